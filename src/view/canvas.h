@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "view/color.h"
+
+namespace robotsim {
+
+// A half-open pixel rectangle [Left, Right) x [Top, Bottom).
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+    void Unite(const PixelRect& other);
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct Point {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// A raster picture with a drawing state (pen, brush, current point) and four primitives that
+// follow exact pixel rules, so pictures can be checked pixel by pixel. Every primitive is
+// clipped to the picture. The canvas remembers the rectangle its primitives changed since the
+// last TakeDirtyRect, so a display repaints only that.
+class Canvas {
+  public:
+    // Makes the picture width x height pixels, every pixel white. The drawing state is kept.
+    void Reset(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // The colour at (x, y); throws std::out_of_range outside the picture.
+    Color Pixel(int x, int y) const;
+
+    // Row-major pixels, one 32-bit word each holding 0xFFBBGGRR (the colour with an opaque top
+    // byte), Width() words per row.
+    const std::uint32_t* Bits() const { return pixels_.data(); }
+
+    // The drawing state, which lasts from one operation to the next.
+    int PenWidth() const { return penWidth_; }
+    Color PenColor() const { return penColor_; }
+    Color BrushColor() const { return brushColor_; }
+    Point PenPos() const { return penPos_; }
+    void SetPenWidth(int width) { penWidth_ = width; }
+    void SetPenColor(Color color) { penColor_ = color; }
+    void SetBrushColor(Color color) { brushColor_ = color; }
+
+    void MoveTo(int x, int y);
+    // Width 1: the pixels from the current point up to but not including (x, y). Wider: a band
+    // of PenWidth() pixels centred on the segment, both end points included, with round ends.
+    void LineTo(int x, int y);
+    // The ellipse inscribed in [x1, x2) x [y1, y2): a one-pixel outline in the pen colour, the
+    // inside in the brush colour. The current point does not move.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Repaints with the brush colour every pixel reachable from (x, y) by horizontal and
+    // vertical steps without entering a pixel of the boundary colour. Nothing happens when
+    // (x, y) is outside the picture or has the boundary colour.
+    void FloodFill(int x, int y, Color boundary);
+
+    PixelRect TakeDirtyRect();
+
+  private:
+    void Plot(int x, int y, Color color);
+    void ThinLine(Point from, Point to);
+    void ThickLine(Point from, Point to);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    int penWidth_ = 1;
+    Color penColor_ = 0;
+    Color brushColor_ = kWhite;
+    Point penPos_;
+    PixelRect dirty_;
+    std::vector<Point> fillSeeds_;  // kept between fills to spare an allocation per repaint
+};
+
+}  // namespace robotsim

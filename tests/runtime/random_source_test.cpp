@@ -1,0 +1,46 @@
+#include "runtime/random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace robotsim {
+namespace {
+
+std::vector<std::int32_t> FirstDraws(LcgRandom& random, int count) {
+    std::vector<std::int32_t> draws;
+    for (int i = 0; i < count; ++i)
+        draws.push_back(random.Draw());
+    return draws;
+}
+
+// The sequence is part of what a seed means: pinning it keeps boards identical on every
+// machine and across changes of compiler.
+TEST(LcgRandomTest, GivesTheFixedSequenceForASeed) {
+    LcgRandom random(1);
+    EXPECT_EQ(FirstDraws(random, 5), (std::vector<std::int32_t>{16838, 5758, 10113, 17515, 31051}));
+}
+
+TEST(LcgRandomTest, ReseedingRestartsTheSequence) {
+    LcgRandom random(12345);
+    const auto first = FirstDraws(random, 20);
+    random.Seed(12345);
+    EXPECT_EQ(FirstDraws(random, 20), first);
+    random.Seed(12346);
+    EXPECT_NE(FirstDraws(random, 20), first);
+}
+
+TEST(LcgRandomTest, DrawsStayWithinZeroTo32767) {
+    LcgRandom random(CalendarSeconds());
+    bool sawHigh = false;
+    for (int i = 0; i < 100000; ++i) {
+        const std::int32_t draw = random.Draw();
+        ASSERT_GE(draw, 0);
+        ASSERT_LE(draw, RandomSource::kRandomMax);
+        sawHigh = sawHigh || draw > 30000;
+    }
+    EXPECT_TRUE(sawHigh);
+}
+
+}  // namespace
+}  // namespace robotsim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "runtime/modal_message.h"
+#include "runtime/random_source.h"
+
+namespace robotsim::testing {
+
+// Hands out the draws a test chose, in order; 0 once they run out. Counts every draw.
+class ScriptedRandom final : public RandomSource {
+  public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<std::int32_t> draws) : draws_(draws) {}
+
+    void Push(std::initializer_list<std::int32_t> draws) { draws_.insert(draws_.end(), draws); }
+    std::int32_t Draw() override {
+        ++drawCount_;
+        if (draws_.empty())
+            return 0;
+        const std::int32_t value = draws_.front();
+        draws_.pop_front();
+        return value;
+    }
+    int DrawCount() const { return drawCount_; }
+    std::size_t Remaining() const { return draws_.size(); }
+
+  private:
+    std::deque<std::int32_t> draws_;
+    int drawCount_ = 0;
+};
+
+// Records every modal message instead of showing it.
+class RecordingMessages final : public ModalMessage {
+  public:
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+}  // namespace robotsim::testing
