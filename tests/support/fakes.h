@@ -8,6 +8,7 @@
 
 #include "runtime/modal_message.h"
 #include "runtime/random_source.h"
+#include "runtime/timer.h"
 
 namespace robotsim::testing {
 
@@ -39,6 +40,29 @@ class RecordingMessages final : public ModalMessage {
   public:
     void Show(const std::string& text) override { shown.push_back(text); }
     std::vector<std::string> shown;
+};
+
+// A timer that only records: assigning a value equal to the current one changes nothing, any
+// other assignment counts as a restart of the period.
+class FakeTimer final : public Timer {
+public:
+    std::uint32_t Interval() const override { return interval_; }
+    void SetInterval(std::uint32_t milliseconds) override {
+        if (milliseconds == interval_) return;
+        interval_ = milliseconds;
+        ++restarts;
+    }
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override {
+        if (enabled == enabled_) return;
+        enabled_ = enabled;
+        ++restarts;
+    }
+    int restarts = 0;
+
+private:
+    std::uint32_t interval_ = 50;
+    bool enabled_ = false;
 };
 
 }  // namespace robotsim::testing
