@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace robotsim {
+
+// The window's modal boxes and its open dialog. The window asks for them through this
+// interface so that tests can read what would be shown instead of blocking on a box.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message with one OK button and no icon ("Game Over!", the F1 notice).
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // An error, with the error icon and one OK button; text is already as it is shown.
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // The open dialog: text files first, then all files; nullopt when cancelled.
+    virtual std::optional<QString> ChooseProgramFile(QWidget* parent, const QString& directory,
+                                                     const QString& preset) = 0;
+};
+
+// The error's message as the error display shows it: with a full stop appended when its last
+// character sorts above ".".
+QString ErrorDisplayText(const QString& message);
+
+// The real boxes and dialog, captioned with the application's title.
+class QtDialogs final : public Dialogs {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    std::optional<QString> ChooseProgramFile(QWidget* parent, const QString& directory,
+                                             const QString& preset) override;
+};
+
+inline const QString kApplicationTitle = QStringLiteral("Robot simulation");
+
+}  // namespace robotsim

@@ -1,0 +1,296 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeySequence>
+#include <algorithm>
+#include <exception>
+
+namespace robotsim {
+namespace {
+
+// The layout's client area, in pixels, before the first board changes it.
+constexpr int kLaidOutClientWidth = 514;
+constexpr int kLaidOutClientHeight = 300;
+// What the window adds around the picture: the program text and the controls.
+constexpr int kWidthBesidePicture = 170;
+constexpr int kHeightBesidePicture = 85;
+
+const QString kHelpNotice = QStringLiteral(
+    "Robot simulation\n"
+    "The instructions and the program format are described in README.md beside the program.");
+
+// A common sans-serif with the narrow metrics the layout was made for, given in pixels because
+// the whole layout is laid out in pixels.
+QFont WindowFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+enum class Anchor { TopLeft, TopRight, BottomLeft };
+
+struct Placement {
+    QWidget* widget;
+    Anchor anchor;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where each control stands in the laid-out client area, and which edges it keeps its
+// distance to when the client size changes.
+std::vector<Placement> Placements(const MainWindow& w) {
+    return {
+        {w.Label1, Anchor::BottomLeft, 0, 272, 61, 24},
+        {w.Label2, Anchor::BottomLeft, 0, 248, 42, 24},
+        {w.Label3, Anchor::BottomLeft, 96, 248, 52, 24},
+        {w.Label4, Anchor::BottomLeft, 200, 248, 111, 24},
+        {w.btnStart, Anchor::TopRight, 434, 272, 75, 25},
+        {w.memProg, Anchor::TopRight, 355, 0, 154, 201},
+        {w.btnReset, Anchor::TopRight, 355, 272, 75, 25},
+        {w.btnIncSpeed, Anchor::BottomLeft, 64, 272, 25, 25},
+        {w.btnDecSpeed, Anchor::BottomLeft, 96, 272, 25, 25},
+        {w.btnProg1, Anchor::TopRight, 356, 240, 45, 25},
+        {w.btnProg2, Anchor::TopRight, 409, 240, 45, 25},
+        {w.btnProg3, Anchor::TopRight, 461, 240, 45, 25},
+        {w.btnLoad, Anchor::TopRight, 356, 208, 153, 25},
+        {w.spinCols, Anchor::BottomLeft, 48, 248, 41, 22},
+        {w.spinRows, Anchor::BottomLeft, 152, 248, 41, 22},
+        {w.spinBorders, Anchor::BottomLeft, 312, 248, 41, 22},
+        {w.btnGenerate, Anchor::BottomLeft, 277, 272, 75, 25},
+    };
+}
+
+}  // namespace
+
+void MainWindow::CoreMessages::Show(const std::string& text) {
+    window_.imgMain->ShowChanges();
+    window_.dialogs_.ShowMessage(&window_, QString::fromStdString(text));
+}
+
+MainWindow::MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      clock_(std::move(clock)),
+      messages_(*this),
+      board_(random_, messages_),
+      run_(program_, board_, timer_, messages_) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kApplicationTitle);
+    setFont(WindowFont(11));
+    setContextMenuPolicy(Qt::NoContextMenu);  // the popup menu's only item is hidden
+    CreateControls();
+    ConnectHandlers();
+    // The laid-out client area, raised to the smallest outer size.
+    outerSize_ = QSize(std::max(kLaidOutClientWidth, kMinOuterWidth),
+                       std::max(kLaidOutClientHeight, kMinOuterHeight));
+    setFixedSize(outerSize_);
+    LayOutAnchoredControls();
+    Handle(&MainWindow::FormCreate);
+    btnStart->setFocus();
+}
+
+MainWindow::~MainWindow() { timer_.SetEnabled(false); }
+
+void MainWindow::CreateControls() {
+    const auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(WindowFont(19));
+        return l;
+    };
+    const auto spin = [this](const char* name, int minimum, int maximum) {
+        auto* s = new SpinEdit(minimum, maximum, this);
+        s->setObjectName(QString::fromLatin1(name));
+        return s;
+    };
+
+    imgMain = new BoardView(board_.Picture(), this);
+    imgMain->setObjectName(QStringLiteral("imgMain"));
+    imgMain->move(0, 0);
+    btnStart = button("btnStart", QStringLiteral("Start"));
+    memProg = new ProgramMemo(this);
+    memProg->setObjectName(QStringLiteral("memProg"));
+    memProg->setPlainText(QString::fromUtf8(kDefaultProgram.data(), kDefaultProgram.size()));
+    btnReset = button("btnReset", QStringLiteral("Reset"));
+    Label1 = label("Label1", QStringLiteral("Speed:"));
+    btnIncSpeed = button("btnIncSpeed", QStringLiteral("++"));
+    btnIncSpeed->setFont(WindowFont(16));
+    btnDecSpeed = button("btnDecSpeed", QStringLiteral("- -"));
+    btnDecSpeed->setFont(WindowFont(16));
+    pumMain = new QMenu(this);
+    pumMain->setObjectName(QStringLiteral("pumMain"));
+    mitF1 = new QAction(QStringLiteral("F1"), this);
+    mitF1->setObjectName(QStringLiteral("mitF1"));
+    mitF1->setShortcut(QKeySequence(Qt::Key_F1));
+    mitF1->setShortcutContext(Qt::WindowShortcut);
+    pumMain->addAction(mitF1);
+    addAction(mitF1);  // so that F1 fires wherever the focus is in the window
+    btnProg1 = button("btnProg1", QStringLiteral("Prog 1"));
+    btnProg2 = button("btnProg2", QStringLiteral("Prog 2"));
+    btnProg3 = button("btnProg3", QStringLiteral("Prog 3"));
+    btnLoad = button("btnLoad", QStringLiteral("Load From File..."));
+    Label2 = label("Label2", QStringLiteral("Cols:"));
+    spinCols = spin("spinCols", kMinBoardSide, 30);
+    Label3 = label("Label3", QStringLiteral("Rows:"));
+    spinRows = spin("spinRows", kMinBoardSide, 30);
+    Label4 = label("Label4", QStringLiteral("Max borders:"));
+    spinBorders = spin("spinBorders", 1, 30);
+    btnGenerate = button("btnGenerate", QStringLiteral("Generate Grid"));
+
+    const QList<QWidget*> tabOrder{btnStart, memProg,  btnReset, btnIncSpeed, btnDecSpeed,
+                                   btnProg1, btnProg2, btnProg3, btnLoad,     spinCols,
+                                   spinRows, spinBorders, btnGenerate};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    for (QWidget* w : {static_cast<QWidget*>(imgMain), static_cast<QWidget*>(Label1),
+                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Label4)}) {
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void MainWindow::ConnectHandlers() {
+    const auto on = [this](QPushButton* b, void (MainWindow::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { Handle(handler); });
+    };
+    on(btnStart, &MainWindow::btnStartClick);
+    on(btnReset, &MainWindow::btnResetClick);
+    on(btnIncSpeed, &MainWindow::btnIncSpeedClick);
+    on(btnDecSpeed, &MainWindow::btnDecSpeedClick);
+    on(btnProg1, &MainWindow::btnProg1Click);
+    on(btnProg2, &MainWindow::btnProg2Click);
+    on(btnProg3, &MainWindow::btnProg3Click);
+    on(btnLoad, &MainWindow::btnLoadClick);
+    on(btnGenerate, &MainWindow::btnGenerateClick);
+    connect(mitF1, &QAction::triggered, this, [this] { Handle(&MainWindow::mitF1Click); });
+    connect(&timer_.Qt(), &QTimer::timeout, this, [this] { Handle(&MainWindow::tmrMainTimer); });
+}
+
+void MainWindow::LayOutAnchoredControls() {
+    for (const Placement& p : Placements(*this)) {
+        int x = p.left;
+        int y = p.top;
+        if (p.anchor == Anchor::TopRight) x = width() - (kLaidOutClientWidth - p.left);
+        if (p.anchor == Anchor::BottomLeft) y = height() - (kLaidOutClientHeight - p.top);
+        p.widget->setGeometry(x, y, p.width, p.height);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutAnchoredControls();
+}
+
+QSize MainWindow::OuterSize() const { return frameGeometry().size(); }
+
+void MainWindow::Handle(void (MainWindow::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        imgMain->ShowChanges();
+        // A run that an error did not stop waits while the box is open.
+        const bool running = timer_.Enabled();
+        if (running) timer_.Qt().stop();
+        dialogs_.ShowError(this, ErrorDisplayText(QString::fromStdString(error.what())));
+        if (running && !closed_) timer_.Qt().start();
+        return;
+    }
+    imgMain->ShowChanges();
+}
+
+void MainWindow::FormCreate() {
+    spinCols->setValue(board_.Settings().Cols);
+    spinRows->setValue(board_.Settings().Rows);
+    spinBorders->setValue(board_.Settings().BorderCount);
+    random_.Seed(clock_());
+    program_.StepInterval = kInitialStepInterval;
+    btnGenerateClick();
+}
+
+void MainWindow::btnGenerateClick() {
+    const int cols = spinCols->ReadValue();
+    const int rows = spinRows->ReadValue();
+    const int borders = spinBorders->ReadValue();
+    board_.GenerateBoard(cols, rows, borders);
+    FitWindowToBoard();
+}
+
+void MainWindow::FitWindowToBoard() {
+    imgMain->FitToPicture();
+    outerSize_.setWidth(std::max(kMinOuterWidth, imgMain->width() + kWidthBesidePicture));
+    // The height grows for a taller board and is never lowered.
+    outerSize_.setHeight(std::max(outerSize_.height(), imgMain->height() + kHeightBesidePicture));
+    ApplyOuterSize();
+}
+
+void MainWindow::ApplyOuterSize() {
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = outerSize_ - frame;
+    if (client != size() || minimumSize() != client || maximumSize() != client) {
+        setFixedSize(client);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ApplyOuterSize();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    ApplyOuterSize();
+}
+
+void MainWindow::btnStartClick() { run_.Start(*memProg); }
+
+void MainWindow::tmrMainTimer() {
+    if (closed_) return;
+    run_.Tick();
+}
+
+void MainWindow::btnIncSpeedClick() { run_.IncreaseSpeed(); }
+
+void MainWindow::btnDecSpeedClick() { run_.DecreaseSpeed(); }
+
+void MainWindow::btnResetClick() { run_.Reset(); }
+
+void MainWindow::mitF1Click() { dialogs_.ShowMessage(this, kHelpNotice); }
+
+void MainWindow::btnProg1Click() { memProg->LoadFromFile(QStringLiteral("prog1.txt")); }
+
+void MainWindow::btnProg2Click() { memProg->LoadFromFile(QStringLiteral("prog2.txt")); }
+
+void MainWindow::btnProg3Click() { memProg->LoadFromFile(QStringLiteral("prog3.txt")); }
+
+void MainWindow::btnLoadClick() {
+    const auto chosen = dialogs_.ChooseProgramFile(this, QDir::currentPath(), lastChosenFile_);
+    if (!chosen) return;
+    lastChosenFile_ = *chosen;
+    memProg->LoadFromFile(*chosen);
+}
+
+void MainWindow::FormClose() {
+    // No step may run once the maps are gone.
+    closed_ = true;
+    timer_.SetEnabled(false);
+    board_.ReleaseMaps();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Handle(&MainWindow::FormClose);
+    event->accept();
+}
+
+}  // namespace robotsim

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "program/program_state.h"
+#include "program/program_text.h"
+#include "program/run_control.h"
+#include "runtime/random_source.h"
+#include "ui/board_view.h"
+#include "ui/dialogs.h"
+#include "ui/program_memo.h"
+#include "ui/qt_timer.h"
+#include "ui/spin_edit.h"
+#include "world/board.h"
+
+namespace robotsim {
+
+// The program's one window, "Robot simulation": the board picture on the left, the program
+// text on the right, and below them the board size, speed, run and loading controls. Each
+// handler only calls the core in a fixed order; errors of any handler are shown by the error
+// display in one place and the window carries on.
+//
+// Named in Qt's style; the handlers keep the names of the controls and events they serve.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // The smallest outer size the window takes, frame and title bar included.
+    static constexpr int kMinOuterWidth = 522;
+    static constexpr int kMinOuterHeight = 330;
+
+    explicit MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock = CalendarSeconds,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const Board& board() const { return board_; }
+    const ProgramState& program() const { return program_; }
+    const QtTimer& timer() const { return timer_; }
+    // The window's outer size, frame and title bar included (the same as its size where no
+    // window manager draws a frame).
+    QSize OuterSize() const;
+
+    // The controls, named as the window's users and tests know them.
+    BoardView* imgMain;
+    QPushButton* btnStart;
+    ProgramMemo* memProg;
+    QPushButton* btnReset;
+    QLabel* Label1;
+    QPushButton* btnIncSpeed;
+    QPushButton* btnDecSpeed;
+    QMenu* pumMain;
+    QAction* mitF1;
+    QPushButton* btnProg1;
+    QPushButton* btnProg2;
+    QPushButton* btnProg3;
+    QPushButton* btnLoad;
+    QLabel* Label2;
+    SpinEdit* spinCols;
+    QLabel* Label3;
+    SpinEdit* spinRows;
+    QLabel* Label4;
+    SpinEdit* spinBorders;
+    QPushButton* btnGenerate;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // Routes the core's modal messages to the window's boxes.
+    class CoreMessages final : public ModalMessage {
+    public:
+        explicit CoreMessages(MainWindow& window) : window_(window) {}
+        void Show(const std::string& text) override;
+
+    private:
+        MainWindow& window_;
+    };
+
+    void CreateControls();
+    void ConnectHandlers();
+    void LayOutAnchoredControls();
+    // Sizes the client area so that, with the frame the platform draws, the window's outer
+    // size is outerSize_. The frame is known only once the window is shown, and a window
+    // manager may report it later still.
+    void ApplyOuterSize();
+    // Runs one handler; shows its error, if any, and then the board's changes.
+    void Handle(void (MainWindow::*handler)());
+
+    void FormCreate();
+    void btnGenerateClick();
+    void FitWindowToBoard();
+    void btnStartClick();
+    void tmrMainTimer();
+    void btnIncSpeedClick();
+    void btnDecSpeedClick();
+    void btnResetClick();
+    void mitF1Click();
+    void btnProg1Click();
+    void btnProg2Click();
+    void btnProg3Click();
+    void btnLoadClick();
+    void FormClose();
+
+    Dialogs& dialogs_;
+    std::function<std::uint32_t()> clock_;
+    CoreMessages messages_;
+    LcgRandom random_;
+    Board board_;
+    ProgramState program_;
+    QtTimer timer_;
+    RunControl run_;
+    QString lastChosenFile_;
+    QSize outerSize_{kMinOuterWidth, kMinOuterHeight};
+    bool closed_ = false;
+};
+
+}  // namespace robotsim

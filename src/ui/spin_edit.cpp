@@ -1,0 +1,44 @@
+#include "ui/spin_edit.h"
+
+#include <QLineEdit>
+
+#include "runtime/errors.h"
+#include "runtime/int_conversion.h"
+
+namespace robotsim {
+
+SpinEdit::SpinEdit(int minimum, int maximum, QWidget* parent) : QSpinBox(parent) {
+    setRange(minimum, maximum);
+    setSingleStep(1);
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+int SpinEdit::ReadValue() {
+    try {
+        return StrToInt(lineEdit()->text().toStdString());
+    } catch (const ConversionError&) {
+        setValue(minimum());
+        lineEdit()->setText(QString::number(minimum()));
+        return minimum();
+    }
+}
+
+// Any text is let through; reading and leaving the box apply the rules.
+QValidator::State SpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
+
+int SpinEdit::valueFromText(const QString& text) const {
+    try {
+        return StrToInt(text.toStdString());
+    } catch (const ConversionError&) {
+        return minimum();
+    }
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    const int value = std::clamp(ReadValue(), minimum(), maximum());
+    setValue(value);
+    lineEdit()->setText(QString::number(value));
+    QSpinBox::focusOutEvent(event);
+}
+
+}  // namespace robotsim

@@ -1,0 +1,380 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "program/program_text.h"
+#include "ui/dialogs.h"
+#include "ui/fake_dialogs.h"
+#include "ui/main_window.h"
+
+using robotsim::MainWindow;
+using robotsim::testing::FakeDialogs;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDialogs> dialogs;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString startFolder;
+
+    // A window shown and active, so that clicks move the keyboard focus as they would for a
+    // person; the working folder is an empty temporary one.
+    void Open() {
+        dialogs = std::make_unique<FakeDialogs>();
+        window = std::make_unique<MainWindow>(*dialogs, [] { return 4242u; });
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void TypeInto(robotsim::SpinEdit* spin, const QString& text) {
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, text);
+    }
+    void Generate(int cols, int rows) {
+        window->spinCols->setValue(cols);
+        window->spinRows->setValue(rows);
+        Click(window->btnGenerate);
+    }
+    void WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString Text() const { return window->memProg->toPlainText(); }
+    int Counter() const { return window->program().ProgramCounter; }
+
+private slots:
+    void init() {
+        startFolder = QDir::currentPath();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        Open();
+    }
+    void cleanup() {
+        window.reset();
+        QDir::setCurrent(startFolder);
+        folder.reset();
+    }
+
+    void errorDisplayEndsWithAFullStopWhenNeeded_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("value") << "'5G' is not a valid integer value"
+                               << "'5G' is not a valid integer value.";
+        QTest::newRow("digit") << "use 00 to 99" << "use 00 to 99.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("bang") << "Careful!" << "Careful!";
+        QTest::newRow("quote") << "named 'x'" << "named 'x'";
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorDisplayEndsWithAFullStopWhenNeeded() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(robotsim::ErrorDisplayText(message), shown);
+    }
+
+    void startsWithTheDefaultBoardAndProgram() {
+        QCOMPARE(window->windowTitle(), QString("Robot simulation"));
+        QCOMPARE(window->spinCols->value(), 15);
+        QCOMPARE(window->spinRows->value(), 9);
+        QCOMPARE(window->spinBorders->value(), 24);
+        QCOMPARE(window->board().Settings().BorderCount, 24);
+        QCOMPARE(window->imgMain->size(), QSize(376, 226));
+        QCOMPARE(window->OuterSize(), QSize(546, 330));
+        QVERIFY(!window->timer().Enabled());
+        QCOMPARE(window->program().StepInterval, 50);
+        QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
+                                             robotsim::kDefaultProgram.size()));
+        QCOMPARE(window->focusWidget(), window->btnStart);
+        QVERIFY(dialogs->errors.isEmpty());
+        QVERIFY(dialogs->messages.isEmpty());
+    }
+
+    void controlsFollowTheirAnchors() {
+        // Right-anchored controls keep their distance to the right edge, bottom-anchored ones
+        // to the bottom edge; the picture stays at the top left.
+        const auto expect = [this] {
+            const int w = window->width();
+            const int h = window->height();
+            QCOMPARE(window->btnStart->geometry(), QRect(w - 80, 272, 75, 25));
+            QCOMPARE(window->memProg->geometry(), QRect(w - 159, 0, 154, 201));
+            QCOMPARE(window->btnProg1->geometry(), QRect(w - 158, 240, 45, 25));
+            QCOMPARE(window->btnGenerate->geometry(), QRect(277, h - 28, 75, 25));
+            QCOMPARE(window->spinCols->geometry(), QRect(48, h - 52, 41, 22));
+            QCOMPARE(window->Label1->geometry(), QRect(0, h - 28, 61, 24));
+        };
+        expect();
+        Generate(30, 30);
+        expect();
+        QCOMPARE(window->imgMain->pos(), QPoint(0, 0));
+    }
+
+    void fitsTheWindowToTheBoard_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("outer");
+        QTest::newRow("2 x 2") << 2 << 2 << QSize(51, 51) << QSize(522, 330);
+        QTest::newRow("14 columns") << 14 << 9 << QSize(351, 226) << QSize(522, 330);
+        QTest::newRow("15 columns") << 15 << 9 << QSize(376, 226) << QSize(546, 330);
+        QTest::newRow("30 x 30") << 30 << 30 << QSize(751, 751) << QSize(921, 836);
+    }
+    void fitsTheWindowToTheBoard() {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(QSize, picture);
+        QFETCH(QSize, outer);
+        const QPoint corner = window->pos();
+        Generate(cols, rows);
+        QCOMPARE(window->board().Settings().Cols, cols);
+        QCOMPARE(window->imgMain->size(), picture);
+        QCOMPARE(window->board().Picture().Width(), picture.width());
+        QCOMPARE(window->OuterSize(), outer);
+        QCOMPARE(window->pos(), corner);
+    }
+
+    void neverLowersTheWindow() {
+        Generate(15, 20);
+        QCOMPARE(window->OuterSize().height(), 586);
+        Generate(15, 5);
+        QCOMPARE(window->OuterSize().height(), 586);
+    }
+
+    void spinBoxesReadTheirRules_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::newRow("letters") << "spinCols" << "abc" << 2;
+        QTest::newRow("empty") << "spinCols" << "" << 2;
+        QTest::newRow("negative") << "spinCols" << "-3" << 2;
+        QTest::newRow("too many rows") << "spinRows" << "45" << 30;
+        QTest::newRow("no borders") << "spinBorders" << "0" << 1;
+        QTest::newRow("hexadecimal") << "spinRows" << "$A" << 10;
+    }
+    void spinBoxesReadTheirRules() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        auto* spin = window->findChild<robotsim::SpinEdit*>(box);
+        QVERIFY(spin);
+        TypeInto(spin, typed);
+        Click(window->btnGenerate);  // the click takes the focus from the box first
+        QCOMPARE(spin->text(), QString::number(value));
+        const auto& s = window->board().Settings();
+        const int built = box == "spinCols" ? s.Cols : box == "spinRows" ? s.Rows : s.BorderCount;
+        QCOMPARE(built, value);
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    void spinArrowsStepByOneWithinRange() {
+        window->spinCols->setFocus();
+        QTest::keyClick(window->spinCols, Qt::Key_Up);
+        QCOMPARE(window->spinCols->value(), 16);
+        window->spinCols->setValue(30);
+        QTest::keyClick(window->spinCols, Qt::Key_Up);
+        QCOMPARE(window->spinCols->value(), 30);
+        window->spinBorders->setValue(1);
+        window->spinBorders->setFocus();
+        QTest::keyClick(window->spinBorders, Qt::Key_Down);
+        QCOMPARE(window->spinBorders->value(), 1);
+    }
+
+    void startResetAndSpeedControlTheRun() {
+        window->memProg->setPlainText("00Turn\n01Turn\n02Can(00,00)");
+        Click(window->btnStart);
+        QVERIFY(window->timer().Enabled());
+        QCOMPARE(Counter(), 0);
+        QTRY_VERIFY(Counter() != 0);
+        Click(window->btnReset);
+        QVERIFY(!window->timer().Enabled());
+        const int stopped = Counter();
+        Click(window->btnIncSpeed);
+        Click(window->btnDecSpeed);
+        Click(window->btnDecSpeed);
+        QVERIFY(!window->timer().Enabled());
+        QCOMPARE(window->program().StepInterval, 60);
+        QTest::qWait(150);
+        QCOMPARE(Counter(), stopped);
+        Click(window->btnStart);
+        QCOMPARE(Counter(), 0);
+        QCOMPARE(window->timer().Interval(), 60u);
+        QVERIFY(window->timer().Enabled());
+    }
+
+    void speedButtonsChangeTheRunningPeriod() {
+        Click(window->btnStart);
+        for (int i = 0; i < 5; ++i) Click(window->btnIncSpeed);
+        QCOMPARE(window->program().StepInterval, 10);
+        QCOMPARE(window->timer().Interval(), 10u);
+        Click(window->btnDecSpeed);
+        QCOMPARE(window->timer().Interval(), 20u);
+        QVERIFY(window->timer().Enabled());
+    }
+
+    void resetClearsTheMarks() {
+        Click(window->btnStart);
+        QTRY_VERIFY(window->board().IsCellClean());
+        Click(window->btnReset);
+        QVERIFY(!window->board().IsCellClean());
+        QVERIFY(!window->timer().Enabled());
+    }
+
+    void newBoardDuringARunCarriesOnFromTheSameSlot() {
+        for (int i = 0; i < 20; ++i) Click(window->btnDecSpeed);  // one step each 250 ms
+        window->memProg->setPlainText("00Turn\n01Turn\n02Turn\n03Turn\n04Turn\n05Turn\n06Turn");
+        Click(window->btnStart);
+        QTRY_COMPARE_WITH_TIMEOUT(Counter(), 2, 3000);
+        Generate(20, 12);
+        QCOMPARE(Counter(), 2);
+        QVERIFY(window->timer().Enabled());
+        const int placed = window->board().Robot().Heading;
+        QTRY_COMPARE_WITH_TIMEOUT(Counter(), 3, 3000);
+        QCOMPARE(window->board().Robot().Heading, (placed + 3) % 4);
+    }
+
+    void presetProgramDuringARunChangesOnlyTheText() {
+        WriteFile("prog2.txt", "00Go\r\n01Turn\r\n");
+        Click(window->btnStart);
+        Click(window->btnProg2);
+        QCOMPARE(Text(), QString("00Go\n01Turn\n"));
+        QVERIFY(window->timer().Enabled());
+        QCOMPARE(window->program().Store.Slot(0), std::string("Reset"));
+        QVERIFY(dialogs->errors.isEmpty());
+    }
+
+    void missingPresetFileIsReportedAndTheTextKept() {
+        const QString before = Text();
+        Click(window->btnProg1);
+        Click(window->btnProg3);
+        QCOMPARE(dialogs->errors,
+                 QStringList({"Cannot open file prog1.txt.", "Cannot open file prog3.txt."}));
+        QCOMPARE(Text(), before);
+    }
+
+    void badProgramTextIsReportedAndNoRunStarts() {
+        window->memProg->setPlainText("00Go\n5Go");
+        Click(window->btnStart);
+        QCOMPARE(dialogs->errors, QStringList({"'5G' is not a valid integer value."}));
+        QVERIFY(!window->timer().Enabled());
+    }
+
+    void failingStepStopsTheRunAndShowsOneError() {
+        window->memProg->setPlainText("00Turn\n01Can(x,3)");
+        Click(window->btnStart);
+        QTRY_COMPARE(dialogs->errors.size(), 1);
+        QCOMPARE(dialogs->errors.first(), QString("'x' is not a valid integer value."));
+        QVERIFY(!window->timer().Enabled());
+        QCOMPARE(Counter(), 1);
+        QTest::qWait(150);
+        QCOMPARE(dialogs->errors.size(), 1);
+    }
+
+    void helpKeyShowsTheNoticeFromAnyControl() {
+        window->memProg->setFocus();
+        QTest::keyClick(window->memProg, Qt::Key_F1);
+        window->spinRows->setFocus();
+        QTest::keyClick(window->spinRows, Qt::Key_F1);
+        QCOMPARE(dialogs->messages.size(), 2);
+        QVERIFY(dialogs->messages.first().startsWith("Robot simulation\n"));
+        QCOMPARE(dialogs->messages.first().count('\n'), 1);
+        QVERIFY(dialogs->messages.first().contains("README"));
+        QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
+                                             robotsim::kDefaultProgram.size()));
+    }
+
+    void cancellingTheOpenDialogChangesNothing() {
+        const QString before = Text();
+        dialogs->nextChoice.reset();
+        Click(window->btnLoad);
+        QCOMPARE(Text(), before);
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(dialogs->dialogDirectories, QStringList({QDir::currentPath()}));
+    }
+
+    void openDialogLoadsTheChosenFileAndPresetsItNextTime() {
+        const QString path = QDir::current().absoluteFilePath("mine.txt");
+        WriteFile(path, "00Turn\r01Go");
+        dialogs->nextChoice = path;
+        Click(window->btnLoad);
+        QCOMPARE(Text(), QString("00Turn\n01Go"));
+        dialogs->nextChoice = QDir::current().absoluteFilePath("missing.txt");
+        Click(window->btnLoad);
+        QCOMPARE(dialogs->errors, QStringList({"Cannot open file " + *dialogs->nextChoice + "."}));
+        QCOMPARE(Text(), QString("00Turn\n01Go"));
+        QCOMPARE(dialogs->dialogPresets, QStringList({QString(), path}));
+    }
+
+    void fileLoadingRules_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CR LF") << QByteArray("00Go\r\n01Turn") << "00Go\n01Turn";
+        QTest::newRow("LF") << QByteArray("00Go\n01Turn\n") << "00Go\n01Turn\n";
+        QTest::newRow("CR alone") << QByteArray("00Go\r01Turn\r") << "00Go\n01Turn\n";
+        QTest::newRow("mixed") << QByteArray("00Go\r\n01Turn\r02Go\n\r\n")
+                               << "00Go\n01Turn\n02Go\n\n";
+        QTest::newRow("UTF-8") << QByteArray("00Go \xc3\xa9t\xc3\xa9") << QString("00Go été");
+        QTest::newRow("not UTF-8") << QByteArray("00Go \xe9t\xe9") << QString("00Go été");
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void fileLoadingRules() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        WriteFile("prog1.txt", bytes);
+        Click(window->btnProg1);
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(Text(), text);
+    }
+
+    void fileLoadingFailuresKeepTheText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "nothing.txt" << "Cannot open file %1.";
+        QTest::newRow("folder") << "folder" << "Cannot open file %1.";
+        QTest::newRow("too large") << "large.txt" << "Text exceeds memo capacity.";
+    }
+    void fileLoadingFailuresKeepTheText() {
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        QDir::current().mkdir("folder");
+        WriteFile("large.txt", QByteArray(1024 * 1024 + 1, 'x'));
+        const QString path = QDir::current().absoluteFilePath(name);
+        dialogs->nextChoice = path;
+        Click(window->btnLoad);
+        QCOMPARE(dialogs->errors, QStringList({error.contains("%1") ? error.arg(path) : error}));
+        QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
+                                             robotsim::kDefaultProgram.size()));
+    }
+
+    void wrappedLinesReadAsTheLinesTyped() {
+        const QString longLine = "00Rnd(00,00)" + QString(300, ' ') + "wraps on screen";
+        window->memProg->setPlainText(longLine + "\n01Go");
+        QCOMPARE(window->memProg->Count(), 2);
+        QCOMPARE(window->memProg->Line(0), longLine.toStdString());
+        QCOMPARE(window->memProg->Line(1), std::string("01Go"));
+        QCOMPARE(window->memProg->Line(2), std::string());
+        window->memProg->setPlainText("00Go\n");
+        QCOMPARE(window->memProg->Count(), 1);
+    }
+
+    void noStepRunsAfterTheWindowCloses() {
+        window->memProg->setPlainText("00Turn\n01Can(00,00)");
+        Click(window->btnStart);
+        QTRY_VERIFY(Counter() != 0);
+        window->close();
+        const int atClose = Counter();
+        QVERIFY(!window->timer().Enabled());
+        QVERIFY(!window->board().Exists());
+        QTest::qWait(150);
+        QCOMPARE(Counter(), atClose);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
