@@ -52,6 +52,9 @@ height="$(awk '/Height:/ {print $2}' <<<"$geometry")"
 echo "window $win, ${width}x${height}"
 
 # Prints: frame-and-grid errors, green pixel count, red pixel count, red centre x, red centre y.
+# The frame band is three pixels wide; a robot next to the frame may paint over its two inner
+# pixels (which a later repaint gives the cell's colour), so those are checked only near the
+# corners, where the robot never reaches; the outermost pixel must be black everywhere.
 analyse() {
     import -window "$win" "$1"
     convert "$1" -depth 8 txt:- | awk -F'[,: ]+' '
@@ -60,7 +63,9 @@ analyse() {
             x = $1; y = $2
             if (x > 375 || y > 225) next
             c = substr($0, index($0, "#"), 7)
-            frame = (x <= 2 || x >= 373 || y <= 2 || y >= 223)
+            band = (x <= 2 || x >= 373 || y <= 2 || y >= 223)
+            corner = ((x <= 5 || x >= 370) && (y <= 5 || y >= 220))
+            frame = (x == 0 || x == 375 || y == 0 || y == 225 || (band && corner))
             grid = ((x % 25 == 0 && y % 25 == 12) || (y % 25 == 0 && x % 25 == 12))
             if ((frame || grid) && c != "#000000") bad++
             if (c == "#008000") green++
