@@ -64,7 +64,7 @@ void BM_PlainPictureFill(benchmark::State& state) {
 BENCHMARK(BM_PlainPictureFill);
 
 void BM_GenerateBoard30x30(benchmark::State& state) {
-    LcgRandom random(1);
+    SplitMixRandom random(1);
     SilentMessages messages;
     Board board(random, messages);
     for (auto _ : state) {

@@ -14,17 +14,19 @@ class RandomSource {
     virtual std::int32_t Draw() = 0;
 };
 
-// The program's own generator: a fixed linear congruential recurrence, so that one seed gives
-// the same sequence, and with it the same boards, on every machine and compiler.
-class LcgRandom final : public RandomSource {
+// The program's own generator, fixed so that one seed gives the same sequence, and with it the
+// same boards and runs, on every machine and compiler. It is SplitMix64 with the top 15 bits
+// of each output taken: unlike a 32-bit linear congruential generator, whose low bits repeat
+// after a few thousand draws, every bit that a remainder by 2 or 4 reads is of good quality.
+class SplitMixRandom final : public RandomSource {
   public:
-    explicit LcgRandom(std::uint32_t seed = 1) : state_(seed) {}
+    explicit SplitMixRandom(std::uint32_t seed = 1) : state_(seed) {}
 
     void Seed(std::uint32_t seed) { state_ = seed; }
     std::int32_t Draw() override;
 
   private:
-    std::uint32_t state_;
+    std::uint64_t state_;
 };
 
 // The current calendar time in whole seconds, as used to seed the generator.

@@ -29,7 +29,7 @@ namespace robotsim {
 // Named in Qt's style; the handlers keep the names of the controls and events they serve.
 class MainWindow final : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The smallest outer size the window takes, frame and title bar included.
     static constexpr int kMinOuterWidth = 522;
     static constexpr int kMinOuterHeight = 330;
@@ -67,20 +67,20 @@ public:
     SpinEdit* spinBorders;
     QPushButton* btnGenerate;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-private:
+  private:
     // Routes the core's modal messages to the window's boxes.
     class CoreMessages final : public ModalMessage {
-    public:
+      public:
         explicit CoreMessages(MainWindow& window) : window_(window) {}
         void Show(const std::string& text) override;
 
-    private:
+      private:
         MainWindow& window_;
     };
 
@@ -112,7 +112,7 @@ private:
     Dialogs& dialogs_;
     std::function<std::uint32_t()> clock_;
     CoreMessages messages_;
-    LcgRandom random_;
+    SplitMixRandom random_;
     Board board_;
     ProgramState program_;
     QtTimer timer_;

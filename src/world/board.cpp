@@ -30,7 +30,11 @@ void Board::GenerateBoard(std::int32_t cols, std::int32_t rows, std::int32_t bor
     settings_.BorderCount = borderCount;
     AllocateBorderMap();
     PlaceRobot();
-    PrepareBoardPicture(picture_, settings_);
+    if (drawing_) {
+        PrepareBoardPicture(picture_, settings_);
+    } else {
+        picture_.Reset(0, 0);
+    }
     InitFrame(borderMap_);
     GenerateBorders();
     exists_ = true;
@@ -77,7 +81,8 @@ void Board::GenerateBorders() {
                 AddSide(borderMap_, x, y + 1, SideNorth);
                 break;
         }
-        DrawBorderSegment(picture_, settings_, start, end);
+        if (drawing_)
+            DrawBorderSegment(picture_, settings_, start, end);
     }
 }
 

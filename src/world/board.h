@@ -35,6 +35,11 @@ class Board {
     Canvas& Picture() { return picture_; }
 
     bool Exists() const { return exists_; }
+    // Whether the operations keep the picture up to date (on at start). With drawing off the
+    // model behaves exactly the same and the picture is left empty, for runs nobody watches.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    // How many cells are marked cleaned.
+    std::int32_t MarkedCellCount() const { return markedCells_; }
     bool GameOver() const { return exists_ && robot_.Col == -1; }
 
     // Replaces the whole board: new size, new walls, a robot placed at random, a new picture.
@@ -73,6 +78,8 @@ class Board {
     RobotState robot_;
     Canvas picture_;
     bool exists_ = false;
+    bool drawing_ = true;
+    std::int32_t markedCells_ = 0;
 };
 
 }  // namespace robotsim

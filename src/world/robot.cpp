@@ -17,10 +17,13 @@ void Board::PlaceRobot() {
 
 void Board::ReleaseCleanMap() {
     robot_.CleanMap.Release();
+    markedCells_ = 0;
     robot_.Col = robot_.Row = robot_.Heading = -1;
 }
 
 void Board::PaintRobotCell() {
+    if (!drawing_)
+        return;
     PaintCell(picture_, settings_, robot_.Col, robot_.Row,
               robot_.CleanMap.At(robot_.Col, robot_.Row) != 0);
 }
@@ -75,7 +78,10 @@ void Board::GoForward() {
 void Board::CleanCell() {
     if (!RobotOnBoard())
         return;
-    robot_.CleanMap.At(robot_.Col, robot_.Row) = 1;
+    std::int32_t& mark = robot_.CleanMap.At(robot_.Col, robot_.Row);
+    if (mark == 0)
+        ++markedCells_;
+    mark = 1;
     DrawRobotHere();
 }
 
@@ -85,9 +91,11 @@ void Board::ClearCleanMap() {
     for (std::int32_t c = 0; c < settings_.Cols; ++c) {
         for (std::int32_t r = 0; r < settings_.Rows; ++r) {
             robot_.CleanMap.At(c, r) = 0;
-            PaintCell(picture_, settings_, c, r, false);
+            if (drawing_)
+                PaintCell(picture_, settings_, c, r, false);
         }
     }
+    markedCells_ = 0;
     DrawRobotHere();
 }
 

@@ -17,7 +17,7 @@ using testing::RecordingMessages;
 // robot has stood on, and "Reset" clears every mark.
 TEST(DefaultProgramTest, WandersForThousandsOfTicksWithoutCrashing) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        LcgRandom random(seed);
+        SplitMixRandom random(seed);
         RecordingMessages messages;
         FakeTimer timer;
         Board board(random, messages);

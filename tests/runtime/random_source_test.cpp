@@ -7,7 +7,7 @@
 namespace robotsim {
 namespace {
 
-std::vector<std::int32_t> FirstDraws(LcgRandom& random, int count) {
+std::vector<std::int32_t> FirstDraws(SplitMixRandom& random, int count) {
     std::vector<std::int32_t> draws;
     for (int i = 0; i < count; ++i)
         draws.push_back(random.Draw());
@@ -16,13 +16,14 @@ std::vector<std::int32_t> FirstDraws(LcgRandom& random, int count) {
 
 // The sequence is part of what a seed means: pinning it keeps boards identical on every
 // machine and across changes of compiler.
-TEST(LcgRandomTest, GivesTheFixedSequenceForASeed) {
-    LcgRandom random(1);
-    EXPECT_EQ(FirstDraws(random, 5), (std::vector<std::int32_t>{16838, 5758, 10113, 17515, 31051}));
+TEST(SplitMixRandomTest, GivesTheFixedSequenceForASeed) {
+    SplitMixRandom random(1);
+    EXPECT_EQ(FirstDraws(random, 5),
+              (std::vector<std::int32_t>{18565, 24437, 31817, 14560, 14557}));
 }
 
-TEST(LcgRandomTest, ReseedingRestartsTheSequence) {
-    LcgRandom random(12345);
+TEST(SplitMixRandomTest, ReseedingRestartsTheSequence) {
+    SplitMixRandom random(12345);
     const auto first = FirstDraws(random, 20);
     random.Seed(12345);
     EXPECT_EQ(FirstDraws(random, 20), first);
@@ -30,8 +31,8 @@ TEST(LcgRandomTest, ReseedingRestartsTheSequence) {
     EXPECT_NE(FirstDraws(random, 20), first);
 }
 
-TEST(LcgRandomTest, DrawsStayWithinZeroTo32767) {
-    LcgRandom random(CalendarSeconds());
+TEST(SplitMixRandomTest, DrawsStayWithinZeroTo32767) {
+    SplitMixRandom random(CalendarSeconds());
     bool sawHigh = false;
     for (int i = 0; i < 100000; ++i) {
         const std::int32_t draw = random.Draw();

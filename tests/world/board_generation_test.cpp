@@ -150,7 +150,7 @@ TEST(GenerateBoardTest, AWallBlocksFromBothSides) {
 TEST(GenerateBoardTest, TwoByTwoBoardHasAtMostItsFourCentreWalls) {
     RecordingMessages messages;
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        LcgRandom random(seed);
+        SplitMixRandom random(seed);
         Board board(random, messages);
         board.GenerateBoard(2, 2, 30);
         ExpectConsistentBorderMap(board);
@@ -170,7 +170,7 @@ TEST(GenerateBoardTest, TwoByTwoBoardHasAtMostItsFourCentreWalls) {
 }
 
 TEST(GenerateBoardTest, RandomBoardsOfEverySizeKeepTheFrameAndBothSidesOfEveryWall) {
-    LcgRandom random(99);
+    SplitMixRandom random(99);
     RecordingMessages messages;
     Board board(random, messages);
     for (int cols = 2; cols <= 30; cols += 7) {
@@ -189,10 +189,10 @@ TEST(GenerateBoardTest, RandomBoardsOfEverySizeKeepTheFrameAndBothSidesOfEveryWa
 
 TEST(GenerateBoardTest, SameSeedGivesTheSameBoardAndPicture) {
     RecordingMessages messages;
-    LcgRandom first(2024);
+    SplitMixRandom first(2024);
     Board a(first, messages);
     a.GenerateBoard(15, 9, 24);
-    LcgRandom second(2024);
+    SplitMixRandom second(2024);
     Board b(second, messages);
     b.GenerateBoard(15, 9, 24);
     for (int c = 0; c < 15; ++c) {
@@ -205,7 +205,7 @@ TEST(GenerateBoardTest, SameSeedGivesTheSameBoardAndPicture) {
 }
 
 TEST(GenerateBoardTest, ANewBoardKeepsNothingOfTheOldWalls) {
-    LcgRandom random(5);
+    SplitMixRandom random(5);
     RecordingMessages messages;
     Board board(random, messages);
     board.GenerateBoard(15, 9, 30);
@@ -246,7 +246,7 @@ class FrameBlocksTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameBlocksTest, TheRobotCanNeverStepOffTheBoard) {
     const FrameCase f = GetParam();
-    LcgRandom walls(77);
+    SplitMixRandom walls(77);
     RecordingMessages messages;
     for (int n = 0; n < 20; ++n) {
         ScriptedRandom random{f.col, f.row, f.heading};
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, FrameBlocksTest,
                                            FrameCase{14, 4, 1}, FrameCase{6, 8, 2}));
 
 TEST(GenerateBoardTest, RefusesABoardNarrowerThanTwoCellsAndKeepsTheCurrentOne) {
-    LcgRandom random(3);
+    SplitMixRandom random(3);
     RecordingMessages messages;
     Board board(random, messages);
     board.GenerateBoard(6, 5, 10);

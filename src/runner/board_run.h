@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "program/program_store.h"
+#include "view/canvas.h"
+
+namespace robotsim {
+
+// How a run on one board ended.
+enum class RunOutcome { Halted, Crashed, Error, StepLimit, Clean };
+
+const char* OutcomeName(RunOutcome outcome);
+
+// One executed step: the tick's number (from 1), the slot it ran, that slot's text, where the
+// robot stands and faces afterwards, the counter for the next tick and the period until it.
+struct TraceLine {
+    std::int64_t Step = 0;
+    std::int32_t Slot = 0;
+    std::string Instruction;
+    std::int32_t Col = 0;
+    std::int32_t Row = 0;
+    std::int32_t Heading = 0;
+    std::int32_t Next = 0;
+    std::uint32_t Period = 0;
+};
+
+struct BoardRunSettings {
+    std::int32_t Cols = 15;
+    std::int32_t Rows = 9;
+    std::int32_t Borders = 24;
+    std::int64_t MaxSteps = 100000;
+    bool UntilClean = false;
+    bool Draw = false;  // keep the picture, for a PNG of the final board
+};
+
+struct BoardResult {
+    std::uint32_t Seed = 0;
+    RunOutcome Outcome = RunOutcome::Halted;
+    std::string Message;  // the error of a failed step
+    std::int64_t Steps = 0;
+    std::int64_t SimulatedMs = 0;
+    std::int32_t Marked = 0;
+    std::int32_t Reachable = 0;
+    std::int32_t Cells = 0;
+    // When every reachable cell was first marked, if it ever was.
+    std::optional<std::int64_t> StepsToClean;
+    std::optional<std::int64_t> MsToClean;
+    std::optional<Canvas> Picture;
+};
+
+// Seeds the random source with seed exactly as the window seeds it from the clock, generates
+// one board and runs the loaded program on it with the window's stepper. There is no timer:
+// each step's period is added to a simulated clock instead of waited for.
+BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
+                       std::uint32_t seed,
+                       const std::function<void(const TraceLine&)>& trace = nullptr);
+
+}  // namespace robotsim

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/errors.h"
+
+namespace robotsim {
+
+// A command line that cannot be understood; the runner exits with code 2.
+class UsageError : public RobotSimError {
+  public:
+    using RobotSimError::RobotSimError;
+};
+
+enum class OutputFormat { Text, Csv, Json };
+
+// What robotsim-run is asked to do.
+struct RunnerOptions {
+    std::string ProgramFile;
+    std::int32_t Cols = 15;
+    std::int32_t Rows = 9;
+    std::int32_t Borders = 24;
+    std::optional<std::uint32_t> Seed;  // the clock's seconds when absent
+    std::int64_t MaxSteps = 100000;
+    bool UntilClean = false;
+    std::int64_t Boards = 1;
+    OutputFormat Format = OutputFormat::Text;
+    bool Trace = false;
+    std::optional<std::string> Png;
+    bool Help = false;
+};
+
+// Reads the arguments after the program name; throws UsageError with a message naming the
+// argument at fault.
+RunnerOptions ParseArguments(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string UsageText();
+
+}  // namespace robotsim

@@ -1,0 +1,89 @@
+#include "runner/runner_options.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace robotsim {
+namespace {
+
+TEST(ParseArgumentsTest, ReadsEveryOption) {
+    const RunnerOptions o = ParseArguments(
+        {"p.txt", "--cols", "30", "--rows", "2", "--borders", "1", "--seed", "4294967295",
+         "--max-steps", "77", "--until-clean", "--format", "json", "--trace", "--png", "out.png"});
+    EXPECT_EQ(o.ProgramFile, "p.txt");
+    EXPECT_EQ(o.Cols, 30);
+    EXPECT_EQ(o.Rows, 2);
+    EXPECT_EQ(o.Borders, 1);
+    EXPECT_EQ(o.Seed, 4294967295u);
+    EXPECT_EQ(o.MaxSteps, 77);
+    EXPECT_TRUE(o.UntilClean);
+    EXPECT_EQ(o.Format, OutputFormat::Json);
+    EXPECT_TRUE(o.Trace);
+    EXPECT_EQ(o.Png, "out.png");
+}
+
+TEST(ParseArgumentsTest, HasTheWindowsDefaults) {
+    const RunnerOptions o = ParseArguments({"p.txt"});
+    EXPECT_EQ(o.Cols, 15);
+    EXPECT_EQ(o.Rows, 9);
+    EXPECT_EQ(o.Borders, 24);
+    EXPECT_FALSE(o.Seed);
+    EXPECT_EQ(o.MaxSteps, 100000);
+    EXPECT_EQ(o.Boards, 1);
+    EXPECT_EQ(o.Format, OutputFormat::Text);
+}
+
+struct BadArguments {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadArguments& b) {
+    return out << b.message;
+}
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadArgumentsTest, AreRefusedWithAMessageNamingThem) {
+    try {
+        ParseArguments(GetParam().args);
+        FAIL() << "accepted";
+    } catch (const UsageError& e) {
+        EXPECT_EQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadArgumentsTest,
+    ::testing::Values(
+        BadArguments{{}, "no program file given"},
+        BadArguments{{"p.txt", "--speed"}, "unknown option '--speed'"},
+        BadArguments{{"p.txt", "q.txt"}, "one program file only, not also 'q.txt'"},
+        BadArguments{{"p.txt", "--cols"}, "--cols needs a value"},
+        BadArguments{{"p.txt", "--cols", "1"}, "--cols needs a whole number from 2 to 30, not '1'"},
+        BadArguments{{"p.txt", "--rows", "31"},
+                     "--rows needs a whole number from 2 to 30, not '31'"},
+        BadArguments{{"p.txt", "--cols", "abc"},
+                     "--cols needs a whole number from 2 to 30, not 'abc'"},
+        BadArguments{{"p.txt", "--cols", " 5"},
+                     "--cols needs a whole number from 2 to 30, not ' 5'"},
+        BadArguments{{"p.txt", "--borders", "0"},
+                     "--borders needs a whole number from 1 to 30, not '0'"},
+        BadArguments{{"p.txt", "--seed", "-1"},
+                     "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        BadArguments{{"p.txt", "--seed", "4294967296"},
+                     "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        BadArguments{{"p.txt", "--max-steps", "0"},
+                     "--max-steps needs a whole number from 1 to 1000000000000, not '0'"},
+        BadArguments{{"p.txt", "--boards", "2x"},
+                     "--boards needs a whole number from 1 to 100000000, not '2x'"},
+        BadArguments{{"p.txt", "--format", "xml"}, "--format is text, csv or json, not 'xml'"},
+        BadArguments{{"p.txt", "--png", ""}, "--png needs a file name"},
+        BadArguments{{"p.txt", "--png", "a.png", "--boards", "2"},
+                     "--png draws one board; it cannot go with --boards above 1"}));
+
+}  // namespace
+}  // namespace robotsim
