@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "program/program_text.h"
+#include "program/run_control.h"
+#include "runner/board_run.h"
 #include "runtime/modal_message.h"
 #include "runtime/random_source.h"
+#include "runtime/text_lines.h"
+#include "runtime/timer.h"
 #include "view/board_drawing.h"
 #include "world/board.h"
 
@@ -17,6 +22,61 @@ class SilentMessages final : public ModalMessage {
   public:
     void Show(const std::string&) override {}
 };
+
+class IdleTimer final : public Timer {
+  public:
+    std::uint32_t Interval() const override { return interval_; }
+    void SetInterval(std::uint32_t ms) override { interval_ = ms; }
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool on) override { enabled_ = on; }
+
+  private:
+    std::uint32_t interval_ = 50;
+    bool enabled_ = false;
+};
+
+// One tick of the default program on a 30 x 30 board: the instruction and its repaints, as
+// the window's timer runs it.
+void DefaultProgramSteps(benchmark::State& state, bool drawing) {
+    SplitMixRandom random(11);
+    SilentMessages messages;
+    IdleTimer timer;
+    Board board(random, messages);
+    board.SetDrawing(drawing);
+    board.GenerateBoard(30, 30, 30);
+    ProgramState program;
+    RunControl run(program, board, timer, messages);
+    run.Start(LineList::FromText(kDefaultProgram));
+    for (auto _ : state) {
+        run.Tick();
+        board.Picture().TakeDirtyRect();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_DefaultProgramStep(benchmark::State& state) {
+    DefaultProgramSteps(state, true);
+}
+BENCHMARK(BM_DefaultProgramStep);
+
+// The same ticks without drawing, as robotsim-run runs them.
+void BM_DefaultProgramStepWithoutDrawing(benchmark::State& state) {
+    DefaultProgramSteps(state, false);
+}
+BENCHMARK(BM_DefaultProgramStepWithoutDrawing);
+
+// Whole runs of robotsim-run: 20000 steps of the default program on fresh 15 x 9 boards.
+void BM_RunnerRun(benchmark::State& state) {
+    ProgramStore store;
+    LoadProgram(store, LineList::FromText(kDefaultProgram));
+    BoardRunSettings settings;
+    settings.MaxSteps = 20000;
+    std::uint32_t seed = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunOnBoard(store, settings, seed++).Marked);
+    state.SetItemsProcessed(state.iterations() * settings.MaxSteps);
+}
+BENCHMARK(BM_RunnerRun);
 
 // Writes one cell's 24 x 24 interior into a picture-sized buffer, row by row.
 void BM_PlainCellFill(benchmark::State& state) {

@@ -48,11 +48,15 @@ PixelRect Canvas::TakeDirtyRect() {
     return rect;
 }
 
-void Canvas::Plot(int x, int y, Color color) {
-    if (!Contains(x, y))
-        return;
-    pixels_[static_cast<std::size_t>(y) * width_ + x] = Stored(color);
-    dirty_.Unite(PixelRect{x, y, x + 1, y + 1});
+void Canvas::Put(int x, int y, Color color) {
+    if (Contains(x, y))
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = Stored(color);
+}
+
+void Canvas::MarkDirty(int left, int top, int right, int bottom) {
+    PixelRect rect{std::max(left, 0), std::max(top, 0), std::min(right, width_),
+                   std::min(bottom, height_)};
+    dirty_.Unite(rect);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -77,8 +81,10 @@ void Canvas::ThinLine(Point from, Point to) {
     const int stepY = from.Y < to.Y ? 1 : -1;
     int error = dx + dy;
     Point p = from;
+    PixelRect drawn;
     while (p != to) {
-        Plot(p.X, p.Y, penColor_);
+        Put(p.X, p.Y, penColor_);
+        drawn.Unite(PixelRect{p.X, p.Y, p.X + 1, p.Y + 1});
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -89,6 +95,8 @@ void Canvas::ThinLine(Point from, Point to) {
             p.Y += stepY;
         }
     }
+    if (!drawn.Empty())
+        MarkDirty(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
 }
 
 // Every pixel whose centre lies within half the pen width of the segment: a band centred on
@@ -121,13 +129,15 @@ void Canvas::ThickLine(Point from, Point to) {
                 inside = 4 * cross * cross <= w2 * length2;
             }
             if (inside)
-                Plot(x, y, penColor_);
+                Put(x, y, penColor_);
         }
     }
+    MarkDirty(left, top, right + 1, bottom + 1);
 }
 
 // Pixel centres are compared at twice the scale, so the half-open rectangle's centre and
-// radii are whole numbers.
+// radii are whole numbers. Each row of the ellipse is one run of pixels, symmetric about the
+// centre; a pixel is on the outline when a neighbour above or below lies outside its row's run.
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
@@ -135,31 +145,43 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const std::int64_t cy = y1 + y2;
     const std::int64_t rx = x2 - x1;
     const std::int64_t ry = y2 - y1;
-    auto inside = [&](int x, int y) {
+    const auto inside = [&](int x, int y) {
         const std::int64_t dx = 2 * static_cast<std::int64_t>(x) + 1 - cx;
         const std::int64_t dy = 2 * static_cast<std::int64_t>(y) + 1 - cy;
         return dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
     };
-    const int left = std::max(x1, 0);
-    const int right = std::min(x2, width_);
-    const int top = std::max(y1, 0);
-    const int bottom = std::min(y2, height_);
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            if (!inside(x, y))
-                continue;
-            const bool edge =
-                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-            Plot(x, y, edge ? penColor_ : brushColor_);
+    // runs[i] is the run of row y1 - 1 + i, empty (left > right) outside the ellipse.
+    using Run = EllipseRun;
+    std::vector<Run>& runs = ellipseRuns_;
+    runs.assign(static_cast<std::size_t>(y2 - y1 + 2), Run{});
+    for (int y = y1; y < y2; ++y) {
+        int left = x1;
+        const int middle = static_cast<int>((cx - 1) / 2);
+        while (left <= middle && !inside(left, y))
+            ++left;
+        if (left > middle)
+            continue;
+        runs[static_cast<std::size_t>(y - y1 + 1)] = Run{left, static_cast<int>(cx - 1 - left)};
+    }
+    for (int y = y1; y < y2; ++y) {
+        const Run run = runs[static_cast<std::size_t>(y - y1 + 1)];
+        const Run above = runs[static_cast<std::size_t>(y - y1)];
+        const Run below = runs[static_cast<std::size_t>(y - y1 + 2)];
+        for (int x = run.left; x <= run.right; ++x) {
+            const bool edge = x == run.left || x == run.right || x < above.left ||
+                              x > above.right || x < below.left || x > below.right;
+            Put(x, y, edge ? penColor_ : brushColor_);
         }
     }
+    MarkDirty(x1, y1, x2, y2);
 }
 
-// A scanline fill: each popped seed grows into the widest run on its row, and the rows above
-// and below get one seed per run of fillable pixels next to it. Every resting pixel is opaque,
-// so the fill marks what it has visited by writing its colour with a clear top byte; one pass
-// over the touched rectangle then makes those pixels opaque. That lets the fill cross pixels
-// that already had its colour without a separate visited map.
+// A span fill after Heckbert's "A Seed Fill Algorithm": each stacked segment is a run of the
+// row that was just filled, and only its other side, plus any overhang on the near side, is
+// searched for new runs, so no row is scanned twice. Every resting pixel is opaque, so the fill
+// marks what it has visited by writing its colour with a clear top byte; one pass over the
+// touched rectangle then makes those pixels opaque. That lets the fill cross pixels that
+// already had its colour without a separate visited map.
 void Canvas::FloodFill(int x, int y, Color boundary) {
     if (!Contains(x, y))
         return;
@@ -168,49 +190,53 @@ void Canvas::FloodFill(int x, int y, Color boundary) {
     std::uint32_t* const pixels = pixels_.data();
     if (pixels[static_cast<std::size_t>(y) * width_ + x] == stop)
         return;
-    auto fillable = [stop](std::uint32_t p) { return p >= kOpaque && p != stop; };
+    const auto fillable = [stop](std::uint32_t p) { return p >= kOpaque && p != stop; };
 
     PixelRect touched{x, y, x + 1, y + 1};
-    std::vector<Point>& seeds = fillSeeds_;
-    seeds.assign(1, Point{x, y});
-    while (!seeds.empty()) {
-        const Point seed = seeds.back();
-        seeds.pop_back();
-        std::uint32_t* const row = pixels + static_cast<std::size_t>(seed.Y) * width_;
-        if (!fillable(row[seed.X]))
-            continue;
-        int left = seed.X;
-        while (left > 0 && fillable(row[left - 1]))
-            --left;
-        int right = seed.X;
-        while (right + 1 < width_ && fillable(row[right + 1]))
-            ++right;
-        for (int i = left; i <= right; ++i)
-            row[i] = visited;
-        touched.Left = std::min(touched.Left, left);
-        touched.Right = std::max(touched.Right, right + 1);
-        touched.Top = std::min(touched.Top, seed.Y);
-        touched.Bottom = std::max(touched.Bottom, seed.Y + 1);
-
-        for (const int ny : {seed.Y - 1, seed.Y + 1}) {
-            if (ny < 0 || ny >= height_)
-                continue;
-            const std::uint32_t* const next = pixels + static_cast<std::size_t>(ny) * width_;
-            int i = left;
-            while (i <= right) {
-                if (fillable(next[i])) {
-                    seeds.push_back(Point{i, ny});
-                    while (i <= right && fillable(next[i]))
-                        ++i;
-                } else {
-                    ++i;
-                }
-            }
+    std::vector<FillSegment>& stack = fillSegments_;
+    stack.clear();
+    const auto push = [&](int row, int left, int right, int dy) {
+        if (row + dy >= 0 && row + dy < height_)
+            stack.push_back(FillSegment{row, left, right, dy});
+    };
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
+    while (!stack.empty()) {
+        const FillSegment seg = stack.back();
+        stack.pop_back();
+        const int row = seg.Y + seg.Dy;
+        std::uint32_t* const line = pixels + static_cast<std::size_t>(row) * width_;
+        int cx = seg.Left;
+        while (cx >= 0 && fillable(line[cx]))
+            line[cx--] = visited;
+        int left = cx + 1;
+        bool skip = cx >= seg.Left;
+        if (!skip) {
+            if (left < seg.Left)
+                push(row, left, seg.Left - 1, -seg.Dy);
+            cx = seg.Left + 1;
         }
+        do {
+            if (!skip) {
+                while (cx < width_ && fillable(line[cx]))
+                    line[cx++] = visited;
+                push(row, left, cx - 1, seg.Dy);
+                if (cx > seg.Right + 1)
+                    push(row, seg.Right + 1, cx - 1, -seg.Dy);
+                touched.Left = std::min(touched.Left, left);
+                touched.Right = std::max(touched.Right, cx);
+                touched.Top = std::min(touched.Top, row);
+                touched.Bottom = std::max(touched.Bottom, row + 1);
+            }
+            skip = false;
+            for (++cx; cx <= seg.Right && !fillable(line[cx]); ++cx) {
+            }
+            left = cx;
+        } while (cx <= seg.Right);
     }
 
-    for (int row = touched.Top; row < touched.Bottom; ++row) {
-        std::uint32_t* const p = pixels + static_cast<std::size_t>(row) * width_;
+    for (int r = touched.Top; r < touched.Bottom; ++r) {
+        std::uint32_t* const p = pixels + static_cast<std::size_t>(r) * width_;
         for (int i = touched.Left; i < touched.Right; ++i)
             p[i] |= kOpaque;
     }

@@ -69,7 +69,8 @@ class Canvas {
     PixelRect TakeDirtyRect();
 
   private:
-    void Plot(int x, int y, Color color);
+    void Put(int x, int y, Color color);
+    void MarkDirty(int left, int top, int right, int bottom);
     void ThinLine(Point from, Point to);
     void ThickLine(Point from, Point to);
 
@@ -81,7 +82,16 @@ class Canvas {
     Color brushColor_ = kWhite;
     Point penPos_;
     PixelRect dirty_;
-    std::vector<Point> fillSeeds_;  // kept between fills to spare an allocation per repaint
+    // Working storage kept between calls, to spare an allocation per repaint.
+    struct FillSegment {
+        int Y, Left, Right, Dy;
+    };
+    std::vector<FillSegment> fillSegments_;
+    struct EllipseRun {
+        int left = 1;  // empty while left > right
+        int right = 0;
+    };
+    std::vector<EllipseRun> ellipseRuns_;
 };
 
 }  // namespace robotsim

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <memory>
 
 #include "program/program_text.h"
@@ -322,6 +323,8 @@ private slots:
         QTest::newRow("UTF-8") << QByteArray("00Go \xc3\xa9t\xc3\xa9") << QString("00Go été");
         QTest::newRow("not UTF-8") << QByteArray("00Go \xe9t\xe9") << QString("00Go été");
         QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("NUL bytes") << QByteArray("00Go\0\0x\n01Turn", 14)
+                                   << QString("00Go") + QChar(0) + QChar(0) + "x\n01Turn";
     }
     void fileLoadingRules() {
         QFETCH(QByteArray, bytes);
@@ -348,6 +351,16 @@ private slots:
         dialogs->nextChoice = path;
         Click(window->btnLoad);
         QCOMPARE(dialogs->errors, QStringList({error.contains("%1") ? error.arg(path) : error}));
+        QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
+                                             robotsim::kDefaultProgram.size()));
+    }
+
+    void unreadableFileIsReportedAndTheTextKept() {
+        if (::geteuid() == 0) QSKIP("root reads every file, whatever its permissions");
+        WriteFile("prog1.txt", "00Go");
+        QFile::setPermissions("prog1.txt", QFileDevice::Permissions());
+        Click(window->btnProg1);
+        QCOMPARE(dialogs->errors, QStringList({"Cannot open file prog1.txt."}));
         QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
                                              robotsim::kDefaultProgram.size()));
     }
