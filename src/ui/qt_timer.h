@@ -18,6 +18,7 @@ public:
     void SetEnabled(bool enabled) override;
 
     QTimer& Qt() { return timer_; }
+    const QTimer& Qt() const { return timer_; }
 
 private:
     QTimer timer_;
