@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kConditionalNames{"Can", "CanGo", "Been", "Rnd", "Done"};
 
+// Tests and marking: not worth watching, so the next step follows after 1 ms.
+bool IsQuick(const std::string& name) {
+    return name == "Clean" || name == "Reset" || name == "Add" || name == "Can" ||
+           name == "Been" || name == "Rnd" || name == "Done";
+}
+
 bool IsConditional(const std::string& name) {
     for (const auto conditional : kConditionalNames) {
         if (name == conditional)
@@ -89,7 +95,12 @@ std::int32_t Stepper::ExecuteStep(std::int32_t counter) {
     if (IsConditional(name))
         CheckJumpTargets(instruction, counter);
 
-    timer_.SetInterval(static_cast<std::uint32_t>(program_.StepInterval));
+    // The period is assigned once, after the cutting: assigning the step interval first and
+    // then 1 ms would restart the timer twice in every quick step, so a stretch of them would
+    // drift behind by the time each step takes.
+    const bool quick = IsQuick(name);
+    timer_.SetInterval(quick ? kQuickPeriod
+                             : static_cast<std::uint32_t>(program_.StepInterval));
     std::int32_t next = counter + 1;
     const auto jump = [&](bool first) { next = first ? *instruction.First : *instruction.Second; };
 
@@ -102,16 +113,12 @@ std::int32_t Stepper::ExecuteStep(std::int32_t counter) {
     } else if (name == "Right") {
         board_.TurnRight();
     } else if (name == "Clean") {
-        timer_.SetInterval(kQuickPeriod);
         board_.CleanCell();
     } else if (name == "Reset") {
-        timer_.SetInterval(kQuickPeriod);
         board_.ClearCleanMap();
     } else if (name == "Add") {
-        timer_.SetInterval(kQuickPeriod);
         board_.CleanCell();
     } else if (name == "Can") {
-        timer_.SetInterval(kQuickPeriod);
         jump(board_.CanMove());
     } else if (name == "CanGo") {
         const bool moves = board_.CanMove();
@@ -119,13 +126,10 @@ std::int32_t Stepper::ExecuteStep(std::int32_t counter) {
             board_.GoForward();
         jump(moves);
     } else if (name == "Been") {
-        timer_.SetInterval(kQuickPeriod);
         jump(board_.IsCellClean());
     } else if (name == "Rnd") {
-        timer_.SetInterval(kQuickPeriod);
         jump(board_.CoinFlip() == 0);
     } else if (name == "Done") {
-        timer_.SetInterval(kQuickPeriod);
         jump(board_.AllCellsClean());
     }
 

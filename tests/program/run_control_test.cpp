@@ -97,6 +97,15 @@ TEST_F(ProgramTest, SettingTheTimerToItsCurrentValueDoesNotRestartIt) {
     EXPECT_EQ(timer.restarts, restarts);
 }
 
+TEST_F(ProgramTest, AStretchOfQuickStepsKeepsThePeriodRunning) {
+    Load({"00Clean", "01Can(00,00)"});
+    run.Tick();  // 50 ms becomes 1 ms: one restart
+    const int restarts = timer.restarts;
+    for (int i = 0; i < 10; ++i) run.Tick();
+    EXPECT_EQ(timer.restarts, restarts);
+    EXPECT_EQ(timer.Interval(), 1u);
+}
+
 TEST_F(ProgramTest, ResetStopsTheRunAndClearsTheMarksOnly) {
     Load({"00Clean", "01Go", "02Clean", "03Turn"});
     for (int i = 0; i < 3; ++i)
