@@ -8,10 +8,10 @@
 #include "program/program_text.h"
 #include "program/run_control.h"
 #include "runner/board_run.h"
+#include "runtime/manual_timer.h"
 #include "runtime/modal_message.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
-#include "runtime/timer.h"
 #include "view/board_drawing.h"
 #include "world/board.h"
 
@@ -23,24 +23,12 @@ class SilentMessages final : public ModalMessage {
     void Show(const std::string&) override {}
 };
 
-class IdleTimer final : public Timer {
-  public:
-    std::uint32_t Interval() const override { return interval_; }
-    void SetInterval(std::uint32_t ms) override { interval_ = ms; }
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool on) override { enabled_ = on; }
-
-  private:
-    std::uint32_t interval_ = 50;
-    bool enabled_ = false;
-};
-
 // One tick of the default program on a 30 x 30 board: the instruction and its repaints, as
 // the window's timer runs it.
 void DefaultProgramSteps(benchmark::State& state, bool drawing) {
     SplitMixRandom random(11);
     SilentMessages messages;
-    IdleTimer timer;
+    ManualTimer timer;
     Board board(random, messages);
     board.SetDrawing(drawing);
     board.GenerateBoard(30, 30, 30);

@@ -5,27 +5,14 @@
 #include "program/program_state.h"
 #include "program/stepper.h"
 #include "runtime/errors.h"
+#include "runtime/manual_timer.h"
 #include "runtime/modal_message.h"
 #include "runtime/random_source.h"
-#include "runtime/timer.h"
 #include "world/board.h"
 #include "world/reachable_cells.h"
 
 namespace robotsim {
 namespace {
-
-// Keeps the period the stepper asks for; time passes only on the simulated clock.
-class SimulatedTimer final : public Timer {
-  public:
-    std::uint32_t Interval() const override { return interval_; }
-    void SetInterval(std::uint32_t milliseconds) override { interval_ = milliseconds; }
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
-
-  private:
-    std::uint32_t interval_ = 0;
-    bool enabled_ = false;
-};
 
 // Nobody is there to close a box: the crash is read from the board afterwards.
 class NoMessages final : public ModalMessage {
@@ -61,7 +48,7 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
 
     ProgramState state;
     state.Store = program;
-    SimulatedTimer timer;
+    ManualTimer timer;  // time passes only on the simulated clock
     Stepper stepper(state, board, timer, messages);
 
     BoardResult result;

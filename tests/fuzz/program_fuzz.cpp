@@ -9,26 +9,15 @@
 #include "program/program_text.h"
 #include "program/stepper.h"
 #include "runtime/errors.h"
+#include "runtime/manual_timer.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "world/board.h"
 
 namespace {
 
-class QuietTimer final : public robotsim::Timer {
-public:
-    std::uint32_t Interval() const override { return interval_; }
-    void SetInterval(std::uint32_t ms) override { interval_ = ms; }
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool on) override { enabled_ = on; }
-
-private:
-    std::uint32_t interval_ = 50;
-    bool enabled_ = true;
-};
-
 class QuietMessages final : public robotsim::ModalMessage {
-public:
+  public:
     void Show(const std::string&) override {}
 };
 
@@ -46,13 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The board depends on the input, so the fuzzer explores walls and placements too.
     std::uint32_t seed = 2166136261u;
-    for (std::size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 16777619u;
+    for (std::size_t i = 0; i < size; ++i)
+        seed = (seed ^ data[i]) * 16777619u;
     SplitMixRandom random(seed);
     QuietMessages messages;
     Board board(random, messages);
     board.GenerateBoard(2 + static_cast<int>(seed % 5), 2 + static_cast<int>((seed >> 8) % 4),
                         static_cast<int>((seed >> 16) % 12));
-    QuietTimer timer;
+    ManualTimer timer;
     Stepper stepper(program, board, timer, messages);
 
     std::int32_t counter = 0;
@@ -62,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const RobotSimError&) {
             break;
         }
-        if (board.GameOver()) break;
-        if (!ProgramStore::IsSlot(counter) && counter != kHalted) __builtin_trap();
+        if (board.GameOver())
+            break;
+        if (!ProgramStore::IsSlot(counter) && counter != kHalted)
+            __builtin_trap();
     }
     return 0;
 }

@@ -5,12 +5,15 @@
 #include <ostream>
 #include <set>
 
+#include "support/picture_helpers.h"
+
 namespace robotsim {
 namespace {
 
-constexpr Color kBlack = 0x000000;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kGreen = 0x008000;
+using testing::CountInCell;
+using testing::kBlack;
+using testing::kGreen;
+using testing::kRed;
 
 BoardSettings Settings(int cols, int rows) {
     BoardSettings s;
@@ -35,18 +38,6 @@ std::set<int> BlackColumnsInRow(const Canvas& c, int y) {
             xs.insert(x);
     }
     return xs;
-}
-
-// How many pixels of cell (col, row)'s interior (offsets 1 to 24) have the colour.
-int CountInCell(const Canvas& c, int col, int row, Color color) {
-    int n = 0;
-    for (int dy = 1; dy <= 24; ++dy) {
-        for (int dx = 1; dx <= 24; ++dx) {
-            if (c.Pixel(col * 25 + dx, row * 25 + dy) == color)
-                ++n;
-        }
-    }
-    return n;
 }
 
 TEST(PrepareBoardPictureTest, DefaultBoardHasItsGridAndAThreePixelFrame) {
