@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "wm_delete.h"
+
 namespace {
 
 Window FindViewable(Display* display, Window parent, const char* title) {
@@ -94,14 +96,7 @@ int main(int argc, char* argv[]) {
     std::this_thread::sleep_for(std::chrono::milliseconds(settle));
     std::printf("startup_ms %.1f\npeak_rss_kb %ld\n", startupMs, PeakResidentKilobytes(child));
 
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    SendWmDelete(display, window);
     int status = 0;
     waitpid(child, &status, 0);
     XCloseDisplay(display);
