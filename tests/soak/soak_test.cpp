@@ -84,7 +84,7 @@ TEST(SoakTest, AMillionRandomStepsOnRandomBoards) {
         }
     };
     start();
-    long warmedUp = 0;
+    [[maybe_unused]] long warmedUp = 0;
     constexpr long kSteps = 1'000'000;
     for (long step = 0; step < kSteps; ++step) {
         if (step == kSteps / 10) warmedUp = ResidentKilobytes();
