@@ -81,6 +81,22 @@ private slots:
         QCOMPARE(robotsim::ErrorDisplayText(message), shown);
     }
 
+    void timerRestartsOnlyWhenAValueChanges() {
+        robotsim::QtTimer timer;
+        QCOMPARE(timer.Qt().timerType(), Qt::PreciseTimer);
+        timer.SetInterval(1000);
+        timer.SetEnabled(true);
+        QTest::qWait(300);
+        timer.SetInterval(1000);
+        timer.SetEnabled(true);
+        QVERIFY2(timer.Qt().remainingTime() < 800, "the same values restarted the period");
+        timer.SetInterval(900);
+        QVERIFY(timer.Qt().remainingTime() > 800);
+        QCOMPARE(timer.Interval(), 900u);
+        timer.SetEnabled(false);
+        QVERIFY(!timer.Enabled());
+    }
+
     void startsWithTheDefaultBoardAndProgram() {
         QCOMPARE(window->windowTitle(), QString("Robot simulation"));
         QCOMPARE(window->spinCols->value(), 15);
