@@ -1,28 +1,20 @@
 #include "program/stepper.h"
 
-#include <array>
-#include <string_view>
-
 #include "runtime/errors.h"
 #include "runtime/int_conversion.h"
 
 namespace robotsim {
 namespace {
 
-constexpr std::array<std::string_view, 5> kConditionalNames{"Can", "CanGo", "Been", "Rnd", "Done"};
-
 // Tests and marking: not worth watching, so the next step follows after 1 ms.
 bool IsQuick(const std::string& name) {
-    return name == "Clean" || name == "Reset" || name == "Add" || name == "Can" ||
-           name == "Been" || name == "Rnd" || name == "Done";
+    return name == "Clean" || name == "Reset" || name == "Add" || name == "Can" || name == "Been" ||
+           name == "Rnd" || name == "Done";
 }
 
+// The instructions that jump to one of their two targets.
 bool IsConditional(const std::string& name) {
-    for (const auto conditional : kConditionalNames) {
-        if (name == conditional)
-            return true;
-    }
-    return false;
+    return name == "Can" || name == "CanGo" || name == "Been" || name == "Rnd" || name == "Done";
 }
 
 std::string SlotLabel(std::int32_t slot) {
@@ -99,8 +91,7 @@ std::int32_t Stepper::ExecuteStep(std::int32_t counter) {
     // then 1 ms would restart the timer twice in every quick step, so a stretch of them would
     // drift behind by the time each step takes.
     const bool quick = IsQuick(name);
-    timer_.SetInterval(quick ? kQuickPeriod
-                             : static_cast<std::uint32_t>(program_.StepInterval));
+    timer_.SetInterval(quick ? kQuickPeriod : static_cast<std::uint32_t>(program_.StepInterval));
     std::int32_t next = counter + 1;
     const auto jump = [&](bool first) { next = first ? *instruction.First : *instruction.Second; };
 

@@ -104,13 +104,8 @@ bool Board::IsCellClean() const {
 }
 
 bool Board::AllCellsClean() const {
-    for (std::int32_t c = 0; c < robot_.CleanMap.Cols(); ++c) {
-        for (std::int32_t r = 0; r < robot_.CleanMap.Rows(); ++r) {
-            if (robot_.CleanMap.At(c, r) == 0)
-                return false;
-        }
-    }
-    return true;
+    // The count is kept as marks change, so this test costs nothing on large boards.
+    return markedCells_ == robot_.CleanMap.Cols() * robot_.CleanMap.Rows();
 }
 
 std::int32_t Board::CoinFlip() {
