@@ -31,7 +31,8 @@ std::vector<double> TickTimes(robotsim::MainWindow& window, const QString& progr
     QEventLoop loop;
     const auto connection = QObject::connect(&window.timer().Qt(), &QTimer::timeout, &loop, [&] {
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        if (static_cast<int>(times.size()) == ticks) loop.quit();
+        if (static_cast<int>(times.size()) == ticks)
+            loop.quit();
     });
     clock.start();
     window.btnStart->click();
@@ -48,7 +49,8 @@ int main(int argc, char* argv[]) {
     robotsim::QtDialogs dialogs;
     robotsim::MainWindow window(dialogs);
     window.show();
-    for (int i = 0; i < 4; ++i) window.btnIncSpeed->click();  // 50 ms down to 10 ms
+    for (int i = 0; i < 4; ++i)
+        window.btnIncSpeed->click();  // 50 ms down to 10 ms
 
     // Turns and CanGo are paced by the step interval; CanGo also jumps back.
     const QString moves = QStringLiteral("00Turn\n01CanGo(00,00)");

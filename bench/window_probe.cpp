@@ -25,7 +25,8 @@ Window FindViewable(Display* display, Window parent, const char* title) {
     Window up = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
@@ -33,18 +34,22 @@ Window FindViewable(Display* display, Window parent, const char* title) {
         if (XGetWindowAttributes(display, children[i], &attributes) &&
             attributes.map_state == IsViewable && XFetchName(display, children[i], &name) &&
             name != nullptr) {
-            if (std::strcmp(name, title) == 0) found = children[i];
+            if (std::strcmp(name, title) == 0)
+                found = children[i];
         }
-        if (name) XFree(name);
+        if (name)
+            XFree(name);
     }
-    if (children) XFree(children);
+    if (children)
+        XFree(children);
     return found;
 }
 
 long PeakResidentKilobytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
     }
     return -1;
 }
@@ -76,13 +81,16 @@ int main(int argc, char* argv[]) {
     Window window = 0;
     double startupMs = -1;
     while (Clock::now() - started < std::chrono::seconds(30)) {
-        if (!window) window = FindViewable(display, DefaultRootWindow(display), title);
+        if (!window)
+            window = FindViewable(display, DefaultRootWindow(display), title);
         if (window) {
             XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
             const unsigned long pixel = image ? XGetPixel(image, 0, 0) : 0;
-            if (image) XDestroyImage(image);
+            if (image)
+                XDestroyImage(image);
             if ((pixel & 0xFFFFFF) != 0) {
-                startupMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                startupMs =
+                    std::chrono::duration<double, std::milli>(Clock::now() - started).count();
                 break;
             }
         }

@@ -15,16 +15,20 @@ BoardView::BoardView(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardView::FitToPicture() { setFixedSize(canvas_.Width(), canvas_.Height()); }
+void BoardView::FitToPicture() {
+    setFixedSize(canvas_.Width(), canvas_.Height());
+}
 
 void BoardView::ShowChanges() {
     const PixelRect dirty = canvas_.TakeDirtyRect();
-    if (dirty.Empty()) return;
+    if (dirty.Empty())
+        return;
     update(QRect(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-    if (canvas_.Width() == 0 || canvas_.Height() == 0) return;
+    if (canvas_.Width() == 0 || canvas_.Height() == 0)
+        return;
     const QImage picture(reinterpret_cast<const uchar*>(canvas_.Bits()), canvas_.Width(),
                          canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGBX8888);
     QPainter painter(this);

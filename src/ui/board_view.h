@@ -10,7 +10,7 @@ namespace robotsim {
 // pixel, straight from the canvas's pixels.
 class BoardView final : public QWidget {
     Q_OBJECT
-public:
+  public:
     BoardView(Canvas& canvas, QWidget* parent = nullptr);
 
     // Sizes the view to the picture.
@@ -18,10 +18,10 @@ public:
     // Schedules a repaint of what the canvas changed since the last call, and nothing more.
     void ShowChanges();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Canvas& canvas_;
 };
 

@@ -6,7 +6,8 @@
 namespace robotsim {
 
 QString ErrorDisplayText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar('.')) return message + QChar('.');
+    if (!message.isEmpty() && message.back() > QChar('.'))
+        return message + QChar('.');
     return message;
 }
 
@@ -28,8 +29,10 @@ std::optional<QString> QtDialogs::ChooseProgramFile(QWidget* parent, const QStri
     dialog.setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(directory);
-    if (!preset.isEmpty()) dialog.selectFile(preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (!preset.isEmpty())
+        dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 

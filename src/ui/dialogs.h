@@ -10,7 +10,7 @@ namespace robotsim {
 // The window's modal boxes and its open dialog. The window asks for them through this
 // interface so that tests can read what would be shown instead of blocking on a box.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A message with one OK button and no icon ("Game Over!", the F1 notice).
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
@@ -27,7 +27,7 @@ QString ErrorDisplayText(const QString& message);
 
 // The real boxes and dialog, captioned with the application's title.
 class QtDialogs final : public Dialogs {
-public:
+  public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
     std::optional<QString> ChooseProgramFile(QWidget* parent, const QString& directory,

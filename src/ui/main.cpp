@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
         window.show();
         QApplication::exec();
     } catch (const std::exception& error) {
-        dialogs.ShowError(nullptr, robotsim::ErrorDisplayText(QString::fromStdString(error.what())));
+        dialogs.ShowError(nullptr,
+                          robotsim::ErrorDisplayText(QString::fromStdString(error.what())));
     }
     return 0;
 }

@@ -96,7 +96,9 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock, Q
     btnStart->setFocus();
 }
 
-MainWindow::~MainWindow() { timer_.SetEnabled(false); }
+MainWindow::~MainWindow() {
+    timer_.SetEnabled(false);
+}
 
 void MainWindow::CreateControls() {
     const auto button = [this](const char* name, const QString& caption) {
@@ -150,10 +152,11 @@ void MainWindow::CreateControls() {
     spinBorders = spin("spinBorders", 1, 30);
     btnGenerate = button("btnGenerate", QStringLiteral("Generate Grid"));
 
-    const QList<QWidget*> tabOrder{btnStart, memProg,  btnReset, btnIncSpeed, btnDecSpeed,
-                                   btnProg1, btnProg2, btnProg3, btnLoad,     spinCols,
+    const QList<QWidget*> tabOrder{btnStart, memProg,     btnReset,   btnIncSpeed, btnDecSpeed,
+                                   btnProg1, btnProg2,    btnProg3,   btnLoad,     spinCols,
                                    spinRows, spinBorders, btnGenerate};
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(imgMain), static_cast<QWidget*>(Label1),
                        static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Label4)}) {
@@ -182,8 +185,10 @@ void MainWindow::LayOutAnchoredControls() {
     for (const Placement& p : Placements(*this)) {
         int x = p.left;
         int y = p.top;
-        if (p.anchor == Anchor::TopRight) x = width() - (kLaidOutClientWidth - p.left);
-        if (p.anchor == Anchor::BottomLeft) y = height() - (kLaidOutClientHeight - p.top);
+        if (p.anchor == Anchor::TopRight)
+            x = width() - (kLaidOutClientWidth - p.left);
+        if (p.anchor == Anchor::BottomLeft)
+            y = height() - (kLaidOutClientHeight - p.top);
         p.widget->setGeometry(x, y, p.width, p.height);
     }
 }
@@ -193,7 +198,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     LayOutAnchoredControls();
 }
 
-QSize MainWindow::OuterSize() const { return frameGeometry().size(); }
+QSize MainWindow::OuterSize() const {
+    return frameGeometry().size();
+}
 
 void MainWindow::Handle(void (MainWindow::*handler)()) {
     try {
@@ -202,9 +209,11 @@ void MainWindow::Handle(void (MainWindow::*handler)()) {
         imgMain->ShowChanges();
         // A run that an error did not stop waits while the box is open.
         const bool running = timer_.Enabled();
-        if (running) timer_.Qt().stop();
+        if (running)
+            timer_.Qt().stop();
         dialogs_.ShowError(this, ErrorDisplayText(QString::fromStdString(error.what())));
-        if (running && !closed_) timer_.Qt().start();
+        if (running && !closed_)
+            timer_.Qt().start();
         return;
     }
     imgMain->ShowChanges();
@@ -253,30 +262,48 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     ApplyOuterSize();
 }
 
-void MainWindow::btnStartClick() { run_.Start(*memProg); }
+void MainWindow::btnStartClick() {
+    run_.Start(*memProg);
+}
 
 void MainWindow::tmrMainTimer() {
-    if (closed_) return;
+    if (closed_)
+        return;
     run_.Tick();
 }
 
-void MainWindow::btnIncSpeedClick() { run_.IncreaseSpeed(); }
+void MainWindow::btnIncSpeedClick() {
+    run_.IncreaseSpeed();
+}
 
-void MainWindow::btnDecSpeedClick() { run_.DecreaseSpeed(); }
+void MainWindow::btnDecSpeedClick() {
+    run_.DecreaseSpeed();
+}
 
-void MainWindow::btnResetClick() { run_.Reset(); }
+void MainWindow::btnResetClick() {
+    run_.Reset();
+}
 
-void MainWindow::mitF1Click() { dialogs_.ShowMessage(this, kHelpNotice); }
+void MainWindow::mitF1Click() {
+    dialogs_.ShowMessage(this, kHelpNotice);
+}
 
-void MainWindow::btnProg1Click() { memProg->LoadFromFile(QStringLiteral("prog1.txt")); }
+void MainWindow::btnProg1Click() {
+    memProg->LoadFromFile(QStringLiteral("prog1.txt"));
+}
 
-void MainWindow::btnProg2Click() { memProg->LoadFromFile(QStringLiteral("prog2.txt")); }
+void MainWindow::btnProg2Click() {
+    memProg->LoadFromFile(QStringLiteral("prog2.txt"));
+}
 
-void MainWindow::btnProg3Click() { memProg->LoadFromFile(QStringLiteral("prog3.txt")); }
+void MainWindow::btnProg3Click() {
+    memProg->LoadFromFile(QStringLiteral("prog3.txt"));
+}
 
 void MainWindow::btnLoadClick() {
     const auto chosen = dialogs_.ChooseProgramFile(this, QDir::currentPath(), lastChosenFile_);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     lastChosenFile_ = *chosen;
     memProg->LoadFromFile(*chosen);
 }

@@ -21,7 +21,8 @@ int ProgramMemo::Count() const {
 }
 
 std::string ProgramMemo::Line(int index) const {
-    if (index < 0 || index >= Count()) return {};
+    if (index < 0 || index >= Count())
+        return {};
     return document()->findBlockByNumber(index).text().toStdString();
 }
 
@@ -32,7 +33,8 @@ void ProgramMemo::LoadFromFile(const QString& name) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r') {
             text.push_back('\n');
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
         } else {
             text.push_back(bytes[i]);
         }
@@ -44,7 +46,8 @@ QString DecodeProgramText(const std::string& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8);
     const QByteArray raw = QByteArray::fromStdString(bytes);
     QString text = utf8(raw);
-    if (utf8.hasError()) text = QString::fromLatin1(raw);
+    if (utf8.hasError())
+        text = QString::fromLatin1(raw);
     return text;
 }
 

@@ -11,7 +11,7 @@ namespace robotsim {
 // wraps on screen but still reads as one line.
 class ProgramMemo final : public QPlainTextEdit, public TextLines {
     Q_OBJECT
-public:
+  public:
     explicit ProgramMemo(QWidget* parent = nullptr);
 
     int Count() const override;

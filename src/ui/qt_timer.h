@@ -9,7 +9,7 @@ namespace robotsim {
 // The run's timer on a precise QTimer. Assigning the current value again changes nothing, so
 // a step that keeps the period does not restart it; any other assignment restarts the period.
 class QtTimer final : public Timer {
-public:
+  public:
     QtTimer();
 
     std::uint32_t Interval() const override { return interval_; }
@@ -20,7 +20,7 @@ public:
     QTimer& Qt() { return timer_; }
     const QTimer& Qt() const { return timer_; }
 
-private:
+  private:
     QTimer timer_;
     std::uint32_t interval_ = 50;
 };

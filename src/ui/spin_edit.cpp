@@ -24,7 +24,9 @@ int SpinEdit::ReadValue() {
 }
 
 // Any text is let through; reading and leaving the box apply the rules.
-QValidator::State SpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
+QValidator::State SpinEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
 
 int SpinEdit::valueFromText(const QString& text) const {
     try {

@@ -9,13 +9,13 @@ namespace robotsim {
 // reads as the minimum, which the box then shows. Leaving the box clamps its value to range.
 class SpinEdit final : public QSpinBox {
     Q_OBJECT
-public:
+  public:
     SpinEdit(int minimum, int maximum, QWidget* parent = nullptr);
 
     // The value of the text, unclamped; the minimum (then also shown) when it is no integer.
     int ReadValue();
 
-protected:
+  protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
     void focusOutEvent(QFocusEvent* event) override;

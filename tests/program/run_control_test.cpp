@@ -101,7 +101,8 @@ TEST_F(ProgramTest, AStretchOfQuickStepsKeepsThePeriodRunning) {
     Load({"00Clean", "01Can(00,00)"});
     run.Tick();  // 50 ms becomes 1 ms: one restart
     const int restarts = timer.restarts;
-    for (int i = 0; i < 10; ++i) run.Tick();
+    for (int i = 0; i < 10; ++i)
+        run.Tick();
     EXPECT_EQ(timer.restarts, restarts);
     EXPECT_EQ(timer.Interval(), 1u);
 }

@@ -3,9 +3,9 @@
 // sanitizers, and resident memory must stay flat once warmed up.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "program/run_control.h"
@@ -22,48 +22,59 @@ long ResidentKilobytes() {
     long pages = 0;
     long resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
         std::fclose(f);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 class Soak {
-public:
+  public:
     explicit Soak(std::uint32_t seed) : pick_(seed) {}
 
     int Pick(int low, int high) { return low + pick_.Draw() % (high - low + 1); }
 
     std::string Target() {
         switch (Pick(0, 9)) {
-            case 0: return "-1";
-            case 1: return std::to_string(Pick(-5, 120));
-            case 2: return "x";
-            default: return std::to_string(Pick(0, 15));
+            case 0:
+                return "-1";
+            case 1:
+                return std::to_string(Pick(-5, 120));
+            case 2:
+                return "x";
+            default:
+                return std::to_string(Pick(0, 15));
         }
     }
 
     std::string Line() {
-        static const char* const kNames[] = {"Go", "Turn", "Left", "Right", "Clean", "Reset",
-                                             "Add", "Can", "CanGo", "Been", "Rnd", "Done", "Jump"};
+        static const char* const kNames[] = {"Go",    "Turn", "Left", "Right", "Clean",
+                                             "Reset", "Add",  "Can",  "CanGo", "Been",
+                                             "Rnd",   "Done", "Jump"};
         std::string slot = std::to_string(Pick(0, 15));
-        if (slot.size() == 1) slot = "0" + slot;
-        if (Pick(0, 200) == 0) slot = Pick(0, 1) ? "-1" : "5G";
+        if (slot.size() == 1)
+            slot = "0" + slot;
+        if (Pick(0, 200) == 0)
+            slot = Pick(0, 1) ? "-1" : "5G";
         std::string line = slot + kNames[Pick(0, 12)];
         const int shape = Pick(0, 9);
-        if (shape < 6) line += "(" + Target() + "," + Target() + ")";
-        if (shape == 6) line += "(" + Target() + ")";
+        if (shape < 6)
+            line += "(" + Target() + "," + Target() + ")";
+        if (shape == 6)
+            line += "(" + Target() + ")";
         return line;
     }
 
     LineList Program() {
         std::vector<std::string> lines;
         const int count = Pick(1, 20);
-        for (int i = 0; i < count; ++i) lines.push_back(Line());
+        for (int i = 0; i < count; ++i)
+            lines.push_back(Line());
         return LineList(std::move(lines));
     }
 
-private:
+  private:
     SplitMixRandom pick_;
 };
 
@@ -87,15 +98,24 @@ TEST(SoakTest, AMillionRandomStepsOnRandomBoards) {
     [[maybe_unused]] long warmedUp = 0;
     constexpr long kSteps = 1'000'000;
     for (long step = 0; step < kSteps; ++step) {
-        if (step == kSteps / 10) warmedUp = ResidentKilobytes();
+        if (step == kSteps / 10)
+            warmedUp = ResidentKilobytes();
         switch (soak.Pick(0, 2999)) {
-            case 0: board.GenerateBoard(soak.Pick(2, 30), soak.Pick(2, 30), soak.Pick(1, 30)); break;
-            case 1: run.Reset(); break;
-            case 2: start(); break;
-            default: break;
+            case 0:
+                board.GenerateBoard(soak.Pick(2, 30), soak.Pick(2, 30), soak.Pick(1, 30));
+                break;
+            case 1:
+                run.Reset();
+                break;
+            case 2:
+                start();
+                break;
+            default:
+                break;
         }
         if (!timer.Enabled()) {
-            if (board.GameOver()) board.GenerateBoard(soak.Pick(2, 30), soak.Pick(2, 30), 24);
+            if (board.GameOver())
+                board.GenerateBoard(soak.Pick(2, 30), soak.Pick(2, 30), 24);
             start();
             continue;
         }
@@ -105,7 +125,8 @@ TEST(SoakTest, AMillionRandomStepsOnRandomBoards) {
         }
         messages.shown.clear();
         board.Picture().TakeDirtyRect();
-        ASSERT_TRUE(program.ProgramCounter == kHalted || ProgramStore::IsSlot(program.ProgramCounter));
+        ASSERT_TRUE(program.ProgramCounter == kHalted ||
+                    ProgramStore::IsSlot(program.ProgramCounter));
     }
 #if !defined(__SANITIZE_ADDRESS__)
     // The address sanitizer holds freed memory back on purpose, so the figure is only

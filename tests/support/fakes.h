@@ -45,22 +45,24 @@ class RecordingMessages final : public ModalMessage {
 // A timer that only records: assigning a value equal to the current one changes nothing, any
 // other assignment counts as a restart of the period.
 class FakeTimer final : public Timer {
-public:
+  public:
     std::uint32_t Interval() const override { return interval_; }
     void SetInterval(std::uint32_t milliseconds) override {
-        if (milliseconds == interval_) return;
+        if (milliseconds == interval_)
+            return;
         interval_ = milliseconds;
         ++restarts;
     }
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override {
-        if (enabled == enabled_) return;
+        if (enabled == enabled_)
+            return;
         enabled_ = enabled;
         ++restarts;
     }
     int restarts = 0;
 
-private:
+  private:
     std::uint32_t interval_ = 50;
     bool enabled_ = false;
 };

@@ -10,7 +10,7 @@ namespace robotsim::testing {
 
 // Records what the window would show, and answers the open dialog as a test tells it.
 class FakeDialogs final : public Dialogs {
-public:
+  public:
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
     void ShowError(QWidget*, const QString& text) override { errors << text; }
     std::optional<QString> ChooseProgramFile(QWidget*, const QString& directory,

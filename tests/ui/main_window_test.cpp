@@ -1,8 +1,8 @@
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 #include <memory>
 
 #include "program/program_text.h"
@@ -16,7 +16,7 @@ using robotsim::testing::FakeDialogs;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<FakeDialogs> dialogs;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QTemporaryDir> folder;
@@ -51,7 +51,7 @@ private:
     QString Text() const { return window->memProg->toPlainText(); }
     int Counter() const { return window->program().ProgramCounter; }
 
-private slots:
+  private slots:
     void init() {
         startFolder = QDir::currentPath();
         folder = std::make_unique<QTemporaryDir>();
@@ -69,11 +69,16 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("value") << "'5G' is not a valid integer value"
                                << "'5G' is not a valid integer value.";
-        QTest::newRow("digit") << "use 00 to 99" << "use 00 to 99.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("bang") << "Careful!" << "Careful!";
-        QTest::newRow("quote") << "named 'x'" << "named 'x'";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("digit") << "use 00 to 99"
+                               << "use 00 to 99.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("bang") << "Careful!"
+                              << "Careful!";
+        QTest::newRow("quote") << "named 'x'"
+                               << "named 'x'";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorDisplayEndsWithAFullStopWhenNeeded() {
         QFETCH(QString, message);
@@ -168,12 +173,18 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("value");
-        QTest::newRow("letters") << "spinCols" << "abc" << 2;
-        QTest::newRow("empty") << "spinCols" << "" << 2;
-        QTest::newRow("negative") << "spinCols" << "-3" << 2;
-        QTest::newRow("too many rows") << "spinRows" << "45" << 30;
-        QTest::newRow("no borders") << "spinBorders" << "0" << 1;
-        QTest::newRow("hexadecimal") << "spinRows" << "$A" << 10;
+        QTest::newRow("letters") << "spinCols"
+                                 << "abc" << 2;
+        QTest::newRow("empty") << "spinCols"
+                               << "" << 2;
+        QTest::newRow("negative") << "spinCols"
+                                  << "-3" << 2;
+        QTest::newRow("too many rows") << "spinRows"
+                                       << "45" << 30;
+        QTest::newRow("no borders") << "spinBorders"
+                                    << "0" << 1;
+        QTest::newRow("hexadecimal") << "spinRows"
+                                     << "$A" << 10;
     }
     void spinBoxesReadTheirRules() {
         QFETCH(QString, box);
@@ -227,7 +238,8 @@ private slots:
 
     void speedButtonsChangeTheRunningPeriod() {
         Click(window->btnStart);
-        for (int i = 0; i < 5; ++i) Click(window->btnIncSpeed);
+        for (int i = 0; i < 5; ++i)
+            Click(window->btnIncSpeed);
         QCOMPARE(window->program().StepInterval, 10);
         QCOMPARE(window->timer().Interval(), 10u);
         Click(window->btnDecSpeed);
@@ -244,7 +256,8 @@ private slots:
     }
 
     void newBoardDuringARunCarriesOnFromTheSameSlot() {
-        for (int i = 0; i < 20; ++i) Click(window->btnDecSpeed);  // one step each 250 ms
+        for (int i = 0; i < 20; ++i)
+            Click(window->btnDecSpeed);  // one step each 250 ms
         window->memProg->setPlainText("00Turn\n01Turn\n02Turn\n03Turn\n04Turn\n05Turn\n06Turn");
         Click(window->btnStart);
         QTRY_COMPARE_WITH_TIMEOUT(Counter(), 2, 3000);
@@ -354,9 +367,12 @@ private slots:
     void fileLoadingFailuresKeepTheText_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing") << "nothing.txt" << "Cannot open file %1.";
-        QTest::newRow("folder") << "folder" << "Cannot open file %1.";
-        QTest::newRow("too large") << "large.txt" << "Text exceeds memo capacity.";
+        QTest::newRow("missing") << "nothing.txt"
+                                 << "Cannot open file %1.";
+        QTest::newRow("folder") << "folder"
+                                << "Cannot open file %1.";
+        QTest::newRow("too large") << "large.txt"
+                                   << "Text exceeds memo capacity.";
     }
     void fileLoadingFailuresKeepTheText() {
         QFETCH(QString, name);
@@ -372,7 +388,8 @@ private slots:
     }
 
     void unreadableFileIsReportedAndTheTextKept() {
-        if (::geteuid() == 0) QSKIP("root reads every file, whatever its permissions");
+        if (::geteuid() == 0)
+            QSKIP("root reads every file, whatever its permissions");
         WriteFile("prog1.txt", "00Go");
         QFile::setPermissions("prog1.txt", QFileDevice::Permissions());
         Click(window->btnProg1);
