@@ -9,7 +9,6 @@
 #include "program/run_control.h"
 #include "runner/board_run.h"
 #include "runtime/manual_timer.h"
-#include "runtime/modal_message.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "view/board_drawing.h"
@@ -18,22 +17,16 @@
 namespace robotsim {
 namespace {
 
-class SilentMessages final : public ModalMessage {
-  public:
-    void Show(const std::string&) override {}
-};
-
 // One tick of the default program on a 30 x 30 board: the instruction and its repaints, as
 // the window's timer runs it.
 void DefaultProgramSteps(benchmark::State& state, bool drawing) {
     SplitMixRandom random(11);
-    SilentMessages messages;
     ManualTimer timer;
-    Board board(random, messages);
+    Board board(random);
     board.SetDrawing(drawing);
     board.GenerateBoard(30, 30, 30);
     ProgramState program;
-    RunControl run(program, board, timer, messages);
+    RunControl run(program, board, timer, nullptr);
     run.Start(LineList::FromText(kDefaultProgram));
     for (auto _ : state) {
         run.Tick();
@@ -68,12 +61,14 @@ BENCHMARK(BM_RunnerRun);
 
 // Writes one cell's 24 x 24 interior into a picture-sized buffer, row by row.
 void BM_PlainCellFill(benchmark::State& state) {
-    BoardSettings s;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(PictureWidth(s)) * PictureHeight(s));
+    const BoardStyle s = StyleOf(BoardSettings{});
+    const int width = PictureWidth(s, kDefaultCols);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                      PictureHeight(s, kDefaultRows));
     std::uint32_t color = 0xFFFFFFFFu;
     for (auto _ : state) {
         for (int y = 101; y <= 124; ++y) {
-            std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * PictureWidth(s);
+            std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
             for (int x = 176; x <= 199; ++x)
                 row[x] = color;
         }
@@ -86,11 +81,11 @@ BENCHMARK(BM_PlainCellFill);
 
 // PaintCell of an unmarked cell: one bounded flood fill of the same interior.
 void BM_PaintCell(benchmark::State& state) {
-    BoardSettings s;
+    const BoardStyle s = StyleOf(BoardSettings{});
     Canvas canvas;
-    PrepareBoardPicture(canvas, s);
+    PrepareBoardPicture(canvas, s, kDefaultCols, kDefaultRows);
     for (auto _ : state) {
-        PaintCell(canvas, s, 7, 4, false);
+        PaintCell(canvas, s, Cell{7, 4}, false);
         benchmark::DoNotOptimize(canvas.Bits());
         benchmark::ClobberMemory();
     }
@@ -113,8 +108,7 @@ BENCHMARK(BM_PlainPictureFill);
 
 void BM_GenerateBoard30x30(benchmark::State& state) {
     SplitMixRandom random(1);
-    SilentMessages messages;
-    Board board(random, messages);
+    Board board(random);
     for (auto _ : state) {
         board.GenerateBoard(30, 30, 30);
         benchmark::DoNotOptimize(board.Picture().Bits());

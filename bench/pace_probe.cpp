@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <vector>
@@ -22,10 +24,14 @@ double CpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+QPushButton* Button(robotsim::MainWindow& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
 // Starts the program and returns the time in seconds from "Start" to each of the first
 // `ticks` ticks.
 std::vector<double> TickTimes(robotsim::MainWindow& window, const QString& program, int ticks) {
-    window.memProg->setPlainText(program);
+    window.findChild<QPlainTextEdit*>("memProg")->setPlainText(program);
     std::vector<double> times;
     QElapsedTimer clock;
     QEventLoop loop;
@@ -35,10 +41,10 @@ std::vector<double> TickTimes(robotsim::MainWindow& window, const QString& progr
             loop.quit();
     });
     clock.start();
-    window.btnStart->click();
+    Button(window, "btnStart")->click();
     loop.exec();
     QObject::disconnect(connection);
-    window.btnReset->click();
+    Button(window, "btnReset")->click();
     return times;
 }
 
@@ -50,7 +56,7 @@ int main(int argc, char* argv[]) {
     robotsim::MainWindow window(dialogs);
     window.show();
     for (int i = 0; i < 4; ++i)
-        window.btnIncSpeed->click();  // 50 ms down to 10 ms
+        Button(window, "btnIncSpeed")->click();  // 50 ms down to 10 ms
 
     // Turns and CanGo are paced by the step interval; CanGo also jumps back.
     const QString moves = QStringLiteral("00Turn\n01CanGo(00,00)");

@@ -5,21 +5,36 @@
 
 namespace robotsim {
 
-const std::string& ProgramStore::Slot(std::int32_t slot) const {
+const ProgramStore::Entry& ProgramStore::At(std::int32_t slot) const {
     if (!IsSlot(slot))
         throw std::out_of_range("no such program slot");
     return slots_[static_cast<std::size_t>(slot)];
 }
 
-void ProgramStore::SetSlot(std::int32_t slot, std::string text) {
+const std::string& ProgramStore::Slot(std::int32_t slot) const {
+    return At(slot).Text;
+}
+
+const DecodedInstruction& ProgramStore::Decoded(std::int32_t slot) const {
+    return At(slot).Decoded;
+}
+
+int ProgramStore::SourceLine(std::int32_t slot) const {
+    return At(slot).Line;
+}
+
+void ProgramStore::SetSlot(std::int32_t slot, std::string text, int line) {
     if (!IsSlot(slot))
         throw std::out_of_range("no such program slot");
-    slots_[static_cast<std::size_t>(slot)] = std::move(text);
+    Entry& entry = slots_[static_cast<std::size_t>(slot)];
+    entry.Decoded = DecodeInstruction(text, slot);
+    entry.Text = std::move(text);
+    entry.Line = entry.Text.empty() ? kNoLine : line;
 }
 
 void ProgramStore::Clear() {
-    for (auto& slot : slots_)
-        slot.clear();
+    for (Entry& entry : slots_)
+        entry = Entry{};
 }
 
 }  // namespace robotsim

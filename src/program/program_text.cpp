@@ -13,13 +13,17 @@ void LoadProgram(ProgramStore& store, const TextLines& lines) {
         const std::string line = lines.Line(i);
         if (line.empty())
             return;
-        const std::string number = line.substr(0, 2);
-        const std::int32_t slot = StrToInt(number);
-        if (!ProgramStore::IsSlot(slot)) {
-            throw ProgramError("Slot number " + std::to_string(slot) + " in line '" + line +
-                               "' is outside 00 to 99");
+        try {
+            const std::int32_t slot = StrToInt(line.substr(0, 2));
+            if (!ProgramStore::IsSlot(slot)) {
+                throw ProgramError("Slot number " + std::to_string(slot) + " in line '" + line +
+                                   "' is outside 00 to 99");
+            }
+            store.SetSlot(slot, line.size() > 2 ? line.substr(2) : std::string(), i);
+        } catch (RobotSimError& error) {
+            error.SetLine(i);
+            throw;
         }
-        store.SetSlot(slot, line.size() > 2 ? line.substr(2) : std::string());
     }
 }
 

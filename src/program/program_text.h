@@ -25,7 +25,8 @@ inline constexpr std::string_view kDefaultProgram =
 // Empties every slot, then stores each line's instruction (character 3 on, unchanged) in the
 // slot its first two characters name, until the first empty line. A later line for the same
 // slot replaces an earlier one. Throws ConversionError when the first two characters are no
-// integer, and ProgramError when they name no slot (-1 to -9); the lines before it stay stored.
+// integer, and ProgramError when they name no slot (-1 to -9); either error carries the index
+// of the failing line, and the lines before it stay stored. Each slot remembers its line.
 void LoadProgram(ProgramStore& store, const TextLines& lines);
 
 }  // namespace robotsim

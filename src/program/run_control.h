@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "program/program_state.h"
+#include "program/run_state.h"
+#include "program/step_result.h"
 #include "program/stepper.h"
 #include "runtime/modal_message.h"
 #include "runtime/text_lines.h"
@@ -9,32 +14,58 @@
 
 namespace robotsim {
 
-// What the run buttons and the timer's tick do. Idle: timer off. Running: timer on and a slot
-// to run. A run that halts, fails or crashes switches the timer off, so nothing runs behind a
-// message box and no idle ticks are spent.
+// The one owner of a run: what the run buttons and the timer's tick do. It keeps the run's
+// state, applies each step's period to the timer, switches the timer off when a run halts,
+// crashes or fails (so nothing runs behind a message box), and says "Game Over!". The window
+// drives it with a real timer; the runner with one whose time only adds up.
 class RunControl {
   public:
-    RunControl(ProgramState& program, Board& board, Timer& timer, ModalMessage& messages);
+    // messages may be null when nobody watches the run.
+    RunControl(ProgramState& program, Board& board, Timer& timer, ModalMessage* messages);
 
-    // "Start": timer off, the lines loaded into the store, slot 0 next, the timer on with the
-    // step interval. When loading fails the run stays idle and the error propagates.
+    // "Start": timer off, the lines loaded into the store, then Begin. When loading fails the
+    // run is idle and the error propagates.
     void Start(const TextLines& lines);
-    // One tick: runs the step at the counter and stores the next counter. A failing step
-    // switches the timer off before its error propagates, and keeps the counter.
-    void Tick();
+    // Runs the store as it is loaded from slot 0: the timer on with the step interval.
+    void Begin();
+    // One tick of the timer: runs the step at the counter and applies what it did. Does
+    // nothing, and gives nothing, unless a run is going.
+    std::optional<StepResult> Tick();
+
+    // Pausing switches the timer off and keeps everything else; resuming switches it on with
+    // the period it had. Neither does anything in other states.
+    void Pause();
+    void Resume();
+    // Runs the step that the next tick would run, at once, and leaves the run paused. With no
+    // run loaded it loads the lines first, as "Start" does; on a halted run it does nothing.
+    std::optional<StepResult> StepOnce(const TextLines& lines);
+
     // "++" and "- -": the step interval down to 10 or up by 10, assigned to the timer at once.
     void IncreaseSpeed();
     void DecreaseSpeed();
-    // "Reset": timer off, then every mark cleared.
+    // "Reset": timer off, then every mark cleared; the run is idle.
     void Reset();
 
+    RunState State() const { return state_; }
+    // Whether a program is loaded whose counter means something: running, paused or halted.
+    bool Loaded() const;
     const ProgramState& Program() const { return program_; }
+    // The steps run since the last start, and the run's own clock: the sum of the periods
+    // that passed before each of them, in milliseconds.
+    std::int64_t StepsRun() const { return steps_; }
+    std::int64_t ClockMs() const { return clockMs_; }
 
   private:
+    StepResult RunStep();
+
     ProgramState& program_;
     Board& board_;
     Timer& timer_;
+    ModalMessage* messages_;
     Stepper stepper_;
+    RunState state_ = RunState::Idle;
+    std::int64_t steps_ = 0;
+    std::int64_t clockMs_ = 0;
 };
 
 }  // namespace robotsim

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "program/program_state.h"
-#include "runtime/modal_message.h"
-#include "runtime/timer.h"
+#include "program/step_result.h"
 #include "world/board.h"
 
 namespace robotsim {
@@ -14,37 +11,21 @@ namespace robotsim {
 // The lowest slot from s to 99 that holds an instruction, or kHalted when there is none.
 std::int32_t NextFilledSlot(const ProgramStore& store, std::int32_t s);
 
-// An instruction text cut into its name and, when it has an argument list, its two jump
-// targets: "Can(09,03)" gives "Can", 9 and 3.
-struct Instruction {
-    std::string Name;
-    std::optional<std::int32_t> First;
-    std::optional<std::int32_t> Second;
-};
-
-// Cuts at the first "(" and the first "," after it; the second target is what follows the
-// comma less its last character, whatever it is. The first target is converted first; a
-// failed conversion throws ConversionError.
-Instruction CutInstruction(const std::string& text);
-
-// Executes one slot of the loaded program against the board, and sets the timer's period
-// until the next step: the step interval after moves, turns and unknown names, 1 ms after
-// tests and marking.
+// Executes one slot of the loaded program against the board and says what it did, with the
+// period until the next step: the step interval after moves, turns and unknown names, 1 ms
+// after tests and marking. It touches no timer and shows nothing.
 class Stepper {
   public:
-    Stepper(ProgramState& program, Board& board, Timer& timer, ModalMessage& messages);
+    Stepper(const ProgramState& program, Board& board) : program_(program), board_(board) {}
 
-    // Runs the instruction in slot counter, or skips an empty slot, and returns the next
-    // counter (kHalted when the run ends). Throws ProgramError or ConversionError for a step
-    // that cannot be executed, before anything has changed. A step that finds the robot
-    // crashed switches the timer off and says "Game Over!" again.
-    std::int32_t ExecuteStep(std::int32_t counter);
+    // Runs the instruction in slot counter, or skips a stretch of empty slots. A step that
+    // cannot be executed fails before anything has changed; a counter that is no slot fails
+    // too. A robot that had crashed before crashes again, without a move.
+    StepResult ExecuteStep(std::int32_t counter);
 
   private:
-    ProgramState& program_;
+    const ProgramState& program_;
     Board& board_;
-    Timer& timer_;
-    ModalMessage& messages_;
 };
 
 }  // namespace robotsim

@@ -3,25 +3,13 @@
 #include <utility>
 
 #include "program/program_state.h"
-#include "program/stepper.h"
-#include "runtime/errors.h"
+#include "program/run_control.h"
 #include "runtime/manual_timer.h"
-#include "runtime/modal_message.h"
 #include "runtime/random_source.h"
 #include "world/board.h"
 #include "world/reachable_cells.h"
 
 namespace robotsim {
-namespace {
-
-// Nobody is there to close a box: the crash is read from the board afterwards.
-class NoMessages final : public ModalMessage {
-  public:
-    void Show(const std::string&) override {}
-};
-
-}  // namespace
-
 const char* OutcomeName(RunOutcome outcome) {
     switch (outcome) {
         case RunOutcome::Halted:
@@ -41,15 +29,14 @@ const char* OutcomeName(RunOutcome outcome) {
 BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
                        std::uint32_t seed, const std::function<void(const TraceLine&)>& trace) {
     SplitMixRandom random(seed);
-    NoMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.SetDrawing(settings.Draw);
     board.GenerateBoard(settings.Cols, settings.Rows, settings.Borders);
 
     ProgramState state;
     state.Store = program;
-    ManualTimer timer;  // time passes only on the simulated clock
-    Stepper stepper(state, board, timer, messages);
+    ManualTimer timer;  // time passes only on the run's own clock
+    RunControl run(state, board, timer, nullptr);
 
     BoardResult result;
     result.Seed = seed;
@@ -57,31 +44,26 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
     result.Reachable = CountReachableCells(board.Borders(), board.Robot().Col, board.Robot().Row);
 
     // As "Start" does: slot 0 first, one step interval from now.
-    std::int32_t counter = 0;
-    timer.SetInterval(static_cast<std::uint32_t>(state.StepInterval));
-    timer.SetEnabled(true);
+    run.Begin();
     while (true) {
-        if (result.Steps >= settings.MaxSteps) {
+        if (run.StepsRun() >= settings.MaxSteps) {
             result.Outcome = RunOutcome::StepLimit;
             break;
         }
-        result.SimulatedMs += timer.Interval();
-        ++result.Steps;
-        std::int32_t next = counter;
-        try {
-            next = stepper.ExecuteStep(counter);
-        } catch (const RobotSimError& error) {
+        const StepResult step = *run.Tick();
+        result.Steps = run.StepsRun();
+        result.SimulatedMs = run.ClockMs();
+        if (step.Failed()) {
             result.Outcome = RunOutcome::Error;
-            result.Message = error.what();
+            result.Message = step.ErrorMessage();
             break;
         }
         if (trace) {
             const RobotState& robot = board.Robot();
-            trace(TraceLine{result.Steps, counter, state.Store.Slot(counter), robot.Col, robot.Row,
-                            robot.Heading, next, timer.Interval()});
+            trace(TraceLine{result.Steps, step.Slot, state.Store.Slot(step.Slot), robot.Col,
+                            robot.Row, robot.Heading, step.Next, *step.Period});
         }
-        counter = next;
-        if (board.GameOver()) {
+        if (step.End == StepEnd::Crashed) {
             result.Outcome = RunOutcome::Crashed;
             break;
         }
@@ -89,7 +71,7 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
             result.StepsToClean = result.Steps;
             result.MsToClean = result.SimulatedMs;
         }
-        if (counter == kHalted) {
+        if (step.End == StepEnd::Halted) {
             result.Outcome = RunOutcome::Halted;
             break;
         }

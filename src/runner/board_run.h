@@ -7,6 +7,7 @@
 
 #include "program/program_store.h"
 #include "view/canvas.h"
+#include "world/board_limits.h"
 
 namespace robotsim {
 
@@ -29,9 +30,9 @@ struct TraceLine {
 };
 
 struct BoardRunSettings {
-    std::int32_t Cols = 15;
-    std::int32_t Rows = 9;
-    std::int32_t Borders = 24;
+    std::int32_t Cols = kDefaultCols;
+    std::int32_t Rows = kDefaultRows;
+    std::int32_t Borders = kDefaultBorderCount;
     std::int64_t MaxSteps = 100000;
     bool UntilClean = false;
     bool Draw = false;  // keep the picture, for a PNG of the final board

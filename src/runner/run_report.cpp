@@ -68,9 +68,8 @@ std::string JsonString(const std::string& text) {
                 out += "\\t";
                 break;
             default:
-                if (c < 0x20 || c >= 0x7F) {
-                    // Program texts are single bytes; each byte that is not plain ASCII is
-                    // written as the character of the same number, so any text is valid JSON.
+                if (c < 0x20) {
+                    // Program texts are UTF-8, so only control characters need escaping.
                     char escaped[8];
                     std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
                     out += escaped;

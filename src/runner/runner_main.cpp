@@ -30,7 +30,7 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     ProgramStore program;
     try {
-        LoadProgram(program, LineList::FromText(ReadProgramFile(options.ProgramFile)));
+        LoadProgram(program, LineList::FromText(ReadProgramText(options.ProgramFile)));
     } catch (const RobotSimError& error) {
         err << "robotsim-run: " << options.ProgramFile << ": " << error.what() << '\n';
         return kExitFailed;

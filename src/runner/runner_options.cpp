@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "world/board_limits.h"
+
 namespace robotsim {
 namespace {
 
@@ -33,11 +35,12 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--cols") {
-            options.Cols = WholeNumber<std::int32_t>(arg, value(), 2, 30);
+            options.Cols = WholeNumber<std::int32_t>(arg, value(), kMinBoardSide, kMaxBoardSide);
         } else if (arg == "--rows") {
-            options.Rows = WholeNumber<std::int32_t>(arg, value(), 2, 30);
+            options.Rows = WholeNumber<std::int32_t>(arg, value(), kMinBoardSide, kMaxBoardSide);
         } else if (arg == "--borders") {
-            options.Borders = WholeNumber<std::int32_t>(arg, value(), 1, 30);
+            options.Borders =
+                WholeNumber<std::int32_t>(arg, value(), kMinBorderCount, kMaxBorderCount);
         } else if (arg == "--seed") {
             options.Seed = WholeNumber<std::uint32_t>(arg, value(), 0,
                                                       std::numeric_limits<std::uint32_t>::max());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "world/board_limits.h"
 
 namespace robotsim {
 
@@ -20,9 +21,9 @@ enum class OutputFormat { Text, Csv, Json };
 // What robotsim-run is asked to do.
 struct RunnerOptions {
     std::string ProgramFile;
-    std::int32_t Cols = 15;
-    std::int32_t Rows = 9;
-    std::int32_t Borders = 24;
+    std::int32_t Cols = kDefaultCols;
+    std::int32_t Rows = kDefaultRows;
+    std::int32_t Borders = kDefaultBorderCount;
     std::optional<std::uint32_t> Seed;  // the clock's seconds when absent
     std::int64_t MaxSteps = 100000;
     bool UntilClean = false;

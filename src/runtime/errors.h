@@ -10,6 +10,15 @@ namespace robotsim {
 class RobotSimError : public std::runtime_error {
   public:
     explicit RobotSimError(const std::string& message) : std::runtime_error(message) {}
+
+    // The line of the text at fault (0 for the first), where the error comes from one; it is
+    // told apart from the message so that the message stays exactly as the user knows it.
+    int Line() const { return line_; }
+    bool HasLine() const { return line_ >= 0; }
+    void SetLine(int line) { line_ = line; }
+
+  private:
+    int line_ = -1;
 };
 
 // A text that is not an integer in the accepted syntax.

@@ -6,15 +6,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "program/program_text.h"
+#include "ui/window_layout.h"
+#include "world/board_limits.h"
+
 namespace robotsim {
 namespace {
-
-// The layout's client area, in pixels, before the first board changes it.
-constexpr int kLaidOutClientWidth = 514;
-constexpr int kLaidOutClientHeight = 300;
-// What the window adds around the picture: the program text and the controls.
-constexpr int kWidthBesidePicture = 170;
-constexpr int kHeightBesidePicture = 85;
 
 const QString kHelpNotice = QStringLiteral(
     "Robot simulation\n"
@@ -31,41 +28,6 @@ QFont WindowFont(int pixelSize) {
     return font;
 }
 
-enum class Anchor { TopLeft, TopRight, BottomLeft };
-
-struct Placement {
-    QWidget* widget;
-    Anchor anchor;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// Where each control stands in the laid-out client area, and which edges it keeps its
-// distance to when the client size changes.
-std::vector<Placement> Placements(const MainWindow& w) {
-    return {
-        {w.Label1, Anchor::BottomLeft, 0, 272, 61, 24},
-        {w.Label2, Anchor::BottomLeft, 0, 248, 42, 24},
-        {w.Label3, Anchor::BottomLeft, 96, 248, 52, 24},
-        {w.Label4, Anchor::BottomLeft, 200, 248, 111, 24},
-        {w.btnStart, Anchor::TopRight, 434, 272, 75, 25},
-        {w.memProg, Anchor::TopRight, 355, 0, 154, 201},
-        {w.btnReset, Anchor::TopRight, 355, 272, 75, 25},
-        {w.btnIncSpeed, Anchor::BottomLeft, 64, 272, 25, 25},
-        {w.btnDecSpeed, Anchor::BottomLeft, 96, 272, 25, 25},
-        {w.btnProg1, Anchor::TopRight, 356, 240, 45, 25},
-        {w.btnProg2, Anchor::TopRight, 409, 240, 45, 25},
-        {w.btnProg3, Anchor::TopRight, 461, 240, 45, 25},
-        {w.btnLoad, Anchor::TopRight, 356, 208, 153, 25},
-        {w.spinCols, Anchor::BottomLeft, 48, 248, 41, 22},
-        {w.spinRows, Anchor::BottomLeft, 152, 248, 41, 22},
-        {w.spinBorders, Anchor::BottomLeft, 312, 248, 41, 22},
-        {w.btnGenerate, Anchor::BottomLeft, 277, 272, 75, 25},
-    };
-}
-
 }  // namespace
 
 void MainWindow::CoreMessages::Show(const std::string& text) {
@@ -79,8 +41,8 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock, Q
       dialogs_(dialogs),
       clock_(std::move(clock)),
       messages_(*this),
-      board_(random_, messages_),
-      run_(program_, board_, timer_, messages_) {
+      board_(random_),
+      run_(program_, board_, timer_, &messages_) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kApplicationTitle);
     setFont(WindowFont(11));
@@ -145,11 +107,11 @@ void MainWindow::CreateControls() {
     btnProg3 = button("btnProg3", QStringLiteral("Prog 3"));
     btnLoad = button("btnLoad", QStringLiteral("Load From File..."));
     Label2 = label("Label2", QStringLiteral("Cols:"));
-    spinCols = spin("spinCols", kMinBoardSide, 30);
+    spinCols = spin("spinCols", kMinBoardSide, kMaxBoardSide);
     Label3 = label("Label3", QStringLiteral("Rows:"));
-    spinRows = spin("spinRows", kMinBoardSide, 30);
+    spinRows = spin("spinRows", kMinBoardSide, kMaxBoardSide);
     Label4 = label("Label4", QStringLiteral("Max borders:"));
-    spinBorders = spin("spinBorders", 1, 30);
+    spinBorders = spin("spinBorders", kMinBorderCount, kMaxBorderCount);
     btnGenerate = button("btnGenerate", QStringLiteral("Generate Grid"));
 
     const QList<QWidget*> tabOrder{btnStart, memProg,     btnReset,   btnIncSpeed, btnDecSpeed,
@@ -182,14 +144,9 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::LayOutAnchoredControls() {
-    for (const Placement& p : Placements(*this)) {
-        int x = p.left;
-        int y = p.top;
-        if (p.anchor == Anchor::TopRight)
-            x = width() - (kLaidOutClientWidth - p.left);
-        if (p.anchor == Anchor::BottomLeft)
-            y = height() - (kLaidOutClientHeight - p.top);
-        p.widget->setGeometry(x, y, p.width, p.height);
+    for (const ControlPlacement& placement : ControlPlacements()) {
+        if (auto* control = findChild<QWidget*>(QString::fromLatin1(placement.ObjectName)))
+            control->setGeometry(PlaceControl(placement, size()));
     }
 }
 
@@ -238,9 +195,7 @@ void MainWindow::btnGenerateClick() {
 
 void MainWindow::FitWindowToBoard() {
     imgMain->FitToPicture();
-    outerSize_.setWidth(std::max(kMinOuterWidth, imgMain->width() + kWidthBesidePicture));
-    // The height grows for a taller board and is never lowered.
-    outerSize_.setHeight(std::max(outerSize_.height(), imgMain->height() + kHeightBesidePicture));
+    outerSize_ = OuterSizeForPicture(imgMain->size(), outerSize_);
     ApplyOuterSize();
 }
 
@@ -269,7 +224,8 @@ void MainWindow::btnStartClick() {
 void MainWindow::tmrMainTimer() {
     if (closed_)
         return;
-    run_.Tick();
+    if (const auto step = run_.Tick())
+        step->ThrowIfFailed();
 }
 
 void MainWindow::btnIncSpeedClick() {

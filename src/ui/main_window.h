@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "program/program_state.h"
-#include "program/program_text.h"
 #include "program/run_control.h"
 #include "runtime/random_source.h"
 #include "ui/board_view.h"
@@ -26,46 +25,22 @@ namespace robotsim {
 // handler only calls the core in a fixed order; errors of any handler are shown by the error
 // display in one place and the window carries on.
 //
-// Named in Qt's style; the handlers keep the names of the controls and events they serve.
+// Named in Qt's style; the handlers keep the names of the controls and events they serve, and
+// the controls their object names, by which tests find them.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
-    // The smallest outer size the window takes, frame and title bar included.
-    static constexpr int kMinOuterWidth = 522;
-    static constexpr int kMinOuterHeight = 330;
-
     explicit MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock = CalendarSeconds,
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const Board& board() const { return board_; }
     const ProgramState& program() const { return program_; }
+    const RunControl& run() const { return run_; }
     const QtTimer& timer() const { return timer_; }
     // The window's outer size, frame and title bar included (the same as its size where no
     // window manager draws a frame).
     QSize OuterSize() const;
-
-    // The controls, named as the window's users and tests know them.
-    BoardView* imgMain;
-    QPushButton* btnStart;
-    ProgramMemo* memProg;
-    QPushButton* btnReset;
-    QLabel* Label1;
-    QPushButton* btnIncSpeed;
-    QPushButton* btnDecSpeed;
-    QMenu* pumMain;
-    QAction* mitF1;
-    QPushButton* btnProg1;
-    QPushButton* btnProg2;
-    QPushButton* btnProg3;
-    QPushButton* btnLoad;
-    QLabel* Label2;
-    SpinEdit* spinCols;
-    QLabel* Label3;
-    SpinEdit* spinRows;
-    QLabel* Label4;
-    SpinEdit* spinBorders;
-    QPushButton* btnGenerate;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,8 +93,30 @@ class MainWindow final : public QWidget {
     QtTimer timer_;
     RunControl run_;
     QString lastChosenFile_;
-    QSize outerSize_{kMinOuterWidth, kMinOuterHeight};
+    QSize outerSize_;
     bool closed_ = false;
+
+    // The controls, in the order the window declares them.
+    BoardView* imgMain = nullptr;
+    QPushButton* btnStart = nullptr;
+    ProgramMemo* memProg = nullptr;
+    QPushButton* btnReset = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* btnIncSpeed = nullptr;
+    QPushButton* btnDecSpeed = nullptr;
+    QMenu* pumMain = nullptr;
+    QAction* mitF1 = nullptr;
+    QPushButton* btnProg1 = nullptr;
+    QPushButton* btnProg2 = nullptr;
+    QPushButton* btnProg3 = nullptr;
+    QPushButton* btnLoad = nullptr;
+    QLabel* Label2 = nullptr;
+    SpinEdit* spinCols = nullptr;
+    QLabel* Label3 = nullptr;
+    SpinEdit* spinRows = nullptr;
+    QLabel* Label4 = nullptr;
+    SpinEdit* spinBorders = nullptr;
+    QPushButton* btnGenerate = nullptr;
 };
 
 }  // namespace robotsim

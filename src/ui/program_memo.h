@@ -17,12 +17,9 @@ class ProgramMemo final : public QPlainTextEdit, public TextLines {
     int Count() const override;
     std::string Line(int index) const override;
 
-    // Replaces the whole text with a file's contents; CR LF, LF and CR alone end lines. Throws
-    // FileError, keeping the text, when the file cannot be opened or does not fit.
+    // Replaces the whole text with a program file's, read by the one rule for program files
+    // (ReadProgramText). Throws FileError, keeping the text, when it cannot be read.
     void LoadFromFile(const QString& name);
 };
-
-// A program file's bytes as text: UTF-8 when they are valid UTF-8, else one character a byte.
-QString DecodeProgramText(const std::string& bytes);
 
 }  // namespace robotsim

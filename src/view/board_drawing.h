@@ -2,36 +2,30 @@
 
 #include <cstdint>
 
-#include "view/board_settings.h"
+#include "view/board_style.h"
 #include "view/canvas.h"
+#include "view/cell.h"
+#include "view/heading.h"
 
 namespace robotsim {
-
-// A lattice corner: where vertical grid line I meets horizontal grid line J.
-struct LatticeCorner {
-    std::int32_t I = 0;
-    std::int32_t J = 0;
-};
 
 // The board's drawing operations. They take what they paint as values and never read the
 // world, so the world can call them without the view knowing it.
 
-// Makes the picture anew at the board's size, all white, then draws the thin interior grid
-// lines and the thick outer frame.
-void PrepareBoardPicture(Canvas& canvas, const BoardSettings& settings);
+// Makes the picture anew at the size of a cols x rows board, all white, then draws the thin
+// interior grid lines and the thick outer frame.
+void PrepareBoardPicture(Canvas& canvas, const BoardStyle& style, std::int32_t cols,
+                         std::int32_t rows);
 
 // One border segment between two corners one cell apart, with the thick pen in the pen colour
 // left by PrepareBoardPicture.
-void DrawBorderSegment(Canvas& canvas, const BoardSettings& settings, LatticeCorner a,
-                       LatticeCorner b);
+void DrawBorderSegment(Canvas& canvas, const BoardStyle& style, LatticeCorner a, LatticeCorner b);
 
-// The background of cell (col, row): white, or the clean colour when marked. The fills stop
-// only at the line colour, so the grid and border bands stay and anything else is erased.
-void PaintCell(Canvas& canvas, const BoardSettings& settings, std::int32_t col, std::int32_t row,
-               bool cleaned);
+// The background of a cell: white, or the clean colour when marked. The fills stop only at the
+// line colour, so the grid and border bands stay and anything else is erased.
+void PaintCell(Canvas& canvas, const BoardStyle& style, Cell cell, bool cleaned);
 
-// The robot in cell (col, row) facing heading (0 North .. 3 West), on the cell's background.
-void DrawRobot(Canvas& canvas, const BoardSettings& settings, std::int32_t col, std::int32_t row,
-               std::int32_t heading, bool cleaned);
+// The robot in a cell facing heading, on the cell's background.
+void DrawRobot(Canvas& canvas, const BoardStyle& style, Cell cell, Heading heading, bool cleaned);
 
 }  // namespace robotsim

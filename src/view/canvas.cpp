@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 std::uint32_t Stored(Color color) {
-    return (color & 0xFFFFFFu) | kOpaque;
+    return color.Bgr() | kOpaque;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void Canvas::Reset(int width, int height) {
 Color Canvas::Pixel(int x, int y) const {
     if (!Contains(x, y))
         throw std::out_of_range("pixel outside the picture");
-    return pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFFu;
+    return Color(pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFFu);
 }
 
 PixelRect Canvas::TakeDirtyRect() {
@@ -186,7 +186,7 @@ void Canvas::FloodFill(int x, int y, Color boundary) {
     if (!Contains(x, y))
         return;
     const std::uint32_t stop = Stored(boundary);
-    const std::uint32_t visited = brushColor_ & 0xFFFFFFu;
+    const std::uint32_t visited = brushColor_.Bgr();
     std::uint32_t* const pixels = pixels_.data();
     if (pixels[static_cast<std::size_t>(y) * width_ + x] == stop)
         return;

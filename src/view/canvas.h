@@ -78,7 +78,7 @@ class Canvas {
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
     int penWidth_ = 1;
-    Color penColor_ = 0;
+    Color penColor_;
     Color brushColor_ = kWhite;
     Point penPos_;
     PixelRect dirty_;

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "view/canvas.h"
 
 namespace robotsim {
 
-// Writes the picture as a 24-bit RGB PNG image, for inspection outside the program.
-void WritePng(const Canvas& canvas, std::ostream& out);
+// The picture as a zlib-compressed 24-bit RGB PNG image, for inspection outside the program.
+std::string EncodePng(const Canvas& canvas);
 
-// Writes the PNG image to a file; throws FileError when the file cannot be written, and then
-// leaves no file of that name behind.
+// Writes the PNG image to a file, replacing it only once the new picture is complete; throws
+// FileError "Cannot write file <path>" when it cannot be written.
 void SavePng(const Canvas& canvas, const std::string& path);
 
 }  // namespace robotsim

@@ -1,5 +1,6 @@
 #include "world/board.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/errors.h"
@@ -14,8 +15,20 @@ std::int32_t InitialBorderCount(std::int32_t rows, std::int32_t cols) {
     return half + half;
 }
 
-Board::Board(RandomSource& random, ModalMessage& messages) : random_(random), messages_(messages) {
+Board::Board(RandomSource& random) : random_(random), style_(StyleOf(settings_)) {
     settings_.BorderCount = InitialBorderCount(settings_.Rows, settings_.Cols);
+}
+
+std::optional<Cell> Board::RobotCell() const {
+    if (!RobotOnBoard())
+        return std::nullopt;
+    return Here();
+}
+
+std::optional<Heading> Board::RobotHeading() const {
+    if (!RobotOnBoard())
+        return std::nullopt;
+    return Facing();
 }
 
 void Board::GenerateBoard(std::int32_t cols, std::int32_t rows, std::int32_t borderCount) {
@@ -31,7 +44,7 @@ void Board::GenerateBoard(std::int32_t cols, std::int32_t rows, std::int32_t bor
     AllocateBorderMap();
     PlaceRobot();
     if (drawing_) {
-        PrepareBoardPicture(picture_, settings_);
+        PrepareBoardPicture(picture_, style_, cols, rows);
     } else {
         picture_.Reset(0, 0);
     }
@@ -52,44 +65,32 @@ void Board::ReleaseMaps() {
     exists_ = false;
 }
 
+// Each segment starts at an interior corner and runs one cell length in a direction numbered
+// like the headings; the two cells it separates get the matching side bits, the cell on its
+// left (or above it) first.
 void Board::GenerateBorders() {
     for (std::int32_t n = 0; n < settings_.BorderCount; ++n) {
         const std::int32_t x = random_.Draw() % (settings_.Cols - 1);
         const std::int32_t y = random_.Draw() % (settings_.Rows - 1);
-        const std::int32_t d = random_.Draw() % 4;
+        const Heading d = *Heading::FromValue(random_.Draw() % 4);
         const LatticeCorner start{x + 1, y + 1};
-        LatticeCorner end = start;
-        switch (d) {
-            case 0:  // up
-                end = {x + 1, y};
-                AddSide(borderMap_, x, y, SideEast);
-                AddSide(borderMap_, x + 1, y, SideWest);
-                break;
-            case 1:  // right
-                end = {x + 2, y + 1};
-                AddSide(borderMap_, x + 1, y, SideSouth);
-                AddSide(borderMap_, x + 1, y + 1, SideNorth);
-                break;
-            case 2:  // down
-                end = {x + 1, y + 2};
-                AddSide(borderMap_, x, y + 1, SideEast);
-                AddSide(borderMap_, x + 1, y + 1, SideWest);
-                break;
-            default:  // left
-                end = {x, y + 1};
-                AddSide(borderMap_, x, y, SideSouth);
-                AddSide(borderMap_, x, y + 1, SideNorth);
-                break;
-        }
+        const LatticeCorner end{start.I + d.ColStep(), start.J + d.RowStep()};
+        const bool vertical = d.ColStep() == 0;
+        const LatticeCorner low{std::min(start.I, end.I), std::min(start.J, end.J)};
+        const Cell first = vertical ? Cell{low.I - 1, low.J} : Cell{low.I, low.J - 1};
+        const Heading across = vertical ? Heading::East() : Heading::South();
+        const Cell second = first.Neighbour(across);
+        AddSide(borderMap_, first.Col, first.Row, across.Side());
+        AddSide(borderMap_, second.Col, second.Row, across.Reversed().Side());
         if (drawing_)
-            DrawBorderSegment(picture_, settings_, start, end);
+            DrawBorderSegment(picture_, style_, start, end);
     }
 }
 
 bool Board::CanMove() const {
     if (!RobotOnBoard())
         return false;
-    return (borderMap_.At(robot_.Col, robot_.Row) & SideFacing(robot_.Heading)) == 0;
+    return !HasWall(borderMap_, Here(), Facing());
 }
 
 }  // namespace robotsim

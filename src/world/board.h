@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "runtime/modal_message.h"
 #include "runtime/random_source.h"
-#include "view/board_settings.h"
+#include "view/board_style.h"
 #include "view/canvas.h"
+#include "view/cell.h"
+#include "view/heading.h"
+#include "world/board_settings.h"
 #include "world/border_map.h"
 #include "world/robot_state.h"
 
@@ -15,20 +18,27 @@ namespace robotsim {
 // ceiling of the square root of the cell count (24 for 15 x 9).
 std::int32_t InitialBorderCount(std::int32_t rows, std::int32_t cols);
 
-inline constexpr std::int32_t kMinBoardSide = 2;
+// What a step forward did.
+enum class MoveResult {
+    Moved,
+    Crashed,  // a wall or the frame was ahead: the robot is now in the game-over state
+    NoRobot,  // there was no robot on the board to move
+};
 
 // The board as a whole: its settings, the border map, the robot with its cleaned marks, and
 // the picture that shows them. Every operation that changes what the board shows updates the
-// model and repaints the cells concerned in a fixed order.
+// model and repaints the cells concerned in a fixed order. The board shows no messages: what
+// it reports, its callers tell the user.
 //
 // While no robot stands on the board (before the first generation, and in the game-over state
 // after a crash) the robot operations change and draw nothing and the queries about the
 // robot's cell answer false; only the next generation places a robot again.
 class Board {
   public:
-    Board(RandomSource& random, ModalMessage& messages);
+    explicit Board(RandomSource& random);
 
     const BoardSettings& Settings() const { return settings_; }
+    const BoardStyle& Style() const { return style_; }
     const BorderMap& Borders() const { return borderMap_; }
     const RobotState& Robot() const { return robot_; }
     const Canvas& Picture() const { return picture_; }
@@ -38,9 +48,14 @@ class Board {
     // Whether the operations keep the picture up to date (on at start). With drawing off the
     // model behaves exactly the same and the picture is left empty, for runs nobody watches.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
-    // How many cells are marked cleaned.
+    bool Drawing() const { return drawing_; }
+    // How many cells are marked cleaned, and how many the board has.
     std::int32_t MarkedCellCount() const { return markedCells_; }
+    std::int32_t CellCount() const { return settings_.Cols * settings_.Rows; }
     bool GameOver() const { return exists_ && robot_.Col == -1; }
+    // The robot's cell and heading while it stands on the board.
+    std::optional<Cell> RobotCell() const;
+    std::optional<Heading> RobotHeading() const;
 
     // Replaces the whole board: new size, new walls, a robot placed at random, a new picture.
     // Throws BoardError, keeping the current board, when cols or rows is below 2.
@@ -53,8 +68,8 @@ class Board {
 
     void TurnLeft();
     void TurnRight();
-    // Steps one cell ahead; into a wall it enters the game-over state and shows "Game Over!".
-    void GoForward();
+    // Steps one cell ahead; into a wall it enters the game-over state and says so.
+    MoveResult GoForward();
     void CleanCell();
     void ClearCleanMap();
     bool IsCellClean() const;
@@ -63,7 +78,14 @@ class Board {
     std::int32_t CoinFlip();
 
   private:
-    bool RobotOnBoard() const;
+    bool RobotOnBoard() const {
+        return exists_ && robot_.CleanMap.Contains(robot_.Col, robot_.Row) &&
+               Heading::FromValue(robot_.Heading).has_value();
+    }
+    Cell Here() const { return Cell{robot_.Col, robot_.Row}; }
+    // Only valid while RobotOnBoard(); headings outside 0..3 never get in.
+    Heading Facing() const { return *Heading::FromValue(robot_.Heading); }
+    bool CleanHere() const { return robot_.CleanMap.At(robot_.Col, robot_.Row) != 0; }
     void AllocateBorderMap();
     void PlaceRobot();
     void ReleaseCleanMap();
@@ -72,8 +94,8 @@ class Board {
     void DrawRobotHere();
 
     RandomSource& random_;
-    ModalMessage& messages_;
     BoardSettings settings_;
+    BoardStyle style_;
     BorderMap borderMap_;
     RobotState robot_;
     Canvas picture_;

@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
+#include "view/heading.h"
 #include "world/cell_matrix.h"
 
 namespace robotsim {
 
-// Side bits of a cell in the border map. The side a heading faces is 1 shifted left by it.
-inline constexpr std::int32_t SideNorth = 1;
-inline constexpr std::int32_t SideEast = 2;
-inline constexpr std::int32_t SideSouth = 4;
-inline constexpr std::int32_t SideWest = 8;
+// Side bits of a cell in the border map. The side a heading faces is Heading::Side().
+inline constexpr std::int32_t SideNorth = Heading::North().Side();
+inline constexpr std::int32_t SideEast = Heading::East().Side();
+inline constexpr std::int32_t SideSouth = Heading::South().Side();
+inline constexpr std::int32_t SideWest = Heading::West().Side();
 
 // For every cell, the set of its sides that carry a wall. An interior wall is recorded on
 // both cells it separates, so it blocks both ways.
@@ -22,9 +23,9 @@ void AddSide(BorderMap& map, std::int32_t col, std::int32_t row, std::int32_t si
 // Resets every cell to the outer frame alone.
 void InitFrame(BorderMap& map);
 
-// The side bit that a heading (0 North .. 3 West) faces.
-inline std::int32_t SideFacing(std::int32_t heading) {
-    return 1 << heading;
+// Whether the side of the cell that heading faces carries a wall (or the frame).
+inline bool HasWall(const BorderMap& map, Cell cell, Heading heading) {
+    return (map.At(cell.Col, cell.Row) & heading.Side()) != 0;
 }
 
 }  // namespace robotsim

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "view/cell.h"
+
 namespace robotsim {
 
 // One value per cell, indexed column first (column 0 leftmost, row 0 at the top), in flat
@@ -27,9 +29,14 @@ class CellMatrix {
     bool Contains(std::int32_t col, std::int32_t row) const {
         return col >= 0 && row >= 0 && col < cols_ && row < rows_;
     }
+    bool Contains(Cell cell) const { return Contains(cell.Col, cell.Row); }
 
     std::int32_t& At(std::int32_t col, std::int32_t row) { return values_[Index(col, row)]; }
     std::int32_t At(std::int32_t col, std::int32_t row) const { return values_[Index(col, row)]; }
+    std::int32_t& At(Cell cell) { return At(cell.Col, cell.Row); }
+    std::int32_t At(Cell cell) const { return At(cell.Col, cell.Row); }
+
+    bool operator==(const CellMatrix&) const = default;
 
   private:
     std::size_t Index(std::int32_t col, std::int32_t row) const {

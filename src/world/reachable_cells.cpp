@@ -9,28 +9,18 @@ std::vector<bool> ReachableCells(const BorderMap& map, std::int32_t col, std::in
     std::vector<bool> reached(static_cast<std::size_t>(map.Cols()) * rows, false);
     if (!map.Contains(col, row))
         return reached;
-    const auto index = [rows](std::int32_t c, std::int32_t r) {
-        return static_cast<std::size_t>(c) * rows + r;
-    };
-    struct Step {
-        std::int32_t side, dc, dr;
-    };
-    constexpr Step kSteps[] = {
-        {SideNorth, 0, -1}, {SideEast, 1, 0}, {SideSouth, 0, 1}, {SideWest, -1, 0}};
-    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{col, row}};
-    reached[index(col, row)] = true;
+    const auto index = [rows](Cell c) { return static_cast<std::size_t>(c.Col) * rows + c.Row; };
+    std::vector<Cell> pending{Cell{col, row}};
+    reached[index(pending.front())] = true;
     while (!pending.empty()) {
-        const auto [c, r] = pending.back();
+        const Cell cell = pending.back();
         pending.pop_back();
-        for (const Step& step : kSteps) {
-            const std::int32_t nc = c + step.dc;
-            const std::int32_t nr = r + step.dr;
-            if ((map.At(c, r) & step.side) != 0 || !map.Contains(nc, nr))
+        for (const Heading heading : Heading::All()) {
+            const Cell next = cell.Neighbour(heading);
+            if (HasWall(map, cell, heading) || !map.Contains(next) || reached[index(next)])
                 continue;
-            if (reached[index(nc, nr)])
-                continue;
-            reached[index(nc, nr)] = true;
-            pending.emplace_back(nc, nr);
+            reached[index(next)] = true;
+            pending.push_back(next);
         }
     }
     return reached;

@@ -3,11 +3,6 @@
 
 namespace robotsim {
 
-bool Board::RobotOnBoard() const {
-    return exists_ && robot_.CleanMap.Contains(robot_.Col, robot_.Row) && robot_.Heading >= 0 &&
-           robot_.Heading <= 3;
-}
-
 void Board::PlaceRobot() {
     robot_.Col = random_.Draw() % settings_.Cols;
     robot_.Row = random_.Draw() % settings_.Rows;
@@ -22,23 +17,19 @@ void Board::ReleaseCleanMap() {
 }
 
 void Board::PaintRobotCell() {
-    if (!drawing_)
-        return;
-    PaintCell(picture_, settings_, robot_.Col, robot_.Row,
-              robot_.CleanMap.At(robot_.Col, robot_.Row) != 0);
+    if (drawing_)
+        PaintCell(picture_, style_, Here(), CleanHere());
 }
 
 void Board::DrawRobotHere() {
-    if (!RobotOnBoard())
-        return;
-    DrawRobot(picture_, settings_, robot_.Col, robot_.Row, robot_.Heading,
-              robot_.CleanMap.At(robot_.Col, robot_.Row) != 0);
+    if (drawing_ && RobotOnBoard())
+        DrawRobot(picture_, style_, Here(), Facing(), CleanHere());
 }
 
 void Board::TurnLeft() {
     if (!RobotOnBoard())
         return;
-    robot_.Heading = robot_.Heading == 0 ? 3 : robot_.Heading - 1;
+    robot_.Heading = Facing().TurnedLeft().Value();
     PaintRobotCell();
     DrawRobotHere();
 }
@@ -48,31 +39,20 @@ void Board::TurnRight() {
         TurnLeft();
 }
 
-void Board::GoForward() {
+MoveResult Board::GoForward() {
     if (!RobotOnBoard())
-        return;
+        return MoveResult::NoRobot;
     if (!CanMove()) {
         // The picture keeps showing the robot where it crashed.
         robot_.Col = robot_.Row = robot_.Heading = -1;
-        messages_.Show("Game Over!");
-        return;
+        return MoveResult::Crashed;
     }
     PaintRobotCell();
-    switch (robot_.Heading) {
-        case 0:
-            --robot_.Row;
-            break;
-        case 1:
-            ++robot_.Col;
-            break;
-        case 2:
-            ++robot_.Row;
-            break;
-        default:
-            --robot_.Col;
-            break;
-    }
+    const Cell next = Here().Neighbour(Facing());
+    robot_.Col = next.Col;
+    robot_.Row = next.Row;
     DrawRobotHere();
+    return MoveResult::Moved;
 }
 
 void Board::CleanCell() {
@@ -92,7 +72,7 @@ void Board::ClearCleanMap() {
         for (std::int32_t r = 0; r < settings_.Rows; ++r) {
             robot_.CleanMap.At(c, r) = 0;
             if (drawing_)
-                PaintCell(picture_, settings_, c, r, false);
+                PaintCell(picture_, style_, Cell{c, r}, false);
         }
     }
     markedCells_ = 0;
@@ -100,7 +80,7 @@ void Board::ClearCleanMap() {
 }
 
 bool Board::IsCellClean() const {
-    return RobotOnBoard() && robot_.CleanMap.At(robot_.Col, robot_.Row) != 0;
+    return RobotOnBoard() && CleanHere();
 }
 
 bool Board::AllCellsClean() const {

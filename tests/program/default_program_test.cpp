@@ -20,9 +20,9 @@ TEST(DefaultProgramTest, WandersForThousandsOfTicksWithoutCrashing) {
         SplitMixRandom random(seed);
         RecordingMessages messages;
         FakeTimer timer;
-        Board board(random, messages);
+        Board board(random);
         ProgramState program;
-        RunControl run(program, board, timer, messages);
+        RunControl run(program, board, timer, &messages);
         const int cols = 2 + static_cast<int>(seed * 7 % 29);
         const int rows = 2 + static_cast<int>(seed * 11 % 29);
         board.GenerateBoard(cols, rows, 24);

@@ -41,16 +41,22 @@ class ProgramTest : public ::testing::Test {
             PlaceAt(4, 4, 0);
         run.Start(LineList(std::move(lines)));
     }
-    int Step(int counter) { return stepper.ExecuteStep(counter); }
+    // Runs one step by itself, keeps what it did in lastStep, and raises its error, if any.
+    int Step(int counter) {
+        lastStep = stepper.ExecuteStep(counter);
+        lastStep.ThrowIfFailed();
+        return lastStep.Next;
+    }
     const RobotState& robot() const { return board.Robot(); }
 
     ScriptedRandom random;
     FakeTimer timer;
     TimerWatchingMessages messages{timer};
-    Board board{random, messages};
+    Board board{random};
     ProgramState program;
-    Stepper stepper{program, board, timer, messages};
-    RunControl run{program, board, timer, messages};
+    Stepper stepper{program, board};
+    RunControl run{program, board, timer, &messages};
+    StepResult lastStep;
 };
 
 }  // namespace robotsim::testing

@@ -126,12 +126,11 @@ TEST_F(ProgramTest, AFailedStepStopsTheRunBeforeItsErrorAndKeepsTheCounter) {
     Load({"00Turn", "01Can(x,3)", "02Go"});
     run.Tick();
     timer.SetInterval(1);
-    try {
-        run.Tick();
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
-    }
+    const auto step = run.Tick();
+    ASSERT_TRUE(step && step->Failed());
+    EXPECT_EQ(step->ErrorMessage(), "'x' is not a valid integer value");
+    EXPECT_THROW(step->ThrowIfFailed(), ConversionError);
+    EXPECT_EQ(run.State(), RunState::Failed);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(program.ProgramCounter, 1);
     EXPECT_EQ(timer.Interval(), 1u);  // the period is set only after the cutting

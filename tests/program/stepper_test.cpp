@@ -98,7 +98,7 @@ TEST_P(InstructionTest, GivesTheNextCounterAndPeriod) {
     program.Store.SetSlot(5, c.text);
     random.Push({c.coin});
     EXPECT_EQ(Step(5), c.next);
-    EXPECT_EQ(timer.Interval(), c.period);
+    EXPECT_EQ(lastStep.Period, c.period);
     EXPECT_FALSE(board.GameOver());
 }
 
@@ -223,7 +223,7 @@ TEST_F(ProgramTest, ConditionalWithoutTargetsFailsWithItsForm) {
             EXPECT_EQ(e.what(), "Slot 08: " + name + " needs two jump targets, written as " + name +
                                     "(09,03)");
         }
-        EXPECT_EQ(timer.Interval(), 50u) << name;
+        EXPECT_FALSE(lastStep.Period) << name;  // the period stays as it was
         EXPECT_EQ(random.DrawCount(), draws) << name;
         EXPECT_EQ(robot().Row, 4) << name;
     }

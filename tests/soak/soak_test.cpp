@@ -83,9 +83,9 @@ TEST(SoakTest, AMillionRandomStepsOnRandomBoards) {
     SplitMixRandom random(7);
     testing::RecordingMessages messages;
     testing::FakeTimer timer;
-    Board board(random, messages);
+    Board board(random);
     ProgramState program;
-    RunControl run(program, board, timer, messages);
+    RunControl run(program, board, timer, &messages);
     board.GenerateBoard(15, 9, 24);
 
     const auto start = [&] {

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <iomanip>
+#include <ostream>
 #include <vector>
 
+#include "view/board_style.h"
 #include "view/canvas.h"
+
+namespace robotsim {
+
+// Colours print as their 0xBBGGRR value in test failures.
+inline void PrintTo(Color color, std::ostream* out) {
+    *out << "0x" << std::hex << std::setw(6) << std::setfill('0') << color.Bgr() << std::dec;
+}
+
+}  // namespace robotsim
 
 namespace robotsim::testing {
 
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kRed = 0x0000FF;
-inline constexpr Color kGreen = 0x008000;
+inline constexpr Color kBlack{0x000000};
+inline constexpr Color kRed{0x0000FF};
+inline constexpr Color kGreen{0x008000};
+
+// The board's drawing constants: 25-pixel cells, pens of 1 and 5, a red robot, black lines and
+// dark green marks.
+inline constexpr BoardStyle kStyle{25, 1, 5, kRed, kBlack, kGreen};
 
 inline std::vector<Color> PixelsOf(const Canvas& canvas) {
     std::vector<Color> pixels;

@@ -31,6 +31,18 @@ class MainWindowTest : public QObject {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
+    // The window's controls, found by their object names as a person finds them by caption.
+    template <typename Control>
+    Control* Find(const char* name) const {
+        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control named %s", name);
+        return control;
+    }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    robotsim::SpinEdit* Spin(const char* name) const { return Find<robotsim::SpinEdit>(name); }
+    robotsim::ProgramMemo* Memo() const { return Find<robotsim::ProgramMemo>("memProg"); }
+    robotsim::BoardView* View() const { return Find<robotsim::BoardView>("imgMain"); }
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void TypeInto(robotsim::SpinEdit* spin, const QString& text) {
         spin->setFocus();
@@ -39,16 +51,16 @@ class MainWindowTest : public QObject {
         QTest::keyClicks(spin, text);
     }
     void Generate(int cols, int rows) {
-        window->spinCols->setValue(cols);
-        window->spinRows->setValue(rows);
-        Click(window->btnGenerate);
+        Spin("spinCols")->setValue(cols);
+        Spin("spinRows")->setValue(rows);
+        Click(Button("btnGenerate"));
     }
     void WriteFile(const QString& name, const QByteArray& bytes) {
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QString Text() const { return window->memProg->toPlainText(); }
+    QString Text() const { return Memo()->toPlainText(); }
     int Counter() const { return window->program().ProgramCounter; }
 
   private slots:
@@ -104,17 +116,17 @@ class MainWindowTest : public QObject {
 
     void startsWithTheDefaultBoardAndProgram() {
         QCOMPARE(window->windowTitle(), QString("Robot simulation"));
-        QCOMPARE(window->spinCols->value(), 15);
-        QCOMPARE(window->spinRows->value(), 9);
-        QCOMPARE(window->spinBorders->value(), 24);
+        QCOMPARE(Spin("spinCols")->value(), 15);
+        QCOMPARE(Spin("spinRows")->value(), 9);
+        QCOMPARE(Spin("spinBorders")->value(), 24);
         QCOMPARE(window->board().Settings().BorderCount, 24);
-        QCOMPARE(window->imgMain->size(), QSize(376, 226));
+        QCOMPARE(View()->size(), QSize(376, 226));
         QCOMPARE(window->OuterSize(), QSize(546, 330));
         QVERIFY(!window->timer().Enabled());
         QCOMPARE(window->program().StepInterval, 50);
         QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
                                              robotsim::kDefaultProgram.size()));
-        QCOMPARE(window->focusWidget(), window->btnStart);
+        QCOMPARE(window->focusWidget(), Button("btnStart"));
         QVERIFY(dialogs->errors.isEmpty());
         QVERIFY(dialogs->messages.isEmpty());
     }
@@ -125,17 +137,17 @@ class MainWindowTest : public QObject {
         const auto expect = [this] {
             const int w = window->width();
             const int h = window->height();
-            QCOMPARE(window->btnStart->geometry(), QRect(w - 80, 272, 75, 25));
-            QCOMPARE(window->memProg->geometry(), QRect(w - 159, 0, 154, 201));
-            QCOMPARE(window->btnProg1->geometry(), QRect(w - 158, 240, 45, 25));
-            QCOMPARE(window->btnGenerate->geometry(), QRect(277, h - 28, 75, 25));
-            QCOMPARE(window->spinCols->geometry(), QRect(48, h - 52, 41, 22));
-            QCOMPARE(window->Label1->geometry(), QRect(0, h - 28, 61, 24));
+            QCOMPARE(Button("btnStart")->geometry(), QRect(w - 80, 272, 75, 25));
+            QCOMPARE(Memo()->geometry(), QRect(w - 159, 0, 154, 201));
+            QCOMPARE(Button("btnProg1")->geometry(), QRect(w - 158, 240, 45, 25));
+            QCOMPARE(Button("btnGenerate")->geometry(), QRect(277, h - 28, 75, 25));
+            QCOMPARE(Spin("spinCols")->geometry(), QRect(48, h - 52, 41, 22));
+            QCOMPARE(window->findChild<QLabel*>("Label1")->geometry(), QRect(0, h - 28, 61, 24));
         };
         expect();
         Generate(30, 30);
         expect();
-        QCOMPARE(window->imgMain->pos(), QPoint(0, 0));
+        QCOMPARE(View()->pos(), QPoint(0, 0));
     }
 
     void fitsTheWindowToTheBoard_data() {
@@ -156,7 +168,7 @@ class MainWindowTest : public QObject {
         const QPoint corner = window->pos();
         Generate(cols, rows);
         QCOMPARE(window->board().Settings().Cols, cols);
-        QCOMPARE(window->imgMain->size(), picture);
+        QCOMPARE(View()->size(), picture);
         QCOMPARE(window->board().Picture().Width(), picture.width());
         QCOMPARE(window->OuterSize(), outer);
         QCOMPARE(window->pos(), corner);
@@ -193,7 +205,7 @@ class MainWindowTest : public QObject {
         auto* spin = window->findChild<robotsim::SpinEdit*>(box);
         QVERIFY(spin);
         TypeInto(spin, typed);
-        Click(window->btnGenerate);  // the click takes the focus from the box first
+        Click(Button("btnGenerate"));  // the click takes the focus from the box first
         QCOMPARE(spin->text(), QString::number(value));
         const auto& s = window->board().Settings();
         const int built = box == "spinCols" ? s.Cols : box == "spinRows" ? s.Rows : s.BorderCount;
@@ -202,64 +214,64 @@ class MainWindowTest : public QObject {
     }
 
     void spinArrowsStepByOneWithinRange() {
-        window->spinCols->setFocus();
-        QTest::keyClick(window->spinCols, Qt::Key_Up);
-        QCOMPARE(window->spinCols->value(), 16);
-        window->spinCols->setValue(30);
-        QTest::keyClick(window->spinCols, Qt::Key_Up);
-        QCOMPARE(window->spinCols->value(), 30);
-        window->spinBorders->setValue(1);
-        window->spinBorders->setFocus();
-        QTest::keyClick(window->spinBorders, Qt::Key_Down);
-        QCOMPARE(window->spinBorders->value(), 1);
+        Spin("spinCols")->setFocus();
+        QTest::keyClick(Spin("spinCols"), Qt::Key_Up);
+        QCOMPARE(Spin("spinCols")->value(), 16);
+        Spin("spinCols")->setValue(30);
+        QTest::keyClick(Spin("spinCols"), Qt::Key_Up);
+        QCOMPARE(Spin("spinCols")->value(), 30);
+        Spin("spinBorders")->setValue(1);
+        Spin("spinBorders")->setFocus();
+        QTest::keyClick(Spin("spinBorders"), Qt::Key_Down);
+        QCOMPARE(Spin("spinBorders")->value(), 1);
     }
 
     void startResetAndSpeedControlTheRun() {
-        window->memProg->setPlainText("00Turn\n01Turn\n02Can(00,00)");
-        Click(window->btnStart);
+        Memo()->setPlainText("00Turn\n01Turn\n02Can(00,00)");
+        Click(Button("btnStart"));
         QVERIFY(window->timer().Enabled());
         QCOMPARE(Counter(), 0);
         QTRY_VERIFY(Counter() != 0);
-        Click(window->btnReset);
+        Click(Button("btnReset"));
         QVERIFY(!window->timer().Enabled());
         const int stopped = Counter();
-        Click(window->btnIncSpeed);
-        Click(window->btnDecSpeed);
-        Click(window->btnDecSpeed);
+        Click(Button("btnIncSpeed"));
+        Click(Button("btnDecSpeed"));
+        Click(Button("btnDecSpeed"));
         QVERIFY(!window->timer().Enabled());
         QCOMPARE(window->program().StepInterval, 60);
         QTest::qWait(150);
         QCOMPARE(Counter(), stopped);
-        Click(window->btnStart);
+        Click(Button("btnStart"));
         QCOMPARE(Counter(), 0);
         QCOMPARE(window->timer().Interval(), 60u);
         QVERIFY(window->timer().Enabled());
     }
 
     void speedButtonsChangeTheRunningPeriod() {
-        Click(window->btnStart);
+        Click(Button("btnStart"));
         for (int i = 0; i < 5; ++i)
-            Click(window->btnIncSpeed);
+            Click(Button("btnIncSpeed"));
         QCOMPARE(window->program().StepInterval, 10);
         QCOMPARE(window->timer().Interval(), 10u);
-        Click(window->btnDecSpeed);
+        Click(Button("btnDecSpeed"));
         QCOMPARE(window->timer().Interval(), 20u);
         QVERIFY(window->timer().Enabled());
     }
 
     void resetClearsTheMarks() {
-        Click(window->btnStart);
+        Click(Button("btnStart"));
         QTRY_VERIFY(window->board().IsCellClean());
-        Click(window->btnReset);
+        Click(Button("btnReset"));
         QVERIFY(!window->board().IsCellClean());
         QVERIFY(!window->timer().Enabled());
     }
 
     void newBoardDuringARunCarriesOnFromTheSameSlot() {
         for (int i = 0; i < 20; ++i)
-            Click(window->btnDecSpeed);  // one step each 250 ms
-        window->memProg->setPlainText("00Turn\n01Turn\n02Turn\n03Turn\n04Turn\n05Turn\n06Turn");
-        Click(window->btnStart);
+            Click(Button("btnDecSpeed"));  // one step each 250 ms
+        Memo()->setPlainText("00Turn\n01Turn\n02Turn\n03Turn\n04Turn\n05Turn\n06Turn");
+        Click(Button("btnStart"));
         QTRY_COMPARE_WITH_TIMEOUT(Counter(), 2, 3000);
         Generate(20, 12);
         QCOMPARE(Counter(), 2);
@@ -271,8 +283,8 @@ class MainWindowTest : public QObject {
 
     void presetProgramDuringARunChangesOnlyTheText() {
         WriteFile("prog2.txt", "00Go\r\n01Turn\r\n");
-        Click(window->btnStart);
-        Click(window->btnProg2);
+        Click(Button("btnStart"));
+        Click(Button("btnProg2"));
         QCOMPARE(Text(), QString("00Go\n01Turn\n"));
         QVERIFY(window->timer().Enabled());
         QCOMPARE(window->program().Store.Slot(0), std::string("Reset"));
@@ -281,23 +293,23 @@ class MainWindowTest : public QObject {
 
     void missingPresetFileIsReportedAndTheTextKept() {
         const QString before = Text();
-        Click(window->btnProg1);
-        Click(window->btnProg3);
+        Click(Button("btnProg1"));
+        Click(Button("btnProg3"));
         QCOMPARE(dialogs->errors,
                  QStringList({"Cannot open file prog1.txt.", "Cannot open file prog3.txt."}));
         QCOMPARE(Text(), before);
     }
 
     void badProgramTextIsReportedAndNoRunStarts() {
-        window->memProg->setPlainText("00Go\n5Go");
-        Click(window->btnStart);
+        Memo()->setPlainText("00Go\n5Go");
+        Click(Button("btnStart"));
         QCOMPARE(dialogs->errors, QStringList({"'5G' is not a valid integer value."}));
         QVERIFY(!window->timer().Enabled());
     }
 
     void failingStepStopsTheRunAndShowsOneError() {
-        window->memProg->setPlainText("00Turn\n01Can(x,3)");
-        Click(window->btnStart);
+        Memo()->setPlainText("00Turn\n01Can(x,3)");
+        Click(Button("btnStart"));
         QTRY_COMPARE(dialogs->errors.size(), 1);
         QCOMPARE(dialogs->errors.first(), QString("'x' is not a valid integer value."));
         QVERIFY(!window->timer().Enabled());
@@ -307,10 +319,10 @@ class MainWindowTest : public QObject {
     }
 
     void helpKeyShowsTheNoticeFromAnyControl() {
-        window->memProg->setFocus();
-        QTest::keyClick(window->memProg, Qt::Key_F1);
-        window->spinRows->setFocus();
-        QTest::keyClick(window->spinRows, Qt::Key_F1);
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_F1);
+        Spin("spinRows")->setFocus();
+        QTest::keyClick(Spin("spinRows"), Qt::Key_F1);
         QCOMPARE(dialogs->messages.size(), 2);
         QVERIFY(dialogs->messages.first().startsWith("Robot simulation\n"));
         QCOMPARE(dialogs->messages.first().count('\n'), 1);
@@ -322,7 +334,7 @@ class MainWindowTest : public QObject {
     void cancellingTheOpenDialogChangesNothing() {
         const QString before = Text();
         dialogs->nextChoice.reset();
-        Click(window->btnLoad);
+        Click(Button("btnLoad"));
         QCOMPARE(Text(), before);
         QVERIFY(dialogs->errors.isEmpty());
         QCOMPARE(dialogs->dialogDirectories, QStringList({QDir::currentPath()}));
@@ -332,10 +344,10 @@ class MainWindowTest : public QObject {
         const QString path = QDir::current().absoluteFilePath("mine.txt");
         WriteFile(path, "00Turn\r01Go");
         dialogs->nextChoice = path;
-        Click(window->btnLoad);
+        Click(Button("btnLoad"));
         QCOMPARE(Text(), QString("00Turn\n01Go"));
         dialogs->nextChoice = QDir::current().absoluteFilePath("missing.txt");
-        Click(window->btnLoad);
+        Click(Button("btnLoad"));
         QCOMPARE(dialogs->errors, QStringList({"Cannot open file " + *dialogs->nextChoice + "."}));
         QCOMPARE(Text(), QString("00Turn\n01Go"));
         QCOMPARE(dialogs->dialogPresets, QStringList({QString(), path}));
@@ -359,7 +371,7 @@ class MainWindowTest : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         WriteFile("prog1.txt", bytes);
-        Click(window->btnProg1);
+        Click(Button("btnProg1"));
         QVERIFY(dialogs->errors.isEmpty());
         QCOMPARE(Text(), text);
     }
@@ -381,7 +393,7 @@ class MainWindowTest : public QObject {
         WriteFile("large.txt", QByteArray(1024 * 1024 + 1, 'x'));
         const QString path = QDir::current().absoluteFilePath(name);
         dialogs->nextChoice = path;
-        Click(window->btnLoad);
+        Click(Button("btnLoad"));
         QCOMPARE(dialogs->errors, QStringList({error.contains("%1") ? error.arg(path) : error}));
         QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
                                              robotsim::kDefaultProgram.size()));
@@ -392,7 +404,7 @@ class MainWindowTest : public QObject {
             QSKIP("root reads every file, whatever its permissions");
         WriteFile("prog1.txt", "00Go");
         QFile::setPermissions("prog1.txt", QFileDevice::Permissions());
-        Click(window->btnProg1);
+        Click(Button("btnProg1"));
         QCOMPARE(dialogs->errors, QStringList({"Cannot open file prog1.txt."}));
         QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
                                              robotsim::kDefaultProgram.size()));
@@ -400,18 +412,18 @@ class MainWindowTest : public QObject {
 
     void wrappedLinesReadAsTheLinesTyped() {
         const QString longLine = "00Rnd(00,00)" + QString(300, ' ') + "wraps on screen";
-        window->memProg->setPlainText(longLine + "\n01Go");
-        QCOMPARE(window->memProg->Count(), 2);
-        QCOMPARE(window->memProg->Line(0), longLine.toStdString());
-        QCOMPARE(window->memProg->Line(1), std::string("01Go"));
-        QCOMPARE(window->memProg->Line(2), std::string());
-        window->memProg->setPlainText("00Go\n");
-        QCOMPARE(window->memProg->Count(), 1);
+        Memo()->setPlainText(longLine + "\n01Go");
+        QCOMPARE(Memo()->Count(), 2);
+        QCOMPARE(Memo()->Line(0), longLine.toStdString());
+        QCOMPARE(Memo()->Line(1), std::string("01Go"));
+        QCOMPARE(Memo()->Line(2), std::string());
+        Memo()->setPlainText("00Go\n");
+        QCOMPARE(Memo()->Count(), 1);
     }
 
     void noStepRunsAfterTheWindowCloses() {
-        window->memProg->setPlainText("00Turn\n01Can(00,00)");
-        Click(window->btnStart);
+        Memo()->setPlainText("00Turn\n01Can(00,00)");
+        Click(Button("btnStart"));
         QTRY_VERIFY(Counter() != 0);
         window->close();
         const int atClose = Counter();

@@ -15,11 +15,10 @@ using testing::kBlack;
 using testing::kGreen;
 using testing::kRed;
 
-BoardSettings Settings(int cols, int rows) {
-    BoardSettings s;
-    s.Cols = cols;
-    s.Rows = rows;
-    return s;
+using testing::kStyle;
+
+Heading H(int value) {
+    return *Heading::FromValue(value);
 }
 
 // The y values at which column x of the picture is black, and likewise for rows.
@@ -42,7 +41,7 @@ std::set<int> BlackColumnsInRow(const Canvas& c, int y) {
 
 TEST(PrepareBoardPictureTest, DefaultBoardHasItsGridAndAThreePixelFrame) {
     Canvas canvas;
-    PrepareBoardPicture(canvas, Settings(15, 9));
+    PrepareBoardPicture(canvas, kStyle, 15, 9);
     ASSERT_EQ(canvas.Width(), 376);
     ASSERT_EQ(canvas.Height(), 226);
 
@@ -61,7 +60,7 @@ TEST(PrepareBoardPictureTest, DefaultBoardHasItsGridAndAThreePixelFrame) {
 
 TEST(PrepareBoardPictureTest, SmallestBoardIs51PixelsSquare) {
     Canvas canvas;
-    PrepareBoardPicture(canvas, Settings(2, 2));
+    PrepareBoardPicture(canvas, kStyle, 2, 2);
     ASSERT_EQ(canvas.Width(), 51);
     ASSERT_EQ(canvas.Height(), 51);
     const std::set<int> lines{0, 1, 2, 25, 48, 49, 50};
@@ -71,11 +70,11 @@ TEST(PrepareBoardPictureTest, SmallestBoardIs51PixelsSquare) {
 
 TEST(PrepareBoardPictureTest, LeavesNothingOfTheBoardBefore) {
     Canvas canvas;
-    PrepareBoardPicture(canvas, Settings(30, 30));
-    DrawRobot(canvas, Settings(30, 30), 1, 1, 0, true);
-    PrepareBoardPicture(canvas, Settings(2, 2));
+    PrepareBoardPicture(canvas, kStyle, 30, 30);
+    DrawRobot(canvas, kStyle, {1, 1}, H(0), true);
+    PrepareBoardPicture(canvas, kStyle, 2, 2);
     Canvas fresh;
-    PrepareBoardPicture(fresh, Settings(2, 2));
+    PrepareBoardPicture(fresh, kStyle, 2, 2);
     for (int y = 0; y < 51; ++y) {
         for (int x = 0; x < 51; ++x)
             ASSERT_EQ(canvas.Pixel(x, y), fresh.Pixel(x, y));
@@ -85,12 +84,11 @@ TEST(PrepareBoardPictureTest, LeavesNothingOfTheBoardBefore) {
 }
 
 TEST(DrawBorderSegmentTest, BandReachesTwoPixelsIntoEachCellAndSurvivesPaintCell) {
-    const BoardSettings s = Settings(15, 9);
     Canvas canvas;
-    PrepareBoardPicture(canvas, s);
-    DrawBorderSegment(canvas, s, {2, 2}, {2, 1});  // between cells (1, 1) and (2, 1)
-    PaintCell(canvas, s, 1, 1, true);
-    PaintCell(canvas, s, 2, 1, false);
+    PrepareBoardPicture(canvas, kStyle, 15, 9);
+    DrawBorderSegment(canvas, kStyle, {2, 2}, {2, 1});  // between cells (1, 1) and (2, 1)
+    PaintCell(canvas, kStyle, {1, 1}, true);
+    PaintCell(canvas, kStyle, {2, 1}, false);
 
     // Row 37 crosses the middle of both cells: band x = 48..52 around the line x = 50.
     for (int x = 26; x <= 74; ++x) {
@@ -103,10 +101,9 @@ TEST(DrawBorderSegmentTest, BandReachesTwoPixelsIntoEachCellAndSurvivesPaintCell
 }
 
 TEST(DrawRobotTest, DiscCoversOffsetsTwoToTwentyTwo) {
-    const BoardSettings s = Settings(15, 9);
     Canvas canvas;
-    PrepareBoardPicture(canvas, s);
-    DrawRobot(canvas, s, 3, 2, 2, false);  // facing South: the line stays in column 12
+    PrepareBoardPicture(canvas, kStyle, 15, 9);
+    DrawRobot(canvas, kStyle, {3, 2}, H(2), false);  // facing South: the line stays in column 12
     const int x0 = 75;
     const int y0 = 50;
     for (int d = 0; d <= 24; ++d) {
@@ -133,11 +130,10 @@ std::ostream& operator<<(std::ostream& out, const HeadingLine& h) {
 class HeadingLineTest : public ::testing::TestWithParam<HeadingLine> {};
 
 TEST_P(HeadingLineTest, RunsTwelvePixelsFromTheCentreTowardsTheHeading) {
-    const BoardSettings s = Settings(15, 9);
     const HeadingLine line = GetParam();
     Canvas canvas;
-    PrepareBoardPicture(canvas, s);
-    DrawRobot(canvas, s, 4, 3, line.heading, true);
+    PrepareBoardPicture(canvas, kStyle, 15, 9);
+    DrawRobot(canvas, kStyle, {4, 3}, H(line.heading), true);
     const int x0 = 100;
     const int y0 = 75;
     const int stepX = (line.endX - 12) / 12;
@@ -156,10 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Headings, HeadingLineTest,
                                            HeadingLine{2, 12, 24}, HeadingLine{3, 0, 12}));
 
 TEST(DrawRobotTest, OnACleanedCellTheBackgroundIsCleanColour) {
-    const BoardSettings s = Settings(15, 9);
     Canvas canvas;
-    PrepareBoardPicture(canvas, s);
-    DrawRobot(canvas, s, 0, 0, 1, true);
+    PrepareBoardPicture(canvas, kStyle, 15, 9);
+    DrawRobot(canvas, kStyle, {0, 0}, H(1), true);
     EXPECT_EQ(canvas.Pixel(3, 3), kGreen);
     EXPECT_EQ(canvas.Pixel(24, 24), kGreen);
     EXPECT_EQ(canvas.Pixel(8, 12), kRed);
@@ -167,13 +162,12 @@ TEST(DrawRobotTest, OnACleanedCellTheBackgroundIsCleanColour) {
 }
 
 TEST(PaintCellTest, ErasesTheRobotCompletely) {
-    const BoardSettings s = Settings(15, 9);
     for (const bool cleaned : {false, true}) {
         Canvas canvas;
-        PrepareBoardPicture(canvas, s);
-        DrawRobot(canvas, s, 5, 5, 0, !cleaned);
+        PrepareBoardPicture(canvas, kStyle, 15, 9);
+        DrawRobot(canvas, kStyle, {5, 5}, H(0), !cleaned);
         canvas.TakeDirtyRect();
-        PaintCell(canvas, s, 5, 5, cleaned);
+        PaintCell(canvas, kStyle, {5, 5}, cleaned);
         EXPECT_EQ(CountInCell(canvas, 5, 5, cleaned ? kGreen : kWhite), 24 * 24);
         EXPECT_EQ(canvas.TakeDirtyRect(), (PixelRect{126, 126, 150, 150}));
     }

@@ -4,35 +4,26 @@
 
 #include <string>
 
+#include "support/picture_helpers.h"
+
 namespace robotsim {
 namespace {
 
-constexpr Color kBlack = 0x000000;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kGreen = 0x008000;
+using testing::kBlack;
+using testing::kGreen;
+using testing::kRed;
 
 // Draws a picture as rows of characters: '#' black, '.' white, 'r' red, 'g' green, '?' other.
 std::string Sketch(const Canvas& canvas, int left, int top, int right, int bottom) {
     std::string out;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            switch (canvas.Pixel(x, y)) {
-                case kBlack:
-                    out += '#';
-                    break;
-                case kWhite:
-                    out += '.';
-                    break;
-                case kRed:
-                    out += 'r';
-                    break;
-                case kGreen:
-                    out += 'g';
-                    break;
-                default:
-                    out += '?';
-                    break;
-            }
+            const Color c = canvas.Pixel(x, y);
+            out += c == kBlack   ? '#'
+                   : c == kWhite ? '.'
+                   : c == kRed   ? 'r'
+                   : c == kGreen ? 'g'
+                                 : '?';
         }
         out += '\n';
     }

@@ -1,78 +1,95 @@
 #include "view/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "runtime/errors.h"
+#include "support/picture_helpers.h"
 
 namespace robotsim {
 namespace {
 
-std::uint32_t BigEndian(const std::string& s, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        v = (v << 8) | static_cast<unsigned char>(s[at + i]);
-    return v;
+using testing::kGreen;
+using testing::kRed;
+
+// Decodes a PNG with libpng, which checks every chunk's CRC and the zlib stream's checksum.
+// Gives the pixels as 0xBBGGRR colours, or nothing when libpng refuses the file.
+std::optional<std::vector<Color>> Decode(const std::string& png, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        return std::nullopt;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+        return std::nullopt;
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    std::vector<Color> pixels;
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+        pixels.emplace_back(rgb[i] | (rgb[i + 1] << 8) | (rgb[i + 2] << 16));
+    return pixels;
 }
 
-// Reads back the pixel rows of a PNG whose IDAT holds stored deflate blocks.
-std::string StoredImageData(const std::string& png) {
-    std::size_t pos = 8;
-    std::string zlib;
-    while (pos + 8 <= png.size()) {
-        const std::uint32_t length = BigEndian(png, pos);
-        const std::string type = png.substr(pos + 4, 4);
-        if (type == "IDAT")
-            zlib += png.substr(pos + 8, length);
-        pos += 12 + length;
-    }
-    std::string raw;
-    std::size_t at = 2;
-    bool last = false;
-    while (!last && at + 5 <= zlib.size()) {
-        last = (zlib[at] & 1) != 0;
-        const std::size_t len =
-            static_cast<unsigned char>(zlib[at + 1]) |
-            (static_cast<std::size_t>(static_cast<unsigned char>(zlib[at + 2])) << 8);
-        raw += zlib.substr(at + 5, len);
-        at += 5 + len;
-    }
-    return raw;
-}
-
-TEST(PngWriterTest, WritesTheHeaderAndEveryPixelAsRgb) {
+// A picture with every colour of the board: white, black lines, a green fill and a red disc.
+Canvas Sample(int width, int height) {
     Canvas canvas;
-    canvas.Reset(3, 2);
-    canvas.SetPenColor(0x0000FF);  // red
-    canvas.MoveTo(0, 1);
-    canvas.LineTo(2, 1);
-    std::ostringstream out;
-    WritePng(canvas, out);
-    const std::string png = out.str();
-
-    ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ(png.substr(12, 4), "IHDR");
-    EXPECT_EQ(BigEndian(png, 16), 3u);
-    EXPECT_EQ(BigEndian(png, 20), 2u);
-    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
-
-    const std::string expected = std::string("\0", 1) + "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF" +
-                                 std::string("\0", 1) +
-                                 std::string("\xFF\0\0\xFF\0\0\xFF\xFF\xFF", 9);
-    EXPECT_EQ(StoredImageData(png), expected);
+    canvas.Reset(width, height);
+    canvas.SetPenWidth(5);
+    canvas.MoveTo(0, height / 2);
+    canvas.LineTo(width, height / 2);
+    canvas.SetBrushColor(kGreen);
+    canvas.FloodFill(1, 1, testing::kBlack);
+    canvas.SetPenColor(kRed);
+    canvas.SetBrushColor(kRed);
+    canvas.Ellipse(2, height / 2 + 4, width - 2, height - 1);
+    return canvas;
 }
 
-TEST(PngWriterTest, LargePicturesSpanSeveralBlocks) {
-    Canvas canvas;
-    canvas.Reset(751, 751);
-    std::ostringstream out;
-    WritePng(canvas, out);
-    EXPECT_EQ(StoredImageData(out.str()).size(), 751u * (1 + 3 * 751));
+TEST(PngWriterTest, AnIndependentDecoderReadsBackEveryPixel) {
+    for (const auto& [w, h] : {std::pair{3, 2}, std::pair{51, 51}, std::pair{751, 751}}) {
+        const Canvas canvas = Sample(w, h);
+        int width = 0;
+        int height = 0;
+        const auto pixels = Decode(EncodePng(canvas), width, height);
+        ASSERT_TRUE(pixels.has_value()) << w << " x " << h;
+        EXPECT_EQ(width, w);
+        EXPECT_EQ(height, h);
+        EXPECT_EQ(*pixels, testing::PixelsOf(canvas)) << w << " x " << h;
+    }
+}
+
+TEST(PngWriterTest, PicturesAreCompressed) {
+    const std::string png = EncodePng(Sample(751, 751));
+    EXPECT_LT(png.size(), 751u * 751u * 3u / 20u);
+}
+
+TEST(PngWriterTest, ADamagedFileFailsItsChecksums) {
+    std::string png = EncodePng(Sample(51, 51));
+    int width = 0;
+    int height = 0;
+    std::string header = png;
+    header[20] ^= 0x01;  // the height, inside the CRC of IHDR
+    EXPECT_FALSE(Decode(header, width, height).has_value());
+    std::string data = png;
+    data[data.size() - 20] ^= 0x01;  // inside the compressed pixels
+    EXPECT_FALSE(Decode(data, width, height).has_value());
+}
+
+TEST(PngWriterTest, SaveWritesTheFileAndReplacesAnOldOne) {
+    const std::string path = ::testing::TempDir() + "/png-writer-" + std::to_string(::getpid());
+    std::ofstream(path) << "old";
+    const Canvas canvas = Sample(51, 51);
+    SavePng(canvas, path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(written, EncodePng(canvas));
+    std::filesystem::remove(path);
 }
 
 TEST(PngWriterTest, SaveToAnUnwritablePathFailsWithAClearError) {

@@ -13,7 +13,6 @@ namespace {
 
 using testing::kBlack;
 using testing::PixelsOf;
-using testing::RecordingMessages;
 using testing::ScriptedRandom;
 
 // The frame and the rule that a wall is recorded on both cells it separates.
@@ -43,8 +42,7 @@ TEST(BoardSettingsTest, StartWithTheDefaultsAndTwentyFourBorders) {
     EXPECT_EQ(InitialBorderCount(2, 2), 4);
     EXPECT_EQ(InitialBorderCount(30, 30), 60);
     ScriptedRandom random;
-    RecordingMessages messages;
-    const Board board(random, messages);
+    const Board board(random);
     const BoardSettings& s = board.Settings();
     EXPECT_EQ(s.Rows, 9);
     EXPECT_EQ(s.Cols, 15);
@@ -57,12 +55,18 @@ TEST(BoardSettingsTest, StartWithTheDefaultsAndTwentyFourBorders) {
     EXPECT_EQ(s.BorderCount, 24);
     EXPECT_FALSE(board.Exists());
     EXPECT_EQ(random.DrawCount(), 0);
+    EXPECT_EQ(InitialBorderCount(kDefaultRows, kDefaultCols), kDefaultBorderCount);
+    // Drawing receives the same values, the colours in the canvas's type.
+    const BoardStyle style = board.Style();
+    EXPECT_EQ(style.CellSize, 25);
+    EXPECT_EQ(style.ThickPenWidth, 5);
+    EXPECT_EQ(style.RobotColor, Color(0x0000FF));
+    EXPECT_EQ(style.CleanColor, Color(0x008000));
 }
 
 TEST(GenerateBoardTest, PlacesTheRobotFirstThenDrawsThreeTimesPerBorder) {
     ScriptedRandom random{7, 5, 2};
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(15, 9, 24);
     EXPECT_EQ(random.DrawCount(), 3 + 3 * 24);
     EXPECT_EQ(board.Robot().Col, 7);
@@ -72,13 +76,11 @@ TEST(GenerateBoardTest, PlacesTheRobotFirstThenDrawsThreeTimesPerBorder) {
     EXPECT_EQ(board.Picture().Height(), 226);
     EXPECT_FALSE(board.IsCellClean());
     EXPECT_FALSE(board.AllCellsClean());
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(GenerateBoardTest, PlacementTakesRemaindersOfTheDraws) {
     ScriptedRandom random{15 * 3 + 4, 9 * 100 + 8, 4 * 7 + 3};
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(15, 9, 0);
     EXPECT_EQ(board.Robot().Col, 4);
     EXPECT_EQ(board.Robot().Row, 8);
@@ -104,8 +106,7 @@ class BorderSegmentTest : public ::testing::TestWithParam<Segment> {};
 TEST_P(BorderSegmentTest, RecordsTheWallOnBothCellsAndDrawsIt) {
     const Segment seg = GetParam();
     ScriptedRandom random{0, 0, 0, 14 * 5 + 3, 8 + 2, seg.d};
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(15, 9, 1);
     BorderMap frameOnly;
     frameOnly.Allocate(15, 9);
@@ -133,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GenerateBoardTest, AWallBlocksFromBothSides) {
     // Wall between (3, 2) and (4, 2); the robot stands at (3, 2) facing East.
     ScriptedRandom random{3, 2, 1, 3, 2, 0};
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(15, 9, 1);
     EXPECT_FALSE(board.CanMove());
     // The same wall seen from (4, 2) facing West.
@@ -148,10 +148,9 @@ TEST(GenerateBoardTest, AWallBlocksFromBothSides) {
 }
 
 TEST(GenerateBoardTest, TwoByTwoBoardHasAtMostItsFourCentreWalls) {
-    RecordingMessages messages;
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
         SplitMixRandom random(seed);
-        Board board(random, messages);
+        Board board(random);
         board.GenerateBoard(2, 2, 30);
         ExpectConsistentBorderMap(board);
         // Only walls through the centre corner (1, 1) exist: every cell keeps its frame bits
@@ -161,7 +160,7 @@ TEST(GenerateBoardTest, TwoByTwoBoardHasAtMostItsFourCentreWalls) {
     }
     // With four suitable draws all four walls stand.
     ScriptedRandom random{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 3};
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(2, 2, 4);
     EXPECT_EQ(board.Borders().At(0, 0), 15);
     EXPECT_EQ(board.Borders().At(1, 0), 15);
@@ -171,8 +170,7 @@ TEST(GenerateBoardTest, TwoByTwoBoardHasAtMostItsFourCentreWalls) {
 
 TEST(GenerateBoardTest, RandomBoardsOfEverySizeKeepTheFrameAndBothSidesOfEveryWall) {
     SplitMixRandom random(99);
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     for (int cols = 2; cols <= 30; cols += 7) {
         for (int rows = 2; rows <= 30; rows += 4) {
             board.GenerateBoard(cols, rows, 30);
@@ -188,12 +186,11 @@ TEST(GenerateBoardTest, RandomBoardsOfEverySizeKeepTheFrameAndBothSidesOfEveryWa
 }
 
 TEST(GenerateBoardTest, SameSeedGivesTheSameBoardAndPicture) {
-    RecordingMessages messages;
     SplitMixRandom first(2024);
-    Board a(first, messages);
+    Board a(first);
     a.GenerateBoard(15, 9, 24);
     SplitMixRandom second(2024);
-    Board b(second, messages);
+    Board b(second);
     b.GenerateBoard(15, 9, 24);
     for (int c = 0; c < 15; ++c) {
         for (int r = 0; r < 9; ++r)
@@ -206,8 +203,7 @@ TEST(GenerateBoardTest, SameSeedGivesTheSameBoardAndPicture) {
 
 TEST(GenerateBoardTest, ANewBoardKeepsNothingOfTheOldWalls) {
     SplitMixRandom random(5);
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(15, 9, 30);
     board.GenerateBoard(15, 9, 0);
     BorderMap frameOnly;
@@ -222,10 +218,9 @@ TEST(GenerateBoardTest, ANewBoardKeepsNothingOfTheOldWalls) {
 TEST(GenerateBoardTest, TheSameSegmentTwiceRecordsOneWall) {
     ScriptedRandom once{0, 0, 0, 3, 2, 1};
     ScriptedRandom twice{0, 0, 0, 3, 2, 1, 3, 2, 1};
-    RecordingMessages messages;
-    Board a(once, messages);
+    Board a(once);
     a.GenerateBoard(15, 9, 1);
-    Board b(twice, messages);
+    Board b(twice);
     b.GenerateBoard(15, 9, 2);
     for (int c = 0; c < 15; ++c) {
         for (int r = 0; r < 9; ++r)
@@ -247,12 +242,11 @@ class FrameBlocksTest : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(FrameBlocksTest, TheRobotCanNeverStepOffTheBoard) {
     const FrameCase f = GetParam();
     SplitMixRandom walls(77);
-    RecordingMessages messages;
     for (int n = 0; n < 20; ++n) {
         ScriptedRandom random{f.col, f.row, f.heading};
         for (int i = 0; i < 90; ++i)
             random.Push({walls.Draw()});
-        Board board(random, messages);
+        Board board(random);
         board.GenerateBoard(15, 9, 30);
         EXPECT_FALSE(board.CanMove());
     }
@@ -264,8 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, FrameBlocksTest,
 
 TEST(GenerateBoardTest, RefusesABoardNarrowerThanTwoCellsAndKeepsTheCurrentOne) {
     SplitMixRandom random(3);
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(6, 5, 10);
     const auto picture = PixelsOf(board.Picture());
     const int col = board.Robot().Col;
@@ -287,8 +280,7 @@ TEST(GenerateBoardTest, RefusesABoardNarrowerThanTwoCellsAndKeepsTheCurrentOne) 
 
 TEST(GenerateBoardTest, NoBordersGiveTheFrameAlone) {
     ScriptedRandom random{1, 1, 0};
-    RecordingMessages messages;
-    Board board(random, messages);
+    Board board(random);
     board.GenerateBoard(15, 9, 0);
     board.GenerateBoard(15, 9, -4);
     EXPECT_EQ(random.DrawCount(), 6);

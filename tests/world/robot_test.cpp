@@ -16,7 +16,6 @@ using testing::kBlack;
 using testing::kGreen;
 using testing::kRed;
 using testing::PixelsOf;
-using testing::RecordingMessages;
 using testing::ScriptedRandom;
 
 // A 15 x 9 board with the frame alone and the robot where the test puts it.
@@ -35,8 +34,7 @@ class RobotTest : public ::testing::Test {
     const RobotState& robot() const { return board.Robot(); }
 
     ScriptedRandom random;
-    RecordingMessages messages;
-    Board board{random, messages};
+    Board board{random};
 };
 
 TEST_F(RobotTest, TurnLeftGoesCounterClockwiseAndWrapsBelowNorth) {
@@ -61,7 +59,7 @@ TEST_F(RobotTest, TurnRightIsThreeLeftTurns) {
 
 TEST_F(RobotTest, GoForwardMovesOneCellAndRepaintsBothCells) {
     PlaceAt(4, 2, 1);
-    board.GoForward();
+    EXPECT_EQ(board.GoForward(), MoveResult::Moved);
     EXPECT_EQ(robot().Col, 5);
     EXPECT_EQ(robot().Row, 2);
     EXPECT_EQ(robot().Heading, 1);
@@ -69,7 +67,6 @@ TEST_F(RobotTest, GoForwardMovesOneCellAndRepaintsBothCells) {
     EXPECT_GT(CountInCell(board.Picture(), 5, 2, kRed), 300);
     // Only the two cells were repainted.
     EXPECT_EQ(board.Picture().TakeDirtyRect(), (PixelRect{101, 51, 150, 75}));
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(RobotTest, GoForwardTakesTheStepOfEachHeading) {
@@ -96,20 +93,18 @@ TEST_F(RobotTest, LeavingACleanedCellShowsItsCleanColour) {
 TEST_F(RobotTest, CrashIntoTheFrameEntersGameOverAndKeepsThePicture) {
     PlaceAt(6, 0, 0);
     const auto before = PixelsOf(board.Picture());
-    board.GoForward();
+    EXPECT_EQ(board.GoForward(), MoveResult::Crashed);
     EXPECT_EQ(robot().Col, -1);
     EXPECT_EQ(robot().Row, -1);
     EXPECT_EQ(robot().Heading, -1);
     EXPECT_TRUE(board.GameOver());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Game Over!"});
     EXPECT_EQ(PixelsOf(board.Picture()), before);
 }
 
 TEST_F(RobotTest, CrashIntoAWallEntersGameOver) {
     PlaceWithWall(3, 2, 1, 3, 2, 0);  // wall on the East side of (3, 2)
-    board.GoForward();
+    EXPECT_EQ(board.GoForward(), MoveResult::Crashed);
     EXPECT_TRUE(board.GameOver());
-    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(RobotTest, CleanCellMarksOnceAndShowsTheRobotOnCleanColour) {
@@ -196,7 +191,7 @@ TEST_F(RobotTest, EveryOperationIsSafeInGameOver) {
     EXPECT_FALSE(board.CanMove());
     EXPECT_FALSE(board.IsCellClean());
     EXPECT_FALSE(board.AllCellsClean());
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(board.GoForward(), MoveResult::NoRobot);
     EXPECT_EQ(robot().CleanMap.At(0, 4), 1);
 
     board.ClearCleanMap();  // unmarks and repaints, and no robot is drawn
@@ -215,7 +210,7 @@ TEST_F(RobotTest, EveryOperationIsSafeInGameOver) {
 
 TEST_F(RobotTest, OperationsAfterReleaseOrBeforeAnyBoardDoNothing) {
     ScriptedRandom none;
-    Board empty(none, messages);
+    Board empty(none);
     empty.TurnLeft();
     empty.GoForward();
     empty.CleanCell();
@@ -230,7 +225,6 @@ TEST_F(RobotTest, OperationsAfterReleaseOrBeforeAnyBoardDoNothing) {
     board.ClearCleanMap();
     EXPECT_FALSE(board.CanMove());
     EXPECT_FALSE(board.IsCellClean());
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace robotsim {
+
+// Whether bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing above
+// U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
+// Each byte as the character of the same number (Latin-1), encoded as UTF-8.
+std::string Latin1ToUtf8(std::string_view bytes);
+
+}  // namespace robotsim
