@@ -13,54 +13,76 @@ std::string SlotLabel(std::int32_t slot) {
 
 constexpr std::int32_t kHaltTarget = -1;
 
-// A conditional instruction must name two targets that are slots, or -1 to halt.
-void CheckJumpTargets(const Instruction& instruction, std::int32_t slot) {
+// A conditional instruction must name two targets that are slots, or -1 to halt; the message
+// for one that does not.
+std::optional<std::string> JumpTargetFault(const Instruction& instruction, std::int32_t slot) {
     if (!instruction.First || !instruction.Second) {
-        throw ProgramError(SlotLabel(slot) + ": " + instruction.Name +
-                           " needs two jump targets, written as " + instruction.Name + "(09,03)");
+        return SlotLabel(slot) + ": " + instruction.Name + " needs two jump targets, written as " +
+               instruction.Name + "(09,03)";
     }
     for (const std::int32_t target : {*instruction.First, *instruction.Second}) {
         if (target != kHaltTarget && !ProgramStore::IsSlot(target)) {
-            throw ProgramError(SlotLabel(slot) + ": jump target " + std::to_string(target) +
-                               " is not a slot; use 00 to 99, or -1 to halt");
+            return SlotLabel(slot) + ": jump target " + std::to_string(target) +
+                   " is not a slot; use 00 to 99, or -1 to halt";
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
-Instruction CutInstruction(const std::string& text) {
-    Instruction instruction;
+CutResult TryCutInstruction(const std::string& text) {
+    CutResult result;
+    Instruction& instruction = result.Cut;
     const std::size_t open = text.find('(');
     if (open == std::string::npos) {
         instruction.Name = text;
-        return instruction;
+        return result;
     }
     instruction.Name = text.substr(0, open);
     std::string rest = text.substr(open + 1);
     const std::size_t comma = rest.find(',');
-    instruction.First =
-        StrToInt(comma == std::string::npos ? std::string() : rest.substr(0, comma));
+    const std::string first = comma == std::string::npos ? std::string() : rest.substr(0, comma);
+    instruction.First = TryStrToInt(first);
+    if (!instruction.First) {
+        result.BadTarget = first;
+        return result;
+    }
     if (comma != std::string::npos)
         rest.erase(0, comma + 1);
     if (!rest.empty())
         rest.pop_back();
-    instruction.Second = StrToInt(rest);
-    return instruction;
+    instruction.Second = TryStrToInt(rest);
+    if (!instruction.Second)
+        result.BadTarget = rest;
+    return result;
 }
 
+Instruction CutInstruction(const std::string& text) {
+    CutResult result = TryCutInstruction(text);
+    if (result.BadTarget)
+        throw ConversionError(ConversionErrorMessage(*result.BadTarget));
+    return std::move(result.Cut);
+}
+
+// Errors are made without being thrown: a program may hold many faulty slots, and only the
+// one that runs raises its error.
 DecodedInstruction DecodeInstruction(const std::string& text, std::int32_t slot) {
     DecodedInstruction decoded;
-    try {
-        const Instruction cut = CutInstruction(text);
-        decoded.Kind = FindInstruction(cut.Name);
-        if (decoded.Kind && decoded.Kind->Conditional) {
-            CheckJumpTargets(cut, slot);
-            decoded.First = *cut.First;
-            decoded.Second = *cut.Second;
+    const CutResult cut = TryCutInstruction(text);
+    if (cut.BadTarget) {
+        decoded.Error =
+            std::make_exception_ptr(ConversionError(ConversionErrorMessage(*cut.BadTarget)));
+        return decoded;
+    }
+    decoded.Kind = FindInstruction(cut.Cut.Name);
+    if (decoded.Kind && decoded.Kind->Conditional) {
+        if (auto fault = JumpTargetFault(cut.Cut, slot)) {
+            decoded.Error = std::make_exception_ptr(ProgramError(*fault));
+            return decoded;
         }
-    } catch (const RobotSimError&) {
-        decoded.Error = std::current_exception();
+        decoded.First = *cut.Cut.First;
+        decoded.Second = *cut.Cut.Second;
     }
     return decoded;
 }

@@ -22,6 +22,14 @@ struct Instruction {
 // failed conversion throws ConversionError.
 Instruction CutInstruction(const std::string& text);
 
+// The same cutting without an error: the instruction, or the text of the first target that is
+// no integer.
+struct CutResult {
+    Instruction Cut;
+    std::optional<std::string> BadTarget;
+};
+CutResult TryCutInstruction(const std::string& text);
+
 // A slot's text decoded once, when the program is loaded, so that a step only dispatches.
 struct DecodedInstruction {
     const InstructionKind* Kind = nullptr;  // nullptr: no such instruction; the step does nothing

@@ -7,10 +7,6 @@
 namespace robotsim {
 namespace {
 
-[[noreturn]] void Fail(std::string_view text) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
-}
-
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -23,7 +19,7 @@ int HexDigitValue(char c) {
 
 }  // namespace
 
-std::int32_t StrToInt(std::string_view text) {
+std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
@@ -42,15 +38,15 @@ std::int32_t StrToInt(std::string_view text) {
     if (hex) {
         const std::string_view digits = rest.substr(digitsStart);
         if (digits.empty())
-            Fail(text);
+            return std::nullopt;
         std::uint64_t value = 0;
         for (char c : digits) {
             const int digit = HexDigitValue(c);
             if (digit < 0)
-                Fail(text);
+                return std::nullopt;
             value = value * 16 + static_cast<std::uint64_t>(digit);
             if (value > 0xFFFFFFFFu)
-                Fail(text);  // a ninth significant digit
+                return std::nullopt;  // a ninth significant digit
         }
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
@@ -62,17 +58,30 @@ std::int32_t StrToInt(std::string_view text) {
         digits.remove_prefix(1);
     }
     if (digits.empty())
-        Fail(text);
+        return std::nullopt;
     const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
     std::int64_t value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9')
-            Fail(text);
+            return std::nullopt;
         value = value * 10 + (c - '0');
         if (value > limit)
-            Fail(text);
+            return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::string ConversionErrorMessage(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid integer value";
+    return message;
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    if (const auto value = TryStrToInt(text))
+        return *value;
+    throw ConversionError(ConversionErrorMessage(text));
 }
 
 }  // namespace robotsim

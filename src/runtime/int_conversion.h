@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace robotsim {
@@ -11,5 +13,11 @@ namespace robotsim {
 // and is read as two's complement ("$FFFFFFFF" is -1). The digits must run to the end.
 // Anything else throws ConversionError "'<text>' is not a valid integer value".
 std::int32_t StrToInt(std::string_view text);
+
+// The same conversion without an error: nothing when the text is not an integer.
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
+
+// The conversion's error message for a text.
+std::string ConversionErrorMessage(std::string_view text);
 
 }  // namespace robotsim

@@ -8,7 +8,7 @@ namespace robotsim {
 
 // The most a program file may hold, in bytes. Far beyond any program of 100 slots, and small
 // enough that the text box stays responsive with all of it.
-inline constexpr std::size_t kTextCapacity = 1024 * 1024;
+inline constexpr std::size_t kTextCapacity = std::size_t{1024} * 1024;
 
 // The one rule by which the window and the runner read a program file: its text as UTF-8, with
 // a UTF-8 byte-order mark at the start dropped, every line end (CR LF, LF or CR alone) made

@@ -30,7 +30,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     if (canvas_.Width() == 0 || canvas_.Height() == 0)
         return;
     const QImage picture(reinterpret_cast<const uchar*>(canvas_.Bits()), canvas_.Width(),
-                         canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGBX8888);
+                         canvas_.Height(), qsizetype{canvas_.Width()} * 4, QImage::Format_RGBX8888);
     QPainter painter(this);
     const QRect area = event->rect() & picture.rect();
     painter.drawImage(area.topLeft(), picture, area);

@@ -153,20 +153,23 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     // runs[i] is the run of row y1 - 1 + i, empty (left > right) outside the ellipse.
     using Run = EllipseRun;
     std::vector<Run>& runs = ellipseRuns_;
-    runs.assign(static_cast<std::size_t>(y2 - y1 + 2), Run{});
-    for (int y = y1; y < y2; ++y) {
+    runs.assign(static_cast<std::size_t>(static_cast<std::int64_t>(y2) - y1 + 2), Run{});
+    const std::size_t last = runs.size() - 1;
+    for (std::size_t i = 1; i < last; ++i) {
+        const int y = y1 + static_cast<int>(i - 1);
         int left = x1;
         const int middle = static_cast<int>((cx - 1) / 2);
         while (left <= middle && !inside(left, y))
             ++left;
         if (left > middle)
             continue;
-        runs[static_cast<std::size_t>(y - y1 + 1)] = Run{left, static_cast<int>(cx - 1 - left)};
+        runs[i] = Run{left, static_cast<int>(cx - 1 - left)};
     }
-    for (int y = y1; y < y2; ++y) {
-        const Run run = runs[static_cast<std::size_t>(y - y1 + 1)];
-        const Run above = runs[static_cast<std::size_t>(y - y1)];
-        const Run below = runs[static_cast<std::size_t>(y - y1 + 2)];
+    for (std::size_t i = 1; i < last; ++i) {
+        const int y = y1 + static_cast<int>(i - 1);
+        const Run run = runs[i];
+        const Run above = runs[i - 1];
+        const Run below = runs[i + 1];
         for (int x = run.left; x <= run.right; ++x) {
             const bool edge = x == run.left || x == run.right || x < above.left ||
                               x > above.right || x < below.left || x > below.right;

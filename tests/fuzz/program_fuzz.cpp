@@ -1,31 +1,27 @@
-// Feeds arbitrary bytes as program text through the loader, then runs the program for up to a
-// few thousand steps on a small board. Any crash, sanitizer report or read outside the store,
-// the board or the marks is a finding.
+// Feeds arbitrary bytes as program text through the loader, then runs the program for a few
+// hundred steps on a small board that the input chooses, driven by the run control as the
+// runner drives it. Any crash, sanitizer report or read outside the store, the board or the
+// marks is a finding. An input that starts with '!' is also drawn, as the window draws it;
+// the rest run without a picture, which is most of the work and reaches no other code.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "program/program_state.h"
 #include "program/program_text.h"
-#include "program/stepper.h"
+#include "program/run_control.h"
 #include "runtime/errors.h"
 #include "runtime/manual_timer.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "world/board.h"
 
-namespace {
-
-class QuietMessages final : public robotsim::ModalMessage {
-  public:
-    void Show(const std::string&) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace robotsim;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    constexpr int kSteps = 200;
+    const bool draw = size > 0 && data[0] == '!';
+    const std::string text(reinterpret_cast<const char*>(data) + (draw ? 1 : 0),
+                           size - (draw ? 1 : 0));
     ProgramState program;
     try {
         LoadProgram(program.Store, LineList::FromText(text));
@@ -38,22 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < size; ++i)
         seed = (seed ^ data[i]) * 16777619u;
     SplitMixRandom random(seed);
-    QuietMessages messages;
-    Board board(random, messages);
+    Board board(random);
+    board.SetDrawing(draw);
     board.GenerateBoard(2 + static_cast<int>(seed % 5), 2 + static_cast<int>((seed >> 8) % 4),
                         static_cast<int>((seed >> 16) % 12));
     ManualTimer timer;
-    Stepper stepper(program, board, timer, messages);
-
-    std::int32_t counter = 0;
-    for (int step = 0; step < 3000 && counter != kHalted; ++step) {
-        try {
-            counter = stepper.ExecuteStep(counter);
-        } catch (const RobotSimError&) {
-            break;
-        }
-        if (board.GameOver())
-            break;
+    RunControl run(program, board, timer, nullptr);
+    run.Begin();
+    for (int step = 0; step < kSteps && run.State() == RunState::Running; ++step) {
+        run.Tick();
+        const std::int32_t counter = program.ProgramCounter;
         if (!ProgramStore::IsSlot(counter) && counter != kHalted)
             __builtin_trap();
     }

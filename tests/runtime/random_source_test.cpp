@@ -31,16 +31,19 @@ TEST(SplitMixRandomTest, ReseedingRestartsTheSequence) {
     EXPECT_NE(FirstDraws(random, 20), first);
 }
 
+// Fixed seeds, among them the extremes, so that a failure here can be reproduced.
 TEST(SplitMixRandomTest, DrawsStayWithinZeroTo32767) {
-    SplitMixRandom random(CalendarSeconds());
-    bool sawHigh = false;
-    for (int i = 0; i < 100000; ++i) {
-        const std::int32_t draw = random.Draw();
-        ASSERT_GE(draw, 0);
-        ASSERT_LE(draw, RandomSource::kRandomMax);
-        sawHigh = sawHigh || draw > 30000;
+    for (const std::uint32_t seed : {0u, 1u, 1765838400u, 0xFFFFFFFFu}) {
+        SplitMixRandom random(seed);
+        bool sawHigh = false;
+        for (int i = 0; i < 100000; ++i) {
+            const std::int32_t draw = random.Draw();
+            ASSERT_GE(draw, 0) << "seed " << seed;
+            ASSERT_LE(draw, RandomSource::kRandomMax) << "seed " << seed;
+            sawHigh = sawHigh || draw > 30000;
+        }
+        EXPECT_TRUE(sawHigh) << "seed " << seed;
     }
-    EXPECT_TRUE(sawHigh);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "program/instruction_set.h"
 #include "program/run_control.h"
 #include "runtime/errors.h"
 #include "runtime/random_source.h"
@@ -48,21 +49,36 @@ class Soak {
         }
     }
 
+    // Every instruction of the language, and a name that is none.
+    std::string_view Name() {
+        const auto set = InstructionSet();
+        const int pick = Pick(0, static_cast<int>(set.size()));
+        return pick < static_cast<int>(set.size()) ? set[static_cast<std::size_t>(pick)].Name
+                                                   : "Jump";
+    }
+
+    // Built by appending, one piece at a time.
     std::string Line() {
-        static const char* const kNames[] = {"Go",    "Turn", "Left", "Right", "Clean",
-                                             "Reset", "Add",  "Can",  "CanGo", "Been",
-                                             "Rnd",   "Done", "Jump"};
-        std::string slot = std::to_string(Pick(0, 15));
-        if (slot.size() == 1)
-            slot = "0" + slot;
-        if (Pick(0, 200) == 0)
-            slot = Pick(0, 1) ? "-1" : "5G";
-        std::string line = slot + kNames[Pick(0, 12)];
+        std::string line;
+        const int slot = Pick(0, 15);
+        if (Pick(0, 200) == 0) {
+            line.append(Pick(0, 1) ? "-1" : "5G");
+        } else {
+            if (slot < 10)
+                line.push_back('0');
+            line += std::to_string(slot);
+        }
+        line += Name();
         const int shape = Pick(0, 9);
-        if (shape < 6)
-            line += "(" + Target() + "," + Target() + ")";
-        if (shape == 6)
-            line += "(" + Target() + ")";
+        if (shape <= 6) {
+            line += '(';
+            line += Target();
+            if (shape < 6) {
+                line += ',';
+                line += Target();
+            }
+            line += ')';
+        }
         return line;
     }
 

@@ -1,3 +1,4 @@
+#include <sys/fsuid.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 using robotsim::MainWindow;
 using robotsim::testing::FakeDialogs;
+
+constexpr uid_t kNobody = 65534;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -400,11 +403,23 @@ class MainWindowTest : public QObject {
     }
 
     void unreadableFileIsReportedAndTheTextKept() {
-        if (::geteuid() == 0)
-            QSKIP("root reads every file, whatever its permissions");
         WriteFile("prog1.txt", "00Go");
         QFile::setPermissions("prog1.txt", QFileDevice::Permissions());
+        // Root reads every file whatever its permissions, and the test command runs as root
+        // in CI: the click then runs with the file-system identity of an ordinary user,
+        // which Linux keeps for each thread, in a folder that user may enter.
+        QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                       QFileDevice::ExeOther);
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            ::setfsuid(kNobody);
+            if (::setfsuid(kNobody) != static_cast<int>(kNobody))
+                QSKIP("this system lets no process take another file-system identity");
+        }
         Click(Button("btnProg1"));
+        if (root)
+            ::setfsuid(0);
         QCOMPARE(dialogs->errors, QStringList({"Cannot open file prog1.txt."}));
         QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
                                              robotsim::kDefaultProgram.size()));
