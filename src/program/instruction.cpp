@@ -69,6 +69,7 @@ Instruction CutInstruction(const std::string& text) {
 // one that runs raises its error.
 DecodedInstruction DecodeInstruction(const std::string& text, std::int32_t slot) {
     DecodedInstruction decoded;
+    decoded.Empty = text.empty();
     const CutResult cut = TryCutInstruction(text);
     if (cut.BadTarget) {
         decoded.Error =

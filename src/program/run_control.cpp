@@ -41,22 +41,24 @@ void RunControl::Start(const TextLines& lines) {
 void RunControl::Begin() {
     program_.ProgramCounter = 0;
     steps_ = 0;
+    lastStep_ = StepResult{};
     clockMs_ = 0;
     state_ = RunState::Running;
     timer_.SetInterval(static_cast<std::uint32_t>(program_.StepInterval));
     timer_.SetEnabled(true);
 }
 
-std::optional<StepResult> RunControl::Tick() {
+const StepResult* RunControl::Tick() {
     if (state_ != RunState::Running)
-        return std::nullopt;
+        return nullptr;
     return RunStep();
 }
 
-StepResult RunControl::RunStep() {
+const StepResult* RunControl::RunStep() {
     clockMs_ += timer_.Interval();
     ++steps_;
-    StepResult result = stepper_.ExecuteStep(program_.ProgramCounter);
+    StepResult& result = lastStep_;
+    result = stepper_.ExecuteStep(program_.ProgramCounter);
     if (result.Period)
         timer_.SetInterval(*result.Period);
     result.Period = timer_.Interval();
@@ -82,7 +84,7 @@ StepResult RunControl::RunStep() {
             state_ = RunState::Failed;
             break;
     }
-    return result;
+    return &result;
 }
 
 void RunControl::Pause() {
@@ -99,14 +101,14 @@ void RunControl::Resume() {
     timer_.SetEnabled(true);
 }
 
-std::optional<StepResult> RunControl::StepOnce(const TextLines& lines) {
+const StepResult* RunControl::StepOnce(const TextLines& lines) {
     if (state_ == RunState::Halted)
-        return std::nullopt;
+        return nullptr;
     if (state_ == RunState::Idle)
         Start(lines);
     timer_.SetEnabled(false);
     state_ = RunState::Running;
-    StepResult result = RunStep();
+    const StepResult* result = RunStep();
     if (state_ == RunState::Running)
         state_ = RunState::Paused;
     return result;

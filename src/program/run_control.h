@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "program/program_state.h"
 #include "program/run_state.h"
@@ -28,9 +27,9 @@ class RunControl {
     void Start(const TextLines& lines);
     // Runs the store as it is loaded from slot 0: the timer on with the step interval.
     void Begin();
-    // One tick of the timer: runs the step at the counter and applies what it did. Does
-    // nothing, and gives nothing, unless a run is going.
-    std::optional<StepResult> Tick();
+    // One tick of the timer: runs the step at the counter and applies what it did, which it
+    // gives until the next step. Does nothing, and gives nothing, unless a run is going.
+    const StepResult* Tick();
 
     // Pausing switches the timer off and keeps everything else; resuming switches it on with
     // the period it had. Neither does anything in other states.
@@ -38,7 +37,9 @@ class RunControl {
     void Resume();
     // Runs the step that the next tick would run, at once, and leaves the run paused. With no
     // run loaded it loads the lines first, as "Start" does; on a halted run it does nothing.
-    std::optional<StepResult> StepOnce(const TextLines& lines);
+    const StepResult* StepOnce(const TextLines& lines);
+    // What the last step did, while there was one since the last start.
+    const StepResult* LastStep() const { return steps_ > 0 ? &lastStep_ : nullptr; }
 
     // "++" and "- -": the step interval down to 10 or up by 10, assigned to the timer at once.
     void IncreaseSpeed();
@@ -56,7 +57,7 @@ class RunControl {
     std::int64_t ClockMs() const { return clockMs_; }
 
   private:
-    StepResult RunStep();
+    const StepResult* RunStep();
 
     ProgramState& program_;
     Board& board_;
@@ -66,6 +67,7 @@ class RunControl {
     RunState state_ = RunState::Idle;
     std::int64_t steps_ = 0;
     std::int64_t clockMs_ = 0;
+    StepResult lastStep_;
 };
 
 }  // namespace robotsim

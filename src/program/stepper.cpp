@@ -6,7 +6,7 @@ namespace robotsim {
 
 std::int32_t NextFilledSlot(const ProgramStore& store, std::int32_t s) {
     for (std::int32_t k = s < 0 ? 0 : s; k < ProgramStore::kSlotCount; ++k) {
-        if (!store.Slot(k).empty())
+        if (!store.Decoded(k).Empty)
             return k;
     }
     return kHalted;
@@ -28,12 +28,12 @@ StepResult Stepper::ExecuteStep(std::int32_t counter) {
         return result;
     }
     const ProgramStore& store = program_.Store;
-    if (store.Slot(counter).empty()) {
+    const DecodedInstruction& instruction = store.Decoded(counter);
+    if (instruction.Empty) {
         result.Next = NextFilledSlot(store, counter);
         result.End = result.Next == kHalted ? StepEnd::Halted : StepEnd::WentOn;
         return result;
     }
-    const DecodedInstruction& instruction = store.Decoded(counter);
     if (instruction.Error) {
         result.End = StepEnd::Failed;
         result.Error = instruction.Error;

@@ -22,12 +22,15 @@ const char* OutcomeName(RunOutcome outcome) {
             return "step limit";
         case RunOutcome::Clean:
             return "clean";
+        case RunOutcome::Interrupted:
+            return "interrupted";
     }
     return "?";
 }
 
 BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
-                       std::uint32_t seed, const std::function<void(const TraceLine&)>& trace) {
+                       std::uint32_t seed, const std::function<void(const TraceLine&)>& trace,
+                       RunWatch watch) {
     SplitMixRandom random(seed);
     Board board(random);
     board.SetDrawing(settings.Draw);
@@ -45,23 +48,32 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
 
     // As "Start" does: slot 0 first, one step interval from now.
     run.Begin();
+    constexpr std::int64_t kProgressEvery = 1 << 16;
     while (true) {
         if (run.StepsRun() >= settings.MaxSteps) {
             result.Outcome = RunOutcome::StepLimit;
             break;
         }
-        const StepResult step = *run.Tick();
+        if ((watch.Stop && watch.Stop->load(std::memory_order_relaxed) != 0) ||
+            (watch.Abort && watch.Abort->load(std::memory_order_relaxed) != 0)) {
+            result.Outcome = RunOutcome::Interrupted;
+            break;
+        }
+        const StepResult& step = *run.Tick();
         result.Steps = run.StepsRun();
         result.SimulatedMs = run.ClockMs();
+        if (watch.StepsDone && result.Steps % kProgressEvery == 0)
+            watch.StepsDone->store(result.Steps, std::memory_order_relaxed);
+        if (trace) {
+            const RobotState& robot = board.Robot();
+            trace(TraceLine{result.Steps, step.Slot, state.Store.Slot(step.Slot), robot.Col,
+                            robot.Row, robot.Heading, step.Next, *step.Period,
+                            step.ErrorMessage()});
+        }
         if (step.Failed()) {
             result.Outcome = RunOutcome::Error;
             result.Message = step.ErrorMessage();
             break;
-        }
-        if (trace) {
-            const RobotState& robot = board.Robot();
-            trace(TraceLine{result.Steps, step.Slot, state.Store.Slot(step.Slot), robot.Col,
-                            robot.Row, robot.Heading, step.Next, *step.Period});
         }
         if (step.End == StepEnd::Crashed) {
             result.Outcome = RunOutcome::Crashed;
@@ -80,6 +92,8 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
             break;
         }
     }
+    if (watch.StepsDone)
+        watch.StepsDone->store(result.Steps, std::memory_order_relaxed);
     result.Marked = board.MarkedCellCount();
     if (settings.Draw)
         result.Picture = std::move(board.Picture());

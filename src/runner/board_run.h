@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,12 +13,13 @@
 namespace robotsim {
 
 // How a run on one board ended.
-enum class RunOutcome { Halted, Crashed, Error, StepLimit, Clean };
+enum class RunOutcome { Halted, Crashed, Error, StepLimit, Clean, Interrupted };
 
 const char* OutcomeName(RunOutcome outcome);
 
 // One executed step: the tick's number (from 1), the slot it ran, that slot's text, where the
-// robot stands and faces afterwards, the counter for the next tick and the period until it.
+// robot stands and faces afterwards, the counter for the next tick and the period until it,
+// and for a step that failed, its error.
 struct TraceLine {
     std::int64_t Step = 0;
     std::int32_t Slot = 0;
@@ -27,6 +29,7 @@ struct TraceLine {
     std::int32_t Heading = 0;
     std::int32_t Next = 0;
     std::uint32_t Period = 0;
+    std::string Error;
 };
 
 struct BoardRunSettings {
@@ -36,6 +39,14 @@ struct BoardRunSettings {
     std::int64_t MaxSteps = 100000;
     bool UntilClean = false;
     bool Draw = false;  // keep the picture, for a PNG of the final board
+};
+
+// What may watch a run from another thread: requests to stop at the next step (an interrupt,
+// or output that can no longer be written), and the steps done so far, for progress.
+struct RunWatch {
+    const std::atomic<int>* Stop = nullptr;  // not 0: stop
+    std::atomic<std::int64_t>* StepsDone = nullptr;
+    const std::atomic<int>* Abort = nullptr;  // not 0: stop
 };
 
 struct BoardResult {
@@ -54,10 +65,11 @@ struct BoardResult {
 };
 
 // Seeds the random source with seed exactly as the window seeds it from the clock, generates
-// one board and runs the loaded program on it with the window's stepper. There is no timer:
-// each step's period is added to a simulated clock instead of waited for.
+// one board and runs the loaded program on it with the window's run control. There is no
+// timer: each step's period is added to the run's own clock instead of waited for.
 BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
                        std::uint32_t seed,
-                       const std::function<void(const TraceLine&)>& trace = nullptr);
+                       const std::function<void(const TraceLine&)>& trace = nullptr,
+                       RunWatch watch = {});
 
 }  // namespace robotsim

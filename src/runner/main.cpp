@@ -1,13 +1,39 @@
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "runner/runner_main.h"
 
+namespace {
+
+// The signal handler's only way to reach the run: a lock-free atomic, which is safe to set
+// from a handler. The runner only reads it.
+std::atomic<int> interrupt{0};
+
+extern "C" void OnInterrupt(int signal) {
+    interrupt.store(signal);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    // A closed pipe is a write error the runner reports, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return robotsim::RunnerMain(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    robotsim::RunnerEnvironment environment;
+    environment.ProgressToTerminal = isatty(STDERR_FILENO) == 1;
+    environment.Interrupt = &interrupt;
+    return robotsim::RunnerMain(args, std::cout, std::cerr, environment);
 }

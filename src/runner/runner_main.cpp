@@ -1,11 +1,21 @@
 #include "runner/runner_main.h"
 
-#include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <thread>
 
 #include "program/program_text.h"
+#include "runner/batch_summary.h"
 #include "runner/board_run.h"
-#include "runner/run_report.h"
+#include "runner/league.h"
+#include "runner/ordered_pool.h"
+#include "runner/progress_line.h"
+#include "runner/report_writer.h"
 #include "runner/runner_options.h"
+#include "runner/svg_plot.h"
+#include "runtime/atomic_file.h"
 #include "runtime/errors.h"
 #include "runtime/program_file.h"
 #include "runtime/random_source.h"
@@ -13,9 +23,40 @@
 #include "view/png_writer.h"
 
 namespace robotsim {
+namespace {
+
+// A load error names the file, and the line where there is one, as compilers do.
+std::string LoadErrorText(const std::string& file, const RobotSimError& error) {
+    if (error.HasLine())
+        return file + ":" + std::to_string(error.Line() + 1) + ": " + error.what();
+    return "robotsim-run: " + file + ": " + error.what();
+}
+
+int ThreadsFor(const RunnerOptions& options) {
+    if (options.Trace || options.Png)
+        return 1;  // a trace is written as it is made, in order
+    if (options.Jobs)
+        return *options.Jobs;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+// Notes the first failed write of the main output, with the system's reason.
+struct OutputCheck {
+    std::ostream& out;
+    std::string failure;
+
+    bool Ok() {
+        if (failure.empty() && out.fail())
+            failure = errno != 0 ? std::strerror(errno) : "write error";
+        return failure.empty();
+    }
+};
+
+}  // namespace
 
 int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               bool progressToTerminal) {
+               const RunnerEnvironment& environment) {
     RunnerOptions options;
     try {
         options = ParseArguments(args);
@@ -28,12 +69,15 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitDone;
     }
 
-    ProgramStore program;
-    try {
-        LoadProgram(program, LineList::FromText(ReadProgramText(options.ProgramFile)));
-    } catch (const RobotSimError& error) {
-        err << "robotsim-run: " << options.ProgramFile << ": " << error.what() << '\n';
-        return kExitFailed;
+    std::vector<ProgramStore> programs(options.ProgramFiles.size());
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const std::string& file = options.ProgramFiles[p];
+        try {
+            LoadProgram(programs[p], LineList::FromText(ReadProgramText(file)));
+        } catch (const RobotSimError& error) {
+            err << LoadErrorText(file, error) << '\n';
+            return kExitFailed;
+        }
     }
 
     BoardRunSettings settings;
@@ -45,42 +89,93 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     settings.Draw = options.Png.has_value();
     const std::uint32_t firstSeed = options.Seed ? *options.Seed : CalendarSeconds();
 
-    RunReport report(out, options.Format, options.Trace);
+    // The summary of a CSV run is a table of its own, so it goes to standard error unless a
+    // file is named; the other formats keep it with the boards.
+    std::ostringstream summaryFile;
+    std::ostream& summaryStream = options.Summary                       ? summaryFile
+                                  : options.Format == OutputFormat::Csv ? err
+                                                                        : out;
+    const std::unique_ptr<ReportWriter> writer =
+        MakeReportWriter(options.Format, ReportStreams{out, err, summaryStream}, options.Trace);
+    OutputCheck check{out, {}};
+    std::atomic<int> abort{0};
+
+    const auto programCount = static_cast<std::int64_t>(programs.size());
+    const std::int64_t tasks = options.Boards * programCount;
+    std::vector<SummaryBuilder> summaries(programs.size());
+    std::optional<Canvas> picture;
+    std::optional<ProgressLine> progress;
+    if (environment.ProgressToTerminal && !options.Trace)
+        progress.emplace(err, options.Boards, options.MaxSteps, options.Boards == 1);
+
+    // Board k of each program in turn, so that an interrupted league stays comparable.
+    const auto seedOf = [&](std::int64_t task) {
+        return static_cast<std::uint32_t>(firstSeed +
+                                          static_cast<std::uint64_t>(task / programCount));
+    };
     std::function<void(const TraceLine&)> trace;
-    if (options.Trace)
-        trace = [&report](const TraceLine& line) { report.Trace(line); };
-
-    using Clock = std::chrono::steady_clock;
-    const auto started = Clock::now();
-    auto lastProgress = started;
-    bool progressShown = false;
-    std::vector<BoardResult> results;
-    results.reserve(static_cast<std::size_t>(std::min<std::int64_t>(options.Boards, 1 << 20)));
-    for (std::int64_t k = 0; k < options.Boards; ++k) {
-        const auto seed = static_cast<std::uint32_t>(firstSeed + static_cast<std::uint64_t>(k));
-        report.BeginBoard(seed);
-        results.push_back(RunOnBoard(program, settings, seed, trace));
-        const auto now = Clock::now();
-        if (progressToTerminal && options.Boards > 1 && now - started > std::chrono::seconds(1) &&
-            now - lastProgress > std::chrono::milliseconds(200)) {
-            err << "\rboard " << k + 1 << " of " << options.Boards << std::flush;
-            lastProgress = now;
-            progressShown = true;
-        }
+    if (options.Trace) {
+        trace = [&](const TraceLine& line) {
+            writer->Trace(line);
+            if (!check.Ok())
+                abort.store(1, std::memory_order_relaxed);
+        };
     }
-    if (progressShown)
-        err << "\r\033[K" << std::flush;
-    report.Finish(results);
+    OrderedPool::Callbacks callbacks;
+    callbacks.Stop = environment.Interrupt;
+    callbacks.Run = [&](std::int64_t task) {
+        const std::uint32_t seed = seedOf(task);
+        if (options.Trace)
+            writer->BeginBoard(seed);
+        RunWatch watch{environment.Interrupt, progress ? &progress->StepsDone() : nullptr, &abort};
+        return RunOnBoard(programs[static_cast<std::size_t>(task % programCount)], settings, seed,
+                          trace, watch);
+    };
+    callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
+        summaries[static_cast<std::size_t>(task % programCount)].Add(result);
+        if (!options.League())
+            writer->Board(result);
+        if (result.Picture)
+            picture = std::move(result.Picture);
+        if (progress)
+            progress->BoardsDone().store(task / programCount + 1, std::memory_order_relaxed);
+        return check.Ok() && abort.load(std::memory_order_relaxed) == 0;
+    };
+    OrderedPool::Run(tasks, ThreadsFor(options), callbacks);
+    if (progress)
+        progress->Stop();
 
-    if (options.Png) {
-        try {
-            SavePng(*results.front().Picture, *options.Png);
-        } catch (const RobotSimError& error) {
-            err << "robotsim-run: " << error.what() << '\n';
-            return kExitFailed;
-        }
+    std::vector<LeagueRow> rows;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        rows.push_back(LeagueRow{options.ProgramFiles[p], summaries[p].Summary(),
+                                 summaries[p].StepsToClean()});
     }
-    return kExitDone;
+    if (options.League()) {
+        RankLeague(rows);
+        writer->League(rows);
+    } else if (options.Boards > 1) {
+        writer->Summary(rows.front().Summary);
+    }
+    writer->Finish();
+    out.flush();
+    if (!check.Ok()) {
+        err << "robotsim-run: cannot write the output: " << check.failure << '\n';
+        return kExitFailed;
+    }
+
+    try {
+        if (options.Summary)
+            WriteFileAtomically(*options.Summary, summaryFile.str());
+        if (options.Plot)
+            WriteFileAtomically(*options.Plot, StepsToCleanPlot(rows, settings));
+        if (options.Png && picture)
+            SavePng(*picture, *options.Png);
+    } catch (const RobotSimError& error) {
+        err << "robotsim-run: " << error.what() << '\n';
+        return kExitFailed;
+    }
+    const int signal = environment.Interrupt ? environment.Interrupt->load() : 0;
+    return signal != 0 ? 128 + signal : kExitDone;
 }
 
 }  // namespace robotsim

@@ -16,11 +16,11 @@ class UsageError : public RobotSimError {
     using RobotSimError::RobotSimError;
 };
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Jsonl };
 
 // What robotsim-run is asked to do.
 struct RunnerOptions {
-    std::string ProgramFile;
+    std::vector<std::string> ProgramFiles;  // two or more make a league
     std::int32_t Cols = kDefaultCols;
     std::int32_t Rows = kDefaultRows;
     std::int32_t Borders = kDefaultBorderCount;
@@ -28,10 +28,17 @@ struct RunnerOptions {
     std::int64_t MaxSteps = 100000;
     bool UntilClean = false;
     std::int64_t Boards = 1;
+    std::optional<int> Jobs;  // the number of cores when absent
     OutputFormat Format = OutputFormat::Text;
     bool Trace = false;
     std::optional<std::string> Png;
+    std::optional<std::string> Summary;
+    std::optional<std::string> Plot;
+    std::optional<std::string> Board;
+    std::optional<std::string> SaveBoard;
     bool Help = false;
+
+    bool League() const { return ProgramFiles.size() > 1; }
 };
 
 // Reads the arguments after the program name; throws UsageError with a message naming the

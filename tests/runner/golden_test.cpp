@@ -42,7 +42,7 @@ TEST_P(GoldenTest, RunsExactlyAsRecorded) {
         args.insert(args.end(), run.args.begin(), run.args.end());
         std::ostringstream out;
         std::ostringstream err;
-        ASSERT_EQ(RunnerMain(args, out, err, false), kExitDone) << err.str();
+        ASSERT_EQ(RunnerMain(args, out, err), kExitDone) << err.str();
         EXPECT_EQ(out.str(), Read(kGolden / (GetParam() + run.suffix))) << GetParam() << run.suffix;
     }
 }

@@ -2,19 +2,82 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "program/program_text.h"
 #include "runtime/random_source.h"
 
 namespace robotsim {
 namespace {
 
 namespace fs = std::filesystem;
+
+using CsvRow = std::vector<std::string>;
+
+// An RFC 4180 reader: fields quoted with doubled quotes may hold commas and line ends.
+std::vector<CsvRow> ParseCsv(const std::string& text) {
+    std::vector<CsvRow> rows;
+    CsvRow row;
+    std::string field;
+    bool quoted = false;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = any = true;
+        } else if (c == ',') {
+            row.push_back(std::move(field));
+            field.clear();
+            any = true;
+        } else if (c == '\n') {
+            row.push_back(std::move(field));
+            field.clear();
+            rows.push_back(std::move(row));
+            row.clear();
+            any = false;
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any)
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+// A stream buffer that fails every write as a full disk does.
+class FailingBuffer final : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 class RunnerMainTest : public ::testing::Test {
   protected:
@@ -34,7 +97,7 @@ class RunnerMainTest : public ::testing::Test {
     int Run(std::vector<std::string> args) {
         out.str("");
         err.str("");
-        return RunnerMain(args, out, err, false);
+        return RunnerMain(args, out, err);
     }
     std::vector<std::string> OutLines() const {
         std::vector<std::string> lines;
@@ -44,6 +107,7 @@ class RunnerMainTest : public ::testing::Test {
         return lines;
     }
 
+    static constexpr std::string_view kDefaultProgramText = kDefaultProgram;
     fs::path folder;
     std::ostringstream out;
     std::ostringstream err;
@@ -75,17 +139,58 @@ TEST_F(RunnerMainTest, WithoutASeedUsesTheClockAndPrintsIt) {
     EXPECT_LE(seed, after);
 }
 
-TEST_F(RunnerMainTest, CsvHasOneFieldPerColumnAndASummaryForBatches) {
+TEST_F(RunnerMainTest, CsvHasOneTableOnEachStream) {
     const std::string program = Write("p.txt", "00Turn\n01Can(x,1)\n");
     ASSERT_EQ(Run({program, "--seed", "1", "--boards", "3", "--format", "csv"}), kExitDone);
-    const auto lines = OutLines();
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[0], "seed,outcome,steps,simulated_ms,marked,reachable,cells,message");
-    EXPECT_EQ(lines[1].substr(0, 14), "1,error,2,100,");
-    EXPECT_EQ(lines[3].substr(0, 2), "3,");
-    EXPECT_EQ(lines[4], "");
-    EXPECT_EQ(lines[5].substr(0, 16), "boards,cleaned,c");
-    EXPECT_EQ(lines[6].substr(lines[6].rfind(',', lines[6].size() - 3)), ",0,3");
+    const auto rows = ParseCsv(out.str());
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (CsvRow{"seed", "outcome", "steps", "simulated_ms", "marked", "reachable",
+                               "cells", "steps_to_clean", "ms_to_clean", "message"}));
+    EXPECT_EQ(rows[1][0], "1");
+    EXPECT_EQ(rows[1][1], "error");
+    EXPECT_EQ(rows[1][9], "'x' is not a valid integer value");
+    EXPECT_EQ(rows[3][0], "3");
+    const auto summary = ParseCsv(err.str());
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[0][0], "boards");
+    EXPECT_EQ(summary[1][0], "3");
+    EXPECT_EQ(summary[1][9], "3");  // errors
+
+    const std::string file = (folder / "summary.csv").string();
+    ASSERT_EQ(Run({program, "--seed", "1", "--boards", "3", "--format", "csv", "--summary", file}),
+              kExitDone);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(ParseCsv(ReadFile(file)), summary);
+}
+
+TEST_F(RunnerMainTest, CsvReadsBackAsExactlyTheBoardRows) {
+    // Texts with commas, quotes and line ends inside the messages and instructions.
+    const std::string program =
+        Write("p.txt", "00Turn\n01Rnd(02,03)\n02Can(\"a,b\",1)\n03Been(x y,\n");
+    ASSERT_EQ(Run({program, "--seed", "11", "--boards", "40", "--format", "csv"}), kExitDone);
+    const auto rows = ParseCsv(out.str());
+    ASSERT_EQ(rows.size(), 41u);
+    std::set<std::string> messages;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), rows[0].size()) << "row " << i;
+        EXPECT_EQ(rows[i][0], std::to_string(10 + i));
+        messages.insert(rows[i][9]);
+    }
+    EXPECT_EQ(messages, (std::set<std::string>{"'\"a' is not a valid integer value",
+                                               "'x y' is not a valid integer value"}));
+}
+
+TEST_F(RunnerMainTest, CsvTraceIsATableOfItsOwnWithTheFailingStep) {
+    const std::string program = Write("p.txt", "00Turn\n01Can(x,1)\n");
+    ASSERT_EQ(Run({program, "--seed", "2", "--format", "csv", "--trace"}), kExitDone);
+    const auto steps = ParseCsv(out.str());
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0], (CsvRow{"seed", "step", "slot", "instruction", "col", "row", "heading",
+                                "next", "period", "error"}));
+    EXPECT_EQ(steps[2][3], "Can(x,1)");
+    EXPECT_EQ(steps[2][7], "1");  // the counter stays on the failing slot
+    EXPECT_EQ(steps[2][9], "'x' is not a valid integer value");
+    EXPECT_EQ(ParseCsv(err.str()).size(), 2u);  // the board's row, apart
 }
 
 TEST_F(RunnerMainTest, JsonParsesAndCarriesTheTrace) {
@@ -105,11 +210,44 @@ TEST_F(RunnerMainTest, JsonParsesAndCarriesTheTrace) {
     EXPECT_EQ(json["summary"]["errors"], 0);
 }
 
-TEST_F(RunnerMainTest, JsonEscapesAnyProgramText) {
-    const std::string program = Write("p.txt", "00\"q\\\t\xe9\x01\n01Can(-1,-1)\n");
-    ASSERT_EQ(Run({program, "--seed", "3", "--format", "json", "--trace"}), kExitDone);
-    const auto json = nlohmann::json::parse(out.str());
-    EXPECT_EQ(json["boards"][0]["trace"][0]["instruction"], "\"q\\\t\u00e9\u0001");
+TEST_F(RunnerMainTest, JsonCarriesAnyProgramTextAsUtf8) {
+    // A UTF-8 text, and one in Latin-1, which reads as one character a byte as the window
+    // reads it; quotes, backslashes and control characters among them.
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    for (const Case& c : {Case{"00\"q\\\t\xC3\xA9\x01Gr\xC3\xB6\xC3\x9F"
+                               "e",
+                               "\"q\\\t\u00e9\u0001Gr\u00f6\u00dfe"},
+                          Case{"00\"q\\\t\xe9\x01", "\"q\\\t\u00e9\u0001"}}) {
+        const std::string program = Write("p.txt", c.bytes + "\n01Can(-1,-1)\n");
+        ASSERT_EQ(Run({program, "--seed", "3", "--format", "json", "--trace"}), kExitDone);
+        const auto json = nlohmann::json::parse(out.str());
+        EXPECT_EQ(json["boards"][0]["trace"][0]["instruction"], c.text);
+        EXPECT_EQ(json["boards"][0]["trace"][0]["instruction"].get<std::string>().size(),
+                  nlohmann::json(c.text).get<std::string>().size());
+    }
+}
+
+TEST_F(RunnerMainTest, JsonlIsOneObjectALine) {
+    const std::string program = Write("p.txt", "00Turn\n01Can(x,1)\n");
+    ASSERT_EQ(Run({program, "--seed", "1", "--boards", "2", "--format", "jsonl", "--trace"}),
+              kExitDone);
+    std::vector<std::string> types;
+    for (const std::string& line : OutLines())
+        types.push_back(nlohmann::json::parse(line)["type"]);
+    EXPECT_EQ(types, (std::vector<std::string>{"step", "step", "board", "step", "step", "board",
+                                               "summary"}));
+}
+
+TEST_F(RunnerMainTest, TextEscapesControlCharacters) {
+    const std::string program = Write("p.txt", "00Go\x1B[2J\n01Can(\x1B]0;x\x07,1)\n");
+    ASSERT_EQ(Run({program, "--seed", "1", "--trace"}), kExitDone);
+    EXPECT_EQ(out.str().find('\x1B'), std::string::npos);
+    EXPECT_EQ(out.str().find('\x07'), std::string::npos);
+    EXPECT_NE(out.str().find("Go\\x1B[2J"), std::string::npos);
+    EXPECT_NE(out.str().find("'\\x1B]0;x\\x07' is not a valid integer value"), std::string::npos);
 }
 
 TEST_F(RunnerMainTest, TextTraceShowsEveryStep) {
@@ -140,18 +278,83 @@ TEST_F(RunnerMainTest, ReportsBadFilesWithExitCodeOne) {
     };
     const std::string missing = (folder / "missing.txt").string();
     const std::string badSlot = Write("bad.txt", "00Go\n5Go\n");
-    const std::string negative = Write("neg.txt", "-1Go\n");
+    const std::string negative = Write("neg.txt", "00Go\r\n01Go\r\n-1Go\r\n");
     const std::string big = Write("big.txt", std::string(1024 * 1024 + 1, 'x'));
     for (const Bad& bad :
-         {Bad{missing, missing + ": Cannot open file " + missing},
-          Bad{folder.string(), folder.string() + ": Cannot open file " + folder.string()},
-          Bad{badSlot, badSlot + ": '5G' is not a valid integer value"},
-          Bad{negative, negative + ": Slot number -1 in line '-1Go' is outside 00 to 99"},
-          Bad{big, big + ": Text exceeds memo capacity"}}) {
+         {Bad{missing, "robotsim-run: " + missing + ": Cannot open file " + missing},
+          Bad{folder.string(),
+              "robotsim-run: " + folder.string() + ": Cannot open file " + folder.string()},
+          Bad{badSlot, badSlot + ":2: '5G' is not a valid integer value"},
+          Bad{negative, negative + ":3: Slot number -1 in line '-1Go' is outside 00 to 99"},
+          Bad{big, "robotsim-run: " + big + ": Text exceeds memo capacity"}}) {
         EXPECT_EQ(Run({bad.file, "--seed", "1"}), kExitFailed) << bad.file;
-        EXPECT_EQ(err.str(), "robotsim-run: " + bad.message + "\n");
+        EXPECT_EQ(err.str(), bad.message + "\n");
         EXPECT_EQ(out.str(), "");
     }
+}
+
+TEST_F(RunnerMainTest, AByteOrderMarkIsDropped) {
+    const std::string program = Write("bom.txt",
+                                      "\xEF\xBB\xBF"
+                                      "00Turn\r\n01Can(-1,-1)\r\n");
+    ASSERT_EQ(Run({program, "--seed", "4", "--trace"}), kExitDone);
+    EXPECT_EQ(OutLines().at(2).substr(0, 20), "1       0     Turn  ");
+}
+
+TEST_F(RunnerMainTest, TheSameBytesForAnyNumberOfJobs) {
+    const std::string program = Write("p.txt", std::string(kDefaultProgramText));
+    for (const char* format : {"text", "csv", "json", "jsonl"}) {
+        std::vector<std::string> outputs;
+        for (const char* jobs : {"1", "2", "3"}) {
+            ASSERT_EQ(Run({program, "--seed", "9", "--boards", "60", "--max-steps", "3000",
+                           "--format", format, "--jobs", jobs}),
+                      kExitDone);
+            outputs.push_back(out.str() + "|" + err.str());
+        }
+        EXPECT_EQ(outputs[0], outputs[1]) << format;
+        EXPECT_EQ(outputs[0], outputs[2]) << format;
+    }
+}
+
+TEST_F(RunnerMainTest, ALeagueRanksTheProgramsOnTheSameBoards) {
+    const std::string walk =
+        Write("walk.txt", std::string(kDefaultProgramText) + "\n11Done(-1,03)\n");
+    const std::string walkDone =
+        Write("done.txt",
+              "00Reset\n01Clean\n02Done(-1,03)\n03Rnd(06,04)\n04Turn\n05Turn\n"
+              "06Rnd(08,07)\n07Turn\n08Can(09,03)\n09Go\n10Been(03,01)\n");
+    const std::string stuck = Write("stuck.txt", "00Turn\n01Can(-1,-1)\n");
+    const std::vector<std::string> common{"--seed", "5", "--boards",      "30",       "--cols", "5",
+                                          "--rows", "4", "--until-clean", "--format", "json"};
+    const auto run = [&](std::vector<std::string> programs) {
+        programs.insert(programs.end(), common.begin(), common.end());
+        EXPECT_EQ(Run(programs), kExitDone) << err.str();
+        return nlohmann::json::parse(out.str());
+    };
+    const auto league = run({stuck, walkDone, walk});
+    ASSERT_EQ(league["league"].size(), 3u);
+    EXPECT_EQ(league["league"][2]["program"], stuck);  // it never cleans a board
+    for (const auto& row : league["league"]) {
+        auto alone = run({row["program"].get<std::string>()})["summary"];
+        auto ranked = row;
+        ranked.erase("rank");
+        ranked.erase("program");
+        EXPECT_EQ(ranked, alone) << row["program"];
+    }
+    const auto& first = league["league"][0];
+    const auto& second = league["league"][1];
+    EXPECT_LE(first["median_steps_to_clean"].get<double>(),
+              second["median_steps_to_clean"].get<double>());
+}
+
+TEST_F(RunnerMainTest, AFullOutputIsAnErrorWithExitCodeOne) {
+    const std::string program = Write("p.txt", "00Turn\n");
+    FailingBuffer full;
+    std::ostream broken(&full);
+    std::ostringstream messages;
+    EXPECT_EQ(RunnerMain({program, "--seed", "1", "--boards", "5000"}, broken, messages),
+              kExitFailed);
+    EXPECT_EQ(messages.str(), "robotsim-run: cannot write the output: No space left on device\n");
 }
 
 TEST_F(RunnerMainTest, ReportsBadArgumentsWithExitCodeTwo) {

@@ -11,9 +11,14 @@ namespace {
 
 TEST(ParseArgumentsTest, ReadsEveryOption) {
     const RunnerOptions o = ParseArguments(
-        {"p.txt", "--cols", "30", "--rows", "2", "--borders", "1", "--seed", "4294967295",
-         "--max-steps", "77", "--until-clean", "--format", "json", "--trace", "--png", "out.png"});
-    EXPECT_EQ(o.ProgramFile, "p.txt");
+        {"p.txt",    "--cols",    "30",         "--rows",      "2",       "--borders",
+         "1",        "--seed",    "4294967295", "--max-steps", "77",      "--until-clean",
+         "--format", "json",      "--trace",    "--png",       "out.png", "--jobs",
+         "3",        "--summary", "s.json",     "--plot",      "p.svg"});
+    EXPECT_EQ(o.ProgramFiles, std::vector<std::string>{"p.txt"});
+    EXPECT_EQ(o.Jobs, 3);
+    EXPECT_EQ(o.Summary, "s.json");
+    EXPECT_EQ(o.Plot, "p.svg");
     EXPECT_EQ(o.Cols, 30);
     EXPECT_EQ(o.Rows, 2);
     EXPECT_EQ(o.Borders, 1);
@@ -34,6 +39,15 @@ TEST(ParseArgumentsTest, HasTheWindowsDefaults) {
     EXPECT_EQ(o.MaxSteps, 100000);
     EXPECT_EQ(o.Boards, 1);
     EXPECT_EQ(o.Format, OutputFormat::Text);
+    EXPECT_FALSE(o.Jobs);
+    EXPECT_FALSE(o.League());
+}
+
+TEST(ParseArgumentsTest, SeveralProgramsMakeALeague) {
+    const RunnerOptions o = ParseArguments({"a.txt", "--boards", "10", "b.txt", "c.txt"});
+    EXPECT_EQ(o.ProgramFiles, (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_TRUE(o.League());
+    EXPECT_EQ(ParseArguments({"p.txt", "--format", "jsonl"}).Format, OutputFormat::Jsonl);
 }
 
 struct BadArguments {
@@ -61,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadArguments{{}, "no program file given"},
         BadArguments{{"p.txt", "--speed"}, "unknown option '--speed'"},
-        BadArguments{{"p.txt", "q.txt"}, "one program file only, not also 'q.txt'"},
+        BadArguments{{"p.txt", "q.txt", "--trace"}, "--trace needs a single program file"},
+        BadArguments{{"p.txt", "q.txt", "--png", "a.png"}, "--png needs a single program file"},
+        BadArguments{{"p.txt", "--jobs", "0"},
+                     "--jobs needs a whole number from 1 to 256, not '0'"},
+        BadArguments{{"p.txt", "--summary", ""}, "--summary needs a file name"},
         BadArguments{{"p.txt", "--cols"}, "--cols needs a value"},
         BadArguments{{"p.txt", "--cols", "1"}, "--cols needs a whole number from 2 to 30, not '1'"},
         BadArguments{{"p.txt", "--rows", "31"},
@@ -80,10 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "--max-steps needs a whole number from 1 to 1000000000000, not '0'"},
         BadArguments{{"p.txt", "--boards", "2x"},
                      "--boards needs a whole number from 1 to 100000000, not '2x'"},
-        BadArguments{{"p.txt", "--format", "xml"}, "--format is text, csv or json, not 'xml'"},
+        BadArguments{{"p.txt", "--format", "xml"},
+                     "--format is text, csv, json or jsonl, not 'xml'"},
         BadArguments{{"p.txt", "--png", ""}, "--png needs a file name"},
         BadArguments{{"p.txt", "--png", "a.png", "--boards", "2"},
-                     "--png draws one board; it cannot go with --boards above 1"}));
+                     "--png is about one board; it cannot go with --boards above 1"}));
 
 }  // namespace
 }  // namespace robotsim

@@ -1,0 +1,194 @@
+#include <nlohmann/json.hpp>
+
+#include "runner/report_writer.h"
+
+namespace robotsim {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Program texts are UTF-8 by the loading rule; anything else would still give valid JSON.
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json OrNull(const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+Json OrNull(const std::optional<std::int64_t>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+// The first record's fields followed by the second's.
+Json Joined(Json first, const Json& second) {
+    for (const auto& [key, value] : second.items())
+        first[key] = value;
+    return first;
+}
+
+Json StepRecord(const TraceLine& t) {
+    Json step{{"step", t.Step}, {"slot", t.Slot},    {"instruction", t.Instruction},
+              {"col", t.Col},   {"row", t.Row},      {"heading", t.Heading},
+              {"next", t.Next}, {"period", t.Period}};
+    if (!t.Error.empty())
+        step["error"] = t.Error;
+    return step;
+}
+
+// Everything of a board's result but its seed.
+Json BoardFields(const BoardResult& r) {
+    return Json{{"outcome", OutcomeName(r.Outcome)},
+                {"steps", r.Steps},
+                {"simulated_ms", r.SimulatedMs},
+                {"marked", r.Marked},
+                {"reachable", r.Reachable},
+                {"cells", r.Cells},
+                {"steps_to_clean", OrNull(r.StepsToClean)},
+                {"ms_to_clean", OrNull(r.MsToClean)},
+                {"message", r.Message}};
+}
+
+Json SummaryRecord(const BatchSummary& s) {
+    return Json{{"boards", s.Boards},
+                {"cleaned", s.Cleaned},
+                {"cleaned_percent", s.Boards == 0 ? 0.0
+                                                  : 100.0 * static_cast<double>(s.Cleaned) /
+                                                        static_cast<double>(s.Boards)},
+                {"median_steps", OrNull(s.MedianSteps)},
+                {"mean_steps_to_clean", OrNull(s.MeanStepsToClean)},
+                {"median_steps_to_clean", OrNull(s.MedianStepsToClean)},
+                {"mean_ms_to_clean", OrNull(s.MeanMsToClean)},
+                {"median_ms_to_clean", OrNull(s.MedianMsToClean)},
+                {"crashes", s.Crashes},
+                {"errors", s.Errors},
+                {"interrupted", s.Interrupted}};
+}
+
+Json LeagueRecord(int rank, const LeagueRow& row) {
+    return Joined(Json{{"rank", rank}, {"program", row.Program}}, SummaryRecord(row.Summary));
+}
+
+// Splices a record's fields, without its braces, after fields already written.
+std::string FieldsOf(const Json& record) {
+    const std::string text = Dump(record);
+    return text.size() > 2 ? text.substr(1, text.size() - 2) : std::string();
+}
+
+// One JSON document, written as it goes: {"boards": [...], "summary": {...}}, a board's trace
+// inside it, or {"league": [...]}.
+class JsonWriter final : public ReportWriter {
+  public:
+    JsonWriter(const ReportStreams& streams, bool trace) : s_(streams), trace_(trace) {}
+
+    void BeginBoard(std::uint32_t seed) override {
+        OpenBoards();
+        s_.Out << (boards_++ ? ",\n  " : "\n  ") << "{\"seed\": " << seed << ", \"trace\": [";
+        steps_ = 0;
+    }
+
+    void Trace(const TraceLine& line) override {
+        s_.Out << (steps_++ ? ",\n    " : "\n    ") << Dump(StepRecord(line));
+    }
+
+    void Board(const BoardResult& r) override {
+        OpenBoards();
+        if (trace_) {
+            s_.Out << (steps_ ? "\n  ]," : "],") << FieldsOf(BoardFields(r)) << '}';
+            return;
+        }
+        s_.Out << (boards_++ ? ",\n  " : "\n  ")
+               << Dump(Joined(Json{{"seed", r.Seed}}, BoardFields(r)));
+    }
+
+    void Summary(const BatchSummary& s) override {
+        if (&s_.Summary != &s_.Out) {
+            s_.Summary << Dump(SummaryRecord(s)) << '\n';
+            return;
+        }
+        OpenBoards();
+        CloseBoards();
+        s_.Out << ",\n\"summary\": " << Dump(SummaryRecord(s));
+    }
+
+    void League(const std::vector<LeagueRow>& rows) override {
+        s_.Out << "{\"league\": [";
+        int rank = 0;
+        for (const LeagueRow& row : rows)
+            s_.Out << (rank ? ",\n  " : "\n  ") << Dump(LeagueRecord(rank + 1, row)), ++rank;
+        s_.Out << "\n]}\n";
+        league_ = true;
+    }
+
+    void Finish() override {
+        if (league_)
+            return;
+        OpenBoards();
+        CloseBoards();
+        s_.Out << "}\n";
+    }
+
+  private:
+    void OpenBoards() {
+        if (!opened_)
+            s_.Out << "{\"boards\": [";
+        opened_ = true;
+    }
+    void CloseBoards() {
+        if (!closed_)
+            s_.Out << "\n]";
+        closed_ = true;
+    }
+
+    ReportStreams s_;
+    bool trace_;
+    bool opened_ = false;
+    bool closed_ = false;
+    bool league_ = false;
+    std::int64_t boards_ = 0;
+    std::int64_t steps_ = 0;
+};
+
+// One JSON object a line, each with its type: "step", "board", "summary" or "league".
+class JsonlWriter final : public ReportWriter {
+  public:
+    explicit JsonlWriter(const ReportStreams& streams) : s_(streams) {}
+
+    void BeginBoard(std::uint32_t seed) override { seed_ = seed; }
+
+    void Trace(const TraceLine& line) override {
+        s_.Out << Dump(Joined(Json{{"type", "step"}, {"seed", seed_}}, StepRecord(line))) << '\n';
+    }
+
+    void Board(const BoardResult& r) override {
+        s_.Out << Dump(Joined(Json{{"type", "board"}, {"seed", r.Seed}}, BoardFields(r))) << '\n';
+    }
+
+    void Summary(const BatchSummary& s) override {
+        s_.Summary << Dump(Joined(Json{{"type", "summary"}}, SummaryRecord(s))) << '\n';
+    }
+
+    void League(const std::vector<LeagueRow>& rows) override {
+        int rank = 0;
+        for (const LeagueRow& row : rows) {
+            s_.Out << Dump(Joined(Json{{"type", "league"}}, LeagueRecord(++rank, row))) << '\n';
+        }
+    }
+
+    void Finish() override {}
+
+  private:
+    ReportStreams s_;
+    std::uint32_t seed_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> MakeJsonWriter(const ReportStreams& streams, bool trace) {
+    return std::make_unique<JsonWriter>(streams, trace);
+}
+
+std::unique_ptr<ReportWriter> MakeJsonlWriter(const ReportStreams& streams, bool) {
+    return std::make_unique<JsonlWriter>(streams);
+}
+
+}  // namespace robotsim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "runner/board_run.h"
+
+namespace robotsim {
+
+// Runs tasks 0, 1, 2, ... on a number of threads and hands their results to the calling thread
+// in task order, each as soon as it and every task before it are done, so that the output is
+// the same however many threads there are. At most a few results per thread wait to be handed
+// on; tasks are started no further ahead than that, so memory does not grow with the count.
+class OrderedPool {
+  public:
+    struct Callbacks {
+        // Runs one task; called on a worker thread.
+        std::function<BoardResult(std::int64_t task)> Run;
+        // Takes one result, on the calling thread; false stops the pool (a failed write).
+        std::function<bool(std::int64_t task, BoardResult& result)> Consume;
+        // Not 0: start no further task (an interrupt). Read, never written, by the pool.
+        const std::atomic<int>* Stop = nullptr;
+    };
+
+    // Runs up to count tasks with the given number of threads (1 runs them on the calling
+    // thread). Every task that was started is handed on, so the results form an unbroken
+    // beginning of the tasks. Returns how many were handed on.
+    static std::int64_t Run(std::int64_t count, int threads, const Callbacks& callbacks);
+};
+
+}  // namespace robotsim

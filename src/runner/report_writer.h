@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "runner/batch_summary.h"
+#include "runner/board_run.h"
+#include "runner/league.h"
+#include "runner/runner_options.h"
+
+namespace robotsim {
+
+// Writes what the runner finds as it finds it, in one format: nothing is kept but what the
+// format's structure needs, so a report of any length takes the same memory.
+class ReportWriter {
+  public:
+    virtual ~ReportWriter() = default;
+    // Before the first step of a board whose steps are traced.
+    virtual void BeginBoard(std::uint32_t seed) = 0;
+    virtual void Trace(const TraceLine& line) = 0;
+    // A board's result; with a trace, right after its steps.
+    virtual void Board(const BoardResult& result) = 0;
+    // The summary of a batch of boards, or the ranking of a league.
+    virtual void Summary(const BatchSummary& summary) = 0;
+    virtual void League(const std::vector<LeagueRow>& rows) = 0;
+    // Closes what the format keeps open (a JSON document).
+    virtual void Finish() = 0;
+};
+
+// Where a report goes: the main table, what does not belong in it (a traced run's board rows
+// in CSV), and the summary.
+struct ReportStreams {
+    std::ostream& Out;
+    std::ostream& Side;
+    std::ostream& Summary;
+};
+
+std::unique_ptr<ReportWriter> MakeTextWriter(const ReportStreams& streams, bool trace);
+std::unique_ptr<ReportWriter> MakeCsvWriter(const ReportStreams& streams, bool trace);
+std::unique_ptr<ReportWriter> MakeJsonWriter(const ReportStreams& streams, bool trace);
+std::unique_ptr<ReportWriter> MakeJsonlWriter(const ReportStreams& streams, bool trace);
+
+std::unique_ptr<ReportWriter> MakeReportWriter(OutputFormat format, const ReportStreams& streams,
+                                               bool trace);
+
+}  // namespace robotsim

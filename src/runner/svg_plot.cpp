@@ -1,0 +1,134 @@
+#include "runner/svg_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "runner/report_numbers.h"
+
+namespace robotsim {
+namespace {
+
+constexpr double kLeft = 200;  // room for the programs' names
+constexpr double kPlotWidth = 540;
+constexpr double kTop = 60;
+constexpr double kRowHeight = 50;
+
+std::string Xml(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                // Control characters cannot stand in XML at all.
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+                    out += c;
+        }
+    }
+    return out;
+}
+
+std::string Fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// A round step between axis ticks, so that about five ticks cover 0 to top.
+double TickStep(double top) {
+    const double rough = top / 5;
+    const double magnitude = std::pow(10, std::floor(std::log10(rough)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (rough <= m * magnitude)
+            return m * magnitude;
+    }
+    return 10 * magnitude;
+}
+
+}  // namespace
+
+std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunSettings& boards) {
+    double most = 1;
+    for (const LeagueRow& row : rows) {
+        if (const auto max = row.StepsToClean.Max())
+            most = std::max(most, static_cast<double>(*max));
+    }
+    const double step = TickStep(most);
+    const double top = std::ceil(most / step) * step;
+    const auto x = [&](double value) { return kLeft + kPlotWidth * value / top; };
+    const double height = kTop + kRowHeight * static_cast<double>(rows.size()) + 60;
+    const double axisY = kTop + kRowHeight * static_cast<double>(rows.size());
+
+    std::ostringstream svg;
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kLeft + kPlotWidth + 40
+        << "\" height=\"" << height << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
+        << "<text id=\"title\" x=\"" << kLeft << "\" y=\"24\" font-size=\"15\">Steps to clean"
+        << " every reachable cell, boards of " << boards.Cols << " x " << boards.Rows << " with "
+        << boards.Borders << " borders</text>\n";
+
+    svg << "<g id=\"axis\">\n<line x1=\"" << kLeft << "\" y1=\"" << axisY << "\" x2=\""
+        << kLeft + kPlotWidth << "\" y2=\"" << axisY << "\" stroke=\"black\"/>\n";
+    for (double tick = 0; tick <= top + step / 2; tick += step) {
+        svg << "<line x1=\"" << Fixed(x(tick)) << "\" y1=\"" << axisY << "\" x2=\""
+            << Fixed(x(tick)) << "\" y2=\"" << axisY + 5 << "\" stroke=\"black\"/>"
+            << "<text class=\"tick\" x=\"" << Fixed(x(tick)) << "\" y=\"" << axisY + 20
+            << "\" text-anchor=\"middle\">" << static_cast<long long>(tick) << "</text>\n";
+    }
+    svg << "<text id=\"axis-label\" x=\"" << kLeft + kPlotWidth / 2 << "\" y=\"" << axisY + 44
+        << "\" text-anchor=\"middle\">steps to clean</text>\n</g>\n";
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LeagueRow& row = rows[i];
+        const ValueDistribution& d = row.StepsToClean;
+        const double y = kTop + kRowHeight * static_cast<double>(i);
+        const double middle = y + kRowHeight / 2;
+        svg << "<g class=\"program\" data-program=\"" << Xml(row.Program) << "\" data-boards=\""
+            << row.Summary.Boards << "\" data-cleaned=\"" << row.Summary.Cleaned << "\"";
+        if (d.Count() > 0) {
+            svg << " data-min=\"" << *d.Min() << "\" data-q1=\"" << Fixed(*d.Quantile(0.25))
+                << "\" data-median=\"" << Fixed(*d.Median()) << "\" data-q3=\""
+                << Fixed(*d.Quantile(0.75)) << "\" data-max=\"" << *d.Max() << "\"";
+        }
+        svg << ">\n<text class=\"name\" x=\"" << kLeft - 10 << "\" y=\"" << middle + 4
+            << "\" text-anchor=\"end\">" << Xml(row.Program) << "</text>\n";
+        if (d.Count() == 0) {
+            svg << "<text class=\"note\" x=\"" << kLeft + 10 << "\" y=\"" << middle + 4
+                << "\">cleaned no board of " << row.Summary.Boards << "</text>\n</g>\n";
+            continue;
+        }
+        const double low = x(static_cast<double>(*d.Min()));
+        const double high = x(static_cast<double>(*d.Max()));
+        const double q1 = x(*d.Quantile(0.25));
+        const double q3 = x(*d.Quantile(0.75));
+        const double median = x(*d.Median());
+        svg << "<line class=\"whisker\" x1=\"" << Fixed(low) << "\" y1=\"" << middle << "\" x2=\""
+            << Fixed(high) << "\" y2=\"" << middle << "\" stroke=\"black\"/>\n"
+            << "<rect class=\"box\" x=\"" << Fixed(q1) << "\" y=\"" << y + 12 << "\" width=\""
+            << Fixed(std::max(q3 - q1, 1.0)) << "\" height=\"" << kRowHeight - 24
+            << "\" fill=\"#8fc98f\" stroke=\"black\"/>\n"
+            << "<line class=\"median\" x1=\"" << Fixed(median) << "\" y1=\"" << y + 12 << "\" x2=\""
+            << Fixed(median) << "\" y2=\"" << y + kRowHeight - 12
+            << "\" stroke=\"black\" stroke-width=\"2\"/>\n"
+            << "<text class=\"note\" x=\"" << kLeft + kPlotWidth + 5 << "\" y=\"" << middle + 4
+            << "\" font-size=\"11\">" << Percent(row.Summary.Cleaned, row.Summary.Boards)
+            << "%</text>\n</g>\n";
+    }
+    svg << "</svg>\n";
+    return svg.str();
+}
+
+}  // namespace robotsim

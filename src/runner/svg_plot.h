@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runner/board_run.h"
+#include "runner/league.h"
+
+namespace robotsim {
+
+// An SVG picture, for a browser, of how many steps each program took to clean the boards it
+// cleaned: one box plot a program (the box from the first to the third quartile, a line at
+// the median, whiskers to the fewest and the most steps), on one labelled axis of steps. Each
+// program's group carries its figures as data attributes too.
+std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunSettings& boards);
+
+}  // namespace robotsim

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace robotsim {
+
+// The text with every control character written as an escape (\x1B, \u009B), so that a
+// program text printed on a terminal cannot move the cursor, change colours or run commands
+// there. Everything else, UTF-8 included, stays as it is.
+std::string EscapeControls(std::string_view text);
+
+}  // namespace robotsim
