@@ -1,6 +1,7 @@
 #include "runner/runner_main.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -121,6 +122,7 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
                 abort.store(1, std::memory_order_relaxed);
         };
     }
+    auto lastFlush = std::chrono::steady_clock::now();
     OrderedPool::Callbacks callbacks;
     callbacks.Stop = environment.Interrupt;
     callbacks.Run = [&](std::int64_t task) {
@@ -139,6 +141,12 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
             picture = std::move(result.Picture);
         if (progress)
             progress->BoardsDone().store(task / programCount + 1, std::memory_order_relaxed);
+        // Results reach a reader within a fraction of a second, yet not one write a board.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastFlush > std::chrono::milliseconds(100)) {
+            out.flush();
+            lastFlush = now;
+        }
         return check.Ok() && abort.load(std::memory_order_relaxed) == 0;
     };
     OrderedPool::Run(tasks, ThreadsFor(options), callbacks);

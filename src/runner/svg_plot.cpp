@@ -73,7 +73,7 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
 
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kLeft + kPlotWidth + 40
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kLeft + kPlotWidth + 130
         << "\" height=\"" << height << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
         << "<text id=\"title\" x=\"" << kLeft << "\" y=\"24\" font-size=\"15\">Steps to clean"
@@ -123,9 +123,9 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
             << "<line class=\"median\" x1=\"" << Fixed(median) << "\" y1=\"" << y + 12 << "\" x2=\""
             << Fixed(median) << "\" y2=\"" << y + kRowHeight - 12
             << "\" stroke=\"black\" stroke-width=\"2\"/>\n"
-            << "<text class=\"note\" x=\"" << kLeft + kPlotWidth + 5 << "\" y=\"" << middle + 4
+            << "<text class=\"note\" x=\"" << kLeft + kPlotWidth + 25 << "\" y=\"" << middle + 4
             << "\" font-size=\"11\">" << Percent(row.Summary.Cleaned, row.Summary.Boards)
-            << "%</text>\n</g>\n";
+            << "% cleaned</text>\n</g>\n";
     }
     svg << "</svg>\n";
     return svg.str();

@@ -77,9 +77,8 @@ class TextWriter final : public ReportWriter {
         out << std::right << std::setw(4) << "rank"
             << "  " << std::left << std::setw(static_cast<int>(width)) << "program" << std::right
             << std::setw(8) << "boards" << std::setw(10) << "cleaned" << std::setw(14)
-            << "median steps" << std::setw(12) << "mean steps" << std::setw(14) << "median sim ms"
-            << std::setw(12) << "mean sim ms" << std::setw(9) << "crashes" << std::setw(8)
-            << "errors"
+            << "steps median" << std::setw(12) << "mean" << std::setw(14) << "sim ms median"
+            << std::setw(12) << "mean" << std::setw(9) << "crashes" << std::setw(8) << "errors"
             << "\n";
         int rank = 0;
         for (const LeagueRow& row : rows) {

@@ -1,0 +1,154 @@
+// robotsim-run as its own process, for what only a process shows: signals, a full disk, a
+// closed pipe.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace robotsim {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class RunnerProcessTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) /
+                 ("runner-process-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Starts the runner with standard output and error going to the given files.
+    pid_t Start(const std::vector<std::string>& args, const std::string& out) {
+        std::vector<std::string> argv{ROBOTSIM_RUNNER};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> pointers;
+        for (std::string& a : argv)
+            pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        const std::string err = (folder / "err").string();
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ),
+                  0);
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+    static int ExitCode(pid_t pid) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    }
+    // Waits until the file has at least lines lines.
+    static bool WaitForLines(const fs::path& path, std::size_t lines) {
+        for (int i = 0; i < 300; ++i) {
+            if (Lines(Read(path)).size() >= lines)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    std::string Program(const char* name) const {
+        return std::string(ROBOTSIM_PROGRAMS) + "/" + name;
+    }
+
+    fs::path folder;
+};
+
+// Boards of a wall follower that runs to its step limit take a while each.
+const std::vector<std::string> kLongBatch{"--boards",    "1000",    "--seed", "1",
+                                          "--max-steps", "2000000", "--jobs", "2"};
+
+TEST_F(RunnerProcessTest, SigintWritesTheBoardsFinishedTheInterruptedOneAndTheSummary) {
+    const fs::path out = folder / "out.csv";
+    std::vector<std::string> args{Program("prog2.txt"), "--format", "csv"};
+    args.insert(args.end(), kLongBatch.begin(), kLongBatch.end());
+    const pid_t pid = Start(args, out.string());
+    ASSERT_TRUE(WaitForLines(out, 3)) << Read(folder / "err");
+    kill(pid, SIGINT);
+    EXPECT_EQ(ExitCode(pid), 130);
+
+    const auto rows = Lines(Read(out));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0].substr(0, 13), "seed,outcome,");
+    int interrupted = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].substr(0, rows[i].find(',')), std::to_string(i)) << "seeds in order";
+        if (rows[i].find(",interrupted,") != std::string::npos) {
+            ++interrupted;
+        } else {
+            EXPECT_NE(rows[i].find(",step limit,"), std::string::npos) << rows[i];
+            EXPECT_EQ(interrupted, 0) << "a finished board after an interrupted one";
+        }
+    }
+    EXPECT_GE(interrupted, 1);
+    EXPECT_LE(interrupted, 2);  // one a thread
+    const auto summary = Lines(Read(folder / "err"));
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[1].substr(0, summary[1].find(',')), std::to_string(rows.size() - 1));
+    EXPECT_EQ(summary[1].substr(summary[1].rfind(',') + 1), std::to_string(interrupted));
+}
+
+TEST_F(RunnerProcessTest, SigtermStopsAOneBoardRunAtTheNextStep) {
+    const fs::path out = folder / "out.txt";
+    const pid_t pid =
+        Start({Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000"}, out.string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCode(pid), 143);
+    const auto lines = Lines(Read(out));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("interrupted"), std::string::npos) << lines[1];
+}
+
+TEST_F(RunnerProcessTest, AFullDiskOrAClosedPipeEndsWithExitCodeOne) {
+    const pid_t full =
+        Start({Program("prog3.txt"), "--boards", "3000", "--seed", "1", "--max-steps", "200"},
+              "/dev/full");
+    EXPECT_EQ(ExitCode(full), 1);
+    EXPECT_EQ(Read(folder / "err"),
+              "robotsim-run: cannot write the output: No space left on device\n");
+
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    ::close(pipe[0]);
+    const std::string writeEnd = "/proc/self/fd/" + std::to_string(pipe[1]);
+    const pid_t closed = Start(
+        {Program("prog3.txt"), "--boards", "3000", "--seed", "1", "--max-steps", "200"}, writeEnd);
+    ::close(pipe[1]);
+    EXPECT_EQ(ExitCode(closed), 1);
+    EXPECT_EQ(Read(folder / "err"), "robotsim-run: cannot write the output: Broken pipe\n");
+}
+
+}  // namespace
+}  // namespace robotsim
