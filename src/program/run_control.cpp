@@ -58,10 +58,11 @@ const StepResult* RunControl::RunStep() {
     clockMs_ += timer_.Interval();
     ++steps_;
     StepResult& result = lastStep_;
-    result = stepper_.ExecuteStep(program_.ProgramCounter);
+    stepper_.ExecuteStep(program_.ProgramCounter, result);
     if (result.Period)
         timer_.SetInterval(*result.Period);
-    result.Period = timer_.Interval();
+    else
+        result.Period = timer_.Interval();
     switch (result.End) {
         case StepEnd::WentOn:
             program_.ProgramCounter = result.Next;

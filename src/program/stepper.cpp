@@ -14,30 +14,39 @@ std::int32_t NextFilledSlot(const ProgramStore& store, std::int32_t s) {
 
 StepResult Stepper::ExecuteStep(std::int32_t counter) {
     StepResult result;
+    ExecuteStep(counter, result);
+    return result;
+}
+
+void Stepper::ExecuteStep(std::int32_t counter, StepResult& result) {
     result.Slot = counter;
     result.Next = counter;
+    result.Period.reset();
+    result.End = StepEnd::WentOn;
+    if (result.Error)
+        result.Error = nullptr;
     if (!ProgramStore::IsSlot(counter)) {
         result.End = StepEnd::Failed;
         result.Error = std::make_exception_ptr(
             ProgramError("There is no slot " + std::to_string(counter) + " to run"));
-        return result;
+        return;
     }
     if (board_.GameOver()) {
         // The robot crashed earlier: nothing can move until a new board is generated.
         result.End = StepEnd::Crashed;
-        return result;
+        return;
     }
     const ProgramStore& store = program_.Store;
     const DecodedInstruction& instruction = store.Decoded(counter);
     if (instruction.Empty) {
         result.Next = NextFilledSlot(store, counter);
         result.End = result.Next == kHalted ? StepEnd::Halted : StepEnd::WentOn;
-        return result;
+        return;
     }
     if (instruction.Error) {
         result.End = StepEnd::Failed;
         result.Error = instruction.Error;
-        return result;
+        return;
     }
 
     const InstructionKind* kind = instruction.Kind;
@@ -55,7 +64,6 @@ StepResult Stepper::ExecuteStep(std::int32_t counter) {
     result.Next = ProgramStore::IsSlot(next) ? next : kHalted;
     if (result.End == StepEnd::WentOn && result.Next == kHalted)
         result.End = StepEnd::Halted;
-    return result;
 }
 
 }  // namespace robotsim

@@ -22,6 +22,8 @@ class Stepper {
     // cannot be executed fails before anything has changed; a counter that is no slot fails
     // too. A robot that had crashed before crashes again, without a move.
     StepResult ExecuteStep(std::int32_t counter);
+    // The same, written into result, which spares a run's loop a copy of it at every step.
+    void ExecuteStep(std::int32_t counter, StepResult& result);
 
   private:
     const ProgramState& program_;

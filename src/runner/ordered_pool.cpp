@@ -35,8 +35,10 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
     const auto window = static_cast<std::size_t>(threads) * 8;
     std::vector<std::optional<BoardResult>> ready(window);
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable resultReady;  // the calling thread waits on it
+    std::condition_variable roomFree;     // the workers wait on it
     std::int64_t started = 0;
+    int waitingWorkers = 0;
     std::int64_t handed = 0;
     bool stop = false;    // no further task starts
     bool failed = false;  // and results are no longer handed on
@@ -44,10 +46,12 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
     const auto work = [&] {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [&] {
+            ++waitingWorkers;
+            roomFree.wait(lock, [&] {
                 return stop || started >= count ||
                        started < handed + static_cast<std::int64_t>(window);
             });
+            --waitingWorkers;
             if (Stopped(callbacks))
                 stop = true;
             if (stop || started >= count)
@@ -57,7 +61,8 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
             BoardResult result = callbacks.Run(task);
             lock.lock();
             ready[static_cast<std::size_t>(task) % window] = std::move(result);
-            changed.notify_all();
+            if (task == handed)
+                resultReady.notify_one();
         }
     };
     std::vector<std::thread> workers;
@@ -72,7 +77,8 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
                 BoardResult result = std::move(*slot);
                 slot.reset();
                 const std::int64_t task = handed++;
-                changed.notify_all();
+                if (waitingWorkers > 0)
+                    roomFree.notify_all();
                 if (failed)
                     continue;
                 lock.unlock();
@@ -80,18 +86,18 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
                 lock.lock();
                 if (!goOn) {
                     stop = failed = true;
-                    changed.notify_all();
+                    roomFree.notify_all();
                 }
                 continue;
             }
             if (Stopped(callbacks) && !stop) {
                 stop = true;
-                changed.notify_all();
+                roomFree.notify_all();
             }
             if (handed == started && (stop || started >= count))
                 break;
             // A signal changes no condition the workers notify: look again now and then.
-            changed.wait_for(lock, std::chrono::milliseconds(100));
+            resultReady.wait_for(lock, std::chrono::milliseconds(100));
         }
     }
     for (std::thread& worker : workers)
