@@ -9,6 +9,7 @@
 #include "program/run_control.h"
 #include "runner/board_run.h"
 #include "runtime/manual_timer.h"
+#include "runtime/program_file.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "view/board_drawing.h"
@@ -46,18 +47,35 @@ void BM_DefaultProgramStepWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultProgramStepWithoutDrawing);
 
-// Whole runs of robotsim-run: 20000 steps of the default program on fresh 15 x 9 boards.
-void BM_RunnerRun(benchmark::State& state) {
+// Whole runs as robotsim-run makes them, without drawing: a shipped program on fresh 15 x 9
+// boards, timed per step.
+void RunnerSteps(benchmark::State& state, const char* file) {
     ProgramStore store;
-    LoadProgram(store, LineList::FromText(kDefaultProgram));
+    LoadProgram(store,
+                LineList::FromText(ReadProgramText(std::string(ROBOTSIM_PROGRAMS) + "/" + file)));
     BoardRunSettings settings;
     settings.MaxSteps = 20000;
     std::uint32_t seed = 1;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RunOnBoard(store, settings, seed++).Marked);
-    state.SetItemsProcessed(state.iterations() * settings.MaxSteps);
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        const BoardResult result = RunOnBoard(store, settings, seed++);
+        steps += result.Steps;
+        benchmark::DoNotOptimize(result.Marked);
+    }
+    state.SetItemsProcessed(steps);  // items per second are steps per second
 }
-BENCHMARK(BM_RunnerRun);
+void BM_RunnerProg1(benchmark::State& state) {
+    RunnerSteps(state, "prog1.txt");
+}
+void BM_RunnerProg2(benchmark::State& state) {
+    RunnerSteps(state, "prog2.txt");
+}
+void BM_RunnerProg3(benchmark::State& state) {
+    RunnerSteps(state, "prog3.txt");
+}
+BENCHMARK(BM_RunnerProg1);
+BENCHMARK(BM_RunnerProg2);
+BENCHMARK(BM_RunnerProg3);
 
 // Writes one cell's 24 x 24 interior into a picture-sized buffer, row by row.
 void BM_PlainCellFill(benchmark::State& state) {

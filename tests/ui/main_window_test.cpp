@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "program/program_text.h"
+#include "runtime/program_file.h"
 #include "ui/dialogs.h"
 #include "ui/fake_dialogs.h"
 #include "ui/main_window.h"
@@ -377,6 +378,21 @@ class MainWindowTest : public QObject {
         Click(Button("btnProg1"));
         QVERIFY(dialogs->errors.isEmpty());
         QCOMPARE(Text(), text);
+    }
+
+    // The window and the runner read program files by one rule: the same bytes give the same
+    // lines, a byte-order mark dropped.
+    void aByteOrderMarkLoadsAsTheRunnerLoadsIt() {
+        WriteFile("prog1.txt",
+                  "\xEF\xBB\xBF"
+                  "00Turn\r\n01Gr\xC3\xB6\xC3\x9F"
+                  "e\r\n");
+        Click(Button("btnProg1"));
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(Text(), QString::fromUtf8("00Turn\n01Größe\n"));
+        const std::string runner = robotsim::ReadProgramText("prog1.txt");
+        QCOMPARE(Text(), QString::fromUtf8(runner.data(), static_cast<qsizetype>(runner.size())));
+        QCOMPARE(Memo()->Line(0), std::string("00Turn"));
     }
 
     void fileLoadingFailuresKeepTheText_data() {
