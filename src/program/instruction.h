@@ -32,7 +32,7 @@ CutResult TryCutInstruction(const std::string& text);
 
 // A slot's text decoded once, when the program is loaded, so that a step only dispatches.
 struct DecodedInstruction {
-    bool Empty = true;  // an empty slot, which a step skips
+    bool Empty = true;                      // an empty slot, which a step skips
     const InstructionKind* Kind = nullptr;  // nullptr: no such instruction; the step does nothing
     std::int32_t First = 0;
     std::int32_t Second = 0;
