@@ -24,6 +24,9 @@ struct StepResult {
     // as it was (an empty stretch skipped, a failure, a robot that had crashed before).
     std::optional<std::uint32_t> Period;
     StepEnd End = StepEnd::WentOn;
+    // Whether the slot's instruction ran: not for an empty stretch, a failure, or a robot that
+    // had crashed before.
+    bool Executed = false;
     std::exception_ptr Error;
 
     bool Failed() const { return End == StepEnd::Failed; }

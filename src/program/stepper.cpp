@@ -23,6 +23,7 @@ void Stepper::ExecuteStep(std::int32_t counter, StepResult& result) {
     result.Next = counter;
     result.Period.reset();
     result.End = StepEnd::WentOn;
+    result.Executed = false;
     if (result.Error)
         result.Error = nullptr;
     if (!ProgramStore::IsSlot(counter)) {
@@ -49,6 +50,7 @@ void Stepper::ExecuteStep(std::int32_t counter, StepResult& result) {
         return;
     }
 
+    result.Executed = true;
     const InstructionKind* kind = instruction.Kind;
     const bool quick = kind && kind->Quick;
     result.Period = quick ? kQuickPeriod : static_cast<std::uint32_t>(program_.StepInterval);
