@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeySequence>
+#include <QShortcut>
 #include <algorithm>
 #include <exception>
 
 #include "program/program_text.h"
+#include "runtime/errors.h"
 #include "ui/window_layout.h"
 #include "world/board_limits.h"
 
@@ -15,7 +17,8 @@ namespace {
 
 const QString kHelpNotice = QStringLiteral(
     "Robot simulation\n"
-    "The instructions and the program format are described in README.md beside the program.");
+    "Right-click for more: F8 pauses and resumes, F10 runs one step, F9 shows the run details, "
+    "Shift+F1 the instructions.");
 
 // A common sans-serif with the narrow metrics the layout was made for, given in pixels because
 // the whole layout is laid out in pixels.
@@ -46,8 +49,8 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock, Q
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kApplicationTitle);
     setFont(WindowFont(11));
-    setContextMenuPolicy(Qt::NoContextMenu);  // the popup menu's only item is hidden
     CreateControls();
+    CreateMenuItems();
     ConnectHandlers();
     // The laid-out client area, raised to the smallest outer size.
     outerSize_ = QSize(std::max(kLaidOutClientWidth, kMinOuterWidth),
@@ -99,9 +102,13 @@ void MainWindow::CreateControls() {
     mitF1 = new QAction(QStringLiteral("F1"), this);
     mitF1->setObjectName(QStringLiteral("mitF1"));
     mitF1->setShortcut(QKeySequence(Qt::Key_F1));
-    mitF1->setShortcutContext(Qt::WindowShortcut);
+    mitF1->setVisible(false);  // never shown in the menu
     pumMain->addAction(mitF1);
-    addAction(mitF1);  // so that F1 fires wherever the focus is in the window
+    // A hidden item's own shortcut is off, so the window's shortcut fires it, wherever the
+    // focus is in the window.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, mitF1, &QAction::trigger);
     btnProg1 = button("btnProg1", QStringLiteral("Prog 1"));
     btnProg2 = button("btnProg2", QStringLiteral("Prog 2"));
     btnProg3 = button("btnProg3", QStringLiteral("Prog 3"));
@@ -141,6 +148,15 @@ void MainWindow::ConnectHandlers() {
     on(btnGenerate, &MainWindow::btnGenerateClick);
     connect(mitF1, &QAction::triggered, this, [this] { Handle(&MainWindow::mitF1Click); });
     connect(&timer_.Qt(), &QTimer::timeout, this, [this] { Handle(&MainWindow::tmrMainTimer); });
+    const auto item = [this](QAction* action, void (MainWindow::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { Handle(handler); });
+    };
+    item(mitPause, &MainWindow::mitPauseClick);
+    item(mitStep, &MainWindow::mitStepClick);
+    item(mitRunDetails, &MainWindow::mitRunDetailsClick);
+    item(mitReference, &MainWindow::mitReferenceClick);
+    connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::RefreshView);
+    connect(memProg, &QPlainTextEdit::textChanged, this, &MainWindow::OnTextEdited);
 }
 
 void MainWindow::LayOutAnchoredControls() {
@@ -171,9 +187,15 @@ void MainWindow::Handle(void (MainWindow::*handler)()) {
         dialogs_.ShowError(this, ErrorDisplayText(QString::fromStdString(error.what())));
         if (running && !closed_)
             timer_.Qt().start();
-        return;
+        if (cursorLineAfterError_ && !closed_)
+            memProg->PutCursorAtLine(*cursorLineAfterError_);
+        cursorLineAfterError_.reset();
     }
-    imgMain->ShowChanges();
+    // While a run goes on, its ticks are shown at screen rate; otherwise at once.
+    if (closed_)
+        return;
+    if (handler != &MainWindow::tmrMainTimer || run_.State() != RunState::Running)
+        RefreshView();
 }
 
 void MainWindow::FormCreate() {
@@ -218,13 +240,24 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::btnStartClick() {
-    run_.Start(*memProg);
+    failingLine_.reset();
+    linesMatchRun_ = false;
+    try {
+        run_.Start(*memProg);
+    } catch (const RobotSimError& error) {
+        if (error.HasLine())
+            failingLine_ = cursorLineAfterError_ = error.Line();
+        throw;
+    }
+    linesMatchRun_ = true;
 }
 
 void MainWindow::tmrMainTimer() {
     if (closed_)
         return;
-    if (const auto step = run_.Tick())
+    const StepResult* step = run_.Tick();
+    NoteStep(step);
+    if (step)
         step->ThrowIfFailed();
 }
 
@@ -268,6 +301,11 @@ void MainWindow::FormClose() {
     // No step may run once the maps are gone.
     closed_ = true;
     timer_.SetEnabled(false);
+    frameTimer_.stop();
+    if (details_)
+        details_->close();
+    if (reference_)
+        reference_->close();
     board_.ReleaseMaps();
 }
 

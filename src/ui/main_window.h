@@ -4,17 +4,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "program/program_state.h"
 #include "program/run_control.h"
 #include "runtime/random_source.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
+#include "ui/instruction_reference_window.h"
 #include "ui/program_memo.h"
 #include "ui/qt_timer.h"
+#include "ui/run_details_window.h"
 #include "ui/spin_edit.h"
 #include "world/board.h"
 
@@ -44,6 +48,7 @@ class MainWindow final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -60,6 +65,7 @@ class MainWindow final : public QWidget {
     };
 
     void CreateControls();
+    void CreateMenuItems();
     void ConnectHandlers();
     void LayOutAnchoredControls();
     // Sizes the client area so that, with the frame the platform draws, the window's outer
@@ -68,6 +74,16 @@ class MainWindow final : public QWidget {
     void ApplyOuterSize();
     // Runs one handler; shows its error, if any, and then the board's changes.
     void Handle(void (MainWindow::*handler)());
+    // Shows what changed since the last time: the board picture, the marked lines, the run
+    // details. Called after each handler, and at screen rate while a run goes on, never once
+    // for every step.
+    void RefreshView();
+    // Notes what a step means for the marked lines: the line of a failing step or of the "Go"
+    // that crashed.
+    void NoteStep(const StepResult* step);
+    // The line of the text that holds the instruction that runs next, while that is known.
+    std::optional<int> RunningLine() const;
+    void OnTextEdited();
 
     void FormCreate();
     void btnGenerateClick();
@@ -83,6 +99,10 @@ class MainWindow final : public QWidget {
     void btnProg3Click();
     void btnLoadClick();
     void FormClose();
+    void mitPauseClick();
+    void mitStepClick();
+    void mitRunDetailsClick();
+    void mitReferenceClick();
 
     Dialogs& dialogs_;
     std::function<std::uint32_t()> clock_;
@@ -95,6 +115,14 @@ class MainWindow final : public QWidget {
     QString lastChosenFile_;
     QSize outerSize_;
     bool closed_ = false;
+    QTimer frameTimer_;
+    // Whether the text's lines are still those loaded at the last "Start".
+    bool linesMatchRun_ = false;
+    std::optional<int> failingLine_;
+    // The line to put the cursor on once an error box about it has closed.
+    std::optional<int> cursorLineAfterError_;
+    RunDetailsWindow* details_ = nullptr;
+    InstructionReferenceWindow* reference_ = nullptr;
 
     // The controls, in the order the window declares them.
     BoardView* imgMain = nullptr;
@@ -106,6 +134,10 @@ class MainWindow final : public QWidget {
     QPushButton* btnDecSpeed = nullptr;
     QMenu* pumMain = nullptr;
     QAction* mitF1 = nullptr;
+    QAction* mitPause = nullptr;
+    QAction* mitStep = nullptr;
+    QAction* mitRunDetails = nullptr;
+    QAction* mitReference = nullptr;
     QPushButton* btnProg1 = nullptr;
     QPushButton* btnProg2 = nullptr;
     QPushButton* btnProg3 = nullptr;

@@ -9,76 +9,19 @@
 #include "program/program_text.h"
 #include "runtime/program_file.h"
 #include "ui/dialogs.h"
-#include "ui/fake_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/window_test.h"
 
 using robotsim::MainWindow;
 using robotsim::testing::FakeDialogs;
 
 constexpr uid_t kNobody = 65534;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public robotsim::testing::WindowTest {
     Q_OBJECT
 
-  private:
-    std::unique_ptr<FakeDialogs> dialogs;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-    QString startFolder;
-
-    // A window shown and active, so that clicks move the keyboard focus as they would for a
-    // person; the working folder is an empty temporary one.
-    void Open() {
-        dialogs = std::make_unique<FakeDialogs>();
-        window = std::make_unique<MainWindow>(*dialogs, [] { return 4242u; });
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    // The window's controls, found by their object names as a person finds them by caption.
-    template <typename Control>
-    Control* Find(const char* name) const {
-        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control named %s", name);
-        return control;
-    }
-    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
-    robotsim::SpinEdit* Spin(const char* name) const { return Find<robotsim::SpinEdit>(name); }
-    robotsim::ProgramMemo* Memo() const { return Find<robotsim::ProgramMemo>("memProg"); }
-    robotsim::BoardView* View() const { return Find<robotsim::BoardView>("imgMain"); }
-    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void TypeInto(robotsim::SpinEdit* spin, const QString& text) {
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClick(spin, Qt::Key_Delete);
-        QTest::keyClicks(spin, text);
-    }
-    void Generate(int cols, int rows) {
-        Spin("spinCols")->setValue(cols);
-        Spin("spinRows")->setValue(rows);
-        Click(Button("btnGenerate"));
-    }
-    void WriteFile(const QString& name, const QByteArray& bytes) {
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QString Text() const { return Memo()->toPlainText(); }
-    int Counter() const { return window->program().ProgramCounter; }
-
   private slots:
-    void init() {
-        startFolder = QDir::currentPath();
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
-        Open();
-    }
-    void cleanup() {
-        window.reset();
-        QDir::setCurrent(startFolder);
-        folder.reset();
-    }
+    void init() { OpenInEmptyFolder(); }
+    void cleanup() { CloseAndLeaveFolder(); }
 
     void errorDisplayEndsWithAFullStopWhenNeeded_data() {
         QTest::addColumn<QString>("message");
@@ -330,7 +273,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(dialogs->messages.size(), 2);
         QVERIFY(dialogs->messages.first().startsWith("Robot simulation\n"));
         QCOMPARE(dialogs->messages.first().count('\n'), 1);
-        QVERIFY(dialogs->messages.first().contains("README"));
+        for (const char* key : {"Right-click", "F8", "F10", "F9", "Shift+F1"})
+            QVERIFY2(dialogs->messages.first().contains(QLatin1String(key)), key);
         QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
                                              robotsim::kDefaultProgram.size()));
     }

@@ -1,0 +1,84 @@
+#include "ui/run_details_window.h"
+
+#include <QFormLayout>
+
+#include "program/stepper.h"
+#include "world/reachable_cells.h"
+
+namespace robotsim {
+namespace {
+
+QString Slot(std::int32_t slot) {
+    return QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
+}
+
+// The run's clock as minutes, seconds and milliseconds.
+QString Clock(std::int64_t ms) {
+    const std::int64_t minutes = ms / 60000;
+    const double seconds = static_cast<double>(ms % 60000) / 1000.0;
+    return minutes > 0 ? QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds, 0, 'f', 3)
+                       : QStringLiteral("%1 s").arg(seconds, 0, 'f', 3);
+}
+
+}  // namespace
+
+RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
+    setObjectName(QStringLiteral("frmRunDetails"));
+    setWindowTitle(QStringLiteral("Run details"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    captions_ = {QStringLiteral("State"),         QStringLiteral("Steps"),
+                 QStringLiteral("Next"),          QStringLiteral("Step interval"),
+                 QStringLiteral("Run clock"),     QStringLiteral("Cells cleaned"),
+                 QStringLiteral("Reachable"),     QStringLiteral("Shut off"),
+                 QStringLiteral("Cells on board")};
+    auto* layout = new QFormLayout(this);
+    for (int row = 0; row < kRowCount; ++row) {
+        values_[row] = new QLabel(this);
+        values_[row]->setObjectName(captions_[row]);
+        values_[row]->setMinimumWidth(150);
+        values_[row]->setTextFormat(Qt::PlainText);
+        layout->addRow(captions_[row] + QLatin1Char(':'), values_[row]);
+    }
+}
+
+void RunDetailsWindow::Refresh(const RunControl& run, const Board& board) {
+    const ProgramState& program = run.Program();
+    QString next = QStringLiteral("-");
+    if (run.Loaded() && run.State() != RunState::Halted) {
+        const std::int32_t slot = NextFilledSlot(program.Store, program.ProgramCounter);
+        if (slot != kHalted) {
+            next = Slot(slot) + QStringLiteral("  ") +
+                   QString::fromStdString(program.Store.Slot(slot));
+        }
+    }
+    const std::optional<Cell> robot = board.RobotCell();
+    const std::int32_t reachable =
+        robot ? CountReachableCells(board.Borders(), robot->Col, robot->Row) : 0;
+    const QString texts[kRowCount] = {
+        QString::fromLatin1(RunStateName(run.State())),
+        QString::number(run.StepsRun()),
+        next,
+        QStringLiteral("%1 ms").arg(program.StepInterval),
+        Clock(run.ClockMs()),
+        QString::number(board.MarkedCellCount()),
+        robot ? QString::number(reachable) : QStringLiteral("-"),
+        robot ? QString::number(board.CellCount() - reachable) : QStringLiteral("-"),
+        QString::number(board.CellCount()),
+    };
+    for (int row = 0; row < kRowCount; ++row) {
+        if (values_[row]->text() != texts[row])
+            values_[row]->setText(texts[row]);
+    }
+}
+
+QString RunDetailsWindow::Value(const QString& caption) const {
+    for (int row = 0; row < kRowCount; ++row) {
+        if (captions_[row] == caption)
+            return values_[row]->text();
+    }
+    return {};
+}
+
+}  // namespace robotsim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+#include "program/run_control.h"
+#include "world/board.h"
+
+namespace robotsim {
+
+// A small window beside the main one that shows how a run stands: its state, the steps since
+// "Start", what runs next, the step interval, the run's own clock, and the cells cleaned,
+// reachable and shut off. It never takes the keyboard focus from the main window.
+class RunDetailsWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit RunDetailsWindow(QWidget* mainWindow);
+
+    // Shows the run and the board as they are now.
+    void Refresh(const RunControl& run, const Board& board);
+    // The text shown for one of the rows, by its caption ("State", "Steps", ...).
+    QString Value(const QString& caption) const;
+
+  private:
+    enum Row {
+        kState,
+        kSteps,
+        kNext,
+        kInterval,
+        kClock,
+        kCleaned,
+        kReachable,
+        kShutOff,
+        kCells,
+        kRowCount
+    };
+    std::array<QLabel*, kRowCount> values_{};
+    std::array<QString, kRowCount> captions_;
+};
+
+}  // namespace robotsim

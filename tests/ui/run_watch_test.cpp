@@ -1,0 +1,225 @@
+// Watching a run in the window: the marked lines, pausing and single steps, the context menu,
+// the run details and the instruction reference.
+#include <QApplication>
+#include <QMenu>
+#include <QTextBrowser>
+
+#include "runtime/errors.h"
+#include "ui/window_test.h"
+
+using robotsim::RunState;
+
+class RunWatchTest : public robotsim::testing::WindowTest {
+    Q_OBJECT
+
+    // The second line fills slot 00 first; the fourth fills it again, so slot 00's line is 3.
+    const QString kProgram = QStringLiteral("05Turn\n00Go\n01Clean\n00Turn\n02Can(00,00)");
+
+    RunState State() const { return window->run().State(); }
+    std::optional<int> Running() const { return Memo()->RunningMark(); }
+    std::optional<int> Failing() const { return Memo()->FailingMark(); }
+    void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(w, key, modifiers);
+    }
+
+  private slots:
+    void init() { OpenInEmptyFolder(); }
+    void cleanup() { CloseAndLeaveFolder(); }
+
+    void theRunningLineIsTheLineOfTheSlotThatRunsNext() {
+        Memo()->setPlainText(kProgram);
+        QTextCursor cursor = Memo()->textCursor();
+        cursor.setPosition(3);
+        cursor.setPosition(9, QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+        const QString text = Text();
+
+        Click(Button("btnStart"));
+        QCOMPARE(Running(), std::optional<int>(3));  // before the first tick
+        Key(Memo(), Qt::Key_F8);
+        QCOMPARE(State(), RunState::Paused);
+        const std::vector<int> lines{2, 4, 3, 2};  // after slots 00, 01, 02 (jumps to 00), 00
+        window->findChild<QWidget*>("memProg")->setFocus();
+        for (int line : lines) {
+            Key(Memo(), Qt::Key_F10);
+            QCOMPARE(Running(), std::optional<int>(line));
+        }
+        // The mark changed neither the text nor the cursor nor the selection.
+        QCOMPARE(Text(), text);
+        QCOMPARE(Memo()->textCursor().anchor(), 3);
+        QCOMPARE(Memo()->textCursor().position(), 9);
+        QCOMPARE(Failing(), std::nullopt);
+    }
+
+    void aHaltedRunShowsNoMark() {
+        Memo()->setPlainText("00Turn\n01Turn");
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(Running(), std::optional<int>(1));
+        Key(Memo(), Qt::Key_F10);
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(State(), RunState::Halted);
+        QCOMPARE(Running(), std::nullopt);
+    }
+
+    void editingTheTextRemovesTheMarkUntilTheNextStart() {
+        Memo()->setPlainText(kProgram);
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(Running(), std::optional<int>(2));
+        Memo()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Memo(), "x");
+        QCOMPARE(Running(), std::nullopt);
+        Key(Memo(), Qt::Key_F10);  // the run goes on, but lines and slots no longer match
+        QCOMPARE(State(), RunState::Paused);
+        QCOMPARE(Running(), std::nullopt);
+        Memo()->setPlainText(kProgram);
+        Click(Button("btnStart"));
+        QCOMPARE(Running(), std::optional<int>(3));
+    }
+
+    void theFailingLineIsMarkedForEachKindOfFailure_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("cursorMoves");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no slot number")
+            << "00Turn\n01Turn\n5Go" << 2 << true << "'5G' is not a valid integer value.";
+        QTest::newRow("slot outside")
+            << "00Turn\n-1Go" << 1 << true << "Slot number -1 in line '-1Go' is outside 00 to 99.";
+        QTest::newRow("no targets") << "00Turn\n01Can" << 1 << false
+                                    << "Slot 01: Can needs two jump targets, written as "
+                                       "Can(09,03)";
+        QTest::newRow("target no slot") << "01Rnd(1,100)\n00Turn" << 0 << false
+                                        << "Slot 01: jump target 100 is not a slot; use 00 to "
+                                           "99, or -1 to halt.";
+        QTest::newRow("target no integer")
+            << "00Turn\n01Been(x,1)" << 1 << false << "'x' is not a valid integer value.";
+    }
+    void theFailingLineIsMarkedForEachKindOfFailure() {
+        QFETCH(QString, program);
+        QFETCH(int, line);
+        QFETCH(bool, cursorMoves);
+        QFETCH(QString, shown);
+        Memo()->setPlainText(program);
+        Memo()->moveCursor(QTextCursor::End);
+        Click(Button("btnStart"));
+        if (!cursorMoves)
+            QTRY_COMPARE(State(), RunState::Failed);
+        QCOMPARE(dialogs->errors, QStringList{shown});
+        QCOMPARE(Failing(), std::optional<int>(line));
+        QCOMPARE(Memo()->textCursor().blockNumber(), cursorMoves ? line : program.count('\n'));
+        if (cursorMoves)
+            QCOMPARE(Memo()->textCursor().positionInBlock(), 0);
+        // The next Start takes the mark away.
+        Memo()->setPlainText("00Turn");
+        Click(Button("btnStart"));
+        QCOMPARE(Failing(), std::nullopt);
+    }
+
+    void gameOverMarksTheLineOfTheGoThatCrashed() {
+        // Facing the frame after enough steps in any direction on a 2 x 2 board.
+        Generate(2, 2);
+        Memo()->setPlainText("00Turn\n01Go\n02Go\n03Go");
+        for (int i = 0; i < 4 && State() != RunState::Crashed; ++i)
+            Key(Memo(), Qt::Key_F10);
+        QCOMPARE(State(), RunState::Crashed);
+        QCOMPARE(dialogs->messages, QStringList{"Game Over!"});
+        const int slot = window->run().LastStep()->Slot;
+        QCOMPARE(Failing(), std::optional<int>(slot));
+        QCOMPARE(Running(), std::nullopt);
+    }
+
+    void theContextMenuHoldsTheItemsWithTheirShortcuts() {
+        auto* menu = Find<QMenu>("pumMain");
+        QStringList shown;
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible() && !action->isSeparator()) {
+                shown << action->text() + " " +
+                             action->shortcut().toString(QKeySequence::PortableText);
+            }
+        }
+        QVERIFY(shown.contains("Pause F8"));
+        QVERIFY(shown.contains("Step F10"));
+        QVERIFY(shown.contains("Run details F9"));
+        QVERIFY(shown.contains("Instruction reference Shift+F1"));
+        QVERIFY(!Item("mitF1")->isVisible());
+        Click(Button("btnStart"));
+        Key(Memo(), Qt::Key_F8);
+        QCOMPARE(Item("mitPause")->text(), QString("Resume"));
+    }
+
+    void theKeysWorkWithTheFocusInTheTextBox() {
+        Memo()->setPlainText(kProgram);
+        Click(Button("btnStart"));
+        Memo()->setFocus();
+        Key(Memo(), Qt::Key_F8);
+        QCOMPARE(State(), RunState::Paused);
+        const int counter = Counter();
+        QTest::qWait(120);
+        QCOMPARE(Counter(), counter);
+        Key(Memo(), Qt::Key_F8);
+        QCOMPARE(State(), RunState::Running);
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(State(), RunState::Paused);
+
+        Key(Memo(), Qt::Key_F9);
+        auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
+        QVERIFY(details && details->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Memo()));
+        QCOMPARE(details->Value("State"), QString("paused"));
+
+        Key(Memo(), Qt::Key_F1, Qt::ShiftModifier);
+        auto* reference = window->findChild<QTextBrowser*>("frmInstructionReference");
+        QVERIFY(reference && reference->isVisible());
+        QVERIFY(dialogs->messages.isEmpty());  // Shift+F1 is not F1
+        const QString text = reference->toPlainText();
+        for (const char* part : {"CanGo(a,b)", "How the targets are read", "Done(-1,03)"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
+    }
+
+    void theRunDetailsShowTheRunAsItStands() {
+        Memo()->setPlainText("00Clean\n01Turn\n02Can(00,00)");
+        Click(Button("btnDecSpeed"));  // 60 ms
+        Key(Memo(), Qt::Key_F9);
+        auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
+        QVERIFY(details);
+        QCOMPARE(details->Value("State"), QString("idle"));
+        QCOMPARE(details->Value("Next"), QString("-"));
+        Key(Memo(), Qt::Key_F10);
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(details->Value("State"), QString("paused"));
+        QCOMPARE(details->Value("Steps"), QString("2"));
+        QCOMPARE(details->Value("Next"), QString("02  Can(00,00)"));
+        QCOMPARE(details->Value("Step interval"), QString("60 ms"));
+        QCOMPARE(details->Value("Run clock"), QString("0.061 s"));  // 60 ms, then 1 ms
+        QCOMPARE(details->Value("Cells cleaned"), QString("1"));
+        QCOMPARE(details->Value("Cells on board"), QString("135"));
+        const int reachable = details->Value("Reachable").toInt();
+        QCOMPARE(reachable + details->Value("Shut off").toInt(), 135);
+        QVERIFY(reachable > 0);
+        // It stays beside the main window and closes with it.
+        QVERIFY(details->x() >= window->frameGeometry().right());
+        window->close();
+        QVERIFY(!details->isVisible());
+    }
+
+    void pausingAndSteppingKeepTheButtonsMeanings() {
+        Memo()->setPlainText(kProgram);
+        Click(Button("btnStart"));
+        Key(Memo(), Qt::Key_F8);
+        Generate(20, 12);
+        QCOMPARE(State(), RunState::Paused);
+        Click(Button("btnIncSpeed"));
+        QCOMPARE(State(), RunState::Paused);
+        QVERIFY(!window->timer().Enabled());
+        Click(Button("btnStart"));
+        QCOMPARE(State(), RunState::Running);
+        QCOMPARE(Counter(), 0);
+        Click(Button("btnReset"));
+        QCOMPARE(State(), RunState::Idle);
+        Key(Memo(), Qt::Key_F8);  // no run loaded: nothing
+        QCOMPARE(State(), RunState::Idle);
+    }
+};
+
+QTEST_MAIN(RunWatchTest)
+#include "run_watch_test.moc"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "ui/fake_dialogs.h"
+#include "ui/main_window.h"
+
+namespace robotsim::testing {
+
+// What the window tests share: a real window, shown and active, in an empty working folder,
+// its boxes recorded by fake dialogs, and ways to reach its controls as a person would.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  protected:
+    std::unique_ptr<FakeDialogs> dialogs;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString startFolder;
+
+    // Opens the window; clicks then move the keyboard focus as they would for a person.
+    void Open() {
+        dialogs = std::make_unique<FakeDialogs>();
+        window = std::make_unique<MainWindow>(*dialogs, [] { return 4242u; });
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void OpenInEmptyFolder() {
+        startFolder = QDir::currentPath();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        Open();
+    }
+    void CloseAndLeaveFolder() {
+        window.reset();
+        QDir::setCurrent(startFolder);
+        folder.reset();
+    }
+    // The window's controls, found by their object names as a person finds them by caption.
+    template <typename Control>
+    Control* Find(const char* name) const {
+        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control named %s", name);
+        return control;
+    }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    SpinEdit* Spin(const char* name) const { return Find<SpinEdit>(name); }
+    ProgramMemo* Memo() const { return Find<ProgramMemo>("memProg"); }
+    BoardView* View() const { return Find<BoardView>("imgMain"); }
+    QAction* Item(const char* name) const { return Find<QAction>(name); }
+    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void TypeInto(SpinEdit* spin, const QString& text) {
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, text);
+    }
+    void Generate(int cols, int rows) {
+        Spin("spinCols")->setValue(cols);
+        Spin("spinRows")->setValue(rows);
+        Click(Button("btnGenerate"));
+    }
+    void WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString Text() const { return Memo()->toPlainText(); }
+    int Counter() const { return window->program().ProgramCounter; }
+};
+
+}  // namespace robotsim::testing
