@@ -2,46 +2,24 @@
 # Starts the built program under a virtual X server, presses "Start" as a person would, and
 # checks from screenshots that the window shows its board and that the robot moves and cleans.
 # Then closes the window the way a window manager does and expects exit code 0.
-# Usage: window_e2e.sh ROBOTSIM SEND_WM_DELETE PROGRAMS_DIR
+# Then it watches a run: pauses it, steps twice, and opens the run details.
+# Usage: window_e2e.sh ROBOTSIM SEND_WM_DELETE
 set -euo pipefail
 robotsim="$1"
 send_wm_delete="$2"
-programs="$3"
 
-work="$(mktemp -d)"
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log"
-    exit 1
-}
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+work="$x_session_work"
+start_xvfb
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-cd "$programs"
-"$robotsim" >"$work/app.log" 2>&1 &
-app=$!
-
-# A bare X server has no window manager: find the window by its title, without waiting for
-# it to become active.
-win=""
-for _ in $(seq 150); do
-    win="$(xdotool search --onlyvisible --name '^Robot simulation$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$win" ] && break
-    sleep 0.1
-done
-[ -n "$win" ] || fail "no visible window titled 'Robot simulation'"
+# The program starts in a folder of its own, whose prog1.txt is a program to watch.
+mkdir "$work/folder"
+printf '00Clean\n01Turn\n02Turn\n03Can(00,00)\n' >"$work/folder/prog1.txt"
+cd "$work/folder"
+start_app "$robotsim"
+win="$(find_window "Robot simulation" 15)" || exit 1
 [ "$(xdotool getwindowname "$win")" = "Robot simulation" ] || fail "wrong window title"
 sleep 0.5
 
@@ -56,13 +34,10 @@ echo "window $win, ${width}x${height}"
 # pixels (which a later repaint gives the cell's colour), so those are checked only near the
 # corners, where the robot never reaches; the outermost pixel must be black everywhere.
 analyse() {
-    import -window "$win" "$1"
-    convert "$1" -depth 8 txt:- | awk -F'[,: ]+' '
-        NR == 1 { next }
+    window_pixels "$win" "$1" | awk '
         {
-            x = $1; y = $2
+            x = $1; y = $2; c = $3
             if (x > 375 || y > 225) next
-            c = substr($0, index($0, "#"), 7)
             band = (x <= 2 || x >= 373 || y <= 2 || y >= 223)
             corner = ((x <= 5 || x >= 370) && (y <= 5 || y >= 220))
             frame = (x == 0 || x == 375 || y == 0 || y == 225 || (band && corner))
@@ -96,7 +71,57 @@ echo "after Start: frame/grid errors $bad, green $green, red $red at ($x, $y)"
 [ -n "$moved" ] || fail "the robot did not move and clean cells"
 [ "$bad" -eq 0 ] || fail "the run damaged the frame or grid lines"
 
+# Watching a run: load the program of prog1.txt, slow the steps to one a second, start and
+# pause before the first step, then two single steps.
+click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
+click $((width - 158 + 22)) $((240 + 12))               # "Prog 1"
+xdotool mousemove --window "$win" $((96 + 12)) $((height - 28 + 12)) click --repeat 100 --delay 2 1
+click $((width - 84 - 75 + 37)) $((272 + 12))           # "Reset": every cell white
+click $((width - 5 - 75 + 37)) $((272 + 12))            # "Start"
+xdotool key F8
+sleep 0.3
+
+# Prints the top of the running line's mark in the text box (-1 without one), the robot's
+# green pixels, and the direction of its heading line from the disc's centre as dx dy.
+watch() {
+    window_pixels "$win" "$1" | awk -v left=$((width - 159)) '
+        {
+            x = $1; y = $2; c = $3
+            if (x >= left && y <= 200) { if (c == "#FFEE99" && (top == "" || y < top)) top = y; next }
+            if (x > 375 || y > 225) next
+            if (c == "#FF0000") { red++; rx += x; ry += y }
+            if (c == "#0000FF") { blue++; bx += x; by += y }
+            if (c == "#008000") green++
+        }
+        END {
+            dx = blue ? bx / blue - rx / red : 0; dy = blue ? by / blue - ry / red : 0
+            printf "%d %d %d %d\n", top == "" ? -1 : top, green, (dx > 2) - (dx < -2), (dy > 2) - (dy < -2)
+        }'
+}
+read -r top0 green0 dx0 dy0 <<<"$(watch "$work/paused.png")"
+xdotool key F10
+sleep 0.3
+read -r top1 green1 dx1 dy1 <<<"$(watch "$work/step1.png")"
+xdotool key F10
+sleep 0.3
+read -r top2 green2 dx2 dy2 <<<"$(watch "$work/step2.png")"
+echo "paused: mark at y $top0, heading ($dx0, $dy0); after F10: mark at y $top1, green $green1; after F10 again: mark at y $top2, heading ($dx2, $dy2)"
+[ "$top0" -ge 0 ] && [ "$top0" -lt 12 ] || fail "no mark on the first line after pausing"
+[ "$green0" -eq 0 ] || fail "a cell was cleaned before the first step"
+line=$((top1 - top0))
+[ "$line" -gt 8 ] && [ "$((top2 - top1))" -eq "$line" ] ||
+    fail "the mark did not move one line at each step ($top0, $top1, $top2)"
+[ "$green1" -gt 100 ] || fail "Clean did not mark the robot's cell"
+# A left turn: North (0, -1) becomes West (-1, 0), West becomes South, and so on.
+[ "$dx2" -eq "$dy0" ] && [ "$dy2" -eq "$((-dx0))" ] ||
+    fail "Turn did not turn the robot left: ($dx0, $dy0) became ($dx2, $dy2)"
+
+xdotool key F9
+details="$(find_window "Run details" 10)" || exit 1
+echo "run details window $details"
+
 "$send_wm_delete" "$win"
+app="$x_session_app"
 code=""
 for _ in $(seq 100); do
     if ! kill -0 "$app" 2>/dev/null; then
@@ -104,7 +129,7 @@ for _ in $(seq 100); do
         wait "$app"
         code=$?
         set -e
-        app=""
+        x_session_app=""
         break
     fi
     sleep 0.1
