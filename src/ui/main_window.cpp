@@ -183,10 +183,10 @@ void MainWindow::Handle(void (MainWindow::*handler)()) {
         // A run that an error did not stop waits while the box is open.
         const bool running = timer_.Enabled();
         if (running)
-            timer_.Qt().stop();
+            timer_.Hold();
         dialogs_.ShowError(this, ErrorDisplayText(QString::fromStdString(error.what())));
         if (running && !closed_)
-            timer_.Qt().start();
+            timer_.Release();
         if (cursorLineAfterError_ && !closed_)
             memProg->PutCursorAtLine(*cursorLineAfterError_);
         cursorLineAfterError_.reset();

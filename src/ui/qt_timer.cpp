@@ -1,28 +1,67 @@
 #include "ui/qt_timer.h"
 
+#include <algorithm>
+
 namespace robotsim {
+namespace {
+
+constexpr qint64 kNsPerMs = 1'000'000;
+
+int Milliseconds(qint64 ns) {
+    return static_cast<int>(std::min<qint64>((ns + kNsPerMs - 1) / kNsPerMs, INT32_MAX));
+}
+
+}  // namespace
 
 QtTimer::QtTimer() {
     timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
     timer_.setInterval(static_cast<int>(interval_));
+    clock_.start();
+    // Connected first, so the next tick is scheduled before the tick's own handlers run, and
+    // they may still stop the timer or change its period.
+    connect(&timer_, &QTimer::timeout, this, &QtTimer::ScheduleNext);
 }
 
 void QtTimer::SetInterval(std::uint32_t milliseconds) {
     if (milliseconds == interval_)
         return;
     interval_ = milliseconds;
-    // QTimer restarts an active timer when its interval changes.
-    timer_.setInterval(static_cast<int>(std::min<std::uint32_t>(milliseconds, INT32_MAX)));
+    if (timer_.isActive())
+        Restart();
 }
 
 void QtTimer::SetEnabled(bool enabled) {
     if (enabled == timer_.isActive())
         return;
     if (enabled) {
-        timer_.start();
+        Restart();
     } else {
         timer_.stop();
     }
+}
+
+void QtTimer::Hold() {
+    timer_.stop();
+}
+
+void QtTimer::Release() {
+    Restart();
+}
+
+void QtTimer::Restart() {
+    const qint64 period = static_cast<qint64>(interval_) * kNsPerMs;
+    dueNs_ = clock_.nsecsElapsed() + period;
+    timer_.start(Milliseconds(period));
+}
+
+void QtTimer::ScheduleNext() {
+    const qint64 period = static_cast<qint64>(interval_) * kNsPerMs;
+    const qint64 now = clock_.nsecsElapsed();
+    dueNs_ += period;
+    if (dueNs_ < now - period)
+        dueNs_ = now + period;  // far behind: a new rhythm, no burst of ticks
+    timer_.start(Milliseconds(std::max<qint64>(dueNs_ - now, 0)));
 }
 
 }  // namespace robotsim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "runtime/timer.h"
@@ -8,7 +9,13 @@ namespace robotsim {
 
 // The run's timer on a precise QTimer. Assigning the current value again changes nothing, so
 // a step that keeps the period does not restart it; any other assignment restarts the period.
-class QtTimer final : public Timer {
+//
+// Each tick is due one period after the one before it was due, not after it was handled: a
+// tick that comes a little late (the event loop was busy) does not push every later one back,
+// so a stretch of 1 ms steps keeps its pace. A tick more than a period late starts the rhythm
+// afresh instead of catching up, so ticks never pile up.
+class QtTimer final : public QObject, public Timer {
+    Q_OBJECT
   public:
     QtTimer();
 
@@ -17,11 +24,22 @@ class QtTimer final : public Timer {
     bool Enabled() const override { return timer_.isActive(); }
     void SetEnabled(bool enabled) override;
 
+    // Holds the ticks back (while a box is open) and lets them go on, a full period later.
+    void Hold();
+    void Release();
+
+    // Fires timeout() at every tick.
     QTimer& Qt() { return timer_; }
     const QTimer& Qt() const { return timer_; }
 
   private:
+    // Starts the period afresh from now.
+    void Restart();
+    void ScheduleNext();
+
     QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 dueNs_ = 0;
     std::uint32_t interval_ = 50;
 };
 
