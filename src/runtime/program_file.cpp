@@ -9,7 +9,7 @@
 
 namespace robotsim {
 
-std::string ReadProgramFile(const std::string& name) {
+std::string ReadFileBytes(const std::string& name, std::size_t limit) {
     const FileError cannotOpen("Cannot open file " + name);
     std::error_code error;
     if (name.empty() || std::filesystem::is_directory(name, error))
@@ -20,13 +20,19 @@ std::string ReadProgramFile(const std::string& name) {
 
     std::string text;
     char buffer[64 * 1024];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+    while (text.size() <= limit && (file.read(buffer, sizeof buffer) || file.gcount() > 0))
         text.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kTextCapacity)
-            throw FileError("Text exceeds memo capacity");
-    }
     if (file.bad())
         throw cannotOpen;
+    if (text.size() > limit + 1)
+        text.resize(limit + 1);
+    return text;
+}
+
+std::string ReadProgramFile(const std::string& name) {
+    std::string text = ReadFileBytes(name, kTextCapacity);
+    if (text.size() > kTextCapacity)
+        throw FileError("Text exceeds memo capacity");
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "view/canvas.h"
 #include "view/cell.h"
 #include "view/heading.h"
+#include "world/board_description.h"
 #include "world/board_settings.h"
 #include "world/border_map.h"
 #include "world/robot_state.h"
@@ -63,6 +64,23 @@ class Board {
     // Releases both maps; afterwards no operation reads them.
     void ReleaseMaps();
 
+    // The board as a value, and the board made again from one: new maps as generation makes
+    // them, and the picture drawn by the same operations, the grid and frame, one segment a
+    // wall, every cell, then the robot, so that it equals the picture generation would have
+    // drawn. The border count stays as it is. Throws BoardError, keeping the board, for a
+    // description that is no board (a size below 2, maps of another size, a wall recorded on
+    // one side only, a frame with a gap, a robot off the board).
+    BoardDescription Describe() const;
+    void SetBoard(const BoardDescription& board);
+
+    // Editing: each changes the model and then draws the whole picture again as SetBoard does,
+    // keeping the marks. A wall between two neighbouring cells comes or goes on both; the frame
+    // stays. Placing the robot keeps its heading (North after a crash) and ends a game over.
+    void ToggleWall(Cell cell, Heading side);
+    void PlaceRobotAt(Cell cell);
+    // Turns the robot a quarter to the right, without the three repaints of TurnRight.
+    void TurnRobotRight();
+
     // True when no wall stands on the side of the robot's cell that it faces.
     bool CanMove() const;
 
@@ -92,6 +110,8 @@ class Board {
     void GenerateBorders();
     void PaintRobotCell();
     void DrawRobotHere();
+    // Draws the whole picture from the model, by the operations generation uses.
+    void RedrawPicture();
 
     RandomSource& random_;
     BoardSettings settings_;

@@ -37,6 +37,9 @@ class CellMatrix {
     std::int32_t At(Cell cell) const { return At(cell.Col, cell.Row); }
 
     bool operator==(const CellMatrix&) const = default;
+    // The values in storage order.
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
 
   private:
     std::size_t Index(std::int32_t col, std::int32_t row) const {

@@ -1,0 +1,361 @@
+#include "world/board_file.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "runtime/atomic_file.h"
+#include "runtime/program_file.h"
+#include "world/board_limits.h"
+
+namespace robotsim {
+namespace {
+
+constexpr std::string_view kHeadingNames[] = {"north", "east", "south", "west"};
+constexpr std::string_view kWall = "---";
+constexpr std::string_view kNoWall = "   ";
+constexpr std::string_view kCell = "   ";
+constexpr std::string_view kCleanedCell = " * ";
+
+struct TextLine {
+    int Number;  // 1 for the first
+    std::string_view Text;
+};
+
+// The text's lines, CR LF, LF and CR alone ending them, with blanks at their ends dropped.
+std::vector<TextLine> SplitLines(std::string_view text) {
+    std::vector<TextLine> lines;
+    std::size_t start = 0;
+    int number = 1;
+    const auto add = [&](std::size_t end) {
+        std::string_view line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        lines.push_back(TextLine{number++, line});
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        add(i);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        add(text.size());
+    return lines;
+}
+
+bool Ignored(const TextLine& line) {
+    return line.Text.empty() || line.Text.front() == '#';
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ')
+            ++i;
+        if (i > start)
+            words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+std::optional<std::int32_t> Number(std::string_view word) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "'";
+    out += text;
+    out += "'";
+    return out;
+}
+
+// Reads the lines in order, skipping comments and blank lines where they are allowed.
+class Reader {
+  public:
+    explicit Reader(std::vector<TextLine> lines) : lines_(std::move(lines)) {}
+
+    BoardDescription Read() {
+        ReadHeader();
+        ReadSize();
+        ReadRobot();
+        ReadDrawing();
+        ReadEnd();
+        return board_;
+    }
+
+  private:
+    [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
+        throw BoardFileError(line, column, reason);
+    }
+    // The next line that is not a comment or blank, or a failure naming what was expected.
+    const TextLine& NextLine(const char* expected) {
+        while (next_ < lines_.size() && Ignored(lines_[next_]))
+            ++next_;
+        if (next_ >= lines_.size()) {
+            const int line = lines_.empty() ? 1 : lines_.back().Number + 1;
+            Fail(line, 0, std::string("the file ends before ") + expected);
+        }
+        return lines_[next_++];
+    }
+    void CheckPrintable(const TextLine& line) const {
+        for (std::size_t i = 0; i < line.Text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line.Text[i]);
+            if (c < 0x20 || c > 0x7E)
+                Fail(line.Number, static_cast<int>(i) + 1, "a stray character");
+        }
+    }
+
+    void ReadHeader() {
+        if (lines_.empty() || lines_.front().Text != kBoardFileHeader) {
+            const std::string_view first = lines_.empty() ? std::string_view() : lines_[0].Text;
+            constexpr std::string_view kName = "robotsim board ";
+            if (first.starts_with(kName) && Number(first.substr(kName.size())).value_or(0) > 1) {
+                Fail(1, 0,
+                     "this board file is of version " + std::string(first.substr(kName.size())) +
+                         ", and this program reads version 1");
+            }
+            Fail(
+                1, 0,
+                "not a board file: the first line must be '" + std::string(kBoardFileHeader) + "'");
+        }
+        next_ = 1;
+    }
+
+    void ReadSize() {
+        const TextLine& line = NextLine("the board's size");
+        CheckPrintable(line);
+        const auto words = Words(line.Text);
+        if (words.size() != 3 || words[0] != "size" || !Number(words[1]) || !Number(words[2]))
+            Fail(line.Number, 0, "the size is written 'size COLUMNS ROWS', as in 'size 15 9'");
+        board_.Cols = *Number(words[1]);
+        board_.Rows = *Number(words[2]);
+        for (const auto& [n, what] :
+             {std::pair{board_.Cols, "columns"}, std::pair{board_.Rows, "rows"}}) {
+            if (!IsBoardSide(n)) {
+                Fail(line.Number, 0,
+                     std::string("a board has 2 to 30 ") + what + ", not " + std::to_string(n));
+            }
+        }
+    }
+
+    void ReadRobot() {
+        const TextLine& line = NextLine("the robot's place");
+        CheckPrintable(line);
+        const auto words = Words(line.Text);
+        if (words.size() == 2 && words[0] == "robot" && words[1] == "none")
+            return;
+        if (words.size() != 4 || words[0] != "robot" || !Number(words[1]) || !Number(words[2])) {
+            Fail(line.Number, 0,
+                 "the robot is written 'robot COLUMN ROW HEADING', as in 'robot 3 4 east', or "
+                 "'robot none'");
+        }
+        const std::int32_t col = *Number(words[1]);
+        const std::int32_t row = *Number(words[2]);
+        if (col < 0 || col >= board_.Cols) {
+            Fail(line.Number, 0,
+                 "the robot's column " + std::to_string(col) + " is outside the board; use 0 to " +
+                     std::to_string(board_.Cols - 1));
+        }
+        if (row < 0 || row >= board_.Rows) {
+            Fail(line.Number, 0,
+                 "the robot's row " + std::to_string(row) + " is outside the board; use 0 to " +
+                     std::to_string(board_.Rows - 1));
+        }
+        for (const Heading heading : Heading::All()) {
+            if (words[3] == kHeadingNames[heading.Value()]) {
+                board_.Robot = Cell{col, row};
+                board_.RobotHeading = heading;
+                return;
+            }
+        }
+        Fail(line.Number, 0,
+             Quoted(words[3]) + " is not a heading; use north, east, south or west");
+    }
+
+    void ReadDrawing() {
+        const std::int32_t cols = board_.Cols;
+        const std::int32_t rows = board_.Rows;
+        board_.Borders.Allocate(cols, rows);
+        board_.Marks.Allocate(cols, rows);
+        const std::size_t width = 4 * static_cast<std::size_t>(cols) + 1;
+        const int height = 2 * rows + 1;
+        for (int k = 0; k < height; ++k) {
+            const TextLine& line = k == 0 ? NextLine("the drawing of the board") : Next();
+            if (line.Number == 0) {
+                Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0,
+                     "the drawing ends too soon: a board of " + std::to_string(rows) +
+                         " rows is drawn in " + std::to_string(height) + " lines, and " +
+                         std::to_string(k) + " were found");
+            }
+            CheckPrintable(line);
+            if (line.Text.size() < width) {
+                Fail(line.Number, static_cast<int>(line.Text.size()) + 1,
+                     "the line ends too soon: a board of " + std::to_string(cols) +
+                         " columns is drawn " + std::to_string(width) + " characters wide");
+            }
+            if (line.Text.size() > width)
+                Fail(line.Number, static_cast<int>(width) + 1,
+                     "stray characters after the drawing");
+            if (k % 2 == 0) {
+                ReadBoundary(line, k / 2);
+            } else {
+                ReadCells(line, k / 2);
+            }
+        }
+    }
+
+    // A line of the drawing after the first: the very next line, comments included, or a line
+    // numbered 0 at the end of the file.
+    const TextLine& Next() {
+        static const TextLine kEnd{0, {}};
+        return next_ < lines_.size() ? lines_[next_++] : kEnd;
+    }
+
+    // The horizontal grid line above row r (r = Rows: the bottom of the frame).
+    void ReadBoundary(const TextLine& line, std::int32_t r) {
+        const bool frame = r == 0 || r == board_.Rows;
+        for (std::int32_t c = 0; c <= board_.Cols; ++c) {
+            const std::size_t at = 4 * static_cast<std::size_t>(c);
+            if (line.Text[at] != '+')
+                Fail(line.Number, static_cast<int>(at) + 1, "'+' expected at a corner of the grid");
+            if (c == board_.Cols)
+                break;
+            const std::string_view side = line.Text.substr(at + 1, 3);
+            const bool wall = side == kWall;
+            if (!wall && (frame || side != kNoWall)) {
+                Fail(line.Number, static_cast<int>(at) + 2,
+                     frame ? "the frame must be closed: '---' expected"
+                           : "a wall is written '---' and no wall '   ', not " + Quoted(side));
+            }
+            if (!wall)
+                continue;
+            if (r > 0)
+                board_.Borders.At(c, r - 1) |= SideSouth;
+            if (r < board_.Rows)
+                board_.Borders.At(c, r) |= SideNorth;
+        }
+    }
+
+    // The cells of row r, with the vertical grid lines between them.
+    void ReadCells(const TextLine& line, std::int32_t r) {
+        for (std::int32_t c = 0; c <= board_.Cols; ++c) {
+            const std::size_t at = 4 * static_cast<std::size_t>(c);
+            const bool frame = c == 0 || c == board_.Cols;
+            const char side = line.Text[at];
+            if (side != '|' && (frame || side != ' ')) {
+                Fail(line.Number, static_cast<int>(at) + 1,
+                     frame ? "the frame must be closed: '|' expected"
+                           : "a wall is written '|' and no wall ' ', not " + Quoted({&side, 1}));
+            }
+            if (side == '|') {
+                if (c > 0)
+                    board_.Borders.At(c - 1, r) |= SideEast;
+                if (c < board_.Cols)
+                    board_.Borders.At(c, r) |= SideWest;
+            }
+            if (c == board_.Cols)
+                break;
+            const std::string_view cell = line.Text.substr(at + 1, 3);
+            if (cell != kCell && cell != kCleanedCell) {
+                Fail(line.Number, static_cast<int>(at) + 2,
+                     "a cell is written '   ', or ' * ' when it is cleaned, not " + Quoted(cell));
+            }
+            board_.Marks.At(c, r) = cell == kCleanedCell ? 1 : 0;
+        }
+    }
+
+    void ReadEnd() {
+        for (; next_ < lines_.size(); ++next_) {
+            if (!Ignored(lines_[next_]))
+                Fail(lines_[next_].Number, 1, "stray text after the drawing");
+        }
+    }
+
+    std::vector<TextLine> lines_;
+    std::size_t next_ = 0;
+    BoardDescription board_;
+};
+
+bool Wall(const BoardDescription& board, std::int32_t col, std::int32_t row, std::int32_t side) {
+    return board.Borders.Contains(col, row) && (board.Borders.At(col, row) & side) != 0;
+}
+
+}  // namespace
+
+BoardFileError::BoardFileError(int line, int column, const std::string& reason)
+    : RobotSimError("Line " + std::to_string(line) +
+                    (column > 0 ? ", column " + std::to_string(column) : std::string()) + ": " +
+                    reason),
+      line_(line),
+      column_(column),
+      reason_(reason) {}
+
+BoardDescription ReadBoardText(std::string_view text) {
+    if (text.size() > kBoardFileCapacity) {
+        int line = 1;
+        for (std::size_t i = 0; i < kBoardFileCapacity; ++i)
+            line += text[i] == '\n' ? 1 : 0;
+        throw BoardFileError(line, 0, "the file goes on past 64 KiB, more than any board needs");
+    }
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return Reader(SplitLines(text)).Read();
+}
+
+std::string WriteBoardText(const BoardDescription& board) {
+    std::string text(kBoardFileHeader);
+    text += "\n# Walls are drawn with | and ---, and a * marks a cleaned cell.\n";
+    text += "size " + std::to_string(board.Cols) + " " + std::to_string(board.Rows) + "\n";
+    if (board.Robot) {
+        text += "robot " + std::to_string(board.Robot->Col) + " " +
+                std::to_string(board.Robot->Row) + " ";
+        text += kHeadingNames[board.RobotHeading.Value()];
+        text += "\n";
+    } else {
+        text += "robot none\n";
+    }
+    for (std::int32_t r = 0; r <= board.Rows; ++r) {
+        for (std::int32_t c = 0; c < board.Cols; ++c) {
+            const bool wall = r == 0 || r == board.Rows || Wall(board, c, r - 1, SideSouth) ||
+                              Wall(board, c, r, SideNorth);
+            text += '+';
+            text += wall ? kWall : kNoWall;
+        }
+        text += "+\n";
+        if (r == board.Rows)
+            break;
+        for (std::int32_t c = 0; c <= board.Cols; ++c) {
+            const bool wall = c == 0 || c == board.Cols || Wall(board, c - 1, r, SideEast) ||
+                              Wall(board, c, r, SideWest);
+            text += wall ? '|' : ' ';
+            if (c < board.Cols) {
+                const bool cleaned = board.Marks.Contains(c, r) && board.Marks.At(c, r) != 0;
+                text += cleaned ? kCleanedCell : kCell;
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+BoardDescription LoadBoardFile(const std::string& name) {
+    return ReadBoardText(ReadFileBytes(name, kBoardFileCapacity));
+}
+
+void SaveBoardFile(const std::string& name, const BoardDescription& board) {
+    WriteFileAtomically(name, WriteBoardText(board));
+}
+
+}  // namespace robotsim
