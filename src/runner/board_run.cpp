@@ -34,7 +34,11 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
     SplitMixRandom random(seed);
     Board board(random);
     board.SetDrawing(settings.Draw);
-    board.GenerateBoard(settings.Cols, settings.Rows, settings.Borders);
+    if (settings.Board) {
+        board.SetBoard(*settings.Board);
+    } else {
+        board.GenerateBoard(settings.Cols, settings.Rows, settings.Borders);
+    }
 
     ProgramState state;
     state.Store = program;
@@ -43,8 +47,10 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
 
     BoardResult result;
     result.Seed = seed;
-    result.Cells = settings.Cols * settings.Rows;
+    result.Cells = board.CellCount();
     result.Reachable = CountReachableCells(board.Borders(), board.Robot().Col, board.Robot().Row);
+    if (settings.KeepStartBoard)
+        result.StartBoard = board.Describe();
 
     // As "Start" does: slot 0 first, one step interval from now.
     run.Begin();

@@ -8,6 +8,7 @@
 
 #include "program/program_store.h"
 #include "view/canvas.h"
+#include "world/board_description.h"
 #include "world/board_limits.h"
 
 namespace robotsim {
@@ -39,6 +40,10 @@ struct BoardRunSettings {
     std::int64_t MaxSteps = 100000;
     bool UntilClean = false;
     bool Draw = false;  // keep the picture, for a PNG of the final board
+    // The board to run on, instead of one generated from the seed; the seed then drives only
+    // the coin flips.
+    const BoardDescription* Board = nullptr;
+    bool KeepStartBoard = false;  // keep the board as the run found it, to save it
 };
 
 // What may watch a run from another thread: requests to stop at the next step (an interrupt,
@@ -62,6 +67,7 @@ struct BoardResult {
     std::optional<std::int64_t> StepsToClean;
     std::optional<std::int64_t> MsToClean;
     std::optional<Canvas> Picture;
+    std::optional<BoardDescription> StartBoard;
 };
 
 // Seeds the random source with seed exactly as the window seeds it from the clock, generates

@@ -22,6 +22,7 @@
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "view/png_writer.h"
+#include "world/board_file.h"
 
 namespace robotsim {
 namespace {
@@ -81,6 +82,22 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
 
+    std::optional<BoardDescription> givenBoard;
+    if (options.Board) {
+        try {
+            givenBoard = LoadBoardFile(*options.Board);
+        } catch (const BoardFileError& error) {
+            err << *options.Board << ':' << error.FileLine() << ':';
+            if (error.FileColumn() > 0)
+                err << error.FileColumn() << ':';
+            err << ' ' << error.Reason() << '\n';
+            return kExitFailed;
+        } catch (const RobotSimError& error) {
+            err << "robotsim-run: " << *options.Board << ": " << error.what() << '\n';
+            return kExitFailed;
+        }
+    }
+
     BoardRunSettings settings;
     settings.Cols = options.Cols;
     settings.Rows = options.Rows;
@@ -88,6 +105,12 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     settings.MaxSteps = options.MaxSteps;
     settings.UntilClean = options.UntilClean;
     settings.Draw = options.Png.has_value();
+    settings.Board = givenBoard ? &*givenBoard : nullptr;
+    settings.KeepStartBoard = options.SaveBoard.has_value();
+    if (givenBoard) {
+        settings.Cols = givenBoard->Cols;
+        settings.Rows = givenBoard->Rows;
+    }
     const std::uint32_t firstSeed = options.Seed ? *options.Seed : CalendarSeconds();
 
     // The summary of a CSV run is a table of its own, so it goes to standard error unless a
@@ -105,6 +128,7 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     const std::int64_t tasks = options.Boards * programCount;
     std::vector<SummaryBuilder> summaries(programs.size());
     std::optional<Canvas> picture;
+    std::optional<BoardDescription> startBoard;
     std::optional<ProgressLine> progress;
     if (environment.ProgressToTerminal && !options.Trace)
         progress.emplace(err, options.Boards, options.MaxSteps, options.Boards == 1);
@@ -139,6 +163,8 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
             writer->Board(result);
         if (result.Picture)
             picture = std::move(result.Picture);
+        if (result.StartBoard)
+            startBoard = std::move(result.StartBoard);
         if (progress)
             progress->BoardsDone().store(task / programCount + 1, std::memory_order_relaxed);
         // Results reach a reader within a fraction of a second, yet not one write a board.
@@ -178,6 +204,8 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
             WriteFileAtomically(*options.Plot, StepsToCleanPlot(rows, settings));
         if (options.Png && picture)
             SavePng(*picture, *options.Png);
+        if (options.SaveBoard && startBoard)
+            SaveBoardFile(*options.SaveBoard, *startBoard);
     } catch (const RobotSimError& error) {
         err << "robotsim-run: " << error.what() << '\n';
         return kExitFailed;

@@ -40,10 +40,13 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--cols") {
+            options.BoardSizeGiven = true;
             options.Cols = WholeNumber<std::int32_t>(arg, value(), kMinBoardSide, kMaxBoardSide);
         } else if (arg == "--rows") {
+            options.BoardSizeGiven = true;
             options.Rows = WholeNumber<std::int32_t>(arg, value(), kMinBoardSide, kMaxBoardSide);
         } else if (arg == "--borders") {
+            options.BoardSizeGiven = true;
             options.Borders =
                 WholeNumber<std::int32_t>(arg, value(), kMinBorderCount, kMaxBorderCount);
         } else if (arg == "--seed") {
@@ -112,6 +115,9 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
     }
     if (options.Trace)
         oneProgram("--trace");
+    if (options.Board && options.BoardSizeGiven) {
+        throw UsageError("--board gives the board; it cannot go with --cols, --rows or --borders");
+    }
     return options;
 }
 

@@ -77,8 +77,13 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
         << "\" height=\"" << height << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
         << "<text id=\"title\" x=\"" << kLeft << "\" y=\"24\" font-size=\"15\">Steps to clean"
-        << " every reachable cell, boards of " << boards.Cols << " x " << boards.Rows << " with "
-        << boards.Borders << " borders</text>\n";
+        << " every reachable cell, ";
+    if (boards.Board) {
+        svg << "on one board of " << boards.Cols << " x " << boards.Rows << "</text>\n";
+    } else {
+        svg << "boards of " << boards.Cols << " x " << boards.Rows << " with " << boards.Borders
+            << " borders</text>\n";
+    }
 
     svg << "<g id=\"axis\">\n<line x1=\"" << kLeft << "\" y1=\"" << axisY << "\" x2=\""
         << kLeft + kPlotWidth << "\" y2=\"" << axisY << "\" stroke=\"black\"/>\n";

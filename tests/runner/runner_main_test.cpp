@@ -347,6 +347,45 @@ TEST_F(RunnerMainTest, ALeagueRanksTheProgramsOnTheSameBoards) {
               second["median_steps_to_clean"].get<double>());
 }
 
+TEST_F(RunnerMainTest, RunsOnTheBoardOfAFileAndSavesTheBoardOfARun) {
+    // A wall follower takes no coin flips, so on the saved board it does just what it did on
+    // the generated one.
+    const std::string program = std::string(ROBOTSIM_PROGRAMS) + "/prog2.txt";
+    const std::string saved = (folder / "saved.board").string();
+    ASSERT_EQ(Run({program, "--seed", "7", "--max-steps", "300", "--trace", "--save-board", saved}),
+              kExitDone);
+    const std::string generated = out.str();
+    ASSERT_EQ(ReadFile(saved).substr(0, 17), "robotsim board 1\n");
+    ASSERT_EQ(Run({program, "--board", saved, "--seed", "7", "--max-steps", "300", "--trace"}),
+              kExitDone);
+    EXPECT_EQ(out.str(), generated);
+
+    // K runs on the one board, the seeds driving only "Rnd".
+    const std::string walk = std::string(ROBOTSIM_PROGRAMS) + "/prog3.txt";
+    ASSERT_EQ(Run({walk, "--board", saved, "--seed", "1", "--boards", "5", "--format", "csv"}),
+              kExitDone);
+    const auto rows = ParseCsv(out.str());
+    ASSERT_EQ(rows.size(), 6u);
+    std::set<std::string> steps;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][5], rows[1][5]);  // the same reachable cells
+        EXPECT_EQ(rows[i][6], "135");
+        steps.insert(rows[i][2]);
+    }
+    EXPECT_GT(steps.size(), 1u);  // other coin flips, other walks
+}
+
+TEST_F(RunnerMainTest, ABoardFileThatCannotBeReadIsNamedWithItsLine) {
+    const std::string program = Write("p.txt", "00Turn\n");
+    const std::string bad = Write("bad.board", "robotsim board 1\nsize 2 2\nrobot 0 0 up\n");
+    EXPECT_EQ(Run({program, "--board", bad}), kExitFailed);
+    EXPECT_EQ(err.str(), bad + ":3: 'up' is not a heading; use north, east, south or west\n");
+    const std::string missing = (folder / "none.board").string();
+    EXPECT_EQ(Run({program, "--board", missing}), kExitFailed);
+    EXPECT_EQ(err.str(), "robotsim-run: " + missing + ": Cannot open file " + missing + "\n");
+    EXPECT_EQ(Run({program, "--board", bad, "--cols", "5"}), kExitUsage);
+}
+
 TEST_F(RunnerMainTest, AFullOutputIsAnErrorWithExitCodeOne) {
     const std::string program = Write("p.txt", "00Turn\n");
     FailingBuffer full;
