@@ -1,6 +1,7 @@
 #include "ui/board_view.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <bit>
@@ -26,6 +27,13 @@ void BoardView::ShowChanges() {
     update(QRect(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top));
 }
 
+void BoardView::SetHatched(std::vector<QRect> areas) {
+    if (areas == hatched_)
+        return;
+    hatched_ = std::move(areas);
+    update();
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
     if (canvas_.Width() == 0 || canvas_.Height() == 0)
         return;
@@ -34,6 +42,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect() & picture.rect();
     painter.drawImage(area.topLeft(), picture, area);
+    if (hatched_.empty())
+        return;
+    painter.setClipRect(area);
+    const QBrush hatch(QColor(90, 90, 90, 150), Qt::BDiagPattern);
+    for (const QRect& cell : hatched_) {
+        if (cell.intersects(area))
+            painter.fillRect(cell, hatch);
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit Clicked(event->position().toPoint());
+    QWidget::mousePressEvent(event);
 }
 
 }  // namespace robotsim

@@ -36,4 +36,40 @@ std::optional<QString> QtDialogs::ChooseProgramFile(QWidget* parent, const QStri
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+
+std::optional<QString> Choose(QFileDialog& dialog, const QString& title, const QString& directory,
+                              const QString& preset, const QStringList& filters) {
+    dialog.setWindowTitle(title);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(directory);
+    if (!preset.isEmpty())
+        dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::ChooseFileToOpen(QWidget* parent, const QString& title,
+                                                   const QString& directory, const QString& preset,
+                                                   const QStringList& filters) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Choose(dialog, title, directory, preset, filters);
+}
+
+std::optional<QString> QtDialogs::ChooseFileToSave(QWidget* parent, const QString& title,
+                                                   const QString& directory, const QString& preset,
+                                                   const QStringList& filters,
+                                                   const QString& defaultSuffix) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    return Choose(dialog, title, directory, preset, filters);
+}
+
 }  // namespace robotsim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -19,6 +20,16 @@ class Dialogs {
     // The open dialog: text files first, then all files; nullopt when cancelled.
     virtual std::optional<QString> ChooseProgramFile(QWidget* parent, const QString& directory,
                                                      const QString& preset) = 0;
+    // A file to open, or to save to, of the kinds the filters name ("Board files (*.board)"),
+    // the first preselected; nullopt when cancelled. Saving adds the default suffix to a name
+    // typed without one and asks before a file is replaced.
+    virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& title,
+                                                    const QString& directory, const QString& preset,
+                                                    const QStringList& filters) = 0;
+    virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& title,
+                                                    const QString& directory, const QString& preset,
+                                                    const QStringList& filters,
+                                                    const QString& defaultSuffix) = 0;
 };
 
 // The error's message as the error display shows it: with a full stop appended when its last
@@ -32,6 +43,13 @@ class QtDialogs final : public Dialogs {
     void ShowError(QWidget* parent, const QString& text) override;
     std::optional<QString> ChooseProgramFile(QWidget* parent, const QString& directory,
                                              const QString& preset) override;
+    std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& title,
+                                            const QString& directory, const QString& preset,
+                                            const QStringList& filters) override;
+    std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& title,
+                                            const QString& directory, const QString& preset,
+                                            const QStringList& filters,
+                                            const QString& defaultSuffix) override;
 };
 
 inline const QString kApplicationTitle = QStringLiteral("Robot simulation");

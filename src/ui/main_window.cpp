@@ -155,6 +155,17 @@ void MainWindow::ConnectHandlers() {
     item(mitStep, &MainWindow::mitStepClick);
     item(mitRunDetails, &MainWindow::mitRunDetailsClick);
     item(mitReference, &MainWindow::mitReferenceClick);
+    item(mitUndo, &MainWindow::mitUndoClick);
+    item(mitRedo, &MainWindow::mitRedoClick);
+    item(mitOpenBoard, &MainWindow::mitOpenBoardClick);
+    item(mitSaveBoard, &MainWindow::mitSaveBoardClick);
+    item(mitSaveProgram, &MainWindow::mitSaveProgramClick);
+    item(mitSavePicture, &MainWindow::mitSavePictureClick);
+    connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
+    connect(imgMain, &BoardView::Clicked, this, [this](QPoint point) {
+        lastClick_ = point;
+        Handle(&MainWindow::imgMainClick);
+    });
     connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::RefreshView);
     connect(memProg, &QPlainTextEdit::textChanged, this, &MainWindow::OnTextEdited);
 }
@@ -211,8 +222,13 @@ void MainWindow::btnGenerateClick() {
     const int cols = spinCols->ReadValue();
     const int rows = spinRows->ReadValue();
     const int borders = spinBorders->ReadValue();
+    std::optional<BoardDescription> before;
+    if (board_.Exists())
+        before = board_.Describe();
     board_.GenerateBoard(cols, rows, borders);
     FitWindowToBoard();
+    if (before)  // a board lost by a stray click comes back with "Undo"
+        PushBoardChange(QStringLiteral("Generate Grid"), std::move(*before));
 }
 
 void MainWindow::FitWindowToBoard() {
@@ -279,14 +295,17 @@ void MainWindow::mitF1Click() {
 
 void MainWindow::btnProg1Click() {
     memProg->LoadFromFile(QStringLiteral("prog1.txt"));
+    lastProgramFile_ = QDir::current().absoluteFilePath(QStringLiteral("prog1.txt"));
 }
 
 void MainWindow::btnProg2Click() {
     memProg->LoadFromFile(QStringLiteral("prog2.txt"));
+    lastProgramFile_ = QDir::current().absoluteFilePath(QStringLiteral("prog2.txt"));
 }
 
 void MainWindow::btnProg3Click() {
     memProg->LoadFromFile(QStringLiteral("prog3.txt"));
+    lastProgramFile_ = QDir::current().absoluteFilePath(QStringLiteral("prog3.txt"));
 }
 
 void MainWindow::btnLoadClick() {
@@ -295,6 +314,7 @@ void MainWindow::btnLoadClick() {
         return;
     lastChosenFile_ = *chosen;
     memProg->LoadFromFile(*chosen);
+    lastProgramFile_ = *chosen;
 }
 
 void MainWindow::FormClose() {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -103,6 +104,24 @@ class MainWindow final : public QWidget {
     void mitStepClick();
     void mitRunDetailsClick();
     void mitReferenceClick();
+    void mitUndoClick();
+    void mitRedoClick();
+    void mitOpenBoardClick();
+    void mitSaveBoardClick();
+    void mitSaveProgramClick();
+    void mitSavePictureClick();
+    void imgMainClick();
+
+    void CreateBoardMenuItems();
+    // Makes the board the one described, as "Generate Grid" makes one: new maps, the window
+    // fitted to it, the size boxes showing its columns and rows.
+    void ShowBoard(const BoardDescription& board);
+    // Records a change of the board, made already, so that it can be undone.
+    void PushBoardChange(const QString& text, BoardDescription before);
+    // The hatch over the cells the robot cannot reach, when it is asked for.
+    void UpdateShutOffHatch();
+    // Whether a run is going, during which the board is not edited.
+    bool RunGoing() const { return run_.State() == RunState::Running; }
 
     Dialogs& dialogs_;
     std::function<std::uint32_t()> clock_;
@@ -123,6 +142,11 @@ class MainWindow final : public QWidget {
     std::optional<int> cursorLineAfterError_;
     RunDetailsWindow* details_ = nullptr;
     InstructionReferenceWindow* reference_ = nullptr;
+    QUndoStack undo_;
+    QString lastProgramFile_;  // the program file last loaded or saved
+    QString lastBoardFile_;
+    QString lastPictureFile_;
+    QPoint lastClick_;
 
     // The controls, in the order the window declares them.
     BoardView* imgMain = nullptr;
@@ -138,6 +162,13 @@ class MainWindow final : public QWidget {
     QAction* mitStep = nullptr;
     QAction* mitRunDetails = nullptr;
     QAction* mitReference = nullptr;
+    QAction* mitUndo = nullptr;
+    QAction* mitRedo = nullptr;
+    QAction* mitOpenBoard = nullptr;
+    QAction* mitSaveBoard = nullptr;
+    QAction* mitSaveProgram = nullptr;
+    QAction* mitSavePicture = nullptr;
+    QAction* mitShowShutOff = nullptr;
     QPushButton* btnProg1 = nullptr;
     QPushButton* btnProg2 = nullptr;
     QPushButton* btnProg3 = nullptr;

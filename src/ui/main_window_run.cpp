@@ -37,6 +37,7 @@ void MainWindow::CreateMenuItems() {
     pumMain->addSeparator();
     pumMain->addAction(mitRunDetails);
     pumMain->addAction(mitReference);
+    CreateBoardMenuItems();
     memProg->SetExtraActions(pumMain->actions());
 }
 
@@ -130,6 +131,9 @@ void MainWindow::RefreshView() {
     mitPause->setEnabled(state == RunState::Running || state == RunState::Paused);
     if (details_ && details_->isVisible())
         details_->Refresh(run_, board_);
+    mitUndo->setEnabled(undo_.canUndo() && !RunGoing());
+    mitRedo->setEnabled(undo_.canRedo() && !RunGoing());
+    UpdateShutOffHatch();
     if (state == RunState::Running && !frameTimer_.isActive())
         frameTimer_.start(kFrameMs);
     if (state != RunState::Running)

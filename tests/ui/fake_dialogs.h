@@ -20,11 +20,33 @@ class FakeDialogs final : public Dialogs {
         return nextChoice;
     }
 
+    std::optional<QString> ChooseFileToOpen(QWidget*, const QString& title, const QString&,
+                                            const QString& preset,
+                                            const QStringList& filters) override {
+        fileDialogs << title;
+        fileDialogPresets << preset;
+        fileDialogFilters << filters;
+        return nextFile;
+    }
+    std::optional<QString> ChooseFileToSave(QWidget*, const QString& title, const QString&,
+                                            const QString& preset, const QStringList& filters,
+                                            const QString&) override {
+        fileDialogs << title;
+        fileDialogPresets << preset;
+        fileDialogFilters << filters;
+        return nextFile;
+    }
+
     QStringList messages;
     QStringList errors;
     QStringList dialogDirectories;
     QStringList dialogPresets;
     std::optional<QString> nextChoice;
+    // The open and save dialogs of board files, programs and pictures.
+    QStringList fileDialogs;
+    QStringList fileDialogPresets;
+    QList<QStringList> fileDialogFilters;
+    std::optional<QString> nextFile;
 };
 
 }  // namespace robotsim::testing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "view/board_style.h"
+#include "view/cell.h"
+#include "view/heading.h"
+
+namespace robotsim {
+
+// What a point of the board picture falls on: an interior grid line between two cells (the
+// wall place on the given side of Cell), the inside of a cell, or nothing to edit (a lattice
+// corner, the frame, outside the board).
+struct BoardHit {
+    enum class Kind { Nothing, WallPlace, CellInside };
+    Kind What = Kind::Nothing;
+    Cell Where;
+    Heading Side = Heading::East();  // East or South, for a wall place
+};
+
+// Pixels from a grid line that still count as on it.
+inline constexpr int kLineReach = 3;
+
+BoardHit HitTest(const BoardStyle& style, std::int32_t cols, std::int32_t rows, int x, int y);
+
+}  // namespace robotsim

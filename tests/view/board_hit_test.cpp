@@ -1,0 +1,48 @@
+#include "view/board_hit.h"
+
+#include <gtest/gtest.h>
+
+#include "support/picture_helpers.h"
+
+namespace robotsim {
+namespace {
+
+TEST(BoardHitTest, TellsWallPlacesCellsAndWhatIsNeither) {
+    using Kind = BoardHit::Kind;
+    struct Case {
+        int x, y;
+        Kind what;
+        Cell where;
+        Heading side;
+    };
+    // A 15 x 9 board of 25-pixel cells.
+    const Case cases[] = {
+        {37, 37, Kind::CellInside, {1, 1}, Heading::East()},
+        {50, 37, Kind::WallPlace, {1, 1}, Heading::East()},  // on the line between (1,1), (2,1)
+        {47, 40, Kind::WallPlace, {1, 1}, Heading::East()},  // three pixels off it
+        {53, 40, Kind::WallPlace, {1, 1}, Heading::East()},
+        {46, 40, Kind::CellInside, {1, 1}, Heading::East()},  // four: inside the cell
+        {60, 75, Kind::WallPlace, {2, 2}, Heading::South()},  // between (2,2) and (2,3)
+        {60, 77, Kind::WallPlace, {2, 2}, Heading::South()},
+        {50, 75, Kind::Nothing, {}, Heading::East()},  // a lattice corner
+        {52, 73, Kind::Nothing, {}, Heading::East()},
+        {1, 40, Kind::Nothing, {}, Heading::East()},  // the frame
+        {374, 40, Kind::Nothing, {}, Heading::East()},
+        {60, 224, Kind::Nothing, {}, Heading::East()},
+        {376, 40, Kind::Nothing, {}, Heading::East()},  // outside
+        {-1, 40, Kind::Nothing, {}, Heading::East()},
+    };
+    for (const Case& c : cases) {
+        const BoardHit hit = HitTest(testing::kStyle, 15, 9, c.x, c.y);
+        EXPECT_EQ(hit.What, c.what) << c.x << ", " << c.y;
+        if (c.what != Kind::Nothing) {
+            EXPECT_EQ(hit.Where, c.where) << c.x << ", " << c.y;
+        }
+        if (c.what == Kind::WallPlace) {
+            EXPECT_EQ(hit.Side, c.side) << c.x << ", " << c.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace robotsim
