@@ -3,10 +3,13 @@
 # checks from screenshots that the window shows its board and that the robot moves and cleans.
 # Then closes the window the way a window manager does and expects exit code 0.
 # Then it watches a run: pauses it, steps twice, and opens the run details.
-# Usage: window_e2e.sh ROBOTSIM SEND_WM_DELETE
+# Last it opens a board file through the open dialog, and the board on the screen must equal,
+# pixel for pixel, the picture robotsim-run draws of the same file.
+# Usage: window_e2e.sh ROBOTSIM SEND_WM_DELETE ROBOTSIM_RUN
 set -euo pipefail
 robotsim="$1"
 send_wm_delete="$2"
+robotsim_run="$3"
 
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x_session.sh
@@ -119,6 +122,41 @@ line=$((top1 - top0))
 xdotool key F9
 details="$(find_window "Run details" 10)" || exit 1
 echo "run details window $details"
+
+# Open a board file as a person would: Ctrl+Shift+O, the file's name typed into the dialog.
+cat >"$work/room.board" <<'BOARD'
+robotsim board 1
+# a room with one door
+size 6 4
+robot 1 2 east
++---+---+---+---+---+---+
+| *                     |
++   +---+---+---+   +   +
+|   |           |       |
++   +   +   +   +   +   +
+|   |               |   |
++   +---+---+---+---+   +
+|                       |
++---+---+---+---+---+---+
+BOARD
+xdotool mousemove --window "$win" 200 100 key ctrl+shift+o
+dialog="$(find_window "Open board" 10)" || exit 1
+xdotool mousemove --window "$dialog" 60 60
+sleep 0.5
+xdotool type --delay 5 "$work/room.board"
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Open board$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+sleep 0.5
+printf '' >"$work/empty.txt"
+"$robotsim_run" "$work/empty.txt" --board "$work/room.board" --png "$work/runner.png" >/dev/null ||
+    fail "robotsim-run could not draw the board file"
+import -window "$win" -crop 151x101+0+0 +repage "$work/window-board.png"
+differ="$(compare -metric AE "$work/runner.png" "$work/window-board.png" null: 2>&1 || true)"
+echo "opened board against robotsim-run --png: $differ pixels differ"
+[ "$differ" = 0 ] || fail "the opened board differs from robotsim-run's picture in $differ pixels"
 
 "$send_wm_delete" "$win"
 app="$x_session_app"
