@@ -26,7 +26,7 @@ namespace robotsim {
 inline constexpr std::string_view kBoardFileHeader = "robotsim board 1";
 inline constexpr std::string_view kBoardFileExtension = ".board";
 // The most a board file may hold: a 30 x 30 drawing takes about 7 KiB.
-inline constexpr std::size_t kBoardFileCapacity = 64 * 1024;
+inline constexpr std::size_t kBoardFileCapacity = std::size_t{64} * 1024;
 
 // A board file that cannot be read, with the line (1 for the first) and, where it helps, the
 // column (1 for the first) at fault. The message names them: "Line 6, column 9: ...".
