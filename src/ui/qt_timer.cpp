@@ -6,6 +6,10 @@ namespace robotsim {
 namespace {
 
 constexpr qint64 kNsPerMs = 1'000'000;
+// Periods this long keep their rhythm with QTimer's own periodic timer, which costs less; only
+// shorter ones, where a busy event loop is late by a good part of a period, need the deadline
+// kept here.
+constexpr std::uint32_t kOwnRhythmBelowMs = 5;
 
 int Milliseconds(qint64 ns) {
     return static_cast<int>(std::min<qint64>((ns + kNsPerMs - 1) / kNsPerMs, INT32_MAX));
@@ -15,7 +19,6 @@ int Milliseconds(qint64 ns) {
 
 QtTimer::QtTimer() {
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setSingleShot(true);
     timer_.setInterval(static_cast<int>(interval_));
     clock_.start();
     // Connected first, so the next tick is scheduled before the tick's own handlers run, and
@@ -52,10 +55,13 @@ void QtTimer::Release() {
 void QtTimer::Restart() {
     const qint64 period = static_cast<qint64>(interval_) * kNsPerMs;
     dueNs_ = clock_.nsecsElapsed() + period;
+    timer_.setSingleShot(interval_ < kOwnRhythmBelowMs);
     timer_.start(Milliseconds(period));
 }
 
 void QtTimer::ScheduleNext() {
+    if (!timer_.isSingleShot())
+        return;
     const qint64 period = static_cast<qint64>(interval_) * kNsPerMs;
     const qint64 now = clock_.nsecsElapsed();
     dueNs_ += period;
