@@ -39,6 +39,8 @@ void MainWindow::CreateMenuItems() {
     pumMain->addAction(mitReference);
     CreateBoardMenuItems();
     memProg->SetExtraActions(pumMain->actions());
+    for (SpinEdit* spin : {spinCols, spinRows, spinBorders})
+        spin->SetExtraActions(pumMain->actions());
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,6 +1,9 @@
 #include "ui/spin_edit.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <memory>
 
 #include "runtime/errors.h"
 #include "runtime/int_conversion.h"
@@ -41,6 +44,15 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     setValue(value);
     lineEdit()->setText(QString::number(value));
     QSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+    if (!extraActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(extraActions_);
+    }
+    menu->exec(event->globalPos());
 }
 
 }  // namespace robotsim

@@ -14,11 +14,17 @@ class SpinEdit final : public QSpinBox {
 
     // The value of the text, unclamped; the minimum (then also shown) when it is no integer.
     int ReadValue();
+    // Actions shown after the box's own editing items in its context menu.
+    void SetExtraActions(const QList<QAction*>& actions) { extraActions_ = actions; }
 
   protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    QList<QAction*> extraActions_;
 };
 
 }  // namespace robotsim
