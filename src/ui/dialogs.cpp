@@ -5,6 +5,23 @@
 
 namespace robotsim {
 
+namespace {
+
+std::optional<QString> Choose(QFileDialog& dialog, const QString& title, const QString& directory,
+                              const QString& preset, const QStringList& filters) {
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(directory);
+    if (!preset.isEmpty())
+        dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
 QString ErrorDisplayText(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar('.'))
         return message + QChar('.');
@@ -26,31 +43,11 @@ std::optional<QString> QtDialogs::ChooseProgramFile(QWidget* parent, const QStri
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file is returned too
-    dialog.setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setDirectory(directory);
-    if (!preset.isEmpty())
-        dialog.selectFile(preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    // No title of its own: the platform's.
+    return Choose(dialog, QString(), directory, preset,
+                  {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
 }
-
-namespace {
-
-std::optional<QString> Choose(QFileDialog& dialog, const QString& title, const QString& directory,
-                              const QString& preset, const QStringList& filters) {
-    dialog.setWindowTitle(title);
-    dialog.setNameFilters(filters);
-    dialog.setDirectory(directory);
-    if (!preset.isEmpty())
-        dialog.selectFile(preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace
 
 std::optional<QString> QtDialogs::ChooseFileToOpen(QWidget* parent, const QString& title,
                                                    const QString& directory, const QString& preset,

@@ -113,6 +113,11 @@ class MainWindow final : public QWidget {
     void imgMainClick();
 
     void CreateBoardMenuItems();
+    // Asks where to save, offering the file last saved (or fallback), writes there, and
+    // remembers the file.
+    void SaveAs(const QString& title, QString& last, const QString& fallback,
+                const QStringList& filters, const QString& suffix,
+                const std::function<void(const std::string&)>& write);
     // Makes the board the one described, as "Generate Grid" makes one: new maps, the window
     // fitted to it, the size boxes showing its columns and rows.
     void ShowBoard(const BoardDescription& board);

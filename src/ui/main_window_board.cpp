@@ -111,37 +111,34 @@ void MainWindow::mitOpenBoardClick() {
     PushBoardChange(QStringLiteral("Open board"), std::move(before));
 }
 
-void MainWindow::mitSaveBoardClick() {
-    const auto file =
-        dialogs_.ChooseFileToSave(this, QStringLiteral("Save board"), QDir::currentPath(),
-                                  Preset(lastBoardFile_, QStringLiteral("board.board")),
-                                  kBoardFilters, QStringLiteral("board"));
+void MainWindow::SaveAs(const QString& title, QString& last, const QString& fallback,
+                        const QStringList& filters, const QString& suffix,
+                        const std::function<void(const std::string&)>& write) {
+    const auto file = dialogs_.ChooseFileToSave(this, title, QDir::currentPath(),
+                                                Preset(last, fallback), filters, suffix);
     if (!file)
         return;
-    SaveBoardFile(file->toStdString(), board_.Describe());
-    lastBoardFile_ = *file;
+    write(file->toStdString());
+    last = *file;
+}
+
+void MainWindow::mitSaveBoardClick() {
+    SaveAs(QStringLiteral("Save board"), lastBoardFile_, QStringLiteral("board.board"),
+           kBoardFilters, QStringLiteral("board"),
+           [this](const std::string& file) { SaveBoardFile(file, board_.Describe()); });
 }
 
 void MainWindow::mitSaveProgramClick() {
-    const auto file =
-        dialogs_.ChooseFileToSave(this, QStringLiteral("Save program"), QDir::currentPath(),
-                                  Preset(lastProgramFile_, QStringLiteral("program.txt")),
-                                  kTextFilters, QStringLiteral("txt"));
-    if (!file)
-        return;
-    WriteFileAtomically(file->toStdString(), memProg->toPlainText().toStdString());
-    lastProgramFile_ = *file;
+    SaveAs(QStringLiteral("Save program"), lastProgramFile_, QStringLiteral("program.txt"),
+           kTextFilters, QStringLiteral("txt"), [this](const std::string& file) {
+               WriteFileAtomically(file, memProg->toPlainText().toStdString());
+           });
 }
 
 void MainWindow::mitSavePictureClick() {
-    const auto file =
-        dialogs_.ChooseFileToSave(this, QStringLiteral("Save picture"), QDir::currentPath(),
-                                  Preset(lastPictureFile_, QStringLiteral("board.png")),
-                                  kPictureFilters, QStringLiteral("png"));
-    if (!file)
-        return;
-    SavePng(board_.Picture(), file->toStdString());
-    lastPictureFile_ = *file;
+    SaveAs(QStringLiteral("Save picture"), lastPictureFile_, QStringLiteral("board.png"),
+           kPictureFilters, QStringLiteral("png"),
+           [this](const std::string& file) { SavePng(board_.Picture(), file); });
 }
 
 void MainWindow::imgMainClick() {
