@@ -145,10 +145,15 @@ xdotool mousemove --window "$dialog" 60 60
 sleep 0.5
 xdotool type --delay 5 "$work/room.board"
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Open board$' >/dev/null 2>&1 || break
+closed=""
+for _ in $(seq 100); do
+    if ! xdotool search --onlyvisible --name '^Open board$' >/dev/null 2>&1; then
+        closed=yes
+        break
+    fi
     sleep 0.1
 done
+[ -n "$closed" ] || fail "the open dialog did not take the typed file name within 10 s"
 sleep 0.5
 printf '' >"$work/empty.txt"
 "$robotsim_run" "$work/empty.txt" --board "$work/room.board" --png "$work/runner.png" >/dev/null ||
