@@ -104,15 +104,15 @@ TEST_F(RunnerProcessTest, SigintWritesTheBoardsFinishedTheInterruptedOneAndTheSu
     int interrupted = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].substr(0, rows[i].find(',')), std::to_string(i)) << "seeds in order";
+        // Two threads: a board may finish while the one before it is stopped.
         if (rows[i].find(",interrupted,") != std::string::npos) {
             ++interrupted;
         } else {
             EXPECT_NE(rows[i].find(",step limit,"), std::string::npos) << rows[i];
-            EXPECT_EQ(interrupted, 0) << "a finished board after an interrupted one";
         }
     }
     EXPECT_GE(interrupted, 1);
-    EXPECT_LE(interrupted, 2);  // one a thread
+    EXPECT_LE(interrupted, 2);  // at most one a thread, the boards in progress
     const auto summary = Lines(Read(folder / "err"));
     ASSERT_EQ(summary.size(), 2u);
     EXPECT_EQ(summary[1].substr(0, summary[1].find(',')), std::to_string(rows.size() - 1));
