@@ -78,6 +78,20 @@ class RunnerProcessTest : public ::testing::Test {
         }
         return false;
     }
+    // Waits until the process catches the signal: its handlers are installed.
+    static bool WaitUntilCatching(pid_t pid, int signal) {
+        for (int i = 0; i < 300; ++i) {
+            std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.rfind("SigCgt:", 0) == 0 &&
+                    (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
     std::string Program(const char* name) const {
         return std::string(ROBOTSIM_PROGRAMS) + "/" + name;
     }
