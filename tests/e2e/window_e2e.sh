@@ -101,13 +101,22 @@ watch() {
             printf "%d %d %d %d\n", top == "" ? -1 : top, green, (dx > 2) - (dx < -2), (dy > 2) - (dy < -2)
         }'
 }
-read -r top0 green0 dx0 dy0 <<<"$(watch "$work/paused.png")"
+# Looks again until the mark has moved from where it was, for at most five seconds: a busy
+# machine may paint late.
+watch_after() {
+    local before="$1" file="$2" seen=""
+    for _ in $(seq 20); do
+        seen="$(watch "$file")"
+        [ "${seen%% *}" != "$before" ] && break
+        sleep 0.25
+    done
+    echo "$seen"
+}
+read -r top0 green0 dx0 dy0 <<<"$(watch_after -1 "$work/paused.png")"
 xdotool key F10
-sleep 0.3
-read -r top1 green1 dx1 dy1 <<<"$(watch "$work/step1.png")"
+read -r top1 green1 dx1 dy1 <<<"$(watch_after "$top0" "$work/step1.png")"
 xdotool key F10
-sleep 0.3
-read -r top2 green2 dx2 dy2 <<<"$(watch "$work/step2.png")"
+read -r top2 green2 dx2 dy2 <<<"$(watch_after "$top1" "$work/step2.png")"
 echo "paused: mark at y $top0, heading ($dx0, $dy0); after F10: mark at y $top1, green $green1; after F10 again: mark at y $top2, heading ($dx2, $dy2)"
 [ "$top0" -ge 0 ] && [ "$top0" -lt 12 ] || fail "no mark on the first line after pausing"
 [ "$green0" -eq 0 ] || fail "a cell was cleaned before the first step"
