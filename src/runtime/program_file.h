@@ -23,8 +23,4 @@ std::string ProgramTextFromBytes(std::string_view bytes);
 // The file's bytes as they are, with the same errors.
 std::string ReadProgramFile(const std::string& name);
 
-// At most limit + 1 bytes of a file, so that a caller can tell a file over its limit without
-// reading all of it. Throws FileError "Cannot open file <name>" when it cannot be read.
-std::string ReadFileBytes(const std::string& name, std::size_t limit);
-
 }  // namespace robotsim

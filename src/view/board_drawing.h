@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "geometry/cell.h"
+#include "geometry/heading.h"
 #include "view/board_style.h"
 #include "view/canvas.h"
-#include "view/cell.h"
-#include "view/heading.h"
 
 namespace robotsim {
 

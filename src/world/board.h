@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "geometry/cell.h"
+#include "geometry/heading.h"
 #include "runtime/random_source.h"
 #include "view/board_style.h"
 #include "view/canvas.h"
-#include "view/cell.h"
-#include "view/heading.h"
 #include "world/board_description.h"
 #include "world/board_settings.h"
 #include "world/border_map.h"

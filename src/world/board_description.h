@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "view/cell.h"
-#include "view/heading.h"
+#include "geometry/cell.h"
+#include "geometry/heading.h"
 #include "world/border_map.h"
 #include "world/cell_matrix.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/atomic_file.h"
-#include "runtime/program_file.h"
+#include "runtime/file_bytes.h"
 #include "world/board_limits.h"
 
 namespace robotsim {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/heading.h"
+#include "geometry/heading.h"
 #include "world/cell_matrix.h"
 
 namespace robotsim {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "view/cell.h"
+#include "geometry/cell.h"
 
 namespace robotsim {
 

@@ -1,8 +1,8 @@
-#include "view/heading.h"
+#include "geometry/heading.h"
 
 #include <gtest/gtest.h>
 
-#include "view/cell.h"
+#include "geometry/cell.h"
 
 namespace robotsim {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/heading.h"
+#include "geometry/heading.h"
 
 namespace robotsim {
 
