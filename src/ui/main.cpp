@@ -4,13 +4,15 @@
 
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/qt_timer.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(robotsim::kApplicationTitle);
     robotsim::QtDialogs dialogs;
+    robotsim::QtTimerFactory timers;
     try {
-        robotsim::MainWindow window(dialogs);
+        robotsim::MainWindow window(dialogs, timers);
         // Centred on the screen when it is first shown; later size changes keep the corner.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();

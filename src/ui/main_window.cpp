@@ -1,14 +1,18 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QDir>
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <algorithm>
 #include <exception>
 
 #include "program/program_text.h"
-#include "runtime/errors.h"
+#include "ui/board_editor.h"
+#include "ui/file_actions.h"
+#include "ui/instruction_reference_window.h"
+#include "ui/menu_items.h"
+#include "ui/run_presenter.h"
 #include "ui/window_layout.h"
 #include "world/board_limits.h"
 
@@ -33,23 +37,22 @@ QFont WindowFont(int pixelSize) {
 
 }  // namespace
 
-void MainWindow::CoreMessages::Show(const std::string& text) {
-    window_.imgMain->ShowChanges();
-    window_.dialogs_.ShowMessage(&window_, QString::fromStdString(text));
-}
-
-MainWindow::MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std::uint32_t()> clock,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       clock_(std::move(clock)),
-      messages_(*this),
-      board_(random_),
-      run_(program_, board_, timer_, &messages_) {
+      board_(random_) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kApplicationTitle);
     setFont(WindowFont(11));
     CreateControls();
+    presenter_ = std::make_unique<RunPresenter>(program_, board_, timers, dialogs_, *this, *memProg,
+                                                *imgMain);
+    editor_ = std::make_unique<BoardEditor>(board_, *imgMain, *presenter_, *spinCols, *spinRows,
+                                            *spinBorders, [this] { FitWindowToBoard(); });
+    files_ = std::make_unique<FileActions>(dialogs_, *this, *memProg);
     CreateMenuItems();
     ConnectHandlers();
     // The laid-out client area, raised to the smallest outer size.
@@ -57,12 +60,18 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock, Q
                        std::max(kLaidOutClientHeight, kMinOuterHeight));
     setFixedSize(outerSize_);
     LayOutAnchoredControls();
-    Handle(&MainWindow::FormCreate);
+    Handle([this] { FormCreate(); });
     btnStart->setFocus();
 }
 
-MainWindow::~MainWindow() {
-    timer_.SetEnabled(false);
+MainWindow::~MainWindow() = default;
+
+const RunControl& MainWindow::run() const {
+    return presenter_->Run();
+}
+
+const Timer& MainWindow::timer() const {
+    return presenter_->RunTimer();
 }
 
 void MainWindow::CreateControls() {
@@ -133,41 +142,85 @@ void MainWindow::CreateControls() {
     }
 }
 
+void MainWindow::CreateMenuItems() {
+    mitPause = MenuItem(this, "mitPause", QStringLiteral("Pause"), {QKeySequence(Qt::Key_F8)});
+    mitStep = MenuItem(this, "mitStep", QStringLiteral("Step"), {QKeySequence(Qt::Key_F10)});
+    mitRunDetails =
+        MenuItem(this, "mitRunDetails", QStringLiteral("Run details"), {QKeySequence(Qt::Key_F9)});
+    mitReference = MenuItem(this, "mitReference", QStringLiteral("Instruction reference"),
+                            {QKeySequence(Qt::SHIFT | Qt::Key_F1)});
+    mitUndo = MenuItem(this, "mitUndo", QStringLiteral("Undo"), {QKeySequence::Undo});
+    mitRedo = MenuItem(
+        this, "mitRedo", QStringLiteral("Redo"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mitOpenBoard = MenuItem(this, "mitOpenBoard", QStringLiteral("Open board…"),
+                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+    mitSaveBoard = MenuItem(this, "mitSaveBoard", QStringLiteral("Save board…"),
+                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    mitSaveProgram = MenuItem(this, "mitSaveProgram", QStringLiteral("Save program…"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    mitSavePicture = MenuItem(this, "mitSavePicture", QStringLiteral("Save picture…"));
+    mitShowShutOff = MenuItem(this, "mitShowShutOff", QStringLiteral("Show shut-off cells"));
+    mitShowShutOff->setCheckable(true);
+
+    pumMain->addAction(mitPause);
+    pumMain->addAction(mitStep);
+    pumMain->addSeparator();
+    pumMain->addAction(mitRunDetails);
+    pumMain->addAction(mitReference);
+    pumMain->addSeparator();
+    pumMain->addAction(mitUndo);
+    pumMain->addAction(mitRedo);
+    pumMain->addSeparator();
+    pumMain->addAction(mitOpenBoard);
+    pumMain->addAction(mitSaveBoard);
+    pumMain->addAction(mitSaveProgram);
+    pumMain->addAction(mitSavePicture);
+    pumMain->addSeparator();
+    pumMain->addAction(mitShowShutOff);
+    memProg->SetExtraActions(pumMain->actions());
+    for (SpinEdit* spin : {spinCols, spinRows, spinBorders})
+        spin->SetExtraActions(pumMain->actions());
+}
+
 void MainWindow::ConnectHandlers() {
-    const auto on = [this](QPushButton* b, void (MainWindow::*handler)()) {
+    const auto on = [this](QPushButton* b, std::function<void()> handler) {
         connect(b, &QPushButton::clicked, this, [this, handler] { Handle(handler); });
     };
-    on(btnStart, &MainWindow::btnStartClick);
-    on(btnReset, &MainWindow::btnResetClick);
-    on(btnIncSpeed, &MainWindow::btnIncSpeedClick);
-    on(btnDecSpeed, &MainWindow::btnDecSpeedClick);
-    on(btnProg1, &MainWindow::btnProg1Click);
-    on(btnProg2, &MainWindow::btnProg2Click);
-    on(btnProg3, &MainWindow::btnProg3Click);
-    on(btnLoad, &MainWindow::btnLoadClick);
-    on(btnGenerate, &MainWindow::btnGenerateClick);
-    connect(mitF1, &QAction::triggered, this, [this] { Handle(&MainWindow::mitF1Click); });
-    connect(&timer_.Qt(), &QTimer::timeout, this, [this] { Handle(&MainWindow::tmrMainTimer); });
-    const auto item = [this](QAction* action, void (MainWindow::*handler)()) {
+    const auto item = [this](QAction* action, std::function<void()> handler) {
         connect(action, &QAction::triggered, this, [this, handler] { Handle(handler); });
     };
-    item(mitPause, &MainWindow::mitPauseClick);
-    item(mitStep, &MainWindow::mitStepClick);
-    item(mitRunDetails, &MainWindow::mitRunDetailsClick);
-    item(mitReference, &MainWindow::mitReferenceClick);
-    item(mitUndo, &MainWindow::mitUndoClick);
-    item(mitRedo, &MainWindow::mitRedoClick);
-    item(mitOpenBoard, &MainWindow::mitOpenBoardClick);
-    item(mitSaveBoard, &MainWindow::mitSaveBoardClick);
-    item(mitSaveProgram, &MainWindow::mitSaveProgramClick);
-    item(mitSavePicture, &MainWindow::mitSavePictureClick);
-    connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
-    connect(imgMain, &BoardView::Clicked, this, [this](QPoint point) {
-        lastClick_ = point;
-        Handle(&MainWindow::imgMainClick);
+    RunPresenter& run = *presenter_;
+    BoardEditor& editor = *editor_;
+    FileActions& files = *files_;
+    on(btnStart, [&run] { run.Start(); });
+    on(btnReset, [&run] { run.Reset(); });
+    on(btnIncSpeed, [&run] { run.IncreaseSpeed(); });
+    on(btnDecSpeed, [&run] { run.DecreaseSpeed(); });
+    on(btnProg1, [&files] { files.LoadShippedProgram(1); });
+    on(btnProg2, [&files] { files.LoadShippedProgram(2); });
+    on(btnProg3, [&files] { files.LoadShippedProgram(3); });
+    on(btnLoad, [&files] { files.LoadProgram(); });
+    on(btnGenerate, [&editor] { editor.Generate(); });
+    item(mitF1, [this] { ShowHelpNotice(); });
+    item(mitPause, [&run] { run.TogglePause(); });
+    item(mitStep, [&run] { run.Step(); });
+    item(mitRunDetails, [&run] { run.ShowDetails(); });
+    item(mitReference, [this] { ShowReference(); });
+    item(mitUndo, [&editor] { editor.Undo(); });
+    item(mitRedo, [&editor] { editor.Redo(); });
+    item(mitOpenBoard, [&files, &editor] {
+        files.OpenBoard([&editor](const std::string& file) { editor.OpenBoard(file); });
     });
-    connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::RefreshView);
-    connect(memProg, &QPlainTextEdit::textChanged, this, &MainWindow::OnTextEdited);
+    item(mitSaveBoard, [this, &files] { files.SaveBoard(board_); });
+    item(mitSaveProgram, [&files] { files.SaveProgram(); });
+    item(mitSavePicture, [this, &files] { files.SavePicture(board_); });
+    connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
+    connect(imgMain, &BoardView::Clicked, this,
+            [this, &editor](QPoint point) { Handle([&editor, point] { editor.Click(point); }); });
+    connect(memProg, &QPlainTextEdit::textChanged, this, [&run] { run.TextEdited(); });
+    presenter_->ConnectTicks([this, &run] { Handle([&run] { run.Tick(); }, true); },
+                             [this] { RefreshView(); });
 }
 
 void MainWindow::LayOutAnchoredControls() {
@@ -186,27 +239,42 @@ QSize MainWindow::OuterSize() const {
     return frameGeometry().size();
 }
 
-void MainWindow::Handle(void (MainWindow::*handler)()) {
+void MainWindow::Handle(const std::function<void()>& handler, bool tick) {
     try {
-        (this->*handler)();
+        handler();
     } catch (const std::exception& error) {
         imgMain->ShowChanges();
         // A run that an error did not stop waits while the box is open.
-        const bool running = timer_.Enabled();
-        if (running)
-            timer_.Hold();
+        const bool held = presenter_->HoldForBox();
         dialogs_.ShowError(this, ErrorDisplayText(QString::fromStdString(error.what())));
-        if (running && !closed_)
-            timer_.Release();
-        if (cursorLineAfterError_ && !closed_)
-            memProg->PutCursorAtLine(*cursorLineAfterError_);
-        cursorLineAfterError_.reset();
+        if (held && !closed_)
+            presenter_->ReleaseAfterBox();
+        presenter_->PutCursorAfterError();
     }
     // While a run goes on, its ticks are shown at screen rate; otherwise at once.
     if (closed_)
         return;
-    if (handler != &MainWindow::tmrMainTimer || run_.State() != RunState::Running)
+    if (!tick || presenter_->State() != RunState::Running)
         RefreshView();
+}
+
+void MainWindow::RefreshView() {
+    if (closed_)
+        return;
+    imgMain->ShowChanges();
+    presenter_->Refresh();
+    const RunState state = presenter_->State();
+    mitPause->setText(state == RunState::Paused ? QStringLiteral("Resume")
+                                                : QStringLiteral("Pause"));
+    mitPause->setEnabled(state == RunState::Running || state == RunState::Paused);
+    mitUndo->setEnabled(editor_->CanUndo());
+    mitRedo->setEnabled(editor_->CanRedo());
+    editor_->UpdateShutOffHatch(mitShowShutOff->isChecked());
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    RefreshView();
+    pumMain->exec(event->globalPos());
 }
 
 void MainWindow::FormCreate() {
@@ -214,21 +282,8 @@ void MainWindow::FormCreate() {
     spinRows->setValue(board_.Settings().Rows);
     spinBorders->setValue(board_.Settings().BorderCount);
     random_.Seed(clock_());
-    program_.StepInterval = kInitialStepInterval;
-    btnGenerateClick();
-}
-
-void MainWindow::btnGenerateClick() {
-    const int cols = spinCols->ReadValue();
-    const int rows = spinRows->ReadValue();
-    const int borders = spinBorders->ReadValue();
-    std::optional<BoardDescription> before;
-    if (board_.Exists())
-        before = board_.Describe();
-    board_.GenerateBoard(cols, rows, borders);
-    FitWindowToBoard();
-    if (before)  // a board lost by a stray click comes back with "Undo"
-        PushBoardChange(QStringLiteral("Generate Grid"), std::move(*before));
+    presenter_->SetInitialSpeed();
+    editor_->Generate();
 }
 
 void MainWindow::FitWindowToBoard() {
@@ -255,82 +310,29 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     ApplyOuterSize();
 }
 
-void MainWindow::btnStartClick() {
-    failingLine_.reset();
-    linesMatchRun_ = false;
-    try {
-        run_.Start(*memProg);
-    } catch (const RobotSimError& error) {
-        if (error.HasLine())
-            failingLine_ = cursorLineAfterError_ = error.Line();
-        throw;
-    }
-    linesMatchRun_ = true;
-}
-
-void MainWindow::tmrMainTimer() {
-    if (closed_)
-        return;
-    const StepResult* step = run_.Tick();
-    NoteStep(step);
-    if (step)
-        step->ThrowIfFailed();
-}
-
-void MainWindow::btnIncSpeedClick() {
-    run_.IncreaseSpeed();
-}
-
-void MainWindow::btnDecSpeedClick() {
-    run_.DecreaseSpeed();
-}
-
-void MainWindow::btnResetClick() {
-    run_.Reset();
-}
-
-void MainWindow::mitF1Click() {
+void MainWindow::ShowHelpNotice() {
     dialogs_.ShowMessage(this, kHelpNotice);
 }
 
-void MainWindow::btnProg1Click() {
-    memProg->LoadFromFile(QStringLiteral("prog1.txt"));
-    lastProgramFile_ = QDir::current().absoluteFilePath(QStringLiteral("prog1.txt"));
-}
-
-void MainWindow::btnProg2Click() {
-    memProg->LoadFromFile(QStringLiteral("prog2.txt"));
-    lastProgramFile_ = QDir::current().absoluteFilePath(QStringLiteral("prog2.txt"));
-}
-
-void MainWindow::btnProg3Click() {
-    memProg->LoadFromFile(QStringLiteral("prog3.txt"));
-    lastProgramFile_ = QDir::current().absoluteFilePath(QStringLiteral("prog3.txt"));
-}
-
-void MainWindow::btnLoadClick() {
-    const auto chosen = dialogs_.ChooseProgramFile(this, QDir::currentPath(), lastChosenFile_);
-    if (!chosen)
-        return;
-    lastChosenFile_ = *chosen;
-    memProg->LoadFromFile(*chosen);
-    lastProgramFile_ = *chosen;
+void MainWindow::ShowReference() {
+    if (!reference_)
+        reference_ = new InstructionReferenceWindow(this);
+    reference_->show();
+    reference_->raise();
+    reference_->activateWindow();
 }
 
 void MainWindow::FormClose() {
     // No step may run once the maps are gone.
     closed_ = true;
-    timer_.SetEnabled(false);
-    frameTimer_.stop();
-    if (details_)
-        details_->close();
+    presenter_->Close();
     if (reference_)
         reference_->close();
     board_.ReleaseMaps();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    Handle(&MainWindow::FormClose);
+    Handle([this] { FormClose(); });
     event->accept();
 }
 

@@ -4,45 +4,49 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
-#include <QUndoStack>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "program/program_state.h"
 #include "program/run_control.h"
 #include "runtime/random_source.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
-#include "ui/instruction_reference_window.h"
 #include "ui/program_memo.h"
-#include "ui/qt_timer.h"
-#include "ui/run_details_window.h"
 #include "ui/spin_edit.h"
+#include "ui/tick_timer.h"
 #include "world/board.h"
 
 namespace robotsim {
 
+class BoardEditor;
+class FileActions;
+class InstructionReferenceWindow;
+class RunPresenter;
+
 // The program's one window, "Robot simulation": the board picture on the left, the program
-// text on the right, and below them the board size, speed, run and loading controls. Each
-// handler only calls the core in a fixed order; errors of any handler are shown by the error
-// display in one place and the window carries on.
+// text on the right, and below them the board size, speed, run and loading controls. It holds
+// the controls, their layout, the context menu and the wiring; what the controls do lives in
+// three parts: the run presenter (the run, its timers, the marked lines, the run details), the
+// board editor (generating, opening, clicking and undoing boards) and the file actions (the
+// shipped programs, loading and saving). Every handler runs through one place that shows its
+// error, if any, and the window carries on.
 //
-// Named in Qt's style; the handlers keep the names of the controls and events they serve, and
-// the controls their object names, by which tests find them.
+// The controls keep the names of the window's design (btnStart, memProg, Label1, ...): the
+// tests, the end-to-end script and the design find them by those object names.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
-    explicit MainWindow(Dialogs& dialogs, std::function<std::uint32_t()> clock = CalendarSeconds,
-                        QWidget* parent = nullptr);
+    MainWindow(Dialogs& dialogs, TimerFactory& timers,
+               std::function<std::uint32_t()> clock = CalendarSeconds, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const Board& board() const { return board_; }
     const ProgramState& program() const { return program_; }
-    const RunControl& run() const { return run_; }
-    const QtTimer& timer() const { return timer_; }
+    const RunControl& run() const;
+    const Timer& timer() const;
     // The window's outer size, frame and title bar included (the same as its size where no
     // window manager draws a frame).
     QSize OuterSize() const;
@@ -55,103 +59,37 @@ class MainWindow final : public QWidget {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    // Routes the core's modal messages to the window's boxes.
-    class CoreMessages final : public ModalMessage {
-      public:
-        explicit CoreMessages(MainWindow& window) : window_(window) {}
-        void Show(const std::string& text) override;
-
-      private:
-        MainWindow& window_;
-    };
-
     void CreateControls();
     void CreateMenuItems();
     void ConnectHandlers();
     void LayOutAnchoredControls();
+    // Fits the window to the board picture's size.
+    void FitWindowToBoard();
     // Sizes the client area so that, with the frame the platform draws, the window's outer
     // size is outerSize_. The frame is known only once the window is shown, and a window
     // manager may report it later still.
     void ApplyOuterSize();
-    // Runs one handler; shows its error, if any, and then the board's changes.
-    void Handle(void (MainWindow::*handler)());
+    // Runs one handler; shows its error, if any, and then the board's changes (at once, or for
+    // a run's tick at screen rate).
+    void Handle(const std::function<void()>& handler, bool tick = false);
     // Shows what changed since the last time: the board picture, the marked lines, the run
-    // details. Called after each handler, and at screen rate while a run goes on, never once
-    // for every step.
+    // details, the menu items' states. Called after each handler, and at screen rate while a
+    // run goes on, never once for every step.
     void RefreshView();
-    // Notes what a step means for the marked lines: the line of a failing step or of the "Go"
-    // that crashed.
-    void NoteStep(const StepResult* step);
-    // The line of the text that holds the instruction that runs next, while that is known.
-    std::optional<int> RunningLine() const;
-    void OnTextEdited();
 
     void FormCreate();
-    void btnGenerateClick();
-    void FitWindowToBoard();
-    void btnStartClick();
-    void tmrMainTimer();
-    void btnIncSpeedClick();
-    void btnDecSpeedClick();
-    void btnResetClick();
-    void mitF1Click();
-    void btnProg1Click();
-    void btnProg2Click();
-    void btnProg3Click();
-    void btnLoadClick();
     void FormClose();
-    void mitPauseClick();
-    void mitStepClick();
-    void mitRunDetailsClick();
-    void mitReferenceClick();
-    void mitUndoClick();
-    void mitRedoClick();
-    void mitOpenBoardClick();
-    void mitSaveBoardClick();
-    void mitSaveProgramClick();
-    void mitSavePictureClick();
-    void imgMainClick();
-
-    void CreateBoardMenuItems();
-    // Asks where to save, offering the file last saved (or fallback), writes there, and
-    // remembers the file.
-    void SaveAs(const QString& title, QString& last, const QString& fallback,
-                const QStringList& filters, const QString& suffix,
-                const std::function<void(const std::string&)>& write);
-    // Makes the board the one described, as "Generate Grid" makes one: new maps, the window
-    // fitted to it, the size boxes showing its columns and rows.
-    void ShowBoard(const BoardDescription& board);
-    // Records a change of the board, made already, so that it can be undone.
-    void PushBoardChange(const QString& text, BoardDescription before);
-    // The hatch over the cells the robot cannot reach, when it is asked for.
-    void UpdateShutOffHatch();
-    // Whether a run is going, during which the board is not edited.
-    bool RunGoing() const { return run_.State() == RunState::Running; }
+    void ShowHelpNotice();
+    void ShowReference();
 
     Dialogs& dialogs_;
     std::function<std::uint32_t()> clock_;
-    CoreMessages messages_;
     SplitMixRandom random_;
     Board board_;
     ProgramState program_;
-    QtTimer timer_;
-    RunControl run_;
-    QString lastChosenFile_;
     QSize outerSize_;
     bool closed_ = false;
-    QTimer frameTimer_;
-    // Whether the text's lines are still those loaded at the last "Start".
-    bool linesMatchRun_ = false;
-    std::optional<int> failingLine_;
-    // The line to put the cursor on once an error box about it has closed.
-    std::optional<int> cursorLineAfterError_;
-    RunDetailsWindow* details_ = nullptr;
     InstructionReferenceWindow* reference_ = nullptr;
-    QUndoStack undo_;
-    QString lastProgramFile_;  // the program file last loaded or saved
-    QString lastBoardFile_;
-    QString lastPictureFile_;
-    QPoint lastClick_;
 
     // The controls, in the order the window declares them.
     BoardView* imgMain = nullptr;
@@ -185,6 +123,11 @@ class MainWindow final : public QWidget {
     QLabel* Label4 = nullptr;
     SpinEdit* spinBorders = nullptr;
     QPushButton* btnGenerate = nullptr;
+
+    // The parts, made once the controls they work on exist.
+    std::unique_ptr<RunPresenter> presenter_;
+    std::unique_ptr<BoardEditor> editor_;
+    std::unique_ptr<FileActions> files_;
 };
 
 }  // namespace robotsim

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "runtime/program_file.h"
+#include "ui/menu_items.h"
 
 namespace robotsim {
 
@@ -88,12 +89,8 @@ void ProgramMemo::PutCursorAtLine(int line) {
 }
 
 void ProgramMemo::contextMenuEvent(QContextMenuEvent* event) {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    if (!extraActions_.isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(extraActions_);
-    }
-    menu->exec(event->globalPos());
+    ShowContextMenu(std::unique_ptr<QMenu>(createStandardContextMenu(event->pos())), extraActions_,
+                    event->globalPos());
 }
 
 }  // namespace robotsim

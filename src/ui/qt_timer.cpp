@@ -44,6 +44,10 @@ void QtTimer::SetEnabled(bool enabled) {
     }
 }
 
+void QtTimer::SetOnTick(std::function<void()> onTick) {
+    connect(&timer_, &QTimer::timeout, this, std::move(onTick));
+}
+
 void QtTimer::Hold() {
     timer_.stop();
 }
@@ -68,6 +72,10 @@ void QtTimer::ScheduleNext() {
     if (dueNs_ < now - period)
         dueNs_ = now + period;  // far behind: a new rhythm, no burst of ticks
     timer_.start(Milliseconds(std::max<qint64>(dueNs_ - now, 0)));
+}
+
+std::unique_ptr<TickTimer> QtTimerFactory::MakeTimer(Purpose) {
+    return std::make_unique<QtTimer>();
 }
 
 }  // namespace robotsim

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "runtime/timer.h"
+#include "ui/tick_timer.h"
 
 namespace robotsim {
 
@@ -14,7 +14,7 @@ namespace robotsim {
 // tick that comes a little late (the event loop was busy) does not push every later one back,
 // so a stretch of 1 ms steps keeps its pace. A tick more than a period late starts the rhythm
 // afresh instead of catching up, so ticks never pile up.
-class QtTimer final : public QObject, public Timer {
+class QtTimer final : public QObject, public TickTimer {
     Q_OBJECT
   public:
     QtTimer();
@@ -24,9 +24,9 @@ class QtTimer final : public QObject, public Timer {
     bool Enabled() const override { return timer_.isActive(); }
     void SetEnabled(bool enabled) override;
 
-    // Holds the ticks back (while a box is open) and lets them go on, a full period later.
-    void Hold();
-    void Release();
+    void SetOnTick(std::function<void()> onTick) override;
+    void Hold() override;
+    void Release() override;
 
     // Fires timeout() at every tick.
     QTimer& Qt() { return timer_; }
@@ -41,6 +41,12 @@ class QtTimer final : public QObject, public Timer {
     QElapsedTimer clock_;
     qint64 dueNs_ = 0;
     std::uint32_t interval_ = 50;
+};
+
+// The program's timers: each a QtTimer.
+class QtTimerFactory final : public TimerFactory {
+  public:
+    std::unique_ptr<TickTimer> MakeTimer(Purpose purpose) override;
 };
 
 }  // namespace robotsim

@@ -1,5 +1,4 @@
 #include "ui/spin_edit.h"
-
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -7,6 +6,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/int_conversion.h"
+#include "ui/menu_items.h"
 
 namespace robotsim {
 
@@ -47,12 +47,8 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void SpinEdit::contextMenuEvent(QContextMenuEvent* event) {
-    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
-    if (!extraActions_.isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(extraActions_);
-    }
-    menu->exec(event->globalPos());
+    ShowContextMenu(std::unique_ptr<QMenu>(lineEdit()->createStandardContextMenu()), extraActions_,
+                    event->globalPos());
 }
 
 }  // namespace robotsim

@@ -35,4 +35,18 @@ BoardHit HitTest(const BoardStyle& style, std::int32_t cols, std::int32_t rows, 
     return {BoardHit::Kind::CellInside, cell, Heading::East()};
 }
 
+std::vector<PixelRect> ShutOffAreas(const BoardStyle& style, std::int32_t cols, std::int32_t rows,
+                                    const std::vector<bool>& reached) {
+    std::vector<PixelRect> areas;
+    const int s = style.CellSize;
+    for (std::int32_t c = 0; c < cols; ++c) {
+        for (std::int32_t r = 0; r < rows; ++r) {
+            const std::size_t index = static_cast<std::size_t>(c) * rows + r;
+            if (index < reached.size() && !reached[index])
+                areas.push_back(PixelRect{c * s + 1, r * s + 1, (c + 1) * s, (r + 1) * s});
+        }
+    }
+    return areas;
+}
+
 }  // namespace robotsim

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "geometry/cell.h"
 #include "geometry/heading.h"
 #include "view/board_style.h"
+#include "view/canvas.h"
 
 namespace robotsim {
 
@@ -22,5 +24,11 @@ struct BoardHit {
 inline constexpr int kLineReach = 3;
 
 BoardHit HitTest(const BoardStyle& style, std::int32_t cols, std::int32_t rows, int x, int y);
+
+// The areas of the picture that the hatch over shut-off cells covers: the inside of every cell
+// that reached (column by column, as ReachableCells gives it) does not mark, its grid lines
+// left clear.
+std::vector<PixelRect> ShutOffAreas(const BoardStyle& style, std::int32_t cols, std::int32_t rows,
+                                    const std::vector<bool>& reached);
 
 }  // namespace robotsim

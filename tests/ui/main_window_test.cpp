@@ -45,22 +45,6 @@ class MainWindowTest : public robotsim::testing::WindowTest {
         QCOMPARE(robotsim::ErrorDisplayText(message), shown);
     }
 
-    void timerRestartsOnlyWhenAValueChanges() {
-        robotsim::QtTimer timer;
-        QCOMPARE(timer.Qt().timerType(), Qt::PreciseTimer);
-        timer.SetInterval(1000);
-        timer.SetEnabled(true);
-        QTest::qWait(300);
-        timer.SetInterval(1000);
-        timer.SetEnabled(true);
-        QVERIFY2(timer.Qt().remainingTime() < 800, "the same values restarted the period");
-        timer.SetInterval(900);
-        QVERIFY(timer.Qt().remainingTime() > 800);
-        QCOMPARE(timer.Interval(), 900u);
-        timer.SetEnabled(false);
-        QVERIFY(!timer.Enabled());
-    }
-
     void startsWithTheDefaultBoardAndProgram() {
         QCOMPARE(window->windowTitle(), QString("Robot simulation"));
         QCOMPARE(Spin("spinCols")->value(), 15);
@@ -178,7 +162,8 @@ class MainWindowTest : public robotsim::testing::WindowTest {
         Click(Button("btnStart"));
         QVERIFY(window->timer().Enabled());
         QCOMPARE(Counter(), 0);
-        QTRY_VERIFY(Counter() != 0);
+        QVERIFY(Tick());
+        QVERIFY(Counter() != 0);
         Click(Button("btnReset"));
         QVERIFY(!window->timer().Enabled());
         const int stopped = Counter();
@@ -187,7 +172,7 @@ class MainWindowTest : public robotsim::testing::WindowTest {
         Click(Button("btnDecSpeed"));
         QVERIFY(!window->timer().Enabled());
         QCOMPARE(window->program().StepInterval, 60);
-        QTest::qWait(150);
+        QVERIFY(!Tick());
         QCOMPARE(Counter(), stopped);
         Click(Button("btnStart"));
         QCOMPARE(Counter(), 0);
@@ -208,7 +193,9 @@ class MainWindowTest : public robotsim::testing::WindowTest {
 
     void resetClearsTheMarks() {
         Click(Button("btnStart"));
-        QTRY_VERIFY(window->board().IsCellClean());
+        for (int i = 0; i < 20 && !window->board().IsCellClean(); ++i)
+            QVERIFY(Tick());
+        QVERIFY(window->board().IsCellClean());
         Click(Button("btnReset"));
         QVERIFY(!window->board().IsCellClean());
         QVERIFY(!window->timer().Enabled());
@@ -219,12 +206,15 @@ class MainWindowTest : public robotsim::testing::WindowTest {
             Click(Button("btnDecSpeed"));  // one step each 250 ms
         Memo()->setPlainText("00Turn\n01Turn\n02Turn\n03Turn\n04Turn\n05Turn\n06Turn");
         Click(Button("btnStart"));
-        QTRY_COMPARE_WITH_TIMEOUT(Counter(), 2, 3000);
+        QVERIFY(Tick(2));
+        QCOMPARE(Counter(), 2);
         Generate(20, 12);
         QCOMPARE(Counter(), 2);
         QVERIFY(window->timer().Enabled());
         const int placed = window->board().Robot().Heading;
-        QTRY_COMPARE_WITH_TIMEOUT(Counter(), 3, 3000);
+        QCOMPARE(window->timer().Interval(), 250u);
+        QVERIFY(Tick());
+        QCOMPARE(Counter(), 3);
         QCOMPARE(window->board().Robot().Heading, (placed + 3) % 4);
     }
 
@@ -257,11 +247,12 @@ class MainWindowTest : public robotsim::testing::WindowTest {
     void failingStepStopsTheRunAndShowsOneError() {
         Memo()->setPlainText("00Turn\n01Can(x,3)");
         Click(Button("btnStart"));
-        QTRY_COMPARE(dialogs->errors.size(), 1);
+        QVERIFY(Tick(2));
+        QCOMPARE(dialogs->errors.size(), 1);
         QCOMPARE(dialogs->errors.first(), QString("'x' is not a valid integer value."));
         QVERIFY(!window->timer().Enabled());
         QCOMPARE(Counter(), 1);
-        QTest::qWait(150);
+        QVERIFY(!Tick());
         QCOMPARE(dialogs->errors.size(), 1);
     }
 
@@ -399,12 +390,14 @@ class MainWindowTest : public robotsim::testing::WindowTest {
     void noStepRunsAfterTheWindowCloses() {
         Memo()->setPlainText("00Turn\n01Can(00,00)");
         Click(Button("btnStart"));
-        QTRY_VERIFY(Counter() != 0);
+        QVERIFY(Tick());
+        QVERIFY(Counter() != 0);
         window->close();
         const int atClose = Counter();
         QVERIFY(!window->timer().Enabled());
+        QVERIFY(!timers->frame->Enabled());
         QVERIFY(!window->board().Exists());
-        QTest::qWait(150);
+        QVERIFY(!Tick());
         QCOMPARE(Counter(), atClose);
     }
 };

@@ -102,8 +102,10 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         Memo()->setPlainText(program);
         Memo()->moveCursor(QTextCursor::End);
         Click(Button("btnStart"));
-        if (!cursorMoves)
-            QTRY_COMPARE(State(), RunState::Failed);
+        if (!cursorMoves) {
+            TickUntilStopped();
+            QCOMPARE(State(), RunState::Failed);
+        }
         QCOMPARE(dialogs->errors, QStringList{shown});
         QCOMPARE(Failing(), std::optional<int>(line));
         QCOMPARE(Memo()->textCursor().blockNumber(), cursorMoves ? line : program.count('\n'));
@@ -154,7 +156,7 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         Key(Memo(), Qt::Key_F8);
         QCOMPARE(State(), RunState::Paused);
         const int counter = Counter();
-        QTest::qWait(120);
+        QVERIFY(!Tick());
         QCOMPARE(Counter(), counter);
         Key(Memo(), Qt::Key_F8);
         QCOMPARE(State(), RunState::Running);

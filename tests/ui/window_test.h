@@ -8,17 +8,21 @@
 #include <memory>
 
 #include "ui/fake_dialogs.h"
+#include "ui/fake_timers.h"
 #include "ui/main_window.h"
+#include "ui/run_details_window.h"
 
 namespace robotsim::testing {
 
 // What the window tests share: a real window, shown and active, in an empty working folder,
-// its boxes recorded by fake dialogs, and ways to reach its controls as a person would.
+// its boxes recorded by fake dialogs, its timers ticking only when the test says so, and ways
+// to reach its controls as a person would.
 class WindowTest : public QObject {
     Q_OBJECT
 
   protected:
     std::unique_ptr<FakeDialogs> dialogs;
+    std::unique_ptr<FakeTimerFactory> timers;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QTemporaryDir> folder;
     QString startFolder;
@@ -26,10 +30,13 @@ class WindowTest : public QObject {
     // Opens the window; clicks then move the keyboard focus as they would for a person.
     void Open() {
         dialogs = std::make_unique<FakeDialogs>();
-        window = std::make_unique<MainWindow>(*dialogs, [] { return 4242u; });
+        timers = std::make_unique<FakeTimerFactory>();
+        window = std::make_unique<MainWindow>(*dialogs, *timers, [] { return 4242u; });
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // The offscreen platform activates a window through its event queue, at once.
+        QCoreApplication::processEvents();
+        QVERIFY(window->isActiveWindow());
     }
     void OpenInEmptyFolder() {
         startFolder = QDir::currentPath();
@@ -71,6 +78,23 @@ class WindowTest : public QObject {
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    // Ticks of the run's timer, each followed by a frame as the screen shows it; false when
+    // the timer was off (or held) before all of them ran.
+    bool Tick(int ticks = 1) {
+        for (int i = 0; i < ticks; ++i) {
+            if (!timers->run->Fire())
+                return false;
+            timers->frame->Fire();
+        }
+        return true;
+    }
+    // Ticks until the run's timer stops (at most a given number of ticks); how many ran.
+    int TickUntilStopped(int most = 1000) {
+        int ticks = 0;
+        while (ticks < most && Tick())
+            ++ticks;
+        return ticks;
     }
     QString Text() const { return Memo()->toPlainText(); }
     int Counter() const { return window->program().ProgramCounter; }

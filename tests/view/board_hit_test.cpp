@@ -44,5 +44,16 @@ TEST(BoardHitTest, TellsWallPlacesCellsAndWhatIsNeither) {
     }
 }
 
+TEST(BoardHitTest, ShutOffAreasCoverTheInsidesOfTheCellsNotReached) {
+    // A 3 x 2 board, column by column: (1, 0) and (2, 1) are shut off.
+    const std::vector<bool> reached{true, true, false, true, true, false};
+    const std::vector<PixelRect> areas = ShutOffAreas(testing::kStyle, 3, 2, reached);
+    ASSERT_EQ(areas.size(), 2u);
+    // Inside the grid lines at 25 and 50, which stay clear.
+    EXPECT_EQ(areas[0], (PixelRect{26, 1, 50, 25}));
+    EXPECT_EQ(areas[1], (PixelRect{51, 26, 75, 50}));
+    EXPECT_TRUE(ShutOffAreas(testing::kStyle, 3, 2, std::vector<bool>(6, true)).empty());
+}
+
 }  // namespace
 }  // namespace robotsim

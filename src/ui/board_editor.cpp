@@ -1,0 +1,130 @@
+#include "ui/board_editor.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "runtime/errors.h"
+#include "runtime/file_position.h"
+#include "ui/board_change.h"
+#include "ui/board_view.h"
+#include "ui/run_presenter.h"
+#include "ui/spin_edit.h"
+#include "view/board_hit.h"
+#include "world/board_file.h"
+#include "world/reachable_cells.h"
+
+namespace robotsim {
+namespace {
+
+// The most changes of the board that can be undone.
+constexpr int kUndoSteps = 500;
+
+}  // namespace
+
+BoardEditor::BoardEditor(Board& board, BoardView& view, const RunPresenter& run, SpinEdit& cols,
+                         SpinEdit& rows, SpinEdit& borders, std::function<void()> fitWindow)
+    : board_(board),
+      view_(view),
+      run_(run),
+      cols_(cols),
+      rows_(rows),
+      borders_(borders),
+      fitWindow_(std::move(fitWindow)) {
+    undo_.setUndoLimit(kUndoSteps);
+}
+
+void BoardEditor::Generate() {
+    const int cols = cols_.ReadValue();
+    const int rows = rows_.ReadValue();
+    const int borders = borders_.ReadValue();
+    std::optional<BoardDescription> before;
+    if (board_.Exists())
+        before = board_.Describe();
+    board_.GenerateBoard(cols, rows, borders);
+    fitWindow_();
+    if (before)  // a board lost by a stray click comes back with "Undo"
+        PushChange(QStringLiteral("Generate Grid"), std::move(*before));
+}
+
+void BoardEditor::OpenBoard(const std::string& file) {
+    BoardDescription opened;
+    try {
+        opened = LoadBoardFile(file);
+    } catch (const BoardFileError& error) {
+        throw FileError(
+            FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
+    }
+    BoardDescription before = board_.Describe();
+    ShowBoard(opened);
+    PushChange(QStringLiteral("Open board"), std::move(before));
+}
+
+void BoardEditor::ShowBoard(const BoardDescription& board) {
+    board_.SetBoard(board);
+    fitWindow_();
+    cols_.setValue(board.Cols);
+    rows_.setValue(board.Rows);
+}
+
+void BoardEditor::PushChange(const QString& text, BoardDescription before) {
+    undo_.push(new BoardChange(text, std::move(before), board_.Describe(),
+                               [this](const BoardDescription& board) { ShowBoard(board); }));
+}
+
+void BoardEditor::Undo() {
+    if (!run_.Going())
+        undo_.undo();
+}
+
+void BoardEditor::Redo() {
+    if (!run_.Going())
+        undo_.redo();
+}
+
+bool BoardEditor::CanUndo() const {
+    return undo_.canUndo() && !run_.Going();
+}
+
+bool BoardEditor::CanRedo() const {
+    return undo_.canRedo() && !run_.Going();
+}
+
+void BoardEditor::Click(QPoint point) {
+    if (run_.Going())
+        return;
+    const BoardSettings& s = board_.Settings();
+    const BoardHit hit = HitTest(board_.Style(), s.Cols, s.Rows, point.x(), point.y());
+    BoardDescription before = board_.Describe();
+    switch (hit.What) {
+        case BoardHit::Kind::WallPlace:
+            board_.ToggleWall(hit.Where, hit.Side);
+            PushChange(QStringLiteral("Wall"), std::move(before));
+            break;
+        case BoardHit::Kind::CellInside:
+            if (board_.RobotCell() == hit.Where) {
+                board_.TurnRobotRight();
+                PushChange(QStringLiteral("Turn the robot"), std::move(before));
+            } else {
+                board_.PlaceRobotAt(hit.Where);
+                PushChange(QStringLiteral("Place the robot"), std::move(before));
+            }
+            break;
+        case BoardHit::Kind::Nothing:
+            break;
+    }
+}
+
+void BoardEditor::UpdateShutOffHatch(bool shown) {
+    std::vector<QRect> cells;
+    const std::optional<Cell> robot = board_.RobotCell();
+    if (shown && robot) {
+        const BoardSettings& s = board_.Settings();
+        const std::vector<bool> reached = ReachableCells(board_.Borders(), robot->Col, robot->Row);
+        for (const PixelRect& area : ShutOffAreas(board_.Style(), s.Cols, s.Rows, reached))
+            cells.emplace_back(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+    }
+    view_.SetHatched(std::move(cells));
+}
+
+}  // namespace robotsim

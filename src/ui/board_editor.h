@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <string>
+
+#include "world/board.h"
+#include "world/board_description.h"
+
+namespace robotsim {
+
+class BoardView;
+class RunPresenter;
+class SpinEdit;
+
+// Changes the board in the window: "Generate Grid", an opened board file, and clicks on the
+// board (a wall added or taken away, the robot placed or turned), each of them undone and
+// redone as a whole on its undo stack. It also keeps the hatch over the cells the robot cannot
+// reach. While a run goes, clicks and undo change nothing. After a change that may give the
+// board another size, it asks the window to fit itself to the picture.
+class BoardEditor {
+  public:
+    BoardEditor(Board& board, BoardView& view, const RunPresenter& run, SpinEdit& cols,
+                SpinEdit& rows, SpinEdit& borders, std::function<void()> fitWindow);
+
+    // "Generate Grid": a new board of the size boxes' size, undoable unless it is the first.
+    void Generate();
+    // "Open board…": the board of a file, read by the one reader; throws FileError naming
+    // the file, line and column, and changes nothing, when it cannot be read.
+    void OpenBoard(const std::string& file);
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // A click at a point of the picture.
+    void Click(QPoint point);
+    // Hatches the shut-off cells when asked to, and no cells otherwise.
+    void UpdateShutOffHatch(bool shown);
+
+  private:
+    // Makes the board the one described, as "Generate Grid" makes one: new maps, the window
+    // fitted to it, the size boxes showing its columns and rows.
+    void ShowBoard(const BoardDescription& board);
+    // Records a change of the board, made already, so that it can be undone.
+    void PushChange(const QString& text, BoardDescription before);
+
+    Board& board_;
+    BoardView& view_;
+    const RunPresenter& run_;
+    SpinEdit& cols_;
+    SpinEdit& rows_;
+    SpinEdit& borders_;
+    std::function<void()> fitWindow_;
+    QUndoStack undo_;
+};
+
+}  // namespace robotsim

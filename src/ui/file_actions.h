@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace robotsim {
+
+class Board;
+class Dialogs;
+class ProgramMemo;
+
+// The window's files: the shipped programs behind "Prog 1" to "Prog 3", "Load From File...",
+// and every save ("Save program…", "Save board…", "Save picture…"), each written atomically.
+// It remembers the files last chosen, loaded or saved, and offers them the next time. Opening
+// a board goes through it for the dialog and the remembered file; the board editor reads it.
+class FileActions {
+  public:
+    FileActions(Dialogs& dialogs, QWidget& window, ProgramMemo& memo);
+
+    // "Prog 1" to "Prog 3": progN.txt from the current folder into the text box.
+    void LoadShippedProgram(int number);
+    // "Load From File...": any file into the text box.
+    void LoadProgram();
+    void SaveProgram();
+    void SaveBoard(const Board& board);
+    void SavePicture(const Board& board);
+    // Asks for a board file and hands it to open; remembers it once open did not throw.
+    void OpenBoard(const std::function<void(const std::string&)>& open);
+
+  private:
+    // Asks where to save, offering the file last saved (or fallback), writes there, and
+    // remembers the file.
+    void SaveAs(const QString& title, QString& last, const QString& fallback,
+                const QStringList& filters, const QString& suffix,
+                const std::function<void(const std::string&)>& write);
+
+    Dialogs& dialogs_;
+    QWidget& window_;
+    ProgramMemo& memo_;
+    QString lastChosenFile_;   // the file last chosen in the open dialog
+    QString lastProgramFile_;  // the program file last loaded or saved
+    QString lastBoardFile_;
+    QString lastPictureFile_;
+};
+
+}  // namespace robotsim

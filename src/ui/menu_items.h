@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QKeySequence;
+class QMenu;
+class QWidget;
+
+namespace robotsim {
+
+// An item of the window's context menu, with its object name (by which the tests and the
+// end-to-end script find it) and its keys, which work wherever the focus is in the window.
+QAction* MenuItem(QWidget* window, const char* name, const QString& caption,
+                  const QList<QKeySequence>& keys = {});
+
+// Shows an editing box's own context menu with the window's items after its own, as the text
+// box and the size boxes do.
+void ShowContextMenu(std::unique_ptr<QMenu> own, const QList<QAction*>& windowItems,
+                     QPoint globalPos);
+
+}  // namespace robotsim

@@ -1,0 +1,191 @@
+#include "ui/run_presenter.h"
+
+#include <QWidget>
+
+#include "program/stepper.h"
+#include "runtime/errors.h"
+#include "ui/board_view.h"
+#include "ui/dialogs.h"
+#include "ui/program_memo.h"
+#include "ui/run_details_window.h"
+
+namespace robotsim {
+namespace {
+
+// About the rate at which a screen shows frames.
+constexpr std::uint32_t kFrameMs = 16;
+
+}  // namespace
+
+class RunPresenter::CoreMessages final : public ModalMessage {
+  public:
+    CoreMessages(Dialogs& dialogs, QWidget& window, BoardView& view)
+        : dialogs_(dialogs), window_(window), view_(view) {}
+    void Show(const std::string& text) override {
+        view_.ShowChanges();  // the box shows over the board as the step left it
+        dialogs_.ShowMessage(&window_, QString::fromStdString(text));
+    }
+
+  private:
+    Dialogs& dialogs_;
+    QWidget& window_;
+    BoardView& view_;
+};
+
+RunPresenter::RunPresenter(ProgramState& program, Board& board, TimerFactory& timers,
+                           Dialogs& dialogs, QWidget& window, ProgramMemo& memo, BoardView& view)
+    : program_(program),
+      board_(board),
+      window_(window),
+      memo_(memo),
+      messages_(std::make_unique<CoreMessages>(dialogs, window, view)),
+      runTimer_(timers.MakeTimer(TimerFactory::Purpose::Run)),
+      frameTimer_(timers.MakeTimer(TimerFactory::Purpose::Frame)),
+      run_(program, board, *runTimer_, messages_.get()) {
+    frameTimer_->SetInterval(kFrameMs);
+}
+
+RunPresenter::~RunPresenter() {
+    runTimer_->SetEnabled(false);
+    frameTimer_->SetEnabled(false);
+}
+
+void RunPresenter::ConnectTicks(std::function<void()> runTick, std::function<void()> frame) {
+    runTimer_->SetOnTick(std::move(runTick));
+    frameTimer_->SetOnTick(std::move(frame));
+}
+
+void RunPresenter::SetInitialSpeed() {
+    program_.StepInterval = kInitialStepInterval;
+}
+
+void RunPresenter::Load(const std::function<void()>& load) {
+    failingLine_.reset();
+    linesMatchRun_ = false;
+    try {
+        load();
+    } catch (const RobotSimError& error) {
+        if (error.HasLine())
+            failingLine_ = cursorLineAfterError_ = error.Line();
+        throw;
+    }
+    linesMatchRun_ = true;
+}
+
+void RunPresenter::Start() {
+    Load([this] { run_.Start(memo_); });
+}
+
+void RunPresenter::Tick() {
+    if (closed_)
+        return;
+    const StepResult* step = run_.Tick();
+    NoteStep(step);
+    if (step)
+        step->ThrowIfFailed();
+}
+
+void RunPresenter::TogglePause() {
+    if (run_.State() == RunState::Running) {
+        run_.Pause();
+    } else {
+        run_.Resume();
+    }
+}
+
+void RunPresenter::Step() {
+    if (run_.State() == RunState::Idle) {
+        Load([this] { NoteStep(run_.StepOnce(memo_)); });
+    } else {
+        NoteStep(run_.StepOnce(memo_));
+    }
+    if (const StepResult* step = run_.LastStep())
+        step->ThrowIfFailed();
+}
+
+void RunPresenter::IncreaseSpeed() {
+    run_.IncreaseSpeed();
+}
+
+void RunPresenter::DecreaseSpeed() {
+    run_.DecreaseSpeed();
+}
+
+void RunPresenter::Reset() {
+    run_.Reset();
+}
+
+void RunPresenter::NoteStep(const StepResult* step) {
+    if (!step || !linesMatchRun_)
+        return;
+    const bool crashed = step->End == StepEnd::Crashed && step->Executed;
+    if (step->Failed() || crashed) {
+        const int line = program_.Store.SourceLine(step->Slot);
+        if (line != ProgramStore::kNoLine)
+            failingLine_ = line;
+    }
+}
+
+void RunPresenter::TextEdited() {
+    linesMatchRun_ = false;
+    failingLine_.reset();
+    memo_.SetMarks(std::nullopt, std::nullopt);
+}
+
+void RunPresenter::ShowDetails() {
+    if (!details_)
+        details_ = new RunDetailsWindow(&window_);
+    if (!details_->isVisible()) {
+        details_->adjustSize();
+        details_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+        details_->show();
+    }
+    details_->raise();
+}
+
+bool RunPresenter::HoldForBox() {
+    if (!runTimer_->Enabled())
+        return false;
+    runTimer_->Hold();
+    return true;
+}
+
+void RunPresenter::ReleaseAfterBox() {
+    if (!closed_)
+        runTimer_->Release();
+}
+
+void RunPresenter::PutCursorAfterError() {
+    if (cursorLineAfterError_ && !closed_)
+        memo_.PutCursorAtLine(*cursorLineAfterError_);
+    cursorLineAfterError_.reset();
+}
+
+std::optional<int> RunPresenter::RunningLine() const {
+    if (!linesMatchRun_ || !run_.Loaded() || run_.State() == RunState::Halted)
+        return std::nullopt;
+    const std::int32_t slot = NextFilledSlot(program_.Store, program_.ProgramCounter);
+    if (slot == kHalted)
+        return std::nullopt;
+    const int line = program_.Store.SourceLine(slot);
+    return line == ProgramStore::kNoLine ? std::nullopt : std::optional<int>(line);
+}
+
+void RunPresenter::Refresh() {
+    if (closed_)
+        return;
+    memo_.SetMarks(RunningLine(), failingLine_);
+    if (details_ && details_->isVisible())
+        details_->Refresh(run_, board_);
+    frameTimer_->SetEnabled(run_.State() == RunState::Running);
+}
+
+void RunPresenter::Close() {
+    closed_ = true;
+    runTimer_->SetEnabled(false);
+    frameTimer_->SetEnabled(false);
+    if (details_)
+        details_->close();
+}
+
+}  // namespace robotsim
