@@ -60,8 +60,7 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
             result.Outcome = RunOutcome::StepLimit;
             break;
         }
-        if ((watch.Stop && watch.Stop->load(std::memory_order_relaxed) != 0) ||
-            (watch.Abort && watch.Abort->load(std::memory_order_relaxed) != 0)) {
+        if (watch.Stop && watch.Stop->Requested()) {
             result.Outcome = RunOutcome::Interrupted;
             break;
         }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program/program_store.h"
+#include "runner/batch_stop.h"
 #include "view/canvas.h"
 #include "world/board_description.h"
 #include "world/board_limits.h"
@@ -46,12 +47,11 @@ struct BoardRunSettings {
     bool KeepStartBoard = false;  // keep the board as the run found it, to save it
 };
 
-// What may watch a run from another thread: requests to stop at the next step (an interrupt,
-// or output that can no longer be written), and the steps done so far, for progress.
+// What may watch a run from another thread: the batch's stop, which ends the run at its next
+// step, and the steps done so far, for progress.
 struct RunWatch {
-    const std::atomic<int>* Stop = nullptr;  // not 0: stop
+    const BatchStop* Stop = nullptr;
     std::atomic<std::int64_t>* StepsDone = nullptr;
-    const std::atomic<int>* Abort = nullptr;  // not 0: stop
 };
 
 struct BoardResult {

@@ -11,7 +11,7 @@ namespace robotsim {
 namespace {
 
 bool Stopped(const OrderedPool::Callbacks& callbacks) {
-    return callbacks.Stop && callbacks.Stop->load(std::memory_order_relaxed) != 0;
+    return callbacks.Stop && callbacks.Stop->Requested();
 }
 
 std::int64_t RunHere(std::int64_t count, const OrderedPool::Callbacks& callbacks) {

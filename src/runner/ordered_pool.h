@@ -19,8 +19,8 @@ class OrderedPool {
         std::function<BoardResult(std::int64_t task)> Run;
         // Takes one result, on the calling thread; false stops the pool (a failed write).
         std::function<bool(std::int64_t task, BoardResult& result)> Consume;
-        // Not 0: start no further task (an interrupt). Read, never written, by the pool.
-        const std::atomic<int>* Stop = nullptr;
+        // Once requested, no further task starts. Read, never written, by the pool.
+        const BatchStop* Stop = nullptr;
     };
 
     // Runs up to count tasks with the given number of threads (1 runs them on the calling

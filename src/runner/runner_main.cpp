@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "program/program_text.h"
+#include "runner/batch_stop.h"
 #include "runner/batch_summary.h"
 #include "runner/board_run.h"
 #include "runner/league.h"
@@ -18,6 +20,7 @@
 #include "runner/svg_plot.h"
 #include "runtime/atomic_file.h"
 #include "runtime/errors.h"
+#include "runtime/file_position.h"
 #include "runtime/program_file.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
@@ -27,10 +30,33 @@
 namespace robotsim {
 namespace {
 
+// What the command line asks for, with its files read: the programs loaded, the board given.
+struct RunnerInputs {
+    RunnerOptions Options;
+    std::vector<ProgramStore> Programs;
+    std::optional<BoardDescription> GivenBoard;
+    BoardRunSettings Settings;
+    std::uint32_t FirstSeed = 0;
+};
+
+// What a batch leaves for the outputs after its boards: the report under way, each program's
+// sums, the side outputs of a one-board run, and why it stopped early, if it did.
+struct BatchOutcome {
+    explicit BatchOutcome(const std::atomic<int>* interrupt) : Stop(interrupt) {}
+
+    BatchStop Stop;
+    std::string WriteFailure;  // the system's reason for the failed write
+    std::ostringstream SummaryFile;
+    std::unique_ptr<ReportWriter> Writer;
+    std::vector<SummaryBuilder> Summaries;
+    std::optional<Canvas> Picture;
+    std::optional<BoardDescription> StartBoard;
+};
+
 // A load error names the file, and the line where there is one, as compilers do.
 std::string LoadErrorText(const std::string& file, const RobotSimError& error) {
     if (error.HasLine())
-        return file + ":" + std::to_string(error.Line() + 1) + ": " + error.what();
+        return FilePositionMessage(file, error.Line() + 1, 0, error.what());
     return "robotsim-run: " + file + ": " + error.what();
 }
 
@@ -43,23 +69,11 @@ int ThreadsFor(const RunnerOptions& options) {
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
-// Notes the first failed write of the main output, with the system's reason.
-struct OutputCheck {
-    std::ostream& out;
-    std::string failure;
-
-    bool Ok() {
-        if (failure.empty() && out.fail())
-            failure = errno != 0 ? std::strerror(errno) : "write error";
-        return failure.empty();
-    }
-};
-
-}  // namespace
-
-int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const RunnerEnvironment& environment) {
-    RunnerOptions options;
+// Reads the options and the files they name. Gives the exit code when the runner is done
+// already (help shown, or an error reported).
+std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream& out,
+                              std::ostream& err, RunnerInputs& inputs) {
+    RunnerOptions& options = inputs.Options;
     try {
         options = ParseArguments(args);
     } catch (const UsageError& error) {
@@ -71,26 +85,24 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitDone;
     }
 
-    std::vector<ProgramStore> programs(options.ProgramFiles.size());
-    for (std::size_t p = 0; p < programs.size(); ++p) {
+    inputs.Programs.resize(options.ProgramFiles.size());
+    for (std::size_t p = 0; p < inputs.Programs.size(); ++p) {
         const std::string& file = options.ProgramFiles[p];
         try {
-            LoadProgram(programs[p], LineList::FromText(ReadProgramText(file)));
+            LoadProgram(inputs.Programs[p], LineList::FromText(ReadProgramText(file)));
         } catch (const RobotSimError& error) {
             err << LoadErrorText(file, error) << '\n';
             return kExitFailed;
         }
     }
 
-    std::optional<BoardDescription> givenBoard;
     if (options.Board) {
         try {
-            givenBoard = LoadBoardFile(*options.Board);
+            inputs.GivenBoard = LoadBoardFile(*options.Board);
         } catch (const BoardFileError& error) {
-            err << *options.Board << ':' << error.FileLine() << ':';
-            if (error.FileColumn() > 0)
-                err << error.FileColumn() << ':';
-            err << ' ' << error.Reason() << '\n';
+            err << FilePositionMessage(*options.Board, error.FileLine(), error.FileColumn(),
+                                       error.Reason())
+                << '\n';
             return kExitFailed;
         } catch (const RobotSimError& error) {
             err << "robotsim-run: " << *options.Board << ": " << error.what() << '\n';
@@ -98,73 +110,78 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
 
-    BoardRunSettings settings;
-    settings.Cols = options.Cols;
-    settings.Rows = options.Rows;
+    BoardRunSettings& settings = inputs.Settings;
+    settings.Cols = inputs.GivenBoard ? inputs.GivenBoard->Cols : options.Cols;
+    settings.Rows = inputs.GivenBoard ? inputs.GivenBoard->Rows : options.Rows;
     settings.Borders = options.Borders;
     settings.MaxSteps = options.MaxSteps;
     settings.UntilClean = options.UntilClean;
     settings.Draw = options.Png.has_value();
-    settings.Board = givenBoard ? &*givenBoard : nullptr;
+    settings.Board = inputs.GivenBoard ? &*inputs.GivenBoard : nullptr;
     settings.KeepStartBoard = options.SaveBoard.has_value();
-    if (givenBoard) {
-        settings.Cols = givenBoard->Cols;
-        settings.Rows = givenBoard->Rows;
-    }
-    const std::uint32_t firstSeed = options.Seed ? *options.Seed : CalendarSeconds();
+    inputs.FirstSeed = options.Seed ? *options.Seed : CalendarSeconds();
+    return std::nullopt;
+}
 
+// Runs every program on every board on the pool, writing each board's result as it comes,
+// with progress on a terminal, until the end or the batch's stop.
+std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream& out,
+                                       std::ostream& err, const RunnerEnvironment& environment) {
+    const RunnerOptions& options = inputs.Options;
+    auto batch = std::make_unique<BatchOutcome>(environment.Interrupt);
     // The summary of a CSV run is a table of its own, so it goes to standard error unless a
     // file is named; the other formats keep it with the boards.
-    std::ostringstream summaryFile;
-    std::ostream& summaryStream = options.Summary                       ? summaryFile
+    std::ostream& summaryStream = options.Summary                       ? batch->SummaryFile
                                   : options.Format == OutputFormat::Csv ? err
                                                                         : out;
-    const std::unique_ptr<ReportWriter> writer =
+    batch->Writer =
         MakeReportWriter(options.Format, ReportStreams{out, err, summaryStream}, options.Trace);
-    OutputCheck check{out, {}};
-    std::atomic<int> abort{0};
+    batch->Summaries.resize(inputs.Programs.size());
+    // Notes the first failed write of the main output, with the system's reason, and stops.
+    const auto written = [&out, &batch = *batch] {
+        if (batch.WriteFailure.empty() && out.fail()) {
+            batch.WriteFailure = errno != 0 ? std::strerror(errno) : "write error";
+            batch.Stop.Request(StopReason::OutputFailed);
+        }
+        return batch.WriteFailure.empty();
+    };
 
-    const auto programCount = static_cast<std::int64_t>(programs.size());
-    const std::int64_t tasks = options.Boards * programCount;
-    std::vector<SummaryBuilder> summaries(programs.size());
-    std::optional<Canvas> picture;
-    std::optional<BoardDescription> startBoard;
     std::optional<ProgressLine> progress;
     if (environment.ProgressToTerminal && !options.Trace)
         progress.emplace(err, options.Boards, options.MaxSteps, options.Boards == 1);
 
+    const auto programCount = static_cast<std::int64_t>(inputs.Programs.size());
     // Board k of each program in turn, so that an interrupted league stays comparable.
     const auto seedOf = [&](std::int64_t task) {
-        return static_cast<std::uint32_t>(firstSeed +
+        return static_cast<std::uint32_t>(inputs.FirstSeed +
                                           static_cast<std::uint64_t>(task / programCount));
     };
     std::function<void(const TraceLine&)> trace;
     if (options.Trace) {
         trace = [&](const TraceLine& line) {
-            writer->Trace(line);
-            if (!check.Ok())
-                abort.store(1, std::memory_order_relaxed);
+            batch->Writer->Trace(line);
+            written();
         };
     }
     auto lastFlush = std::chrono::steady_clock::now();
     OrderedPool::Callbacks callbacks;
-    callbacks.Stop = environment.Interrupt;
+    callbacks.Stop = &batch->Stop;
     callbacks.Run = [&](std::int64_t task) {
         const std::uint32_t seed = seedOf(task);
         if (options.Trace)
-            writer->BeginBoard(seed);
-        RunWatch watch{environment.Interrupt, progress ? &progress->StepsDone() : nullptr, &abort};
-        return RunOnBoard(programs[static_cast<std::size_t>(task % programCount)], settings, seed,
-                          trace, watch);
+            batch->Writer->BeginBoard(seed);
+        const RunWatch watch{&batch->Stop, progress ? &progress->StepsDone() : nullptr};
+        return RunOnBoard(inputs.Programs[static_cast<std::size_t>(task % programCount)],
+                          inputs.Settings, seed, trace, watch);
     };
     callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
-        summaries[static_cast<std::size_t>(task % programCount)].Add(result);
+        batch->Summaries[static_cast<std::size_t>(task % programCount)].Add(result);
         if (!options.League())
-            writer->Board(result);
+            batch->Writer->Board(result);
         if (result.Picture)
-            picture = std::move(result.Picture);
+            batch->Picture = std::move(result.Picture);
         if (result.StartBoard)
-            startBoard = std::move(result.StartBoard);
+            batch->StartBoard = std::move(result.StartBoard);
         if (progress)
             progress->BoardsDone().store(task / programCount + 1, std::memory_order_relaxed);
         // Results reach a reader within a fraction of a second, yet not one write a board.
@@ -173,45 +190,64 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
             out.flush();
             lastFlush = now;
         }
-        return check.Ok() && abort.load(std::memory_order_relaxed) == 0;
+        return written() && batch->Stop.Reason() != StopReason::OutputFailed;
     };
-    OrderedPool::Run(tasks, ThreadsFor(options), callbacks);
+    OrderedPool::Run(options.Boards * programCount, ThreadsFor(options), callbacks);
     if (progress)
         progress->Stop();
+    return batch;
+}
 
+// Closes the report (the summary or the league, then the format's end) and writes the files
+// asked for beside it. Gives the exit code.
+int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& out,
+                 std::ostream& err) {
+    const RunnerOptions& options = inputs.Options;
     std::vector<LeagueRow> rows;
-    for (std::size_t p = 0; p < programs.size(); ++p) {
-        rows.push_back(LeagueRow{options.ProgramFiles[p], summaries[p].Summary(),
-                                 summaries[p].StepsToClean()});
+    for (std::size_t p = 0; p < inputs.Programs.size(); ++p) {
+        rows.push_back(LeagueRow{options.ProgramFiles[p], batch.Summaries[p].Summary(),
+                                 batch.Summaries[p].StepsToClean()});
     }
     if (options.League()) {
         RankLeague(rows);
-        writer->League(rows);
+        batch.Writer->League(rows);
     } else if (options.Boards > 1) {
-        writer->Summary(rows.front().Summary);
+        batch.Writer->Summary(rows.front().Summary);
     }
-    writer->Finish();
+    batch.Writer->Finish();
     out.flush();
-    if (!check.Ok()) {
-        err << "robotsim-run: cannot write the output: " << check.failure << '\n';
+    if (batch.WriteFailure.empty() && out.fail())
+        batch.WriteFailure = errno != 0 ? std::strerror(errno) : "write error";
+    if (!batch.WriteFailure.empty()) {
+        err << "robotsim-run: cannot write the output: " << batch.WriteFailure << '\n';
         return kExitFailed;
     }
 
     try {
         if (options.Summary)
-            WriteFileAtomically(*options.Summary, summaryFile.str());
+            WriteFileAtomically(*options.Summary, batch.SummaryFile.str());
         if (options.Plot)
-            WriteFileAtomically(*options.Plot, StepsToCleanPlot(rows, settings));
-        if (options.Png && picture)
-            SavePng(*picture, *options.Png);
-        if (options.SaveBoard && startBoard)
-            SaveBoardFile(*options.SaveBoard, *startBoard);
+            WriteFileAtomically(*options.Plot, StepsToCleanPlot(rows, inputs.Settings));
+        if (options.Png && batch.Picture)
+            SavePng(*batch.Picture, *options.Png);
+        if (options.SaveBoard && batch.StartBoard)
+            SaveBoardFile(*options.SaveBoard, *batch.StartBoard);
     } catch (const RobotSimError& error) {
         err << "robotsim-run: " << error.what() << '\n';
         return kExitFailed;
     }
-    const int signal = environment.Interrupt ? environment.Interrupt->load() : 0;
-    return signal != 0 ? 128 + signal : kExitDone;
+    return batch.Stop.Reason() == StopReason::Interrupted ? 128 + batch.Stop.Signal() : kExitDone;
+}
+
+}  // namespace
+
+int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const RunnerEnvironment& environment) {
+    RunnerInputs inputs;
+    if (const std::optional<int> done = ReadInputs(args, out, err, inputs))
+        return *done;
+    const std::unique_ptr<BatchOutcome> batch = RunBatch(inputs, out, err, environment);
+    return WriteOutputs(inputs, *batch, out, err);
 }
 
 }  // namespace robotsim

@@ -20,79 +20,94 @@ Int WholeNumber(const std::string& option, const std::string& text, Int low, Int
     return value;
 }
 
-}  // namespace
+std::string FileName(const std::string& option, const std::string& name) {
+    if (name.empty())
+        throw UsageError(option + " needs a file name");
+    return name;
+}
 
-RunnerOptions ParseArguments(const std::vector<std::string>& args) {
-    RunnerOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        const auto fileName = [&]() {
-            const std::string& name = value();
-            if (name.empty())
-                throw UsageError(arg + " needs a file name");
-            return name;
-        };
-        if (arg == "--help" || arg == "-h") {
-            options.Help = true;
-        } else if (arg == "--cols") {
-            options.BoardSizeGiven = true;
-            options.Cols = WholeNumber<std::int32_t>(arg, value(), kMinBoardSide, kMaxBoardSide);
-        } else if (arg == "--rows") {
-            options.BoardSizeGiven = true;
-            options.Rows = WholeNumber<std::int32_t>(arg, value(), kMinBoardSide, kMaxBoardSide);
-        } else if (arg == "--borders") {
-            options.BoardSizeGiven = true;
-            options.Borders =
-                WholeNumber<std::int32_t>(arg, value(), kMinBorderCount, kMaxBorderCount);
-        } else if (arg == "--seed") {
-            options.Seed = WholeNumber<std::uint32_t>(arg, value(), 0,
-                                                      std::numeric_limits<std::uint32_t>::max());
-        } else if (arg == "--max-steps") {
-            options.MaxSteps = WholeNumber<std::int64_t>(arg, value(), 1, 1'000'000'000'000);
-        } else if (arg == "--until-clean") {
-            options.UntilClean = true;
-        } else if (arg == "--boards") {
-            options.Boards = WholeNumber<std::int64_t>(arg, value(), 1, 100'000'000);
-        } else if (arg == "--jobs") {
-            options.Jobs = WholeNumber<int>(arg, value(), 1, 256);
-        } else if (arg == "--format") {
-            const std::string& format = value();
-            if (format == "text") {
-                options.Format = OutputFormat::Text;
-            } else if (format == "csv") {
-                options.Format = OutputFormat::Csv;
-            } else if (format == "json") {
-                options.Format = OutputFormat::Json;
-            } else if (format == "jsonl") {
-                options.Format = OutputFormat::Jsonl;
-            } else {
-                throw UsageError("--format is text, csv, json or jsonl, not '" + format + "'");
-            }
-        } else if (arg == "--trace") {
-            options.Trace = true;
-        } else if (arg == "--png") {
-            options.Png = fileName();
-        } else if (arg == "--summary") {
-            options.Summary = fileName();
-        } else if (arg == "--plot") {
-            options.Plot = fileName();
-        } else if (arg == "--board") {
-            options.Board = fileName();
-        } else if (arg == "--save-board") {
-            options.SaveBoard = fileName();
-        } else if (arg.starts_with("-") && arg != "-") {
-            throw UsageError("unknown option '" + arg + "'");
-        } else {
-            options.ProgramFiles.push_back(arg);
-        }
+OutputFormat FormatNamed(const std::string& format) {
+    if (format == "text")
+        return OutputFormat::Text;
+    if (format == "csv")
+        return OutputFormat::Csv;
+    if (format == "json")
+        return OutputFormat::Json;
+    if (format == "jsonl")
+        return OutputFormat::Jsonl;
+    throw UsageError("--format is text, csv, json or jsonl, not '" + format + "'");
+}
+
+using Options = RunnerOptions;
+using Text = const std::string&;
+
+// In the order --help lists them.
+const OptionSpec kOptions[] = {
+    {"--cols", "N", "board columns, 2 to 30 (15)\n",
+     [](Options& o, Text option, Text value) {
+         o.BoardSizeGiven = true;
+         o.Cols = WholeNumber<std::int32_t>(option, value, kMinBoardSide, kMaxBoardSide);
+     }},
+    {"--rows", "N", "board rows, 2 to 30 (9)\n",
+     [](Options& o, Text option, Text value) {
+         o.BoardSizeGiven = true;
+         o.Rows = WholeNumber<std::int32_t>(option, value, kMinBoardSide, kMaxBoardSide);
+     }},
+    {"--borders", "N", "border segments drawn, 1 to 30 (24)\n",
+     [](Options& o, Text option, Text value) {
+         o.BoardSizeGiven = true;
+         o.Borders = WholeNumber<std::int32_t>(option, value, kMinBorderCount, kMaxBorderCount);
+     }},
+    {"--board", "FILE",
+     "run on the board of a board file instead; the seed then\n"
+     "drives only Rnd\n",
+     [](Options& o, Text option, Text value) { o.Board = FileName(option, value); }},
+    {"--seed", "S",
+     "seed of the random source; the same seed gives the same board\n"
+     "and run (default: the clock's seconds, printed with the result)\n",
+     [](Options& o, Text option, Text value) {
+         o.Seed = WholeNumber<std::uint32_t>(option, value, 0,
+                                             std::numeric_limits<std::uint32_t>::max());
+     }},
+    {"--max-steps", "N", "stop after N steps (100000)\n",
+     [](Options& o, Text option, Text value) {
+         o.MaxSteps = WholeNumber<std::int64_t>(option, value, 1, 1'000'000'000'000);
+     }},
+    {"--until-clean", nullptr, "stop once every reachable cell is marked\n",
+     [](Options& o, Text, Text) { o.UntilClean = true; }},
+    {"--boards", "K", "run on K boards, seeds S, S+1, ..., and summarise\n",
+     [](Options& o, Text option, Text value) {
+         o.Boards = WholeNumber<std::int64_t>(option, value, 1, 100'000'000);
+     }},
+    {"--jobs", "N",
+     "boards run at once, on N threads (default: one per core); the\n"
+     "output is the same for any N\n",
+     [](Options& o, Text option, Text value) { o.Jobs = WholeNumber<int>(option, value, 1, 256); }},
+    {"--format", "F", "text, csv, json or jsonl (text)\n",
+     [](Options& o, Text, Text value) { o.Format = FormatNamed(value); }},
+    {"--summary", "FILE", "write the summary there instead\n",
+     [](Options& o, Text option, Text value) { o.Summary = FileName(option, value); }},
+    {"--trace", nullptr, "one line per step: step, slot, instruction, robot, next, period\n",
+     [](Options& o, Text, Text) { o.Trace = true; }},
+    {"--png", "FILE", "write the final picture of the board as a PNG file\n",
+     [](Options& o, Text option, Text value) { o.Png = FileName(option, value); }},
+    {"--save-board", "FILE", "write the board the run was made on as a board file\n",
+     [](Options& o, Text option, Text value) { o.SaveBoard = FileName(option, value); }},
+    {"--plot", "FILE", "draw the distribution of steps to clean as an SVG picture\n",
+     [](Options& o, Text option, Text value) { o.Plot = FileName(option, value); }},
+    {"--help", nullptr, "show this text and exit\n", [](Options& o, Text, Text) { o.Help = true; }},
+};
+
+const OptionSpec* Find(const std::string& arg) {
+    for (const OptionSpec& spec : kOptions) {
+        if (arg == spec.Name)
+            return &spec;
     }
-    if (options.Help)
-        return options;
+    return arg == "-h" ? &kOptions[std::size(kOptions) - 1] : nullptr;
+}
+
+// The rules between options, checked once all are read.
+void CheckCombinations(const RunnerOptions& options) {
     if (options.ProgramFiles.empty())
         throw UsageError("no program file given");
     const auto oneBoard = [&](const char* option) {
@@ -118,40 +133,73 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
     if (options.Board && options.BoardSizeGiven) {
         throw UsageError("--board gives the board; it cannot go with --cols, --rows or --borders");
     }
+}
+
+}  // namespace
+
+std::span<const OptionSpec> RunnerOptionTable() {
+    return kOptions;
+}
+
+RunnerOptions ParseArguments(const std::vector<std::string>& args) {
+    RunnerOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (const OptionSpec* spec = Find(arg)) {
+            std::string value;
+            if (spec->Value) {
+                if (i + 1 >= args.size())
+                    throw UsageError(arg + " needs a value");
+                value = args[++i];
+            }
+            spec->Apply(options, arg, value);
+        } else if (arg.starts_with("-") && arg != "-") {
+            throw UsageError("unknown option '" + arg + "'");
+        } else {
+            options.ProgramFiles.push_back(arg);
+        }
+    }
+    if (!options.Help)
+        CheckCombinations(options);
     return options;
 }
 
 std::string UsageText() {
-    return "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
-           "Runs robot programs on generated boards, without a window. With two or more\n"
-           "programs, runs each on the same boards and ranks them in a league.\n"
-           "\n"
-           "  --cols N         board columns, 2 to 30 (15)\n"
-           "  --rows N         board rows, 2 to 30 (9)\n"
-           "  --borders N      border segments drawn, 1 to 30 (24)\n"
-           "  --board FILE     run on the board of a board file instead; the seed then\n"
-           "                   drives only Rnd\n"
-           "  --seed S         seed of the random source; the same seed gives the same board\n"
-           "                   and run (default: the clock's seconds, printed with the result)\n"
-           "  --max-steps N    stop after N steps (100000)\n"
-           "  --until-clean    stop once every reachable cell is marked\n"
-           "  --boards K       run on K boards, seeds S, S+1, ..., and summarise\n"
-           "  --jobs N         boards run at once, on N threads (default: one per core); the\n"
-           "                   output is the same for any N\n"
-           "  --format F       text, csv, json or jsonl (text)\n"
-           "  --summary FILE   write the summary there instead\n"
-           "  --trace          one line per step: step, slot, instruction, robot, next, period\n"
-           "  --png FILE       write the final picture of the board as a PNG file\n"
-           "  --save-board FILE  write the board the run was made on as a board file\n"
-           "  --plot FILE      draw the distribution of steps to clean as an SVG picture\n"
-           "\n"
-           "Standard output carries one table: the boards, or with --trace the steps, or for\n"
-           "a league the ranking. The summary of a csv or jsonl run goes to standard error\n"
-           "unless --summary names a file.\n"
-           "\n"
-           "Exit codes: 0 done, 1 a program file could not be loaded or an output not\n"
-           "written, 2 the command line was wrong, 130 and 143 interrupted by SIGINT and\n"
-           "SIGTERM (the boards finished so far are reported).\n";
+    // Each option's help starts in this column, its further lines below it.
+    constexpr std::size_t kHelpColumn = 19;
+    std::string text =
+        "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
+        "Runs robot programs on generated boards, without a window. With two or more\n"
+        "programs, runs each on the same boards and ranks them in a league.\n"
+        "\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string line = std::string("  ") + spec.Name;
+        if (spec.Value)
+            line += std::string(" ") + spec.Value;
+        line.append(line.size() + 2 <= kHelpColumn ? kHelpColumn - line.size() : 2, ' ');
+        const std::string_view help = spec.Help;
+        std::size_t start = 0;
+        while (start < help.size()) {
+            const std::size_t end = help.find('\n', start);
+            if (start > 0)
+                line.append(kHelpColumn, ' ');
+            line += help.substr(start, end - start);
+            line += '\n';
+            start = end + 1;
+        }
+        text += line;
+    }
+    text +=
+        "\n"
+        "Standard output carries one table: the boards, or with --trace the steps, or for\n"
+        "a league the ranking. The summary of a csv run goes to standard error, that of a\n"
+        "jsonl run to standard output as an object of type \"summary\", unless --summary\n"
+        "names a file.\n"
+        "\n"
+        "Exit codes: 0 done, 1 a program file could not be loaded or an output not\n"
+        "written, 2 the command line was wrong, 130 and 143 interrupted by SIGINT and\n"
+        "SIGTERM (the boards finished so far are reported).\n";
+    return text;
 }
 
 }  // namespace robotsim

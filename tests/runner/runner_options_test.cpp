@@ -104,5 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"p.txt", "--png", "a.png", "--boards", "2"},
                      "--png is about one board; it cannot go with --boards above 1"}));
 
+// --help is made from the option table: every option it can read is listed with its value,
+// and what it says of the summaries is what the writers do.
+TEST(UsageTextTest, ListsEveryOptionOfTheTable) {
+    const std::string usage = UsageText();
+    for (const OptionSpec& spec : RunnerOptionTable()) {
+        std::string shown = std::string("\n  ") + spec.Name;
+        if (spec.Value)
+            shown += std::string(" ") + spec.Value;
+        EXPECT_NE(usage.find(shown + " "), std::string::npos) << spec.Name;
+        const std::vector<std::string> args =
+            spec.Value ? std::vector<std::string>{"p.txt", spec.Name, "2"}
+                       : std::vector<std::string>{"p.txt", spec.Name};
+        if (std::string(spec.Name) != "--format") {
+            EXPECT_NO_THROW(ParseArguments(args)) << spec.Name;
+        }
+    }
+    EXPECT_NE(usage.find("jsonl run to standard output"), std::string::npos);
+    for (const std::string& line : {std::string("  --save-board FILE  write the board"),
+                                    std::string("  --cols N         board columns")}) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace robotsim
