@@ -2,6 +2,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/file_bytes.h"
+#include "runtime/text_lines.h"
 #include "runtime/utf8.h"
 
 namespace robotsim {
@@ -14,20 +15,14 @@ std::string ReadProgramFile(const std::string& name) {
 }
 
 std::string ProgramTextFromBytes(std::string_view bytes) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-
+    // Every line end becomes LF.
+    const std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(bytes));
     std::string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            text.push_back('\n');
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            text.push_back(bytes[i]);
-        }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += lines[i];
     }
     return IsValidUtf8(text) ? text : Latin1ToUtf8(text);
 }

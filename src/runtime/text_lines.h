@@ -6,6 +6,11 @@
 
 namespace robotsim {
 
+// The one rule by which program and board files are cut into lines: CR LF, LF and CR alone
+// each end a line. A text with n line ends has n + 1 lines; the last is empty when the text
+// ends with a line end. The lines point into text.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 // Read access to the lines of a text box. Count does not include a last line that is empty;
 // reading a line at or past the end gives the empty text.
 class TextLines {

@@ -59,4 +59,11 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
 }  // namespace robotsim

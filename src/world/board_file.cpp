@@ -6,6 +6,8 @@
 
 #include "runtime/atomic_file.h"
 #include "runtime/file_bytes.h"
+#include "runtime/text_lines.h"
+#include "runtime/utf8.h"
 #include "world/board_limits.h"
 
 namespace robotsim {
@@ -22,27 +24,20 @@ struct TextLine {
     std::string_view Text;
 };
 
-// The text's lines, CR LF, LF and CR alone ending them, with blanks at their ends dropped.
-std::vector<TextLine> SplitLines(std::string_view text) {
+// The text's lines by the one rule, numbered, with blanks at their ends dropped; a last line
+// that is empty is no line of the file.
+std::vector<TextLine> NumberedLines(std::string_view text) {
+    std::vector<std::string_view> split = SplitLines(text);
+    if (split.back().empty())
+        split.pop_back();
     std::vector<TextLine> lines;
-    std::size_t start = 0;
+    lines.reserve(split.size());
     int number = 1;
-    const auto add = [&](std::size_t end) {
-        std::string_view line = text.substr(start, end - start);
+    for (std::string_view line : split) {
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
             line.remove_suffix(1);
         lines.push_back(TextLine{number++, line});
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        add(i);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
     }
-    if (start < text.size())
-        add(text.size());
     return lines;
 }
 
@@ -308,10 +303,7 @@ BoardDescription ReadBoardText(std::string_view text) {
             line += text[i] == '\n' ? 1 : 0;
         throw BoardFileError(line, 0, "the file goes on past 64 KiB, more than any board needs");
     }
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    return Reader(SplitLines(text)).Read();
+    return Reader(NumberedLines(WithoutByteOrderMark(text))).Read();
 }
 
 std::string WriteBoardText(const BoardDescription& board) {
