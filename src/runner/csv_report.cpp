@@ -1,4 +1,6 @@
-#include "runner/report_numbers.h"
+#include <utility>
+
+#include "runner/report_columns.h"
 #include "runner/report_writer.h"
 
 namespace robotsim {
@@ -17,8 +19,33 @@ std::string CsvField(const std::string& text) {
     return quoted + '"';
 }
 
-std::string Optional(const std::optional<std::int64_t>& value) {
-    return value ? std::to_string(*value) : std::string();
+std::string CsvCell(const Field& field) {
+    switch (field.What) {
+        case Field::Kind::Whole:
+            return field.Whole ? std::to_string(*field.Whole) : std::string();
+        case Field::Kind::Decimal:
+        case Field::Kind::Percent:
+            return OneDecimal(field.Decimal, "");
+        case Field::Kind::Text:
+            break;
+    }
+    return CsvField(field.Text);
+}
+
+template <typename Row>
+void Header(std::ostream& out, std::span<const Column<Row>> columns) {
+    const char* comma = "";
+    for (const Column<Row>& column : columns)
+        out << std::exchange(comma, ",") << column.Key;
+    out << '\n';
+}
+
+template <typename Row>
+void Line(std::ostream& out, std::span<const Column<Row>> columns, const Row& row) {
+    const char* comma = "";
+    for (const Column<Row>& column : columns)
+        out << std::exchange(comma, ",") << CsvCell(column.Value(row));
+    out << '\n';
 }
 
 // One table on each stream, each with one header: the boards (or, with a trace, the steps)
@@ -31,53 +58,34 @@ class CsvWriter final : public ReportWriter {
 
     void Trace(const TraceLine& t) override {
         if (!traceHeader_) {
-            s_.Out << "seed,step,slot,instruction,col,row,heading,next,period,error\n";
+            Header(s_.Out, TraceColumns());
             traceHeader_ = true;
         }
-        s_.Out << seed_ << ',' << t.Step << ',' << t.Slot << ',' << CsvField(t.Instruction) << ','
-               << t.Col << ',' << t.Row << ',' << t.Heading << ',' << t.Next << ',' << t.Period
-               << ',' << CsvField(t.Error) << '\n';
+        Line(s_.Out, TraceColumns(), TraceRow{seed_, t});
     }
 
     void Board(const BoardResult& r) override {
         std::ostream& out = trace_ ? s_.Side : s_.Out;
         if (!boardHeader_) {
-            out << "seed,outcome,steps,simulated_ms,marked,reachable,cells,steps_to_clean,"
-                   "ms_to_clean,message\n";
+            Header(out, BoardColumns());
             boardHeader_ = true;
         }
-        out << r.Seed << ',' << OutcomeName(r.Outcome) << ',' << r.Steps << ',' << r.SimulatedMs
-            << ',' << r.Marked << ',' << r.Reachable << ',' << r.Cells << ','
-            << Optional(r.StepsToClean) << ',' << Optional(r.MsToClean) << ','
-            << CsvField(r.Message) << '\n';
+        Line(out, BoardColumns(), r);
     }
 
     void Summary(const BatchSummary& s) override {
         std::ostream& out = s_.Summary;
         if (&out == &s_.Side && boardHeader_ && trace_)
             out << '\n';
-        out << "boards,cleaned,cleaned_percent,median_steps,mean_steps_to_clean,"
-               "median_steps_to_clean,mean_ms_to_clean,median_ms_to_clean,crashes,errors,"
-               "interrupted\n"
-            << s.Boards << ',' << s.Cleaned << ',' << Percent(s.Cleaned, s.Boards) << ','
-            << Number(s.MedianSteps, "") << ',' << Number(s.MeanStepsToClean, "") << ','
-            << Number(s.MedianStepsToClean, "") << ',' << Number(s.MeanMsToClean, "") << ','
-            << Number(s.MedianMsToClean, "") << ',' << s.Crashes << ',' << s.Errors << ','
-            << s.Interrupted << '\n';
+        Header(out, SummaryColumns());
+        Line(out, SummaryColumns(), s);
     }
 
     void League(const std::vector<LeagueRow>& rows) override {
-        s_.Out << "rank,program,boards,cleaned,cleaned_percent,median_steps_to_clean,"
-                  "mean_steps_to_clean,median_ms_to_clean,mean_ms_to_clean,crashes,errors\n";
+        Header(s_.Out, LeagueColumns());
         int rank = 0;
-        for (const LeagueRow& row : rows) {
-            const BatchSummary& s = row.Summary;
-            s_.Out << ++rank << ',' << CsvField(row.Program) << ',' << s.Boards << ',' << s.Cleaned
-                   << ',' << Percent(s.Cleaned, s.Boards) << ',' << Number(s.MedianStepsToClean, "")
-                   << ',' << Number(s.MeanStepsToClean, "") << ',' << Number(s.MedianMsToClean, "")
-                   << ',' << Number(s.MeanMsToClean, "") << ',' << s.Crashes << ',' << s.Errors
-                   << '\n';
-        }
+        for (const LeagueRow& row : rows)
+            Line(s_.Out, LeagueColumns(), RankedRow{++rank, row});
     }
 
     void Finish() override {}

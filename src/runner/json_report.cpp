@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "runner/report_columns.h"
 #include "runner/report_writer.h"
 
 namespace robotsim {
@@ -12,11 +13,33 @@ std::string Dump(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json OrNull(const std::optional<double>& value) {
-    return value ? Json(*value) : Json(nullptr);
+Json JsonValue(const Field& field) {
+    switch (field.What) {
+        case Field::Kind::Whole:
+            return field.Whole ? Json(*field.Whole) : Json(nullptr);
+        case Field::Kind::Decimal:
+        case Field::Kind::Percent:
+            return field.Decimal ? Json(*field.Decimal) : Json(nullptr);
+        case Field::Kind::Text:
+            break;
+    }
+    return Json(field.Text);
 }
-Json OrNull(const std::optional<std::int64_t>& value) {
-    return value ? Json(*value) : Json(nullptr);
+
+// A row as a record of its columns' keys, all but the one left out (the seed, where an
+// enclosing record has it).
+template <typename Row>
+Json Record(std::span<const Column<Row>> columns, const Row& row, const char* leftOut = "") {
+    Json record = Json::object();
+    for (const Column<Row>& column : columns) {
+        if (std::string_view(column.Key) == leftOut)
+            continue;
+        const Field field = column.Value(row);
+        if (column.OmitEmpty && field.What == Field::Kind::Text && field.Text.empty())
+            continue;
+        record[column.Key] = JsonValue(field);
+    }
+    return record;
 }
 
 // The first record's fields followed by the second's.
@@ -27,43 +50,19 @@ Json Joined(Json first, const Json& second) {
 }
 
 Json StepRecord(const TraceLine& t) {
-    Json step{{"step", t.Step}, {"slot", t.Slot},    {"instruction", t.Instruction},
-              {"col", t.Col},   {"row", t.Row},      {"heading", t.Heading},
-              {"next", t.Next}, {"period", t.Period}};
-    if (!t.Error.empty())
-        step["error"] = t.Error;
-    return step;
+    return Record(TraceColumns(), TraceRow{0, t}, "seed");
 }
 
 // Everything of a board's result but its seed.
 Json BoardFields(const BoardResult& r) {
-    return Json{{"outcome", OutcomeName(r.Outcome)},
-                {"steps", r.Steps},
-                {"simulated_ms", r.SimulatedMs},
-                {"marked", r.Marked},
-                {"reachable", r.Reachable},
-                {"cells", r.Cells},
-                {"steps_to_clean", OrNull(r.StepsToClean)},
-                {"ms_to_clean", OrNull(r.MsToClean)},
-                {"message", r.Message}};
+    return Record(BoardColumns(), r, "seed");
 }
 
 Json SummaryRecord(const BatchSummary& s) {
-    return Json{{"boards", s.Boards},
-                {"cleaned", s.Cleaned},
-                {"cleaned_percent", s.Boards == 0 ? 0.0
-                                                  : 100.0 * static_cast<double>(s.Cleaned) /
-                                                        static_cast<double>(s.Boards)},
-                {"median_steps", OrNull(s.MedianSteps)},
-                {"mean_steps_to_clean", OrNull(s.MeanStepsToClean)},
-                {"median_steps_to_clean", OrNull(s.MedianStepsToClean)},
-                {"mean_ms_to_clean", OrNull(s.MeanMsToClean)},
-                {"median_ms_to_clean", OrNull(s.MedianMsToClean)},
-                {"crashes", s.Crashes},
-                {"errors", s.Errors},
-                {"interrupted", s.Interrupted}};
+    return Record(SummaryColumns(), s);
 }
 
+// A league's row: its rank and program, then its whole summary.
 Json LeagueRecord(int rank, const LeagueRow& row) {
     return Joined(Json{{"rank", rank}, {"program", row.Program}}, SummaryRecord(row.Summary));
 }
@@ -96,8 +95,7 @@ class JsonWriter final : public ReportWriter {
             s_.Out << (steps_ ? "\n  ]," : "],") << FieldsOf(BoardFields(r)) << '}';
             return;
         }
-        s_.Out << (boards_++ ? ",\n  " : "\n  ")
-               << Dump(Joined(Json{{"seed", r.Seed}}, BoardFields(r)));
+        s_.Out << (boards_++ ? ",\n  " : "\n  ") << Dump(Record(BoardColumns(), r));
     }
 
     void Summary(const BatchSummary& s) override {
@@ -156,11 +154,13 @@ class JsonlWriter final : public ReportWriter {
     void BeginBoard(std::uint32_t seed) override { seed_ = seed; }
 
     void Trace(const TraceLine& line) override {
-        s_.Out << Dump(Joined(Json{{"type", "step"}, {"seed", seed_}}, StepRecord(line))) << '\n';
+        s_.Out << Dump(
+                      Joined(Json{{"type", "step"}}, Record(TraceColumns(), TraceRow{seed_, line})))
+               << '\n';
     }
 
     void Board(const BoardResult& r) override {
-        s_.Out << Dump(Joined(Json{{"type", "board"}, {"seed", r.Seed}}, BoardFields(r))) << '\n';
+        s_.Out << Dump(Joined(Json{{"type", "board"}}, Record(BoardColumns(), r))) << '\n';
     }
 
     void Summary(const BatchSummary& s) override {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "runner/report_numbers.h"
+#include "runner/report_columns.h"
 
 namespace robotsim {
 namespace {
@@ -129,7 +129,7 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
             << Fixed(median) << "\" y2=\"" << y + kRowHeight - 12
             << "\" stroke=\"black\" stroke-width=\"2\"/>\n"
             << "<text class=\"note\" x=\"" << kLeft + kPlotWidth + 25 << "\" y=\"" << middle + 4
-            << "\" font-size=\"11\">" << Percent(row.Summary.Cleaned, row.Summary.Boards)
+            << "\" font-size=\"11\">" << OneDecimal(CleanedPercent(row.Summary), "")
             << "% cleaned</text>\n</g>\n";
     }
     svg << "</svg>\n";

@@ -1,11 +1,87 @@
-#include <iomanip>
+#include <algorithm>
+#include <vector>
 
-#include "runner/report_numbers.h"
+#include "runner/report_columns.h"
 #include "runner/report_writer.h"
 #include "runner/text_escape.h"
 
 namespace robotsim {
 namespace {
+
+template <typename Row>
+std::string Cell(const Column<Row>& column, const Field& field) {
+    switch (field.What) {
+        case Field::Kind::Whole:
+            return field.Whole ? std::to_string(*field.Whole) : "-";
+        case Field::Kind::Decimal:
+            return OneDecimal(field.Decimal, "-");
+        case Field::Kind::Percent:
+            return OneDecimal(field.Decimal, "-") + "%";
+        case Field::Kind::Text:
+            break;
+    }
+    if (field.Text.empty() && column.EmptyText)
+        return column.EmptyText;
+    return EscapeControls(field.Text);
+}
+
+void Pad(std::ostream& out, int width, const std::string& text) {
+    const auto room = static_cast<std::size_t>(std::abs(width));
+    const std::string padding(room > text.size() ? room - text.size() : 0, ' ');
+    if (width > 0)
+        out << padding << text;
+    else
+        out << text << padding;
+}
+
+// A table of the text report: the columns that have a header, each padded to its width, or
+// for one that fits its widest value, to the widest of the rows given.
+template <typename Row>
+class TextTable {
+  public:
+    explicit TextTable(std::span<const Column<Row>> columns, std::span<const Row> rows = {})
+        : columns_(columns) {
+        for (const Column<Row>& column : columns_) {
+            int width = column.Width;
+            if (column.FitsWidest) {
+                std::size_t widest = static_cast<std::size_t>(std::abs(width));
+                for (const Row& row : rows)
+                    widest = std::max(widest, Cell(column, column.Value(row)).size());
+                width = (width < 0 ? -1 : 1) * static_cast<int>(widest);
+            }
+            widths_.push_back(width);
+        }
+    }
+
+    void Header(std::ostream& out) const {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const Column<Row>& column = columns_[i];
+            if (!column.Header || *column.Header == '\0')
+                continue;
+            out << std::string(static_cast<std::size_t>(column.Gap), ' ');
+            Pad(out, widths_[i], column.Header);
+        }
+        out << '\n';
+    }
+
+    void Line(std::ostream& out, const Row& row) const {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const Column<Row>& column = columns_[i];
+            if (!column.Header)
+                continue;
+            const Field field = column.Value(row);
+            if (column.OmitEmpty && field.What == Field::Kind::Text && field.Text.empty())
+                continue;
+            out << std::string(static_cast<std::size_t>(column.Gap), ' ');
+            Pad(out, widths_[i], Cell(column, field));
+        }
+        out << '\n';
+    }
+
+  private:
+    std::span<const Column<Row>> columns_;
+    std::vector<int> widths_;
+};
 
 // Aligned tables for people, as a terminal shows them; program texts with their control
 // characters escaped.
@@ -19,38 +95,20 @@ class TextWriter final : public ReportWriter {
     }
 
     void Trace(const TraceLine& line) override {
-        std::ostream& out = s_.Out;
         if (!traceHeader_) {
-            out << std::left << std::setw(8) << "step" << std::setw(6) << "slot" << std::setw(16)
-                << "instruction" << std::right << std::setw(4) << "col" << std::setw(5) << "row"
-                << std::setw(9) << "heading" << std::setw(6) << "next" << std::setw(8) << "period"
-                << '\n';
+            traceTable_.Header(s_.Out);
             traceHeader_ = true;
         }
-        out << std::left << std::setw(8) << line.Step << std::setw(6) << line.Slot << std::setw(16)
-            << (line.Instruction.empty() ? "(empty)" : EscapeControls(line.Instruction))
-            << std::right << std::setw(4) << line.Col << std::setw(5) << line.Row << std::setw(9)
-            << line.Heading << std::setw(6) << line.Next << std::setw(8) << line.Period;
-        if (!line.Error.empty())
-            out << "  " << EscapeControls(line.Error);
-        out << '\n';
+        traceTable_.Line(s_.Out, TraceRow{0, line});
     }
 
     void Board(const BoardResult& r) override {
-        std::ostream& out = s_.Out;
         if (trace_ || boardsWritten_ == 0) {
             if (trace_)
-                out << '\n';
-            out << std::right << std::setw(10) << "seed"
-                << "  " << std::left << std::setw(10) << "outcome" << std::right << std::setw(10)
-                << "steps" << std::setw(12) << "sim ms" << std::setw(8) << "marked" << std::setw(11)
-                << "reachable" << std::setw(7) << "cells"
-                << "  message\n";
+                s_.Out << '\n';
+            boardTable_.Header(s_.Out);
         }
-        out << std::right << std::setw(10) << r.Seed << "  " << std::left << std::setw(10)
-            << OutcomeName(r.Outcome) << std::right << std::setw(10) << r.Steps << std::setw(12)
-            << r.SimulatedMs << std::setw(8) << r.Marked << std::setw(11) << r.Reachable
-            << std::setw(7) << r.Cells << "  " << EscapeControls(r.Message) << '\n';
+        boardTable_.Line(s_.Out, r);
         ++boardsWritten_;
     }
 
@@ -58,39 +116,25 @@ class TextWriter final : public ReportWriter {
         std::ostream& out = s_.Summary;
         if (&out == &s_.Out)
             out << '\n';
-        out << s.Boards << " boards: " << Percent(s.Cleaned, s.Boards) << "% cleaned (" << s.Cleaned
-            << "); median steps " << Number(s.MedianSteps, "-") << "; steps to clean: mean "
-            << Number(s.MeanStepsToClean, "-") << ", median " << Number(s.MedianStepsToClean, "-")
-            << "; simulated ms to clean: mean " << Number(s.MeanMsToClean, "-") << ", median "
-            << Number(s.MedianMsToClean, "-") << "; crashes " << s.Crashes << ", errors "
-            << s.Errors;
+        out << s.Boards << " boards: " << OneDecimal(CleanedPercent(s), "-") << "% cleaned ("
+            << s.Cleaned << "); median steps " << OneDecimal(s.MedianSteps, "-")
+            << "; steps to clean: mean " << OneDecimal(s.MeanStepsToClean, "-") << ", median "
+            << OneDecimal(s.MedianStepsToClean, "-") << "; simulated ms to clean: mean "
+            << OneDecimal(s.MeanMsToClean, "-") << ", median " << OneDecimal(s.MedianMsToClean, "-")
+            << "; crashes " << s.Crashes << ", errors " << s.Errors;
         if (s.Interrupted > 0)
             out << ", interrupted " << s.Interrupted;
         out << '\n';
     }
 
     void League(const std::vector<LeagueRow>& rows) override {
-        std::ostream& out = s_.Out;
-        std::size_t width = 7;
+        std::vector<RankedRow> ranked;
         for (const LeagueRow& row : rows)
-            width = std::max(width, EscapeControls(row.Program).size());
-        out << std::right << std::setw(4) << "rank"
-            << "  " << std::left << std::setw(static_cast<int>(width)) << "program" << std::right
-            << std::setw(8) << "boards" << std::setw(10) << "cleaned" << std::setw(14)
-            << "steps median" << std::setw(12) << "mean" << std::setw(14) << "sim ms median"
-            << std::setw(12) << "mean" << std::setw(9) << "crashes" << std::setw(8) << "errors"
-            << "\n";
-        int rank = 0;
-        for (const LeagueRow& row : rows) {
-            const BatchSummary& s = row.Summary;
-            out << std::right << std::setw(4) << ++rank << "  " << std::left
-                << std::setw(static_cast<int>(width)) << EscapeControls(row.Program) << std::right
-                << std::setw(8) << s.Boards << std::setw(9) << Percent(s.Cleaned, s.Boards) << '%'
-                << std::setw(14) << Number(s.MedianStepsToClean, "-") << std::setw(12)
-                << Number(s.MeanStepsToClean, "-") << std::setw(14)
-                << Number(s.MedianMsToClean, "-") << std::setw(12) << Number(s.MeanMsToClean, "-")
-                << std::setw(9) << s.Crashes << std::setw(8) << s.Errors << '\n';
-        }
+            ranked.push_back(RankedRow{static_cast<int>(ranked.size()) + 1, row});
+        const TextTable<RankedRow> table(LeagueColumns(), ranked);
+        table.Header(s_.Out);
+        for (const RankedRow& row : ranked)
+            table.Line(s_.Out, row);
     }
 
     void Finish() override {}
@@ -100,6 +144,8 @@ class TextWriter final : public ReportWriter {
     bool trace_;
     bool traceHeader_ = false;
     std::int64_t boardsWritten_ = 0;
+    TextTable<TraceRow> traceTable_{TraceColumns()};
+    TextTable<BoardResult> boardTable_{BoardColumns()};
 };
 
 }  // namespace

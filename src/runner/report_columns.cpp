@@ -1,0 +1,119 @@
+#include "runner/report_columns.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace robotsim {
+namespace {
+
+Field Whole(std::int64_t value) {
+    return Field{Field::Kind::Whole, value, std::nullopt, {}};
+}
+Field Whole(const std::optional<std::int64_t>& value) {
+    return Field{Field::Kind::Whole, value, std::nullopt, {}};
+}
+Field Decimal(const std::optional<double>& value) {
+    return Field{Field::Kind::Decimal, std::nullopt, value, {}};
+}
+Field Percent(double value) {
+    return Field{Field::Kind::Percent, std::nullopt, value, {}};
+}
+Field Text(std::string text) {
+    return Field{Field::Kind::Text, std::nullopt, std::nullopt, std::move(text)};
+}
+
+using T = TraceRow;
+const Column<TraceRow> kTrace[] = {
+    {"seed", nullptr, 0, 0, [](const T& r) { return Whole(r.Seed); }},
+    {"step", "step", -8, 0, [](const T& r) { return Whole(r.Line.Step); }},
+    {"slot", "slot", -6, 0, [](const T& r) { return Whole(r.Line.Slot); }},
+    {"instruction", "instruction", -16, 0, [](const T& r) { return Text(r.Line.Instruction); },
+     "(empty)"},
+    {"col", "col", 4, 0, [](const T& r) { return Whole(r.Line.Col); }},
+    {"row", "row", 5, 0, [](const T& r) { return Whole(r.Line.Row); }},
+    {"heading", "heading", 9, 0, [](const T& r) { return Whole(r.Line.Heading); }},
+    {"next", "next", 6, 0, [](const T& r) { return Whole(r.Line.Next); }},
+    {"period", "period", 8, 0, [](const T& r) { return Whole(r.Line.Period); }},
+    {"error", "", 0, 2, [](const T& r) { return Text(r.Line.Error); }, nullptr, true},
+};
+
+using B = BoardResult;
+const Column<BoardResult> kBoard[] = {
+    {"seed", "seed", 10, 0, [](const B& r) { return Whole(r.Seed); }},
+    {"outcome", "outcome", -10, 2, [](const B& r) { return Text(OutcomeName(r.Outcome)); }},
+    {"steps", "steps", 10, 0, [](const B& r) { return Whole(r.Steps); }},
+    {"simulated_ms", "sim ms", 12, 0, [](const B& r) { return Whole(r.SimulatedMs); }},
+    {"marked", "marked", 8, 0, [](const B& r) { return Whole(r.Marked); }},
+    {"reachable", "reachable", 11, 0, [](const B& r) { return Whole(r.Reachable); }},
+    {"cells", "cells", 7, 0, [](const B& r) { return Whole(r.Cells); }},
+    {"steps_to_clean", nullptr, 0, 0, [](const B& r) { return Whole(r.StepsToClean); }},
+    {"ms_to_clean", nullptr, 0, 0, [](const B& r) { return Whole(r.MsToClean); }},
+    {"message", "message", 0, 2, [](const B& r) { return Text(r.Message); }},
+};
+
+using S = BatchSummary;
+const Column<BatchSummary> kSummary[] = {
+    {"boards", nullptr, 0, 0, [](const S& s) { return Whole(s.Boards); }},
+    {"cleaned", nullptr, 0, 0, [](const S& s) { return Whole(s.Cleaned); }},
+    {"cleaned_percent", nullptr, 0, 0, [](const S& s) { return Percent(CleanedPercent(s)); }},
+    {"median_steps", nullptr, 0, 0, [](const S& s) { return Decimal(s.MedianSteps); }},
+    {"mean_steps_to_clean", nullptr, 0, 0, [](const S& s) { return Decimal(s.MeanStepsToClean); }},
+    {"median_steps_to_clean", nullptr, 0, 0,
+     [](const S& s) { return Decimal(s.MedianStepsToClean); }},
+    {"mean_ms_to_clean", nullptr, 0, 0, [](const S& s) { return Decimal(s.MeanMsToClean); }},
+    {"median_ms_to_clean", nullptr, 0, 0, [](const S& s) { return Decimal(s.MedianMsToClean); }},
+    {"crashes", nullptr, 0, 0, [](const S& s) { return Whole(s.Crashes); }},
+    {"errors", nullptr, 0, 0, [](const S& s) { return Whole(s.Errors); }},
+    {"interrupted", nullptr, 0, 0, [](const S& s) { return Whole(s.Interrupted); }},
+};
+
+using L = RankedRow;
+const Column<RankedRow> kLeague[] = {
+    {"rank", "rank", 4, 0, [](const L& r) { return Whole(r.Rank); }},
+    {"program", "program", -7, 2, [](const L& r) { return Text(r.Row.Program); }, nullptr, false,
+     true},
+    {"boards", "boards", 8, 0, [](const L& r) { return Whole(r.Row.Summary.Boards); }},
+    {"cleaned", nullptr, 0, 0, [](const L& r) { return Whole(r.Row.Summary.Cleaned); }},
+    {"cleaned_percent", "cleaned", 10, 0,
+     [](const L& r) { return Percent(CleanedPercent(r.Row.Summary)); }},
+    {"median_steps_to_clean", "steps median", 14, 0,
+     [](const L& r) { return Decimal(r.Row.Summary.MedianStepsToClean); }},
+    {"mean_steps_to_clean", "mean", 12, 0,
+     [](const L& r) { return Decimal(r.Row.Summary.MeanStepsToClean); }},
+    {"median_ms_to_clean", "sim ms median", 14, 0,
+     [](const L& r) { return Decimal(r.Row.Summary.MedianMsToClean); }},
+    {"mean_ms_to_clean", "mean", 12, 0,
+     [](const L& r) { return Decimal(r.Row.Summary.MeanMsToClean); }},
+    {"crashes", "crashes", 9, 0, [](const L& r) { return Whole(r.Row.Summary.Crashes); }},
+    {"errors", "errors", 8, 0, [](const L& r) { return Whole(r.Row.Summary.Errors); }},
+};
+
+}  // namespace
+
+std::span<const Column<TraceRow>> TraceColumns() {
+    return kTrace;
+}
+std::span<const Column<BoardResult>> BoardColumns() {
+    return kBoard;
+}
+std::span<const Column<BatchSummary>> SummaryColumns() {
+    return kSummary;
+}
+std::span<const Column<RankedRow>> LeagueColumns() {
+    return kLeague;
+}
+
+double CleanedPercent(const BatchSummary& s) {
+    return s.Boards == 0 ? 0.0
+                         : 100.0 * static_cast<double>(s.Cleaned) / static_cast<double>(s.Boards);
+}
+
+std::string OneDecimal(const std::optional<double>& value, const char* none) {
+    if (!value)
+        return none;
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << *value;
+    return out.str();
+}
+
+}  // namespace robotsim

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "runner/batch_summary.h"
+#include "runner/board_run.h"
+#include "runner/league.h"
+
+namespace robotsim {
+
+// One figure of a report's row, typed, so that each format writes it its own way: a whole
+// number (missing: none yet), a figure to one decimal (missing: none), a share in percent, or
+// a text.
+struct Field {
+    enum class Kind { Whole, Decimal, Percent, Text };
+    Kind What = Kind::Whole;
+    std::optional<std::int64_t> Whole;
+    std::optional<double> Decimal;  // also the percent
+    std::string Text;
+};
+
+// A column of a report's table, the one description from which the text, CSV and JSON writers
+// all write it.
+template <typename Row>
+struct Column {
+    const char* Key;     // the CSV header and the JSON key
+    const char* Header;  // the text table's header; nullptr: not in the text table
+    int Width;           // text: padded to this width, on the right; negative: on the left
+    int Gap;             // text: spaces before it
+    Field (*Value)(const Row& row);
+    const char* EmptyText = nullptr;  // text: shown for an empty text
+    bool OmitEmpty = false;           // text and JSON: left out when its text is empty
+    bool FitsWidest = false;          // text: at least its width, wider for a wider value
+};
+
+// A step of a traced run, with the board's seed it was run on.
+struct TraceRow {
+    std::uint32_t Seed;
+    const TraceLine& Line;
+};
+
+// A program's place in a league.
+struct RankedRow {
+    int Rank;
+    const LeagueRow& Row;
+};
+
+// The tables of the reports, in the order their columns are written.
+std::span<const Column<TraceRow>> TraceColumns();
+std::span<const Column<BoardResult>> BoardColumns();
+std::span<const Column<BatchSummary>> SummaryColumns();
+std::span<const Column<RankedRow>> LeagueColumns();
+
+// The share of a batch's boards that were cleaned, in percent.
+double CleanedPercent(const BatchSummary& summary);
+
+// A figure to one decimal, or the given text when there is none.
+std::string OneDecimal(const std::optional<double>& value, const char* none);
+
+}  // namespace robotsim
