@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "ui/dialogs.h"
@@ -11,8 +12,16 @@ namespace robotsim::testing {
 // Records what the window would show, and answers the open dialog as a test tells it.
 class FakeDialogs final : public Dialogs {
   public:
-    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
-    void ShowError(QWidget*, const QString& text) override { errors << text; }
+    void ShowMessage(QWidget*, const QString& text) override {
+        messages << text;
+        if (whileShown)
+            whileShown();
+    }
+    void ShowError(QWidget*, const QString& text) override {
+        errors << text;
+        if (whileShown)
+            whileShown();
+    }
     std::optional<QString> ChooseProgramFile(QWidget*, const QString& directory,
                                              const QString& preset) override {
         dialogDirectories << directory;
@@ -39,6 +48,8 @@ class FakeDialogs final : public Dialogs {
 
     QStringList messages;
     QStringList errors;
+    // Runs while a box is open, to look at the window behind it.
+    std::function<void()> whileShown;
     QStringList dialogDirectories;
     QStringList dialogPresets;
     std::optional<QString> nextChoice;

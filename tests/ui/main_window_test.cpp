@@ -237,6 +237,20 @@ class MainWindowTest : public robotsim::testing::WindowTest {
         QCOMPARE(Text(), before);
     }
 
+    void anErrorBoxHoldsAGoingRunUntilItCloses() {
+        Memo()->setPlainText("00Turn\n01Can(00,00)");
+        Click(Button("btnStart"));
+        bool heldWhileShown = false;
+        dialogs->whileShown = [this, &heldWhileShown] {
+            heldWhileShown = timers->run->Held() && !timers->run->Fire();
+        };
+        Click(Button("btnProg1"));  // there is no prog1.txt
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(heldWhileShown);
+        QVERIFY(!timers->run->Held());
+        QVERIFY(Tick());
+    }
+
     void badProgramTextIsReportedAndNoRunStarts() {
         Memo()->setPlainText("00Go\n5Go");
         Click(Button("btnStart"));
