@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "program/program_text.h"
+#include "robotsim_version.h"
 #include "runner/batch_stop.h"
 #include "runner/batch_summary.h"
 #include "runner/board_run.h"
@@ -82,6 +83,10 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
     }
     if (options.Help) {
         out << UsageText();
+        return kExitDone;
+    }
+    if (options.Version) {
+        out << "robotsim-run " << kVersion << '\n';
         return kExitDone;
     }
 

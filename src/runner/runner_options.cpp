@@ -96,6 +96,8 @@ const OptionSpec kOptions[] = {
     {"--plot", "FILE", "draw the distribution of steps to clean as an SVG picture\n",
      [](Options& o, Text option, Text value) { o.Plot = FileName(option, value); }},
     {"--help", nullptr, "show this text and exit\n", [](Options& o, Text, Text) { o.Help = true; }},
+    {"--version", nullptr, "show the version and exit\n",
+     [](Options& o, Text, Text) { o.Version = true; }},
 };
 
 const OptionSpec* Find(const std::string& arg) {
@@ -103,7 +105,7 @@ const OptionSpec* Find(const std::string& arg) {
         if (arg == spec.Name)
             return &spec;
     }
-    return arg == "-h" ? &kOptions[std::size(kOptions) - 1] : nullptr;
+    return arg == "-h" ? Find("--help") : nullptr;
 }
 
 // The rules between options, checked once all are read.
@@ -159,7 +161,7 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
             options.ProgramFiles.push_back(arg);
         }
     }
-    if (!options.Help)
+    if (!options.Help && !options.Version)
         CheckCombinations(options);
     return options;
 }

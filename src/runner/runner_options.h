@@ -38,6 +38,7 @@ struct RunnerOptions {
     std::optional<std::string> Board;
     std::optional<std::string> SaveBoard;
     bool Help = false;
+    bool Version = false;
     bool BoardSizeGiven = false;  // --cols, --rows or --borders
 
     bool League() const { return ProgramFiles.size() > 1; }

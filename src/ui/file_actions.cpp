@@ -1,6 +1,7 @@
 #include "ui/file_actions.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "runtime/atomic_file.h"
 #include "ui/dialogs.h"
@@ -25,13 +26,20 @@ QString Preset(const QString& last, const QString& fallback) {
 
 }  // namespace
 
-FileActions::FileActions(Dialogs& dialogs, QWidget& window, ProgramMemo& memo)
-    : dialogs_(dialogs), window_(window), memo_(memo) {}
+FileActions::FileActions(Dialogs& dialogs, QWidget& window, ProgramMemo& memo,
+                         QString shippedFolder)
+    : dialogs_(dialogs), window_(window), memo_(memo), shippedFolder_(std::move(shippedFolder)) {}
 
 void FileActions::LoadShippedProgram(int number) {
     const QString name = QStringLiteral("prog%1.txt").arg(number);
-    memo_.LoadFromFile(name);
-    lastProgramFile_ = QDir::current().absoluteFilePath(name);
+    QString file = name;
+    if (!QFileInfo::exists(name) && !shippedFolder_.isEmpty()) {
+        const QString installed = QDir(shippedFolder_).absoluteFilePath(name);
+        if (QFileInfo(installed).isFile())
+            file = installed;
+    }
+    memo_.LoadFromFile(file);
+    lastProgramFile_ = QDir::current().absoluteFilePath(file);
 }
 
 void FileActions::LoadProgram() {

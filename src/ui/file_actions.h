@@ -19,9 +19,12 @@ class ProgramMemo;
 // a board goes through it for the dialog and the remembered file; the board editor reads it.
 class FileActions {
   public:
-    FileActions(Dialogs& dialogs, QWidget& window, ProgramMemo& memo);
+    // shippedFolder: where the installed copies of the shipped programs are, or empty.
+    FileActions(Dialogs& dialogs, QWidget& window, ProgramMemo& memo, QString shippedFolder = {});
 
-    // "Prog 1" to "Prog 3": progN.txt from the current folder into the text box.
+    // "Prog 1" to "Prog 3": progN.txt from the current folder into the text box, or, when
+    // there is no such file there, the installed copy (so that the buttons work for a
+    // program started from the desktop's menu, in the home folder).
     void LoadShippedProgram(int number);
     // "Load From File...": any file into the text box.
     void LoadProgram();
@@ -30,6 +33,8 @@ class FileActions {
     void SavePicture(const Board& board);
     // Asks for a board file and hands it to open; remembers it once open did not throw.
     void OpenBoard(const std::function<void(const std::string&)>& open);
+    // Remembers a board file opened otherwise (named on the command line).
+    void RememberBoard(const QString& file) { lastBoardFile_ = file; }
 
   private:
     // Asks where to save, offering the file last saved (or fallback), writes there, and
@@ -41,6 +46,7 @@ class FileActions {
     Dialogs& dialogs_;
     QWidget& window_;
     ProgramMemo& memo_;
+    QString shippedFolder_;
     QString lastChosenFile_;   // the file last chosen in the open dialog
     QString lastProgramFile_;  // the program file last loaded or saved
     QString lastBoardFile_;

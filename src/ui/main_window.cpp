@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
 #include <algorithm>
@@ -38,7 +39,7 @@ QFont WindowFont(int pixelSize) {
 }  // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std::uint32_t()> clock,
-                       QWidget* parent)
+                       QString shippedFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
@@ -52,7 +53,7 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
                                                 *imgMain);
     editor_ = std::make_unique<BoardEditor>(board_, *imgMain, *presenter_, *spinCols, *spinRows,
                                             *spinBorders, [this] { FitWindowToBoard(); });
-    files_ = std::make_unique<FileActions>(dialogs_, *this, *memProg);
+    files_ = std::make_unique<FileActions>(dialogs_, *this, *memProg, std::move(shippedFolder));
     CreateMenuItems();
     ConnectHandlers();
     // The laid-out client area, raised to the smallest outer size.
@@ -320,6 +321,13 @@ void MainWindow::ShowReference() {
     reference_->show();
     reference_->raise();
     reference_->activateWindow();
+}
+
+void MainWindow::OpenBoardFile(const QString& file) {
+    Handle([this, &file] {
+        editor_->OpenBoard(file.toStdString());
+        files_->RememberBoard(QFileInfo(file).absoluteFilePath());
+    });
 }
 
 void MainWindow::FormClose() {

@@ -39,9 +39,16 @@ class RunPresenter;
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
+    // shippedFolder holds the installed copies of the shipped programs, for "Prog 1" to
+    // "Prog 3" when the current folder has none.
     MainWindow(Dialogs& dialogs, TimerFactory& timers,
-               std::function<std::uint32_t()> clock = CalendarSeconds, QWidget* parent = nullptr);
+               std::function<std::uint32_t()> clock = CalendarSeconds, QString shippedFolder = {},
+               QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Opens a board file as "Open board…" does; one that cannot be read is reported in a box
+    // and the window goes on as it was. For a file named on the command line.
+    void OpenBoardFile(const QString& file);
 
     const Board& board() const { return board_; }
     const ProgramState& program() const { return program_; }

@@ -251,6 +251,47 @@ class MainWindowTest : public robotsim::testing::WindowTest {
         QVERIFY(Tick());
     }
 
+    // A program started from the desktop's menu runs in the home folder, which has no
+    // prog1.txt: the buttons then load the installed copies.
+    void theShippedProgramsFallBackToTheInstalledCopies() {
+        QDir::current().mkdir("installed");
+        WriteFile("installed/prog1.txt", "00Go\n");
+        window.reset();
+        Open(QDir::current().absoluteFilePath("installed"));
+        Click(Button("btnProg1"));
+        QCOMPARE(Text(), QString("00Go\n"));
+        WriteFile("prog1.txt", "00Turn\n");  // one in the current folder comes first
+        Click(Button("btnProg1"));
+        QCOMPARE(Text(), QString("00Turn\n"));
+        Click(Button("btnProg2"));  // neither here nor installed
+        QCOMPARE(dialogs->errors, QStringList({"Cannot open file prog2.txt."}));
+    }
+
+    void aBoardFileNamedAtStartOpensAsOpenBoardDoes() {
+        WriteFile("room.board",
+                  "robotsim board 1\nsize 2 2\nrobot 1 0 west\n+---+---+\n|   |   |\n"
+                  "+   +   +\n|       |\n+---+---+\n");
+        window->OpenBoardFile("room.board");
+        QVERIFY(dialogs->errors.isEmpty());
+        QCOMPARE(window->board().Settings().Cols, 2);
+        QCOMPARE(Spin("spinCols")->value(), 2);
+        QCOMPARE(window->board().RobotCell(), std::optional<robotsim::Cell>({1, 0}));
+        // "Save board…" then offers the file opened.
+        dialogs->nextFile.reset();
+        Item("mitSaveBoard")->trigger();
+        QCOMPARE(dialogs->fileDialogPresets.last(), QDir::current().absoluteFilePath("room.board"));
+
+        const robotsim::BoardDescription before = window->board().Describe();
+        WriteFile("bad.board", "robotsim board 2\n");
+        window->OpenBoardFile("bad.board");
+        window->OpenBoardFile("missing.board");
+        QCOMPARE(dialogs->errors.size(), 2);
+        QVERIFY(dialogs->errors[0].startsWith("bad.board:1:"));
+        QCOMPARE(dialogs->errors[1], QString("Cannot open file missing.board."));
+        QCOMPARE(window->board().Describe(), before);
+        QVERIFY(window->isVisible());
+    }
+
     void badProgramTextIsReportedAndNoRunStarts() {
         Memo()->setPlainText("00Go\n5Go");
         Click(Button("btnStart"));

@@ -28,10 +28,11 @@ class WindowTest : public QObject {
     QString startFolder;
 
     // Opens the window; clicks then move the keyboard focus as they would for a person.
-    void Open() {
+    void Open(const QString& shippedFolder = {}) {
         dialogs = std::make_unique<FakeDialogs>();
         timers = std::make_unique<FakeTimerFactory>();
-        window = std::make_unique<MainWindow>(*dialogs, *timers, [] { return 4242u; });
+        window = std::make_unique<MainWindow>(
+            *dialogs, *timers, [] { return 4242u; }, shippedFolder);
         window->show();
         window->activateWindow();
         // The offscreen platform activates a window through its event queue, at once.
