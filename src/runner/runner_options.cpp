@@ -166,14 +166,30 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
     return options;
 }
 
+std::string_view UsageIntro() {
+    return "Runs robot programs on generated boards, without a window. With two or more\n"
+           "programs, runs each on the same boards and ranks them in a league.\n";
+}
+
+std::string_view UsageOutputs() {
+    return "Standard output carries one table: the boards, or with --trace the steps, or for\n"
+           "a league the ranking. The summary of a csv run goes to standard error, that of a\n"
+           "jsonl run to standard output as an object of type \"summary\", unless --summary\n"
+           "names a file.\n";
+}
+
+std::string_view UsageExitCodes() {
+    return "Exit codes: 0 done, 1 a program file could not be loaded or an output not\n"
+           "written, 2 the command line was wrong, 130 and 143 interrupted by SIGINT and\n"
+           "SIGTERM (the boards finished so far are reported).\n";
+}
+
 std::string UsageText() {
     // Each option's help starts in this column, its further lines below it.
     constexpr std::size_t kHelpColumn = 19;
-    std::string text =
-        "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
-        "Runs robot programs on generated boards, without a window. With two or more\n"
-        "programs, runs each on the same boards and ranks them in a league.\n"
-        "\n";
+    std::string text = "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n";
+    text += UsageIntro();
+    text += '\n';
     for (const OptionSpec& spec : kOptions) {
         std::string line = std::string("  ") + spec.Name;
         if (spec.Value)
@@ -191,16 +207,10 @@ std::string UsageText() {
         }
         text += line;
     }
-    text +=
-        "\n"
-        "Standard output carries one table: the boards, or with --trace the steps, or for\n"
-        "a league the ranking. The summary of a csv run goes to standard error, that of a\n"
-        "jsonl run to standard output as an object of type \"summary\", unless --summary\n"
-        "names a file.\n"
-        "\n"
-        "Exit codes: 0 done, 1 a program file could not be loaded or an output not\n"
-        "written, 2 the command line was wrong, 130 and 143 interrupted by SIGINT and\n"
-        "SIGTERM (the boards finished so far are reported).\n";
+    text += '\n';
+    text += UsageOutputs();
+    text += '\n';
+    text += UsageExitCodes();
     return text;
 }
 

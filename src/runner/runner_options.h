@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/errors.h"
@@ -61,5 +62,11 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string UsageText();
+
+// Parts of it that the manual page says too: what the runner does, where its outputs go, and
+// its exit codes.
+std::string_view UsageIntro();
+std::string_view UsageOutputs();
+std::string_view UsageExitCodes();
 
 }  // namespace robotsim

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "robotsim_version.h"
+#include "ui/application_icon.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_timer.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(robotsim::kApplicationTitle);
     QApplication::setApplicationVersion(QString::fromLatin1(robotsim::kVersion));
+    QApplication::setWindowIcon(robotsim::ApplicationIcon());
     // Qt has taken its own options (-platform, -display, ...); what is left is a board file.
     const QStringList args = QApplication::arguments().mid(1);
     const QString shipped = QDir(QApplication::applicationDirPath())
