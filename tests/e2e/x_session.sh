@@ -28,9 +28,9 @@ start_xvfb() {
     export DISPLAY=":$(cat "$x_session_work/display")"
 }
 
-# Starts the program in the current folder, its output kept for fail.
+# Starts the program (with its arguments) in the current folder, its output kept for fail.
 start_app() {
-    "$1" >"$x_session_work/app.log" 2>&1 &
+    "$@" >"$x_session_work/app.log" 2>&1 &
     x_session_app=$!
 }
 
