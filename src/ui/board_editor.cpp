@@ -91,27 +91,40 @@ bool BoardEditor::CanRedo() const {
 }
 
 void BoardEditor::Click(QPoint point) {
-    if (run_.Going())
-        return;
     const BoardSettings& s = board_.Settings();
     const BoardHit hit = HitTest(board_.Style(), s.Cols, s.Rows, point.x(), point.y());
-    BoardDescription before = board_.Describe();
     switch (hit.What) {
         case BoardHit::Kind::WallPlace:
-            board_.ToggleWall(hit.Where, hit.Side);
-            PushChange(QStringLiteral("Wall"), std::move(before));
+            ToggleWallAt(hit.Where, hit.Side);
             break;
         case BoardHit::Kind::CellInside:
-            if (board_.RobotCell() == hit.Where) {
-                board_.TurnRobotRight();
-                PushChange(QStringLiteral("Turn the robot"), std::move(before));
-            } else {
-                board_.PlaceRobotAt(hit.Where);
-                PushChange(QStringLiteral("Place the robot"), std::move(before));
-            }
+            ActOnCell(hit.Where);
             break;
         case BoardHit::Kind::Nothing:
             break;
+    }
+}
+
+void BoardEditor::ToggleWallAt(Cell cell, Heading side) {
+    if (run_.Going() || !board_.Borders().Contains(cell) ||
+        !board_.Borders().Contains(cell.Neighbour(side))) {
+        return;  // the frame stays
+    }
+    BoardDescription before = board_.Describe();
+    board_.ToggleWall(cell, side);
+    PushChange(QStringLiteral("Wall"), std::move(before));
+}
+
+void BoardEditor::ActOnCell(Cell cell) {
+    if (run_.Going() || !board_.Borders().Contains(cell))
+        return;
+    BoardDescription before = board_.Describe();
+    if (board_.RobotCell() == cell) {
+        board_.TurnRobotRight();
+        PushChange(QStringLiteral("Turn the robot"), std::move(before));
+    } else {
+        board_.PlaceRobotAt(cell);
+        PushChange(QStringLiteral("Place the robot"), std::move(before));
     }
 }
 

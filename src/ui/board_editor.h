@@ -36,6 +36,10 @@ class BoardEditor {
     bool CanRedo() const;
     // A click at a point of the picture.
     void Click(QPoint point);
+    // The same edits by the keyboard: the wall on a side of a cell added or taken away (not
+    // the frame's), and the robot put on a cell, or turned right when it stands there.
+    void ToggleWallAt(Cell cell, Heading side);
+    void ActOnCell(Cell cell);
     // Hatches the shut-off cells when asked to, and no cells otherwise.
     void UpdateShutOffHatch(bool shown);
 

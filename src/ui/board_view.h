@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "geometry/cell.h"
+#include "geometry/heading.h"
 #include "view/canvas.h"
 
 namespace robotsim {
@@ -10,13 +12,20 @@ namespace robotsim {
 // Shows the board picture unscaled from its top-left corner, one picture pixel per screen
 // pixel, straight from the canvas's pixels. It can lay a light hatch over some cells, painted
 // on the screen only, never into the picture; and it tells where a person clicks.
+//
+// It takes the keyboard focus by Tab (not by a click, which edits), and then shows a cell
+// cursor as its focus frame, on the screen only: the arrow keys move it, Shift and an arrow
+// ask for the wall on that side of the cell, Space or Enter for the robot on the cell, as a
+// click inside it does.
 class BoardView final : public QWidget {
     Q_OBJECT
   public:
     BoardView(Canvas& canvas, QWidget* parent = nullptr);
 
-    // Sizes the view to the picture.
-    void FitToPicture();
+    // Sizes the view to the picture, of a board of cols x rows cells of cellSize pixels; the
+    // cell cursor stays on the board.
+    void FitToPicture(int cols, int rows, int cellSize);
+    Cell CursorCell() const { return cursor_; }
     // Schedules a repaint of what the canvas changed since the last call, and nothing more.
     void ShowChanges();
     // The areas to hatch, in picture pixels; a change repaints the view.
@@ -26,14 +35,26 @@ class BoardView final : public QWidget {
   signals:
     // A left click at a point of the picture.
     void Clicked(QPoint point);
+    // Keys on the cell cursor: the wall on a side of its cell, or the robot on it.
+    void WallKey(Cell cell, Heading side);
+    void CellKey(Cell cell);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    QRect CursorRect() const;
+
     Canvas& canvas_;
     std::vector<QRect> hatched_;
+    int cols_ = 0;
+    int rows_ = 0;
+    int cellSize_ = 0;
+    Cell cursor_;
 };
 
 }  // namespace robotsim

@@ -131,16 +131,14 @@ void MainWindow::CreateControls() {
     spinBorders = spin("spinBorders", kMinBorderCount, kMaxBorderCount);
     btnGenerate = button("btnGenerate", QStringLiteral("Generate Grid"));
 
-    const QList<QWidget*> tabOrder{btnStart, memProg,     btnReset,   btnIncSpeed, btnDecSpeed,
-                                   btnProg1, btnProg2,    btnProg3,   btnLoad,     spinCols,
-                                   spinRows, spinBorders, btnGenerate};
+    // The board comes last: it takes the focus by Tab only, never by a click, which edits it.
+    const QList<QWidget*> tabOrder{btnStart, memProg,     btnReset,    btnIncSpeed, btnDecSpeed,
+                                   btnProg1, btnProg2,    btnProg3,    btnLoad,     spinCols,
+                                   spinRows, spinBorders, btnGenerate, imgMain};
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(imgMain), static_cast<QWidget*>(Label1),
-                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-                       static_cast<QWidget*>(Label4)}) {
-        w->setFocusPolicy(Qt::NoFocus);
-    }
+    for (QLabel* label : {Label1, Label2, Label3, Label4})
+        label->setFocusPolicy(Qt::NoFocus);
 }
 
 void MainWindow::CreateMenuItems() {
@@ -219,6 +217,11 @@ void MainWindow::ConnectHandlers() {
     connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
     connect(imgMain, &BoardView::Clicked, this,
             [this, &editor](QPoint point) { Handle([&editor, point] { editor.Click(point); }); });
+    connect(imgMain, &BoardView::WallKey, this, [this, &editor](Cell cell, Heading side) {
+        Handle([&editor, cell, side] { editor.ToggleWallAt(cell, side); });
+    });
+    connect(imgMain, &BoardView::CellKey, this,
+            [this, &editor](Cell cell) { Handle([&editor, cell] { editor.ActOnCell(cell); }); });
     connect(memProg, &QPlainTextEdit::textChanged, this, [&run] { run.TextEdited(); });
     presenter_->ConnectTicks([this, &run] { Handle([&run] { run.Tick(); }, true); },
                              [this] { RefreshView(); });
@@ -288,7 +291,8 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FitWindowToBoard() {
-    imgMain->FitToPicture();
+    const BoardSettings& settings = board_.Settings();
+    imgMain->FitToPicture(settings.Cols, settings.Rows, settings.CellSize);
     outerSize_ = OuterSizeForPicture(imgMain->size(), outerSize_);
     ApplyOuterSize();
 }

@@ -3,6 +3,7 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QMenu>
 
 #include "runtime/program_file.h"
@@ -119,6 +120,52 @@ class BoardEditTest : public robotsim::testing::WindowTest {
         QVERIFY(!Item("mitUndo")->isEnabled());
         Item("mitUndo")->trigger();
         QCOMPARE(board().Describe().Borders, running.Borders);
+    }
+
+    // A learner who uses no mouse edits the board from the keyboard, by the same undoable
+    // changes as the clicks.
+    void theBoardIsEditedFromTheKeyboard() {
+        OpenRoom();
+        const auto before = Picture();
+        Button("btnGenerate")->setFocus();
+        QTest::keyClick(Button("btnGenerate"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(View()));
+        QCOMPARE(Picture(), before);  // the cursor is the focus frame, on the screen only
+        const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(View(), k, m);
+        };
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        QCOMPARE(View()->CursorCell(), (Cell{2, 1}));
+        key(Qt::Key_Right, Qt::ShiftModifier);  // the wall between (2, 1) and (3, 1)
+        QVERIFY(board().Borders().At(2, 1) & robotsim::SideEast);
+        QCOMPARE(Picture(), PictureOfItsFile());
+        key(Qt::Key_Up, Qt::ShiftModifier);  // the wall between (2, 0) and (2, 1)
+        QVERIFY(board().Borders().At(2, 1) & robotsim::SideNorth);
+        QVERIFY(board().Borders().At(2, 0) & robotsim::SideSouth);
+        key(Qt::Key_Space);  // the robot to (2, 1), still facing South
+        QCOMPARE(board().RobotCell(), std::optional<Cell>(Cell{2, 1}));
+        key(Qt::Key_Return);  // on the robot: it turns right
+        QCOMPARE(board().RobotHeading(), std::optional<Heading>(Heading::West()));
+
+        const BoardDescription edited = board().Describe();
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Down);  // the cursor stops at the last row
+        QCOMPARE(View()->CursorCell(), (Cell{2, 2}));
+        key(Qt::Key_Down, Qt::ShiftModifier);  // the frame stays, and nothing is recorded
+        QCOMPARE(board().Describe(), edited);
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Z, Qt::ControlModifier);  // each keyboard edit is undone in turn
+        QCOMPARE(Picture(), before);
+        QCOMPARE(board().Describe(), robotsim::ReadBoardText(kRoom.toStdString()));
+
+        Memo()->setPlainText("00Turn\n01Can(00,00)");
+        Click(Button("btnStart"));
+        View()->setFocus();
+        key(Qt::Key_Right, Qt::ShiftModifier);  // no edits while a run goes
+        key(Qt::Key_Space);
+        QCOMPARE(board().Describe().Borders, robotsim::ReadBoardText(kRoom.toStdString()).Borders);
     }
 
     void undoAndRedoTakeBackEveryChangeOfTheBoard() {

@@ -22,7 +22,7 @@ struct PartFixture {
     PartFixture() {
         random.Seed(7);
         board.GenerateBoard(6, 4, 5);
-        view.FitToPicture();
+        view.FitToPicture(6, 4, board.Settings().CellSize);
         presenter.ConnectTicks([this] { presenter.Tick(); }, [this] { presenter.Refresh(); });
         presenter.SetInitialSpeed();
     }
