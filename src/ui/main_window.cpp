@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "program/program_text.h"
+#include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
 #include "ui/file_actions.h"
 #include "ui/instruction_reference_window.h"
@@ -139,6 +140,40 @@ void MainWindow::CreateControls() {
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     for (QLabel* label : {Label1, Label2, Label3, Label4})
         label->setFocusPolicy(Qt::NoFocus);
+    DescribeControls();
+}
+
+void MainWindow::DescribeControls() {
+    const auto describe = [](QWidget* control, const QString& name, const QString& description) {
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+    };
+    describe(btnStart, QStringLiteral("Start"),
+             QStringLiteral("Loads the program text and runs it from slot 00"));
+    describe(btnReset, QStringLiteral("Reset"),
+             QStringLiteral("Stops the run and makes every cell white again"));
+    describe(btnIncSpeed, QStringLiteral("Faster"),
+             QStringLiteral("Shortens the pause after each move or turn by 10 ms"));
+    describe(btnDecSpeed, QStringLiteral("Slower"),
+             QStringLiteral("Lengthens the pause after each move or turn by 10 ms"));
+    const QList<QPushButton*> shipped{btnProg1, btnProg2, btnProg3};
+    for (int i = 0; i < shipped.size(); ++i) {
+        describe(shipped[i], QStringLiteral("Prog %1").arg(i + 1),
+                 QStringLiteral("Loads the shipped program prog%1.txt").arg(i + 1));
+    }
+    describe(btnLoad, QStringLiteral("Load From File"),
+             QStringLiteral("Loads a program file of your choice"));
+    describe(spinCols, QStringLiteral("Columns"), QStringLiteral("Columns of the next board"));
+    describe(spinRows, QStringLiteral("Rows"), QStringLiteral("Rows of the next board"));
+    describe(spinBorders, QStringLiteral("Max borders"),
+             QStringLiteral("Wall segments drawn on the next board"));
+    describe(btnGenerate, QStringLiteral("Generate Grid"),
+             QStringLiteral("Makes a new board of the chosen size"));
+    describe(memProg, QStringLiteral("Program"), ProgramDescriptionText({}, {}));
+    describe(imgMain, QStringLiteral("Board"), QString());
+    Label2->setBuddy(spinCols);
+    Label3->setBuddy(spinRows);
+    Label4->setBuddy(spinBorders);
 }
 
 void MainWindow::CreateMenuItems() {
@@ -274,6 +309,7 @@ void MainWindow::RefreshView() {
     mitUndo->setEnabled(editor_->CanUndo());
     mitRedo->setEnabled(editor_->CanRedo());
     editor_->UpdateShutOffHatch(mitShowShutOff->isChecked());
+    SetDescription(*imgMain, BoardDescriptionText(board_));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -68,8 +68,11 @@ void RunDetailsWindow::Refresh(const RunControl& run, const Board& board) {
         QString::number(board.CellCount()),
     };
     for (int row = 0; row < kRowCount; ++row) {
-        if (values_[row]->text() != texts[row])
-            values_[row]->setText(texts[row]);
+        if (values_[row]->text() == texts[row])
+            continue;
+        values_[row]->setText(texts[row]);
+        // A screen reader reads each figure with its caption, as one text.
+        values_[row]->setAccessibleName(captions_[row] + QStringLiteral(": ") + texts[row]);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "program/stepper.h"
 #include "runtime/errors.h"
+#include "ui/accessible_texts.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/program_memo.h"
@@ -178,6 +179,26 @@ void RunPresenter::Refresh() {
     if (details_ && details_->isVisible())
         details_->Refresh(run_, board_);
     frameTimer_->SetEnabled(run_.State() == RunState::Running);
+    UpdateAccessibleTexts();
+}
+
+std::optional<int> RunPresenter::NextSlot() const {
+    if (run_.State() == RunState::Failed)
+        return program_.ProgramCounter;
+    if (!run_.Loaded() || run_.State() == RunState::Halted)
+        return std::nullopt;
+    const std::int32_t slot = NextFilledSlot(program_.Store, program_.ProgramCounter);
+    return slot == kHalted ? std::nullopt : std::optional<int>(slot);
+}
+
+void RunPresenter::UpdateAccessibleTexts() {
+    const std::optional<int> line = RunningLine();
+    SetDescription(memo_, ProgramDescriptionText(line, line ? NextSlot() : std::nullopt));
+    if (run_.State() == announcedState_)
+        return;
+    announcedState_ = run_.State();
+    if (const std::optional<QString> text = RunAnnouncement(announcedState_, NextSlot()))
+        Announce(window_, *text);
 }
 
 void RunPresenter::Close() {

@@ -83,6 +83,10 @@ class RunPresenter {
     void Load(const std::function<void()>& load);
     // The line of the text that holds the instruction that runs next, while that is known.
     std::optional<int> RunningLine() const;
+    // The slot that runs next (or, after a failed step, the slot that failed), if any.
+    std::optional<int> NextSlot() const;
+    // Tells a screen reader how the run stands, when that changed, and what runs next.
+    void UpdateAccessibleTexts();
 
     ProgramState& program_;
     Board& board_;
@@ -99,6 +103,7 @@ class RunPresenter {
     // The line to put the cursor on once an error box about it has closed.
     std::optional<int> cursorLineAfterError_;
     RunDetailsWindow* details_ = nullptr;
+    RunState announcedState_ = RunState::Idle;
 };
 
 }  // namespace robotsim
