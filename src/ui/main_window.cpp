@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
@@ -212,6 +213,14 @@ void MainWindow::CreateMenuItems() {
     pumMain->addAction(mitSavePicture);
     pumMain->addSeparator();
     pumMain->addAction(mitShowShutOff);
+    // The keys that open a context menu, for the keyboard: the menu of the control that has
+    // the focus, as a right click on it would.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::OpenMenuAtFocus);
+    }
     memProg->SetExtraActions(pumMain->actions());
     for (SpinEdit* spin : {spinCols, spinRows, spinBorders})
         spin->SetExtraActions(pumMain->actions());
@@ -310,6 +319,13 @@ void MainWindow::RefreshView() {
     mitRedo->setEnabled(editor_->CanRedo());
     editor_->UpdateShutOffHatch(mitShowShutOff->isChecked());
     SetDescription(*imgMain, BoardDescriptionText(board_));
+}
+
+void MainWindow::OpenMenuAtFocus() {
+    QWidget* target = focusWidget() ? focusWidget() : this;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QCoreApplication::sendEvent(target, &event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -89,6 +89,8 @@ class MainWindow final : public QWidget {
     void FormCreate();
     void FormClose();
     void ShowHelpNotice();
+    // Opens the context menu of the control with the focus, as a right click on it would.
+    void OpenMenuAtFocus();
     void ShowReference();
 
     Dialogs& dialogs_;

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 
 #include "ui/window_test.h"
 
@@ -44,6 +45,37 @@ class AccessibilityTest : public robotsim::testing::WindowTest {
             if (action->isVisible() && !action->isSeparator())
                 QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
         }
+    }
+
+    // The items without a key of their own ("Save picture…", "Show shut-off cells") are
+    // reached through the menu, which the Menu key and Shift+F10 open wherever the focus is:
+    // in the text box and the size boxes, their own menu with the window's items after it.
+    void theMenuKeysOpenTheMenuFromAnyControl() {
+        QStringList shown;
+        for (const char* name : {"btnStart", "btnGenerate", "imgMain", "memProg", "spinRows"}) {
+            for (const QKeySequence& key :
+                 {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+                window->activateWindow();  // again, once the last menu has closed
+                QCoreApplication::processEvents();
+                QWidget* control = Find<QWidget>(name);
+                control->setFocus();
+                // Runs inside the menu's own loop, once it is shown, and closes it.
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&shown] {
+                        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                            shown << menu->actions().last()->text();
+                            menu->close();
+                        }
+                    },
+                    Qt::QueuedConnection);
+                QTest::keySequence(control, key);
+                QCoreApplication::processEvents();
+            }
+        }
+        QCOMPARE(shown.size(), 10);
+        for (const QString& last : shown)
+            QCOMPARE(last, QString("Show shut-off cells"));
     }
 
     void theBoardAndTheTextAreDescribedAsTheyStand() {
