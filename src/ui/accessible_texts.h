@@ -11,6 +11,10 @@ namespace robotsim {
 
 // What a screen reader says of the window's parts, in a learner's words.
 
+// Gives the window's controls, found by their object names, the names and descriptions a
+// screen reader reads; the board's and the text box's descriptions then follow the run.
+void DescribeWindowControls(QWidget& window);
+
 // The board: its size, where the robot stands and faces, and the cells cleaned.
 QString BoardDescriptionText(const Board& board);
 

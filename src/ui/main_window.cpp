@@ -141,78 +141,60 @@ void MainWindow::CreateControls() {
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     for (QLabel* label : {Label1, Label2, Label3, Label4})
         label->setFocusPolicy(Qt::NoFocus);
-    DescribeControls();
-}
-
-void MainWindow::DescribeControls() {
-    const auto describe = [](QWidget* control, const QString& name, const QString& description) {
-        control->setAccessibleName(name);
-        control->setAccessibleDescription(description);
-    };
-    describe(btnStart, QStringLiteral("Start"),
-             QStringLiteral("Loads the program text and runs it from slot 00"));
-    describe(btnReset, QStringLiteral("Reset"),
-             QStringLiteral("Stops the run and makes every cell white again"));
-    describe(btnIncSpeed, QStringLiteral("Faster"),
-             QStringLiteral("Shortens the pause after each move or turn by 10 ms"));
-    describe(btnDecSpeed, QStringLiteral("Slower"),
-             QStringLiteral("Lengthens the pause after each move or turn by 10 ms"));
-    const QList<QPushButton*> shipped{btnProg1, btnProg2, btnProg3};
-    for (int i = 0; i < shipped.size(); ++i) {
-        describe(shipped[i], QStringLiteral("Prog %1").arg(i + 1),
-                 QStringLiteral("Loads the shipped program prog%1.txt").arg(i + 1));
-    }
-    describe(btnLoad, QStringLiteral("Load From File"),
-             QStringLiteral("Loads a program file of your choice"));
-    describe(spinCols, QStringLiteral("Columns"), QStringLiteral("Columns of the next board"));
-    describe(spinRows, QStringLiteral("Rows"), QStringLiteral("Rows of the next board"));
-    describe(spinBorders, QStringLiteral("Max borders"),
-             QStringLiteral("Wall segments drawn on the next board"));
-    describe(btnGenerate, QStringLiteral("Generate Grid"),
-             QStringLiteral("Makes a new board of the chosen size"));
-    describe(memProg, QStringLiteral("Program"), ProgramDescriptionText({}, {}));
-    describe(imgMain, QStringLiteral("Board"), QString());
-    Label2->setBuddy(spinCols);
-    Label3->setBuddy(spinRows);
-    Label4->setBuddy(spinBorders);
+    DescribeWindowControls(*this);
 }
 
 void MainWindow::CreateMenuItems() {
-    mitPause = MenuItem(this, "mitPause", QStringLiteral("Pause"), {QKeySequence(Qt::Key_F8)});
-    mitStep = MenuItem(this, "mitStep", QStringLiteral("Step"), {QKeySequence(Qt::Key_F10)});
-    mitRunDetails =
-        MenuItem(this, "mitRunDetails", QStringLiteral("Run details"), {QKeySequence(Qt::Key_F9)});
-    mitReference = MenuItem(this, "mitReference", QStringLiteral("Instruction reference"),
-                            {QKeySequence(Qt::SHIFT | Qt::Key_F1)});
-    mitUndo = MenuItem(this, "mitUndo", QStringLiteral("Undo"), {QKeySequence::Undo});
-    mitRedo = MenuItem(
-        this, "mitRedo", QStringLiteral("Redo"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    mitOpenBoard = MenuItem(this, "mitOpenBoard", QStringLiteral("Open board…"),
-                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
-    mitSaveBoard = MenuItem(this, "mitSaveBoard", QStringLiteral("Save board…"),
-                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    mitSaveProgram = MenuItem(this, "mitSaveProgram", QStringLiteral("Save program…"),
-                              {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    mitSavePicture = MenuItem(this, "mitSavePicture", QStringLiteral("Save picture…"));
-    mitShowShutOff = MenuItem(this, "mitShowShutOff", QStringLiteral("Show shut-off cells"));
+    // The menu from the top; a null name is a separator.
+    const struct {
+        QAction* MainWindow::*Item;
+        const char* Name;
+        QString Caption;
+        QList<QKeySequence> Keys;
+    } items[] = {
+        {&MainWindow::mitPause, "mitPause", QStringLiteral("Pause"), {QKeySequence(Qt::Key_F8)}},
+        {&MainWindow::mitStep, "mitStep", QStringLiteral("Step"), {QKeySequence(Qt::Key_F10)}},
+        {nullptr, nullptr, {}, {}},
+        {&MainWindow::mitRunDetails,
+         "mitRunDetails",
+         QStringLiteral("Run details"),
+         {QKeySequence(Qt::Key_F9)}},
+        {&MainWindow::mitReference,
+         "mitReference",
+         QStringLiteral("Instruction reference"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
+        {nullptr, nullptr, {}, {}},
+        {&MainWindow::mitUndo, "mitUndo", QStringLiteral("Undo"), {QKeySequence::Undo}},
+        {&MainWindow::mitRedo,
+         "mitRedo",
+         QStringLiteral("Redo"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+        {nullptr, nullptr, {}, {}},
+        {&MainWindow::mitOpenBoard,
+         "mitOpenBoard",
+         QStringLiteral("Open board…"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+        {&MainWindow::mitSaveBoard,
+         "mitSaveBoard",
+         QStringLiteral("Save board…"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {&MainWindow::mitSaveProgram,
+         "mitSaveProgram",
+         QStringLiteral("Save program…"),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {&MainWindow::mitSavePicture, "mitSavePicture", QStringLiteral("Save picture…"), {}},
+        {nullptr, nullptr, {}, {}},
+        {&MainWindow::mitShowShutOff, "mitShowShutOff", QStringLiteral("Show shut-off cells"), {}},
+    };
+    for (const auto& item : items) {
+        if (!item.Name) {
+            pumMain->addSeparator();
+            continue;
+        }
+        this->*item.Item = MenuItem(this, item.Name, item.Caption, item.Keys);
+        pumMain->addAction(this->*item.Item);
+    }
     mitShowShutOff->setCheckable(true);
-
-    pumMain->addAction(mitPause);
-    pumMain->addAction(mitStep);
-    pumMain->addSeparator();
-    pumMain->addAction(mitRunDetails);
-    pumMain->addAction(mitReference);
-    pumMain->addSeparator();
-    pumMain->addAction(mitUndo);
-    pumMain->addAction(mitRedo);
-    pumMain->addSeparator();
-    pumMain->addAction(mitOpenBoard);
-    pumMain->addAction(mitSaveBoard);
-    pumMain->addAction(mitSaveProgram);
-    pumMain->addAction(mitSavePicture);
-    pumMain->addSeparator();
-    pumMain->addAction(mitShowShutOff);
     // The keys that open a context menu, for the keyboard: the menu of the control that has
     // the focus, as a right click on it would.
     for (const QKeySequence& key :

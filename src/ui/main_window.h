@@ -67,8 +67,6 @@ class MainWindow final : public QWidget {
 
   private:
     void CreateControls();
-    // The names and descriptions a screen reader gives the controls.
-    void DescribeControls();
     void CreateMenuItems();
     void ConnectHandlers();
     void LayOutAnchoredControls();
