@@ -209,10 +209,10 @@ void MainWindow::CreateMenuItems() {
 }
 
 void MainWindow::ConnectHandlers() {
-    const auto on = [this](QPushButton* b, std::function<void()> handler) {
+    const auto on = [this](QPushButton* b, const std::function<void()>& handler) {
         connect(b, &QPushButton::clicked, this, [this, handler] { Handle(handler); });
     };
-    const auto item = [this](QAction* action, std::function<void()> handler) {
+    const auto item = [this](QAction* action, const std::function<void()>& handler) {
         connect(action, &QAction::triggered, this, [this, handler] { Handle(handler); });
     };
     RunPresenter& run = *presenter_;
