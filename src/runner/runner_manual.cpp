@@ -41,13 +41,13 @@ std::string RunnerManualPage(const std::string& version, const std::string& date
                        ".SH DESCRIPTION\n";
     page += Roff(UsageIntro());
     page += ".SH OPTIONS\n";
-    for (const OptionSpec& spec : RunnerOptionTable()) {
+    for (const OptionRow& row : RunnerOptionTable()) {
         page += ".TP\n";
-        if (spec.Value)
-            page += ".BI \"" + Roff(spec.Name) + " \" " + spec.Value + "\n";
+        if (row.Value)
+            page += ".BI \"" + Roff(row.Name) + " \" " + row.Value + "\n";
         else
-            page += ".B " + Roff(spec.Name) + "\n";
-        page += Roff(spec.Help);
+            page += ".B " + Roff(row.Name) + "\n";
+        page += Roff(row.Help);
     }
     page += ".SH OUTPUT\n";
     page += Roff(UsageOutputs());
@@ -61,12 +61,12 @@ std::string RunnerBashCompletion() {
     std::string options;
     std::string numbers;
     std::string files;
-    for (const OptionSpec& spec : RunnerOptionTable()) {
-        const std::string_view name = spec.Name;
+    for (const OptionRow& row : RunnerOptionTable()) {
+        const std::string_view name = row.Name;
         options += (options.empty() ? "" : " ") + std::string(name);
-        if (!spec.Value || name == "--format" || name == "--board")
+        if (!row.Value || name == "--format" || name == "--board")
             continue;
-        std::string& list = std::string_view(spec.Value) == "FILE" ? files : numbers;
+        std::string& list = std::string_view(row.Value) == "FILE" ? files : numbers;
         list += (list.empty() ? "" : "|") + std::string(name);
     }
     std::string script = R"(# bash completion for robotsim-run, made from its option table

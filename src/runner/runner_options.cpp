@@ -42,7 +42,7 @@ using Options = RunnerOptions;
 using Text = const std::string&;
 
 // In the order --help lists them.
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {"--cols", "N", "board columns, 2 to 30 (15)\n",
      [](Options& o, Text option, Text value) {
          o.BoardSizeGiven = true;
@@ -100,10 +100,10 @@ const OptionSpec kOptions[] = {
      [](Options& o, Text, Text) { o.Version = true; }},
 };
 
-const OptionSpec* Find(const std::string& arg) {
-    for (const OptionSpec& spec : kOptions) {
-        if (arg == spec.Name)
-            return &spec;
+const OptionRow* Find(const std::string& arg) {
+    for (const OptionRow& row : kOptions) {
+        if (arg == row.Name)
+            return &row;
     }
     return arg == "-h" ? Find("--help") : nullptr;
 }
@@ -139,7 +139,7 @@ void CheckCombinations(const RunnerOptions& options) {
 
 }  // namespace
 
-std::span<const OptionSpec> RunnerOptionTable() {
+std::span<const OptionRow> RunnerOptionTable() {
     return kOptions;
 }
 
@@ -147,14 +147,14 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
     RunnerOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (const OptionSpec* spec = Find(arg)) {
+        if (const OptionRow* row = Find(arg)) {
             std::string value;
-            if (spec->Value) {
+            if (row->Value) {
                 if (i + 1 >= args.size())
                     throw UsageError(arg + " needs a value");
                 value = args[++i];
             }
-            spec->Apply(options, arg, value);
+            row->Apply(options, arg, value);
         } else if (arg.starts_with("-") && arg != "-") {
             throw UsageError("unknown option '" + arg + "'");
         } else {
@@ -190,12 +190,12 @@ std::string UsageText() {
     std::string text = "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n";
     text += UsageIntro();
     text += '\n';
-    for (const OptionSpec& spec : kOptions) {
-        std::string line = std::string("  ") + spec.Name;
-        if (spec.Value)
-            line += std::string(" ") + spec.Value;
+    for (const OptionRow& row : kOptions) {
+        std::string line = std::string("  ") + row.Name;
+        if (row.Value)
+            line += std::string(" ") + row.Value;
         line.append(line.size() + 2 <= kHelpColumn ? kHelpColumn - line.size() : 2, ' ');
-        const std::string_view help = spec.Help;
+        const std::string_view help = row.Help;
         std::size_t start = 0;
         while (start < help.size()) {
             const std::size_t end = help.find('\n', start);

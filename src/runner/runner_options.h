@@ -47,14 +47,14 @@ struct RunnerOptions {
 
 // One option of robotsim-run: how it is written, what it does, and how it changes the options.
 // The parser and --help are both made from the table of them, so they cannot drift apart.
-struct OptionSpec {
+struct OptionRow {
     const char* Name;   // "--cols"
     const char* Value;  // what follows it ("N", "FILE"), or nullptr for a switch
     const char* Help;   // one line or more, each ended by a line end
     void (*Apply)(RunnerOptions& options, const std::string& option, const std::string& value);
 };
 
-std::span<const OptionSpec> RunnerOptionTable();
+std::span<const OptionRow> RunnerOptionTable();
 
 // Reads the arguments after the program name; throws UsageError with a message naming the
 // argument at fault.

@@ -108,16 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
 // and what it says of the summaries is what the writers do.
 TEST(UsageTextTest, ListsEveryOptionOfTheTable) {
     const std::string usage = UsageText();
-    for (const OptionSpec& spec : RunnerOptionTable()) {
-        std::string shown = std::string("\n  ") + spec.Name;
-        if (spec.Value)
-            shown += std::string(" ") + spec.Value;
-        EXPECT_NE(usage.find(shown + " "), std::string::npos) << spec.Name;
-        const std::vector<std::string> args =
-            spec.Value ? std::vector<std::string>{"p.txt", spec.Name, "2"}
-                       : std::vector<std::string>{"p.txt", spec.Name};
-        if (std::string(spec.Name) != "--format") {
-            EXPECT_NO_THROW(ParseArguments(args)) << spec.Name;
+    for (const OptionRow& row : RunnerOptionTable()) {
+        std::string shown = std::string("\n  ") + row.Name;
+        if (row.Value)
+            shown += std::string(" ") + row.Value;
+        EXPECT_NE(usage.find(shown + " "), std::string::npos) << row.Name;
+        const std::vector<std::string> args = row.Value
+                                                  ? std::vector<std::string>{"p.txt", row.Name, "2"}
+                                                  : std::vector<std::string>{"p.txt", row.Name};
+        if (std::string(row.Name) != "--format") {
+            EXPECT_NO_THROW(ParseArguments(args)) << row.Name;
         }
     }
     EXPECT_NE(usage.find("jsonl run to standard output"), std::string::npos);
