@@ -45,6 +45,16 @@ struct RunnerInputs {
 struct BatchOutcome {
     explicit BatchOutcome(const std::atomic<int>* interrupt) : Stop(interrupt) {}
 
+    // Whether the main output is still written; the first failure is kept with the system's
+    // reason, and stops the batch.
+    bool Written(std::ostream& out) {
+        if (WriteFailure.empty() && out.fail()) {
+            WriteFailure = errno != 0 ? std::strerror(errno) : "write error";
+            Stop.Request(StopReason::OutputFailed);
+        }
+        return WriteFailure.empty();
+    }
+
     BatchStop Stop;
     std::string WriteFailure;  // the system's reason for the failed write
     std::ostringstream SummaryFile;
@@ -142,14 +152,6 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
     batch->Writer =
         MakeReportWriter(options.Format, ReportStreams{out, err, summaryStream}, options.Trace);
     batch->Summaries.resize(inputs.Programs.size());
-    // Notes the first failed write of the main output, with the system's reason, and stops.
-    const auto written = [&out, &batch = *batch] {
-        if (batch.WriteFailure.empty() && out.fail()) {
-            batch.WriteFailure = errno != 0 ? std::strerror(errno) : "write error";
-            batch.Stop.Request(StopReason::OutputFailed);
-        }
-        return batch.WriteFailure.empty();
-    };
 
     std::optional<ProgressLine> progress;
     if (environment.ProgressToTerminal && !options.Trace)
@@ -165,7 +167,7 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
     if (options.Trace) {
         trace = [&](const TraceLine& line) {
             batch->Writer->Trace(line);
-            written();
+            batch->Written(out);
         };
     }
     auto lastFlush = std::chrono::steady_clock::now();
@@ -195,7 +197,7 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
             out.flush();
             lastFlush = now;
         }
-        return written() && batch->Stop.Reason() != StopReason::OutputFailed;
+        return batch->Written(out);
     };
     OrderedPool::Run(options.Boards * programCount, ThreadsFor(options), callbacks);
     if (progress)
@@ -221,9 +223,7 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
     }
     batch.Writer->Finish();
     out.flush();
-    if (batch.WriteFailure.empty() && out.fail())
-        batch.WriteFailure = errno != 0 ? std::strerror(errno) : "write error";
-    if (!batch.WriteFailure.empty()) {
+    if (!batch.Written(out)) {
         err << "robotsim-run: cannot write the output: " << batch.WriteFailure << '\n';
         return kExitFailed;
     }
