@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace robotsim {
 
@@ -25,6 +26,11 @@ class Heading {
     }
 
     constexpr std::int32_t Value() const { return value_; }
+    // The heading's name in board files and in what the window says: "north", "east", ...
+    constexpr std::string_view Name() const {
+        constexpr std::string_view kNames[] = {"north", "east", "south", "west"};
+        return kNames[value_];
+    }
     // A quarter turn counter-clockwise: North becomes West.
     constexpr Heading TurnedLeft() const { return Heading(value_ == 0 ? 3 : value_ - 1); }
     constexpr Heading TurnedRight() const { return Heading(value_ == 3 ? 0 : value_ + 1); }

@@ -10,11 +10,6 @@ QString SlotText(int slot) {
     return QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
-const char* HeadingName(Heading heading) {
-    constexpr const char* kNames[] = {"north", "east", "south", "west"};
-    return kNames[heading.Value()];
-}
-
 }  // namespace
 
 void DescribeWindowControls(QWidget& window) {
@@ -78,7 +73,8 @@ QString BoardDescriptionText(const Board& board) {
         text += QStringLiteral("the robot is in column %1, row %2, facing %3; ")
                     .arg(cell->Col)
                     .arg(cell->Row)
-                    .arg(QLatin1String(HeadingName(*heading)));
+                    .arg(QLatin1String(heading->Name().data(),
+                                       static_cast<qsizetype>(heading->Name().size())));
     } else {
         text += QStringLiteral("no robot on the board; ");
     }

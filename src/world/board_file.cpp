@@ -13,7 +13,6 @@
 namespace robotsim {
 namespace {
 
-constexpr std::string_view kHeadingNames[] = {"north", "east", "south", "west"};
 constexpr std::string_view kWall = "---";
 constexpr std::string_view kNoWall = "   ";
 constexpr std::string_view kCell = "   ";
@@ -168,7 +167,7 @@ class Reader {
                      std::to_string(board_.Rows - 1));
         }
         for (const Heading heading : Heading::All()) {
-            if (words[3] == kHeadingNames[heading.Value()]) {
+            if (words[3] == heading.Name()) {
                 board_.Robot = Cell{col, row};
                 board_.RobotHeading = heading;
                 return;
@@ -313,7 +312,7 @@ std::string WriteBoardText(const BoardDescription& board) {
     if (board.Robot) {
         text += "robot " + std::to_string(board.Robot->Col) + " " +
                 std::to_string(board.Robot->Row) + " ";
-        text += kHeadingNames[board.RobotHeading.Value()];
+        text += board.RobotHeading.Name();
         text += "\n";
     } else {
         text += "robot none\n";

@@ -14,12 +14,13 @@ TEST(HeadingTest, EachHeadingTurnsStepsAndFacesItsSide) {
         Heading right;
         Cell ahead;  // of cell (4, 4)
         std::int32_t side;
+        std::string_view name;
     };
     const Case cases[] = {
-        {Heading::North(), Heading::West(), Heading::East(), {4, 3}, 1},
-        {Heading::East(), Heading::North(), Heading::South(), {5, 4}, 2},
-        {Heading::South(), Heading::East(), Heading::West(), {4, 5}, 4},
-        {Heading::West(), Heading::South(), Heading::North(), {3, 4}, 8},
+        {Heading::North(), Heading::West(), Heading::East(), {4, 3}, 1, "north"},
+        {Heading::East(), Heading::North(), Heading::South(), {5, 4}, 2, "east"},
+        {Heading::South(), Heading::East(), Heading::West(), {4, 5}, 4, "south"},
+        {Heading::West(), Heading::South(), Heading::North(), {3, 4}, 8, "west"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading.Value());
@@ -28,6 +29,7 @@ TEST(HeadingTest, EachHeadingTurnsStepsAndFacesItsSide) {
         EXPECT_EQ(c.heading.TurnedLeft().TurnedLeft(), c.heading.Reversed());
         EXPECT_EQ(Cell({4, 4}).Neighbour(c.heading), c.ahead);
         EXPECT_EQ(c.heading.Side(), c.side);
+        EXPECT_EQ(c.heading.Name(), c.name);
         EXPECT_EQ(Heading::FromValue(c.heading.Value()), c.heading);
     }
 }
