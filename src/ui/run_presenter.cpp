@@ -163,12 +163,10 @@ void RunPresenter::PutCursorAfterError() {
 }
 
 std::optional<int> RunPresenter::RunningLine() const {
-    if (!linesMatchRun_ || !run_.Loaded() || run_.State() == RunState::Halted)
+    const std::optional<int> slot = NextSlot();
+    if (!linesMatchRun_ || !run_.Loaded() || !slot)
         return std::nullopt;
-    const std::int32_t slot = NextFilledSlot(program_.Store, program_.ProgramCounter);
-    if (slot == kHalted)
-        return std::nullopt;
-    const int line = program_.Store.SourceLine(slot);
+    const int line = program_.Store.SourceLine(*slot);
     return line == ProgramStore::kNoLine ? std::nullopt : std::optional<int>(line);
 }
 
