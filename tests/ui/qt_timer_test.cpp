@@ -36,10 +36,11 @@ class QtTimerTest : public QObject {
         timer.SetInterval(1);
         timer.SetEnabled(true);
         QTRY_VERIFY(ticks >= 3);
-        timer.Hold();
-        const int held = ticks;
-        QTest::qWait(20);
-        QCOMPARE(ticks, held);
+        timer.Hold();  // no tick is due while a box is open
+        QVERIFY(!timer.Qt().isActive());
+        timer.Release();
+        QVERIFY(timer.Qt().isActive());
+        QCOMPARE(timer.Interval(), 1u);
         timer.SetEnabled(false);
     }
 };
