@@ -308,7 +308,11 @@ BoardDescription ReadBoardText(std::string_view text) {
 std::string WriteBoardText(const BoardDescription& board) {
     std::string text(kBoardFileHeader);
     text += "\n# Walls are drawn with | and ---, and a * marks a cleaned cell.\n";
-    text += "size " + std::to_string(board.Cols) + " " + std::to_string(board.Rows) + "\n";
+    return text + WriteBoardBody(board);
+}
+
+std::string WriteBoardBody(const BoardDescription& board) {
+    std::string text = "size " + std::to_string(board.Cols) + " " + std::to_string(board.Rows) + "\n";
     if (board.Robot) {
         text += "robot " + std::to_string(board.Robot->Col) + " " +
                 std::to_string(board.Robot->Row) + " ";

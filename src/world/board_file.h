@@ -50,6 +50,10 @@ BoardDescription ReadBoardText(std::string_view text);
 // The text of a board; reading it gives the same board.
 std::string WriteBoardText(const BoardDescription& board);
 
+// The same without its first line and the comment under it: from the size line to the end of
+// the drawing, as a challenge draws its boards.
+std::string WriteBoardBody(const BoardDescription& board);
+
 // The same with files. Loading throws FileError "Cannot open file <name>" when the file
 // cannot be read; saving replaces a file only once the new one is completely written, and
 // throws FileError "Cannot write file <name>" when it cannot.

@@ -1,0 +1,469 @@
+#include "world/challenge_file.h"
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "runtime/atomic_file.h"
+#include "runtime/file_bytes.h"
+#include "runtime/text_lines.h"
+#include "runtime/utf8.h"
+#include "world/board_file.h"
+#include "world/board_limits.h"
+
+namespace robotsim {
+namespace {
+
+struct TextLine {
+    int Number;  // 1 for the first
+    std::string_view Text;
+};
+
+struct Word {
+    std::string_view Text;
+    int Column;  // 1 for the first
+};
+
+std::vector<Word> Words(std::string_view text) {
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ')
+            ++i;
+        if (i > start)
+            words.push_back(Word{text.substr(start, i - start), static_cast<int>(start) + 1});
+    }
+    return words;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// The rest of a line after its first word and the blank after it.
+std::string_view Rest(std::string_view text, std::string_view key) {
+    text.remove_prefix(key.size());
+    if (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+class Reader {
+  public:
+    Reader(std::string_view text, const BoardFileLoader& loadBoard) : loadBoard_(loadBoard) {
+        std::vector<std::string_view> split = SplitLines(text);
+        if (split.back().empty())
+            split.pop_back();
+        int number = 1;
+        for (std::string_view line : split) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+                line.remove_suffix(1);
+            lines_.push_back(TextLine{number++, line});
+        }
+    }
+
+    Challenge Read() {
+        ReadHeader();
+        while (next_ < lines_.size()) {
+            const TextLine& line = lines_[next_++];
+            if (line.Text.empty() || line.Text.front() == '#')
+                continue;
+            CheckPrintable(line);
+            ReadSetting(line);
+        }
+        const int end = lines_.empty() ? 1 : lines_.back().Number + 1;
+        if (!titleLine_)
+            Fail(end, 0, "the challenge has no title; give one as 'title Clean a corridor'");
+        if (goalLines_ == 0)
+            Fail(end, 0, "the challenge has no goal; give one as 'goal clean'");
+        if (challenge_.Boards.empty()) {
+            Fail(end, 0,
+                 "the challenge has no boards; name one as 'board room.board' or generate "
+                 "some as 'generate 15 9 24 seeds 1 to 200'");
+        }
+        CheckEndCell();
+        if (challenge_.MedianStepsBar && *challenge_.MedianStepsBar > challenge_.StepLimit) {
+            Fail(medianLine_, 0,
+                 "the bar for the median steps is above the step limit of " +
+                     std::to_string(challenge_.StepLimit));
+        }
+        return challenge_;
+    }
+
+  private:
+    [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
+        throw ChallengeFileError(line, column, reason);
+    }
+
+    void CheckPrintable(const TextLine& line) const {
+        for (std::size_t i = 0; i < line.Text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line.Text[i]);
+            if (c < 0x20 || c == 0x7F)
+                Fail(line.Number, static_cast<int>(i) + 1, "a stray character");
+        }
+    }
+
+    // A cell to end on must lie on every board.
+    void CheckEndCell() const {
+        const std::optional<EndCell>& end = challenge_.Goal.EndsAt;
+        if (!end || end->Start)
+            return;
+        for (std::size_t i = 0; i < challenge_.Boards.size(); ++i) {
+            const auto [cols, rows] = std::visit(
+                [](const auto& boards) -> std::pair<std::int32_t, std::int32_t> {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(boards)>, GeneratedBoards>)
+                        return {boards.Cols, boards.Rows};
+                    else
+                        return {boards.Board.Cols, boards.Board.Rows};
+                },
+                challenge_.Boards[i]);
+            if (end->At.Col >= cols || end->At.Row >= rows) {
+                Fail(endsAtLine_, 0,
+                     "the cell " + std::to_string(end->At.Col) + " " +
+                         std::to_string(end->At.Row) + " lies outside the board of line " +
+                         std::to_string(boardLines_[i]) + ", which has " + std::to_string(cols) +
+                         " columns and " + std::to_string(rows) + " rows");
+            }
+        }
+    }
+
+    void ReadHeader() {
+        const std::string_view first = lines_.empty() ? std::string_view() : lines_[0].Text;
+        if (first != kChallengeFileHeader) {
+            constexpr std::string_view kName = "robotsim challenge ";
+            if (first.starts_with(kName) && first.size() > kName.size()) {
+                Fail(1, 0,
+                     "this challenge file is of version " +
+                         std::string(first.substr(kName.size())) +
+                         ", and this program reads version 1");
+            }
+            Fail(1, 0,
+                 "not a challenge file: the first line must be '" +
+                     std::string(kChallengeFileHeader) + "'");
+        }
+        next_ = 1;
+    }
+
+    template <typename Int>
+    Int Number(const TextLine& line, const Word& word, Int low, Int high, const char* what) const {
+        Int value{};
+        const char* end = word.Text.data() + word.Text.size();
+        const auto [stop, error] = std::from_chars(word.Text.data(), end, value);
+        if (error != std::errc() || stop != end || value < low || value > high) {
+            Fail(line.Number, word.Column,
+                 std::string(what) + " is a whole number from " + std::to_string(low) + " to " +
+                     std::to_string(high) + ", not " + Quoted(word.Text));
+        }
+        return value;
+    }
+
+    void Once(int& seen, const TextLine& line, std::string_view key) const {
+        if (seen != 0) {
+            Fail(line.Number, 1,
+                 Quoted(key) + " is given twice; the first is on line " + std::to_string(seen));
+        }
+        seen = line.Number;
+    }
+
+    void WordCount(const TextLine& line, const std::vector<Word>& words, std::size_t count,
+                   const char* usage) const {
+        if (words.size() != count)
+            Fail(line.Number, 0, std::string("written ") + usage);
+    }
+
+    void ReadSetting(const TextLine& line) {
+        const std::vector<Word> words = Words(line.Text);
+        const std::string_view key = words.front().Text;
+        if (words.front().Column != 1)
+            Fail(line.Number, 1, "a setting starts at the beginning of its line");
+        if (key == "title") {
+            Once(titleLine_, line, key);
+            challenge_.Title = std::string(Rest(line.Text, key));
+            if (challenge_.Title.empty())
+                Fail(line.Number, 0, "the title is empty");
+        } else if (key == "task") {
+            challenge_.Task.emplace_back(Rest(line.Text, key));
+        } else if (key == "goal") {
+            ReadGoal(line, words);
+        } else if (key == "step-limit") {
+            Once(stepLimitLine_, line, key);
+            WordCount(line, words, 2, "'step-limit N', as in 'step-limit 10000'");
+            challenge_.StepLimit =
+                Number<std::int64_t>(line, words[1], 1, kMaxChallengeStepLimit, "the step limit");
+        } else if (key == "median-steps") {
+            Once(medianLine_, line, key);
+            WordCount(line, words, 2, "'median-steps N', as in 'median-steps 20000'");
+            challenge_.MedianStepsBar = Number<std::int64_t>(
+                line, words[1], 1, kMaxChallengeStepLimit, "the bar for the median steps");
+        } else if (key == "board") {
+            if (words.size() == 1)
+                ReadDrawnBoard(line);
+            else
+                ReadNamedBoard(line, words[1]);
+        } else if (key == "generate") {
+            ReadGenerated(line, words);
+        } else {
+            Fail(line.Number, 1,
+                 Quoted(key) +
+                     " is no setting; use title, task, goal, step-limit, median-steps, board or "
+                     "generate");
+        }
+    }
+
+    void ReadGoal(const TextLine& line, const std::vector<Word>& words) {
+        ++goalLines_;
+        if (words.size() < 2) {
+            Fail(line.Number, 0,
+                 "a goal is written 'goal NAME': clean, halts, ends-at, facing, wall-ahead, "
+                 "no-crash or max-steps");
+        }
+        const Word& name = words[1];
+        ChallengeGoal& goal = challenge_.Goal;
+        const auto flag = [&](bool& value, const char* usage) {
+            WordCount(line, words, 2, usage);
+            if (value)
+                Fail(line.Number, name.Column, "the goal " + Quoted(name.Text) + " is given twice");
+            value = true;
+        };
+        const auto twice = [&](bool given) {
+            if (given)
+                Fail(line.Number, name.Column, "the goal " + Quoted(name.Text) + " is given twice");
+        };
+        if (name.Text == "clean") {
+            flag(goal.Clean, "'goal clean'");
+        } else if (name.Text == "halts") {
+            flag(goal.Halts, "'goal halts'");
+        } else if (name.Text == "wall-ahead") {
+            flag(goal.WallAhead, "'goal wall-ahead'");
+        } else if (name.Text == "no-crash") {
+            flag(goal.NoCrash, "'goal no-crash'");
+        } else if (name.Text == "ends-at") {
+            twice(goal.EndsAt.has_value());
+            endsAtLine_ = line.Number;
+            if (words.size() == 3 && words[2].Text == "start") {
+                goal.EndsAt = EndCell{true, {}};
+                return;
+            }
+            WordCount(line, words, 4, "'goal ends-at COLUMN ROW', as in 'goal ends-at 0 0', or "
+                                      "'goal ends-at start'");
+            const auto col =
+                Number<std::int32_t>(line, words[2], 0, kMaxBoardSide - 1, "the column");
+            const auto row = Number<std::int32_t>(line, words[3], 0, kMaxBoardSide - 1, "the row");
+            goal.EndsAt = EndCell{false, Cell{col, row}};
+        } else if (name.Text == "facing") {
+            twice(goal.Facing.has_value());
+            WordCount(line, words, 3, "'goal facing HEADING', as in 'goal facing north'");
+            for (const Heading heading : Heading::All()) {
+                if (words[2].Text == heading.Name()) {
+                    goal.Facing = heading;
+                    return;
+                }
+            }
+            Fail(line.Number, words[2].Column,
+                 Quoted(words[2].Text) + " is not a heading; use north, east, south or west");
+        } else if (name.Text == "max-steps") {
+            twice(goal.MaxSteps.has_value());
+            WordCount(line, words, 3, "'goal max-steps N', as in 'goal max-steps 500'");
+            goal.MaxSteps =
+                Number<std::int64_t>(line, words[2], 1, kMaxChallengeStepLimit, "the most steps");
+        } else {
+            Fail(line.Number, name.Column,
+                 Quoted(name.Text) +
+                     " is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or "
+                     "max-steps");
+        }
+    }
+
+    void AddBoards(const TextLine& line, ChallengeBoards boards, std::int64_t count) {
+        boardCount_ += count;
+        if (boardCount_ > kMaxChallengeBoards) {
+            Fail(line.Number, 0,
+                 "a challenge checks at most " + std::to_string(kMaxChallengeBoards) +
+                     " boards, and this line brings it to " + std::to_string(boardCount_));
+        }
+        challenge_.Boards.push_back(std::move(boards));
+        boardLines_.push_back(line.Number);
+    }
+
+    void ReadNamedBoard(const TextLine& line, const Word& first) {
+        const std::string name(line.Text.substr(static_cast<std::size_t>(first.Column) - 1));
+        if (!IsChallengeBoardName(name)) {
+            Fail(line.Number, first.Column,
+                 "a board file is named by its place beside the challenge, as in 'board "
+                 "room.board' or 'board rooms/small.board'; " +
+                     Quoted(name) + " is not such a name");
+        }
+        BoardDescription board;
+        try {
+            board = loadBoard_(name);
+        } catch (const BoardFileError& error) {
+            Fail(line.Number, first.Column, "the board file " + Quoted(name) + ", " + error.what());
+        } catch (const RobotSimError& error) {
+            Fail(line.Number, first.Column, error.what());
+        }
+        AddBoards(line, NamedBoard{name, std::move(board)}, 1);
+    }
+
+    // The lines after "board" up to "end", read by the board file's own reader as though
+    // they followed its first line, so its faults name the challenge's lines.
+    void ReadDrawnBoard(const TextLine& line) {
+        std::string text(kBoardFileHeader);
+        text += '\n';
+        while (true) {
+            if (next_ >= lines_.size()) {
+                Fail(line.Number, 0,
+                     "the board drawn from here has no line 'end' after its drawing");
+            }
+            const TextLine& drawn = lines_[next_++];
+            if (drawn.Text == "end")
+                break;
+            text += drawn.Text;
+            text += '\n';
+        }
+        try {
+            AddBoards(line, DrawnBoard{ReadBoardText(text)}, 1);
+        } catch (const BoardFileError& error) {
+            Fail(line.Number + error.FileLine() - 1, error.FileColumn(), error.Reason());
+        }
+    }
+
+    void ReadGenerated(const TextLine& line, const std::vector<Word>& words) {
+        if (words.size() != 8 || words[4].Text != "seeds" || words[6].Text != "to") {
+            Fail(line.Number, 0,
+                 "generated boards are written 'generate COLUMNS ROWS BORDERS seeds FIRST to "
+                 "LAST', as in 'generate 15 9 24 seeds 1 to 200'");
+        }
+        GeneratedBoards boards;
+        boards.Cols = Number<std::int32_t>(line, words[1], kMinBoardSide, kMaxBoardSide,
+                                           "the number of columns");
+        boards.Rows = Number<std::int32_t>(line, words[2], kMinBoardSide, kMaxBoardSide,
+                                           "the number of rows");
+        boards.Borders = Number<std::int32_t>(line, words[3], kMinBorderCount, kMaxBorderCount,
+                                              "the number of borders");
+        constexpr auto kTop = std::numeric_limits<std::uint32_t>::max();
+        boards.FirstSeed = Number<std::uint32_t>(line, words[5], 0, kTop, "a seed");
+        boards.LastSeed = Number<std::uint32_t>(line, words[7], 0, kTop, "a seed");
+        if (boards.LastSeed < boards.FirstSeed)
+            Fail(line.Number, words[7].Column, "the last seed is below the first");
+        AddBoards(line, boards, boards.Count());
+    }
+
+    const BoardFileLoader& loadBoard_;
+    std::vector<TextLine> lines_;
+    std::size_t next_ = 0;
+    Challenge challenge_;
+    int titleLine_ = 0;
+    int stepLimitLine_ = 0;
+    int medianLine_ = 0;
+    int goalLines_ = 0;
+    int endsAtLine_ = 0;
+    std::vector<int> boardLines_;  // where each entry of the boards was given
+    std::int64_t boardCount_ = 0;
+};
+
+void WriteGoal(std::string& text, const ChallengeGoal& goal) {
+    if (goal.Clean)
+        text += "goal clean\n";
+    if (goal.Halts)
+        text += "goal halts\n";
+    if (goal.EndsAt) {
+        text += goal.EndsAt->Start ? std::string("goal ends-at start\n")
+                                   : "goal ends-at " + std::to_string(goal.EndsAt->At.Col) + " " +
+                                         std::to_string(goal.EndsAt->At.Row) + "\n";
+    }
+    if (goal.Facing)
+        text += "goal facing " + std::string(goal.Facing->Name()) + "\n";
+    if (goal.WallAhead)
+        text += "goal wall-ahead\n";
+    if (goal.NoCrash)
+        text += "goal no-crash\n";
+    if (goal.MaxSteps)
+        text += "goal max-steps " + std::to_string(*goal.MaxSteps) + "\n";
+}
+
+struct BoardsWriter {
+    std::string& Text;
+    void operator()(const NamedBoard& board) const { Text += "board " + board.Name + "\n"; }
+    void operator()(const DrawnBoard& board) const {
+        Text += "board\n" + WriteBoardBody(board.Board) + "end\n";
+    }
+    void operator()(const GeneratedBoards& boards) const {
+        Text += "generate " + std::to_string(boards.Cols) + " " + std::to_string(boards.Rows) +
+                " " + std::to_string(boards.Borders) + " seeds " +
+                std::to_string(boards.FirstSeed) + " to " + std::to_string(boards.LastSeed) +
+                "\n";
+    }
+};
+
+}  // namespace
+
+ChallengeFileError::ChallengeFileError(int line, int column, const std::string& reason)
+    : RobotSimError("Line " + std::to_string(line) +
+                    (column > 0 ? ", column " + std::to_string(column) : std::string()) + ": " +
+                    reason),
+      line_(line),
+      column_(column),
+      reason_(reason) {}
+
+bool IsChallengeBoardName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || !name.ends_with(kBoardFileExtension) ||
+        name.size() == kBoardFileExtension.size()) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." || part.find('\\') != part.npos)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+Challenge ReadChallengeText(std::string_view text, const BoardFileLoader& loadBoard) {
+    if (text.size() > kChallengeFileCapacity) {
+        int line = 1;
+        for (std::size_t i = 0; i < kChallengeFileCapacity; ++i)
+            line += text[i] == '\n' ? 1 : 0;
+        throw ChallengeFileError(line, 0, "the file goes on past 256 KiB");
+    }
+    return Reader(WithoutByteOrderMark(text), loadBoard).Read();
+}
+
+std::string WriteChallengeText(const Challenge& challenge) {
+    std::string text(kChallengeFileHeader);
+    text += "\ntitle " + challenge.Title + "\n";
+    for (const std::string& line : challenge.Task)
+        text += line.empty() ? std::string("task\n") : "task " + line + "\n";
+    WriteGoal(text, challenge.Goal);
+    text += "step-limit " + std::to_string(challenge.StepLimit) + "\n";
+    if (challenge.MedianStepsBar)
+        text += "median-steps " + std::to_string(*challenge.MedianStepsBar) + "\n";
+    for (const ChallengeBoards& boards : challenge.Boards)
+        std::visit(BoardsWriter{text}, boards);
+    return text;
+}
+
+Challenge LoadChallengeFile(const std::string& name) {
+    const std::string text = ReadFileBytes(name, kChallengeFileCapacity);
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    return ReadChallengeText(text, [&](const std::string& board) {
+        return LoadBoardFile((folder / board).string());
+    });
+}
+
+void SaveChallengeFile(const std::string& name, const Challenge& challenge) {
+    WriteFileAtomically(name, WriteChallengeText(challenge));
+}
+
+}  // namespace robotsim
