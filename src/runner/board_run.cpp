@@ -100,6 +100,8 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
     if (watch.StepsDone)
         watch.StepsDone->store(result.Steps, std::memory_order_relaxed);
     result.Marked = board.MarkedCellCount();
+    if (settings.KeepEndBoard)
+        result.EndBoard = board.Describe();
     if (settings.Draw)
         result.Picture = std::move(board.Picture());
     return result;

@@ -45,6 +45,7 @@ struct BoardRunSettings {
     // the coin flips.
     const BoardDescription* Board = nullptr;
     bool KeepStartBoard = false;  // keep the board as the run found it, to save it
+    bool KeepEndBoard = false;    // and as it left it, to judge where the robot ended
 };
 
 // What may watch a run from another thread: the batch's stop, which ends the run at its next
@@ -68,6 +69,7 @@ struct BoardResult {
     std::optional<std::int64_t> MsToClean;
     std::optional<Canvas> Picture;
     std::optional<BoardDescription> StartBoard;
+    std::optional<BoardDescription> EndBoard;
 };
 
 // Seeds the random source with seed exactly as the window seeds it from the clock, generates

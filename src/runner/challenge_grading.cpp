@@ -1,0 +1,224 @@
+#include "runner/challenge_grading.h"
+
+#include <utility>
+
+#include "runtime/random_source.h"
+#include "world/board.h"
+#include "world/reachable_cells.h"
+
+namespace robotsim {
+namespace {
+
+std::string Steps(std::int64_t n) {
+    return std::to_string(n) + (n == 1 ? " step" : " steps");
+}
+
+// The cells the robot could reach from its start that are not cleaned at the end.
+std::int32_t CellsLeft(const BoardDescription& start, const BoardDescription& end) {
+    if (!start.Robot)
+        return 0;
+    const std::vector<bool> reachable =
+        ReachableCells(start.Borders, start.Robot->Col, start.Robot->Row);
+    std::int32_t left = 0;
+    std::size_t i = 0;
+    for (const std::int32_t mark : end.Marks) {
+        if (i < reachable.size() && reachable[i] && mark == 0)
+            ++left;
+        ++i;
+    }
+    return left;
+}
+
+std::string CellText(Cell cell) {
+    return std::to_string(cell.Col) + " " + std::to_string(cell.Row);
+}
+
+}  // namespace
+
+std::vector<ChallengeRun> ChallengeRuns(const Challenge& challenge) {
+    std::vector<ChallengeRun> runs;
+    std::uint32_t entry = 0;
+    for (const ChallengeBoards& boards : challenge.Boards) {
+        ++entry;
+        if (const auto* named = std::get_if<NamedBoard>(&boards)) {
+            runs.push_back(ChallengeRun{named->Name, entry, &named->Board, named->Board.Cols,
+                                        named->Board.Rows, 0});
+        } else if (const auto* drawn = std::get_if<DrawnBoard>(&boards)) {
+            runs.push_back(ChallengeRun{"board " + std::to_string(entry), entry, &drawn->Board,
+                                        drawn->Board.Cols, drawn->Board.Rows, 0});
+        } else {
+            const auto& generated = std::get<GeneratedBoards>(boards);
+            for (std::int64_t k = 0; k < generated.Count(); ++k) {
+                const auto seed = static_cast<std::uint32_t>(generated.FirstSeed + k);
+                runs.push_back(ChallengeRun{"seed " + std::to_string(seed), seed, nullptr,
+                                            generated.Cols, generated.Rows, generated.Borders});
+            }
+        }
+    }
+    return runs;
+}
+
+BoardDescription ChallengeBoardAt(const ChallengeRun& run) {
+    if (run.Board)
+        return *run.Board;
+    SplitMixRandom random(run.Seed);
+    Board board(random);
+    board.SetDrawing(false);
+    board.GenerateBoard(run.Cols, run.Rows, run.Borders);
+    return board.Describe();
+}
+
+const char* FailReasonName(FailReason reason) {
+    switch (reason) {
+        case FailReason::None:
+            return "";
+        case FailReason::Crashed:
+            return "crashed";
+        case FailReason::Error:
+            return "error";
+        case FailReason::StepLimit:
+            return "step limit";
+        case FailReason::TooManySteps:
+            return "too many steps";
+        case FailReason::NotClean:
+            return "not clean";
+        case FailReason::WrongCell:
+            return "wrong cell";
+        case FailReason::WrongHeading:
+            return "wrong heading";
+        case FailReason::WayAheadOpen:
+            return "way ahead open";
+        case FailReason::MedianSteps:
+            return "median steps";
+        case FailReason::Cancelled:
+            return "cancelled";
+        case FailReason::LoadError:
+            return "load error";
+    }
+    return "?";
+}
+
+BoardRunSettings ChallengeRunSettings(const Challenge& challenge, const ChallengeRun& run) {
+    BoardRunSettings settings;
+    settings.Cols = run.Cols;
+    settings.Rows = run.Rows;
+    settings.Borders = run.Borders;
+    settings.Board = run.Board;
+    settings.MaxSteps = challenge.StepLimit;
+    settings.UntilClean = challenge.Goal.Clean && !challenge.Goal.NeedsHalt();
+    settings.KeepStartBoard = true;
+    settings.KeepEndBoard = true;
+    return settings;
+}
+
+BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
+    const ChallengeGoal& goal = challenge.Goal;
+    const auto fail = [](FailReason reason, std::string why) {
+        return BoardGrade{reason, std::move(why)};
+    };
+    switch (result.Outcome) {
+        case RunOutcome::Crashed:
+            return fail(FailReason::Crashed, "crashed at step " + std::to_string(result.Steps));
+        case RunOutcome::Error:
+            return fail(FailReason::Error,
+                        "an error at step " + std::to_string(result.Steps) + ": " + result.Message);
+        case RunOutcome::Interrupted:
+            return fail(FailReason::Cancelled, "cancelled");
+        default:
+            break;
+    }
+    const bool halted = result.Outcome == RunOutcome::Halted;
+    if (goal.NeedsHalt() && !halted) {
+        return fail(FailReason::StepLimit, "still running at the step limit of " +
+                                               Steps(challenge.StepLimit) + "; it must halt");
+    }
+    if (goal.Clean && result.StartBoard && result.EndBoard) {
+        const std::int32_t left = CellsLeft(*result.StartBoard, *result.EndBoard);
+        if (left > 0) {
+            const std::string cells = std::to_string(left) +
+                                      (left == 1 ? " reachable cell" : " reachable cells") +
+                                      " left";
+            return fail(FailReason::NotClean,
+                        halted ? "halted with " + cells
+                               : cells + " at the step limit of " + Steps(challenge.StepLimit));
+        }
+    }
+    const std::optional<Cell> at = result.EndBoard ? result.EndBoard->Robot : std::nullopt;
+    if (goal.EndsAt && at && result.StartBoard && result.StartBoard->Robot) {
+        const Cell target = goal.EndsAt->Start ? *result.StartBoard->Robot : goal.EndsAt->At;
+        if (*at != target) {
+            return fail(FailReason::WrongCell, "halted on cell " + CellText(*at) + ", not on " +
+                                                   CellText(target) +
+                                                   (goal.EndsAt->Start ? ", where it started" : ""));
+        }
+    }
+    if (goal.Facing && at && result.EndBoard->RobotHeading != *goal.Facing) {
+        return fail(FailReason::WrongHeading,
+                    "halted facing " + std::string(result.EndBoard->RobotHeading.Name()) +
+                        ", not " + std::string(goal.Facing->Name()));
+    }
+    if (goal.WallAhead && at && !HasWall(result.EndBoard->Borders, *at, result.EndBoard->RobotHeading))
+        return fail(FailReason::WayAheadOpen, "halted with the way ahead open, not at a wall");
+    if (goal.MaxSteps && result.Steps > *goal.MaxSteps) {
+        return fail(FailReason::TooManySteps, "took " + Steps(result.Steps) + "; at most " +
+                                                  std::to_string(*goal.MaxSteps) + " are allowed");
+    }
+    return {};
+}
+
+BoardVerdict CheckBoard(const ProgramStore& program, const Challenge& challenge,
+                        const ChallengeRun& run, RunWatch watch) {
+    BoardVerdict verdict;
+    verdict.Result = RunOnBoard(program, ChallengeRunSettings(challenge, run), run.Seed, nullptr, watch);
+    verdict.Grade = GradeBoard(challenge, verdict.Result);
+    verdict.Result.StartBoard.reset();
+    verdict.Result.EndBoard.reset();
+    return verdict;
+}
+
+GradeBuilder::GradeBuilder(const Challenge& challenge, std::string program)
+    : challenge_(challenge) {
+    grade_.Program = std::move(program);
+}
+
+void GradeBuilder::Add(std::int64_t index, const ChallengeRun& run, const BoardGrade& grade,
+                       std::int64_t steps) {
+    ++grade_.Boards;
+    steps_.Add(steps);
+    if (grade.Passed()) {
+        ++grade_.BoardsPassed;
+    } else if (!grade_.FirstFailing) {
+        grade_.FirstFailing = index;
+        grade_.FirstFailingLabel = run.Label;
+        grade_.Failure = grade;
+    }
+}
+
+ProgramGrade GradeBuilder::Grade(bool cancelled) const {
+    ProgramGrade grade = grade_;
+    grade.MedianSteps = steps_.Median();
+    grade.MeanSteps = steps_.Mean();
+    if (cancelled && !grade.FirstFailing) {
+        grade.Failure = BoardGrade{FailReason::Cancelled, "cancelled after " +
+                                                              std::to_string(grade.Boards) +
+                                                              " boards"};
+    } else if (!grade.FirstFailing && challenge_.MedianStepsBar && grade.MedianSteps &&
+               *grade.MedianSteps > static_cast<double>(*challenge_.MedianStepsBar)) {
+        grade.Failure = BoardGrade{
+            FailReason::MedianSteps,
+            "every board passed, but with a median of " +
+                std::to_string(static_cast<std::int64_t>(*grade.MedianSteps)) +
+                " steps, above the bar of " + std::to_string(*challenge_.MedianStepsBar)};
+    }
+    grade.Passed = grade.Failure.Passed() && grade.Boards > 0;
+    return grade;
+}
+
+ProgramGrade LoadFailure(std::string program, std::string error) {
+    ProgramGrade grade;
+    grade.Program = std::move(program);
+    grade.Failure = BoardGrade{FailReason::LoadError, std::move(error)};
+    return grade;
+}
+
+}  // namespace robotsim

@@ -1,0 +1,154 @@
+#include "runner/challenge_grading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program/program_text.h"
+#include "runtime/program_file.h"
+#include "runtime/text_lines.h"
+#include "world/board_file.h"
+#include "world/challenge_file.h"
+
+namespace robotsim {
+namespace {
+
+ProgramStore Program(std::string_view text) {
+    ProgramStore store;
+    LoadProgram(store, LineList::FromText(text));
+    return store;
+}
+
+ProgramGrade Grade(const Challenge& challenge, const ProgramStore& program) {
+    GradeBuilder builder(challenge, "program");
+    const std::vector<ChallengeRun> runs = ChallengeRuns(challenge);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const BoardVerdict verdict = CheckBoard(program, challenge, runs[i]);
+        builder.Add(static_cast<std::int64_t>(i), runs[i], verdict.Grade, verdict.Result.Steps);
+    }
+    return builder.Grade();
+}
+
+// A corridor of four cells along the top row, the robot at its left end facing east.
+const std::string kCorridor =
+    "board\n"
+    "size 4 2\n"
+    "robot 0 0 east\n"
+    "+---+---+---+---+\n"
+    "|               |\n"
+    "+---+---+---+---+\n"
+    "|               |\n"
+    "+---+---+---+---+\n"
+    "end\n";
+
+Challenge On(const std::string& goals, const std::string& limits = "step-limit 100\n") {
+    return ReadChallengeText("robotsim challenge 1\ntitle t\n" + goals + limits + kCorridor,
+                             nullptr);
+}
+
+TEST(ChallengeGradingTest, EachGoalFailsWithItsReason) {
+    struct Case {
+        std::string Goals;
+        std::string Program;
+        FailReason Reason;
+        std::string Why;
+    };
+    const std::vector<Case> cases = {
+        {"goal clean\n", "00Clean\n01CanGo(00,-1)\n", FailReason::None, ""},
+        {"goal clean\n", "00CanGo(01,-1)\n01Clean\n02Can(00,00)\n", FailReason::NotClean,
+         "halted with 1 reachable cell left"},
+        {"goal clean\n", "00Left\n01Can(00,00)\n", FailReason::NotClean,
+         "4 reachable cells left at the step limit of 100 steps"},
+        {"goal no-crash\n", "00Go\n01Can(00,00)\n", FailReason::Crashed, "crashed at step 7"},
+        {"goal no-crash\n", "00Left\n01Can(00,00)\n", FailReason::None, ""},
+        {"goal halts\n", "00Can(00,00)\n", FailReason::StepLimit,
+         "still running at the step limit of 100 steps; it must halt"},
+        {"goal halts\n", "00Can(00,100)\n", FailReason::Error,
+         "an error at step 1: Slot 00: jump target 100 is not a slot; use 00 to 99, or -1 to "
+         "halt"},
+        {"goal ends-at 3 0\n", "00CanGo(00,-1)\n", FailReason::None, ""},
+        {"goal ends-at start\n", "00CanGo(00,-1)\n", FailReason::WrongCell,
+         "halted on cell 3 0, not on 0 0, where it started"},
+        {"goal facing west\n", "00Right\n", FailReason::WrongHeading,
+         "halted facing south, not west"},
+        {"goal wall-ahead\n", "00Go\n", FailReason::WayAheadOpen,
+         "halted with the way ahead open, not at a wall"},
+        {"goal wall-ahead\n", "00Left\n", FailReason::None, ""},
+        {"goal clean\ngoal max-steps 5\n", "00Clean\n01CanGo(00,-1)\n", FailReason::TooManySteps,
+         "took 7 steps; at most 5 are allowed"},
+    };
+    for (const Case& c : cases) {
+        const ProgramGrade grade = Grade(On(c.Goals), Program(c.Program));
+        EXPECT_EQ(grade.Failure.Reason, c.Reason) << c.Goals << c.Program << grade.Failure.Why;
+        EXPECT_EQ(grade.Failure.Why, c.Why) << c.Goals << c.Program;
+        EXPECT_EQ(grade.Passed, c.Reason == FailReason::None);
+        EXPECT_EQ(grade.FirstFailingLabel, c.Reason == FailReason::None ? "" : "board 1");
+    }
+}
+
+TEST(ChallengeGradingTest, ACleanRunStopsOnceCleanUnlessItMustHalt) {
+    const ProgramStore program = Program("00Clean\n01CanGo(00,02)\n02Can(02,02)\n");
+    EXPECT_TRUE(Grade(On("goal clean\n"), program).Passed);
+    const ProgramGrade halting = Grade(On("goal clean\ngoal halts\n"), program);
+    EXPECT_EQ(halting.Failure.Reason, FailReason::StepLimit);
+}
+
+TEST(ChallengeGradingTest, TheMedianBarFailsAChallengeWhoseBoardsAllPass) {
+    const ProgramStore program = Program("00Clean\n01CanGo(00,-1)\n");
+    const ProgramGrade grade = Grade(On("goal clean\n", "step-limit 100\nmedian-steps 5\n"), program);
+    EXPECT_FALSE(grade.Passed);
+    EXPECT_EQ(grade.BoardsPassed, 1);
+    EXPECT_EQ(grade.Failure.Reason, FailReason::MedianSteps);
+    EXPECT_EQ(grade.Failure.Why, "every board passed, but with a median of 7 steps, above the bar of 5");
+    EXPECT_TRUE(Grade(On("goal clean\n", "step-limit 100\nmedian-steps 7\n"), program).Passed);
+}
+
+TEST(ChallengeGradingTest, GeneratedBoardsAreTheRunnersBoardsOfTheirSeeds) {
+    const Challenge challenge = ReadChallengeText(
+        "robotsim challenge 1\ntitle t\ngoal no-crash\ngenerate 6 5 3 seeds 41 to 43\n", nullptr);
+    const std::vector<ChallengeRun> runs = ChallengeRuns(challenge);
+    ASSERT_EQ(runs.size(), 3U);
+    EXPECT_EQ(runs[2].Label, "seed 43");
+    BoardRunSettings settings;
+    settings.Cols = 6;
+    settings.Rows = 5;
+    settings.Borders = 3;
+    settings.KeepStartBoard = true;
+    const BoardResult made = RunOnBoard(Program("00Left\n"), settings, 43);
+    EXPECT_EQ(ChallengeBoardAt(runs[2]), *made.StartBoard);
+}
+
+// The shipped challenges: each sample solution passes, and each wrong program fails for the
+// mistake it makes.
+TEST(ChallengeGradingTest, TheShippedChallengesPassTheirSolutionsAndFailTheirMistakes) {
+    struct Case {
+        const char* Name;
+        FailReason Wrong;
+    };
+    for (const Case& c : {Case{"1-walk-to-a-wall", FailReason::Crashed},
+                          Case{"2-clean-a-corridor", FailReason::NotClean},
+                          Case{"3-clean-an-open-room", FailReason::NotClean},
+                          Case{"4-clean-any-room", FailReason::NotClean},
+                          Case{"5-back-to-start", FailReason::WrongCell}}) {
+        const std::string folder = ROBOTSIM_CHALLENGES;
+        const Challenge challenge = LoadChallengeFile(folder + "/" + c.Name + ".challenge");
+        const auto program = [&](const char* kind) {
+            return Program(ReadProgramText(folder + "/examples/" + c.Name + "." + kind + ".txt"));
+        };
+        const ProgramGrade solved = Grade(challenge, program("solution"));
+        EXPECT_TRUE(solved.Passed) << c.Name << ": " << solved.FirstFailingLabel << ": "
+                                   << solved.Failure.Why;
+        EXPECT_EQ(solved.BoardsPassed, solved.Boards);
+        const ProgramGrade wrong = Grade(challenge, program("wrong"));
+        EXPECT_FALSE(wrong.Passed) << c.Name;
+        EXPECT_EQ(wrong.Failure.Reason, c.Wrong) << c.Name << ": " << wrong.Failure.Why;
+        // The shipped files are as the program writes them.
+        EXPECT_EQ(WriteChallengeText(challenge),
+                  ReadProgramText(folder + "/" + c.Name + ".challenge"))
+            << c.Name;
+    }
+}
+
+}  // namespace
+}  // namespace robotsim
