@@ -26,6 +26,8 @@ std::string CsvCell(const Field& field) {
         case Field::Kind::Decimal:
         case Field::Kind::Percent:
             return OneDecimal(field.Decimal, "");
+        case Field::Kind::Flag:
+            return field.Whole.value_or(0) != 0 ? "yes" : "no";
         case Field::Kind::Text:
             break;
     }
@@ -86,6 +88,17 @@ class CsvWriter final : public ReportWriter {
         int rank = 0;
         for (const LeagueRow& row : rows)
             Line(s_.Out, LeagueColumns(), RankedRow{++rank, row});
+    }
+
+    void Grade(const ProgramGrade& grade) override {
+        Header(s_.Summary, GradeColumns());
+        Line(s_.Summary, GradeColumns(), grade);
+    }
+
+    void Class(const std::vector<ProgramGrade>& grades) override {
+        Header(s_.Out, GradeColumns());
+        for (const ProgramGrade& grade : grades)
+            Line(s_.Out, GradeColumns(), grade);
     }
 
     void Finish() override {}

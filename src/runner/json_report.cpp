@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "runner/report_columns.h"
 #include "runner/report_writer.h"
 
@@ -20,6 +22,8 @@ Json JsonValue(const Field& field) {
         case Field::Kind::Decimal:
         case Field::Kind::Percent:
             return field.Decimal ? Json(*field.Decimal) : Json(nullptr);
+        case Field::Kind::Flag:
+            return Json(field.Whole.value_or(0) != 0);
         case Field::Kind::Text:
             break;
     }
@@ -74,7 +78,8 @@ std::string FieldsOf(const Json& record) {
 }
 
 // One JSON document, written as it goes: {"boards": [...], "summary": {...}}, a board's trace
-// inside it, or {"league": [...]}.
+// inside it, its grade on a challenge after the boards, or {"league": [...]} or
+// {"class": [...]}.
 class JsonWriter final : public ReportWriter {
   public:
     JsonWriter(const ReportStreams& streams, bool trace) : s_(streams), trace_(trace) {}
@@ -117,6 +122,25 @@ class JsonWriter final : public ReportWriter {
         league_ = true;
     }
 
+    void Grade(const ProgramGrade& grade) override {
+        if (&s_.Summary != &s_.Out) {
+            s_.Summary << Dump(Record(GradeColumns(), grade)) << '\n';
+            return;
+        }
+        OpenBoards();
+        CloseBoards();
+        s_.Out << ",\n\"grade\": " << Dump(Record(GradeColumns(), grade));
+    }
+
+    void Class(const std::vector<ProgramGrade>& grades) override {
+        s_.Out << "{\"class\": [";
+        const char* separator = "\n  ";
+        for (const ProgramGrade& grade : grades)
+            s_.Out << std::exchange(separator, ",\n  ") << Dump(Record(GradeColumns(), grade));
+        s_.Out << "\n]}\n";
+        league_ = true;
+    }
+
     void Finish() override {
         if (league_)
             return;
@@ -146,7 +170,7 @@ class JsonWriter final : public ReportWriter {
     std::int64_t steps_ = 0;
 };
 
-// One JSON object a line, each with its type: "step", "board", "summary" or "league".
+// One JSON object a line, each with its type: "step", "board", "summary", "league" or "grade".
 class JsonlWriter final : public ReportWriter {
   public:
     explicit JsonlWriter(const ReportStreams& streams) : s_(streams) {}
@@ -172,6 +196,15 @@ class JsonlWriter final : public ReportWriter {
         for (const LeagueRow& row : rows) {
             s_.Out << Dump(Joined(Json{{"type", "league"}}, LeagueRecord(++rank, row))) << '\n';
         }
+    }
+
+    void Grade(const ProgramGrade& grade) override {
+        s_.Summary << Dump(Joined(Json{{"type", "grade"}}, Record(GradeColumns(), grade))) << '\n';
+    }
+
+    void Class(const std::vector<ProgramGrade>& grades) override {
+        for (const ProgramGrade& grade : grades)
+            s_.Out << Dump(Joined(Json{{"type", "grade"}}, Record(GradeColumns(), grade))) << '\n';
     }
 
     void Finish() override {}

@@ -18,6 +18,9 @@ Field Decimal(const std::optional<double>& value) {
 Field Percent(double value) {
     return Field{Field::Kind::Percent, std::nullopt, value, {}};
 }
+Field Flag(bool value) {
+    return Field{Field::Kind::Flag, value ? 1 : 0, std::nullopt, {}};
+}
 Field Text(std::string text) {
     return Field{Field::Kind::Text, std::nullopt, std::nullopt, std::move(text)};
 }
@@ -88,7 +91,26 @@ const Column<RankedRow> kLeague[] = {
     {"errors", "errors", 8, 0, [](const L& r) { return Whole(r.Row.Summary.Errors); }},
 };
 
+using G = ProgramGrade;
+const Column<ProgramGrade> kGrade[] = {
+    {"program", "program", -7, 0, [](const G& g) { return Text(g.Program); }, nullptr, false,
+     true},
+    {"passed", "passed", 8, 0, [](const G& g) { return Flag(g.Passed); }},
+    {"boards_passed", "boards passed", 15, 0, [](const G& g) { return Whole(g.BoardsPassed); }},
+    {"boards", "of", 7, 0, [](const G& g) { return Whole(g.Boards); }},
+    {"median_steps", "median steps", 14, 0, [](const G& g) { return Decimal(g.MedianSteps); }},
+    {"mean_steps", "mean", 10, 0, [](const G& g) { return Decimal(g.MeanSteps); }},
+    {"first_failing", "first failing", -13, 2,
+     [](const G& g) { return Text(g.FirstFailingLabel); }, "-", false, true},
+    {"reason", nullptr, 0, 0, [](const G& g) { return Text(FailReasonName(g.Failure.Reason)); }},
+    {"why", "why", 0, 2, [](const G& g) { return Text(g.Failure.Why); }, nullptr, true},
+};
+
 }  // namespace
+
+std::span<const Column<ProgramGrade>> GradeColumns() {
+    return kGrade;
+}
 
 std::span<const Column<TraceRow>> TraceColumns() {
     return kTrace;

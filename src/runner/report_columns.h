@@ -7,6 +7,7 @@
 
 #include "runner/batch_summary.h"
 #include "runner/board_run.h"
+#include "runner/challenge_grading.h"
 #include "runner/league.h"
 
 namespace robotsim {
@@ -15,7 +16,7 @@ namespace robotsim {
 // number (missing: none yet), a figure to one decimal (missing: none), a share in percent, or
 // a text.
 struct Field {
-    enum class Kind { Whole, Decimal, Percent, Text };
+    enum class Kind { Whole, Decimal, Percent, Text, Flag };  // a flag: Whole 1 or 0
     Kind What = Kind::Whole;
     std::optional<std::int64_t> Whole;
     std::optional<double> Decimal;  // also the percent
@@ -53,6 +54,7 @@ std::span<const Column<TraceRow>> TraceColumns();
 std::span<const Column<BoardResult>> BoardColumns();
 std::span<const Column<BatchSummary>> SummaryColumns();
 std::span<const Column<RankedRow>> LeagueColumns();
+std::span<const Column<ProgramGrade>> GradeColumns();
 
 // The share of a batch's boards that were cleaned, in percent.
 double CleanedPercent(const BatchSummary& summary);

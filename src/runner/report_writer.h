@@ -7,6 +7,7 @@
 
 #include "runner/batch_summary.h"
 #include "runner/board_run.h"
+#include "runner/challenge_grading.h"
 #include "runner/league.h"
 #include "runner/runner_options.h"
 
@@ -25,6 +26,10 @@ class ReportWriter {
     // The summary of a batch of boards, or the ranking of a league.
     virtual void Summary(const BatchSummary& summary) = 0;
     virtual void League(const std::vector<LeagueRow>& rows) = 0;
+    // One program's grade on a challenge, after its boards, where a summary goes; or a
+    // class's grades, one program a row, as the one table.
+    virtual void Grade(const ProgramGrade& grade) = 0;
+    virtual void Class(const std::vector<ProgramGrade>& grades) = 0;
     // Closes what the format keeps open (a JSON document).
     virtual void Finish() = 0;
 };

@@ -13,6 +13,7 @@
 #include "runner/batch_stop.h"
 #include "runner/batch_summary.h"
 #include "runner/board_run.h"
+#include "runner/challenge_batch.h"
 #include "runner/league.h"
 #include "runner/ordered_pool.h"
 #include "runner/progress_line.h"
@@ -83,7 +84,8 @@ int ThreadsFor(const RunnerOptions& options) {
 // Reads the options and the files they name. Gives the exit code when the runner is done
 // already (help shown, or an error reported).
 std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream& out,
-                              std::ostream& err, RunnerInputs& inputs) {
+                              std::ostream& err, const RunnerEnvironment& environment,
+                              RunnerInputs& inputs) {
     RunnerOptions& options = inputs.Options;
     try {
         options = ParseArguments(args);
@@ -99,6 +101,8 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
         out << "robotsim-run " << kVersion << '\n';
         return kExitDone;
     }
+    if (options.Challenge)
+        return GradeChallenge(options, out, err, environment);
 
     inputs.Programs.resize(options.ProgramFiles.size());
     for (std::size_t p = 0; p < inputs.Programs.size(); ++p) {
@@ -249,7 +253,7 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
 int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                const RunnerEnvironment& environment) {
     RunnerInputs inputs;
-    if (const std::optional<int> done = ReadInputs(args, out, err, inputs))
+    if (const std::optional<int> done = ReadInputs(args, out, err, environment, inputs))
         return *done;
     const std::unique_ptr<BatchOutcome> batch = RunBatch(inputs, out, err, environment);
     return WriteOutputs(inputs, *batch, out, err);

@@ -95,6 +95,15 @@ const OptionRow kOptions[] = {
      [](Options& o, Text option, Text value) { o.SaveBoard = FileName(option, value); }},
     {"--plot", "FILE", "draw the distribution of steps to clean as an SVG picture\n",
      [](Options& o, Text option, Text value) { o.Plot = FileName(option, value); }},
+    {"--challenge", "FILE",
+     "grade the programs against a challenge: its boards, goal and\n"
+     "step limit; one program's boards and grade, or with several\n"
+     "(a class) one row a program\n",
+     [](Options& o, Text option, Text value) { o.Challenge = FileName(option, value); }},
+    {"--shrink", "FILE",
+     "with --challenge: write the smallest board found on which the\n"
+     "program still fails as on its first failing board\n",
+     [](Options& o, Text option, Text value) { o.Shrink = FileName(option, value); }},
     {"--help", nullptr, "show this text and exit\n", [](Options& o, Text, Text) { o.Help = true; }},
     {"--version", nullptr, "show the version and exit\n",
      [](Options& o, Text, Text) { o.Version = true; }},
@@ -132,6 +141,25 @@ void CheckCombinations(const RunnerOptions& options) {
     }
     if (options.Trace)
         oneProgram("--trace");
+    if (options.Challenge) {
+        for (const std::string& option : options.Given) {
+            for (const char* board : {"--cols", "--rows", "--borders", "--board", "--seed",
+                                      "--max-steps", "--until-clean", "--boards", "--trace",
+                                      "--png", "--save-board", "--plot"}) {
+                if (option == board) {
+                    throw UsageError("--challenge gives the boards and the step limit; it "
+                                     "cannot go with " +
+                                     option);
+                }
+            }
+        }
+    }
+    if (options.Shrink) {
+        if (!options.Challenge)
+            throw UsageError("--shrink needs --challenge");
+        if (options.ProgramFiles.size() > 1)
+            throw UsageError("--shrink needs a single program file");
+    }
     if (options.Board && options.BoardSizeGiven) {
         throw UsageError("--board gives the board; it cannot go with --cols, --rows or --borders");
     }
@@ -155,6 +183,7 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
                 value = args[++i];
             }
             row->Apply(options, arg, value);
+            options.Given.push_back(row->Name);
         } else if (arg.starts_with("-") && arg != "-") {
             throw UsageError("unknown option '" + arg + "'");
         } else {
@@ -168,7 +197,8 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
 
 std::string_view UsageIntro() {
     return "Runs robot programs on generated boards, without a window. With two or more\n"
-           "programs, runs each on the same boards and ranks them in a league.\n";
+           "programs, runs each on the same boards and ranks them in a league. With a\n"
+           "challenge, grades each program on the challenge's boards.\n";
 }
 
 std::string_view UsageOutputs() {
@@ -179,15 +209,17 @@ std::string_view UsageOutputs() {
 }
 
 std::string_view UsageExitCodes() {
-    return "Exit codes: 0 done, 1 a program file could not be loaded or an output not\n"
-           "written, 2 the command line was wrong, 130 and 143 interrupted by SIGINT and\n"
-           "SIGTERM (the boards finished so far are reported).\n";
+    return "Exit codes: 0 done (with --challenge: every program passed), 1 a file could not\n"
+           "be loaded or an output not written, 2 the command line was wrong, 3 a program\n"
+           "failed the challenge (or, in a class, could not be loaded), 130 and 143\n"
+           "interrupted by SIGINT and SIGTERM (the boards finished so far are reported).\n";
 }
 
 std::string UsageText() {
     // Each option's help starts in this column, its further lines below it.
     constexpr std::size_t kHelpColumn = 19;
-    std::string text = "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n";
+    std::string text = "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
+                       "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n";
     text += UsageIntro();
     text += '\n';
     for (const OptionRow& row : kOptions) {

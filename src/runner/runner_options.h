@@ -38,11 +38,14 @@ struct RunnerOptions {
     std::optional<std::string> Plot;
     std::optional<std::string> Board;
     std::optional<std::string> SaveBoard;
+    std::optional<std::string> Challenge;  // grade the programs against it
+    std::optional<std::string> Shrink;     // where the smallest failing board goes
     bool Help = false;
     bool Version = false;
     bool BoardSizeGiven = false;  // --cols, --rows or --borders
+    std::vector<std::string> Given;  // every option on the command line, in its order
 
-    bool League() const { return ProgramFiles.size() > 1; }
+    bool League() const { return ProgramFiles.size() > 1 && !Challenge; }
 };
 
 // One option of robotsim-run: how it is written, what it does, and how it changes the options.

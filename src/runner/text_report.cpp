@@ -17,6 +17,8 @@ std::string Cell(const Column<Row>& column, const Field& field) {
             return OneDecimal(field.Decimal, "-");
         case Field::Kind::Percent:
             return OneDecimal(field.Decimal, "-") + "%";
+        case Field::Kind::Flag:
+            return field.Whole.value_or(0) != 0 ? "yes" : "no";
         case Field::Kind::Text:
             break;
     }
@@ -137,9 +139,25 @@ class TextWriter final : public ReportWriter {
             table.Line(s_.Out, row);
     }
 
+    void Grade(const ProgramGrade& grade) override {
+        std::ostream& out = s_.Summary;
+        if (&out == &s_.Out)
+            out << '\n';
+        Table(out, std::vector<ProgramGrade>{grade});
+    }
+
+    void Class(const std::vector<ProgramGrade>& grades) override { Table(s_.Out, grades); }
+
     void Finish() override {}
 
   private:
+    static void Table(std::ostream& out, const std::vector<ProgramGrade>& grades) {
+        const TextTable<ProgramGrade> table(GradeColumns(), grades);
+        table.Header(out);
+        for (const ProgramGrade& grade : grades)
+            table.Line(out, grade);
+    }
+
     ReportStreams s_;
     bool trace_;
     bool traceHeader_ = false;

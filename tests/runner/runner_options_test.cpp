@@ -102,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "--format is text, csv, json or jsonl, not 'xml'"},
         BadArguments{{"p.txt", "--png", ""}, "--png needs a file name"},
         BadArguments{{"p.txt", "--png", "a.png", "--boards", "2"},
-                     "--png is about one board; it cannot go with --boards above 1"}));
+                     "--png is about one board; it cannot go with --boards above 1"},
+        BadArguments{{"p.txt", "--challenge", "c.challenge", "--seed", "3"},
+                     "--challenge gives the boards and the step limit; it cannot go with --seed"},
+        BadArguments{{"--max-steps", "9", "--challenge", "c.challenge", "p.txt"},
+                     "--challenge gives the boards and the step limit; it cannot go with "
+                     "--max-steps"},
+        BadArguments{{"p.txt", "--shrink", "s.board"}, "--shrink needs --challenge"},
+        BadArguments{{"p.txt", "q.txt", "--challenge", "c.challenge", "--shrink", "s.board"},
+                     "--shrink needs a single program file"}));
 
 // --help is made from the option table: every option it can read is listed with its value,
 // and what it says of the summaries is what the writers do.
@@ -116,7 +124,9 @@ TEST(UsageTextTest, ListsEveryOptionOfTheTable) {
         const std::vector<std::string> args = row.Value
                                                   ? std::vector<std::string>{"p.txt", row.Name, "2"}
                                                   : std::vector<std::string>{"p.txt", row.Name};
-        if (std::string(row.Name) != "--format") {
+        if (std::string(row.Name) == "--shrink") {
+            EXPECT_NO_THROW(ParseArguments({"p.txt", "--challenge", "c", row.Name, "2"}));
+        } else if (std::string(row.Name) != "--format") {
             EXPECT_NO_THROW(ParseArguments(args)) << row.Name;
         }
     }

@@ -1,0 +1,203 @@
+#include "runner/challenge_batch.h"
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "program/program_text.h"
+#include "runner/batch_stop.h"
+#include "runner/board_shrink.h"
+#include "runner/challenge_grading.h"
+#include "runner/ordered_pool.h"
+#include "runner/progress_line.h"
+#include "runner/report_writer.h"
+#include "runtime/atomic_file.h"
+#include "runtime/errors.h"
+#include "runtime/file_position.h"
+#include "runtime/program_file.h"
+#include "runtime/text_lines.h"
+#include "world/board_file.h"
+#include "world/challenge_file.h"
+
+namespace robotsim {
+namespace {
+
+std::string LoadErrorText(const std::string& file, const RobotSimError& error) {
+    if (error.HasLine())
+        return FilePositionMessage(file, error.Line() + 1, 0, error.what());
+    return "robotsim-run: " + file + ": " + error.what();
+}
+
+std::optional<Challenge> LoadChallenge(const std::string& file, std::ostream& err) {
+    try {
+        return LoadChallengeFile(file);
+    } catch (const ChallengeFileError& error) {
+        err << FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason())
+            << '\n';
+    } catch (const RobotSimError& error) {
+        err << "robotsim-run: " << file << ": " << error.what() << '\n';
+    }
+    return std::nullopt;
+}
+
+int Threads(const RunnerOptions& options) {
+    if (options.Jobs)
+        return *options.Jobs;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+std::string SizeText(const BoardDescription& board) {
+    const std::int32_t walls = InteriorWallCount(board);
+    return std::to_string(board.Cols) + " x " + std::to_string(board.Rows) + " with " +
+           std::to_string(walls) + (walls == 1 ? " wall" : " walls");
+}
+
+// Writes the smallest failing board found from the program's first failing one, and says
+// what it found on standard error.
+int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
+                       const ProgramStore& program, const ChallengeRun& failing,
+                       std::ostream& err) {
+    const BoardDescription start = ChallengeBoardAt(failing);
+    const std::optional<ShrunkBoard> shrunk =
+        ShrinkFailingBoard(program, challenge, start, failing.Seed);
+    if (!shrunk) {
+        err << "robotsim-run: cannot shrink " << failing.Label
+            << ": run on its own as a board file, the program passes it (its coin flips "
+               "fall otherwise there)\n";
+        return kExitFailed;
+    }
+    try {
+        SaveBoardFile(*options.Shrink, shrunk->Board);
+    } catch (const RobotSimError& error) {
+        err << "robotsim-run: " << error.what() << '\n';
+        return kExitFailed;
+    }
+    err << "robotsim-run: shrunk " << failing.Label << " from " << SizeText(start) << " to "
+        << SizeText(shrunk->Board) << " in " << shrunk->Tries << " runs: " << *options.Shrink
+        << " (" << shrunk->Grade.Why << ")\n"
+        << "robotsim-run: to see it fail: robotsim-run --board " << *options.Shrink
+        << " --seed " << failing.Seed << " --max-steps " << challenge.StepLimit << ' '
+        << options.ProgramFiles.front() << '\n';
+    return kExitDone;
+}
+
+}  // namespace
+
+int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream& err,
+                   const RunnerEnvironment& environment) {
+    const std::optional<Challenge> challenge = LoadChallenge(*options.Challenge, err);
+    if (!challenge)
+        return kExitFailed;
+
+    const bool alone = options.ProgramFiles.size() == 1;
+    std::vector<ProgramStore> programs;
+    std::vector<std::size_t> fileOf;  // the program file of each loaded program
+    std::vector<std::optional<ProgramGrade>> grades(options.ProgramFiles.size());
+    for (std::size_t p = 0; p < options.ProgramFiles.size(); ++p) {
+        const std::string& file = options.ProgramFiles[p];
+        ProgramStore program;
+        try {
+            LoadProgram(program, LineList::FromText(ReadProgramText(file)));
+        } catch (const RobotSimError& error) {
+            err << LoadErrorText(file, error) << '\n';
+            if (alone)
+                return kExitFailed;
+            grades[p] = LoadFailure(file, error.what());
+            continue;
+        }
+        programs.push_back(std::move(program));
+        fileOf.push_back(p);
+    }
+
+    const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge);
+    const auto runCount = static_cast<std::int64_t>(runs.size());
+    std::vector<GradeBuilder> builders;
+    for (const std::size_t p : fileOf)
+        builders.emplace_back(*challenge, options.ProgramFiles[p]);
+
+    std::ostringstream summaryFile;
+    std::ostream& summaryStream = options.Summary                       ? summaryFile
+                                  : options.Format == OutputFormat::Csv ? err
+                                                                        : out;
+    const std::unique_ptr<ReportWriter> writer =
+        MakeReportWriter(options.Format, ReportStreams{out, err, summaryStream}, false);
+    BatchStop stop(environment.Interrupt);
+    std::optional<ProgressLine> progress;
+    const auto taskCount = runCount * static_cast<std::int64_t>(programs.size());
+    if (environment.ProgressToTerminal)
+        progress.emplace(err, taskCount, challenge->StepLimit, false);
+
+    OrderedPool::Callbacks callbacks;
+    callbacks.Stop = &stop;
+    callbacks.Run = [&](std::int64_t task) {
+        const ChallengeRun& run = runs[static_cast<std::size_t>(task % runCount)];
+        return RunOnBoard(programs[static_cast<std::size_t>(task / runCount)],
+                          ChallengeRunSettings(*challenge, run), run.Seed, nullptr,
+                          RunWatch{&stop, nullptr});
+    };
+    callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
+        const std::int64_t index = task % runCount;
+        const BoardGrade grade = GradeBoard(*challenge, result);
+        if (grade.Reason != FailReason::Cancelled) {
+            builders[static_cast<std::size_t>(task / runCount)].Add(
+                index, runs[static_cast<std::size_t>(index)], grade, result.Steps);
+        }
+        result.StartBoard.reset();
+        result.EndBoard.reset();
+        if (alone)
+            writer->Board(result);
+        if (progress)
+            progress->BoardsDone().store(task + 1, std::memory_order_relaxed);
+        return !out.fail();
+    };
+    OrderedPool::Run(taskCount, Threads(options), callbacks);
+    if (progress)
+        progress->Stop();
+
+    const bool interrupted = stop.Reason() == StopReason::Interrupted;
+    for (std::size_t k = 0; k < builders.size(); ++k)
+        grades[fileOf[k]] = builders[k].Grade(interrupted);
+    std::vector<ProgramGrade> rows;
+    bool allPassed = true;
+    for (const std::optional<ProgramGrade>& grade : grades) {
+        rows.push_back(*grade);
+        allPassed = allPassed && grade->Passed;
+    }
+    if (alone)
+        writer->Grade(rows.front());
+    else
+        writer->Class(rows);
+    writer->Finish();
+    out.flush();
+    if (out.fail()) {
+        err << "robotsim-run: cannot write the output\n";
+        return kExitFailed;
+    }
+    if (options.Summary) {
+        try {
+            WriteFileAtomically(*options.Summary, summaryFile.str());
+        } catch (const RobotSimError& error) {
+            err << "robotsim-run: " << error.what() << '\n';
+            return kExitFailed;
+        }
+    }
+    if (interrupted)
+        return 128 + stop.Signal();
+    if (options.Shrink) {
+        const ProgramGrade& grade = rows.front();
+        if (!grade.FirstFailing) {
+            err << "robotsim-run: nothing to shrink: the program fails on no board\n";
+        } else if (const int code = ShrinkFirstFailure(
+                       options, *challenge, programs.front(),
+                       runs[static_cast<std::size_t>(*grade.FirstFailing)], err);
+                   code != kExitDone) {
+            return code;
+        }
+    }
+    return allPassed ? kExitDone : kExitChallengeFailed;
+}
+
+}  // namespace robotsim

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program/program_text.h"
+#include "runner/board_shrink.h"
+#include "runner/challenge_batch.h"
+#include "runner/challenge_grading.h"
+#include "runner/runner_main.h"
+#include "runtime/program_file.h"
+#include "runtime/text_lines.h"
+#include "world/board_file.h"
+#include "world/challenge_file.h"
+
+namespace robotsim {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kChallenges = ROBOTSIM_CHALLENGES;
+
+// One row of CSV without quoted fields, as the grade tables here have none.
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> row;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');)
+            row.push_back(field);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class ChallengeRunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) /
+                 ("challenge-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return RunnerMain(args, out, err);
+    }
+    static std::string Shipped(const std::string& name) { return kChallenges + "/" + name; }
+
+    fs::path folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ChallengeRunnerTest, OneProgramGetsItsBoardsAndItsGradeAndTheExitCodeSaysWhich) {
+    const std::string challenge = Shipped("2-clean-a-corridor.challenge");
+    EXPECT_EQ(Run({"--challenge", challenge, Shipped("examples/2-clean-a-corridor.solution.txt")}),
+              kExitDone);
+    EXPECT_NE(out.str().find("seed  outcome"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" yes "), std::string::npos) << out.str();
+    EXPECT_EQ(Run({"--challenge", challenge, Shipped("examples/2-clean-a-corridor.wrong.txt")}),
+              kExitChallengeFailed);
+    EXPECT_NE(out.str().find("boards/corridor-short.board  halted with 1 reachable cell left"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(ChallengeRunnerTest, AClassTableEqualsTheProgramsGradedOneByOne) {
+    const std::string challenge = Shipped("4-clean-any-room.challenge");
+    const std::vector<std::string> programs = {
+        Shipped("examples/4-clean-any-room.solution.txt"),
+        Shipped("examples/4-clean-any-room.wrong.txt"), Write("broken.txt", "5Go\n"),
+        Shipped("examples/1-walk-to-a-wall.solution.txt")};
+    std::vector<std::string> args = {"--challenge", challenge, "--format", "csv"};
+    args.insert(args.end(), programs.begin(), programs.end());
+    EXPECT_EQ(Run(args), kExitChallengeFailed);
+    EXPECT_NE(err.str().find("broken.txt"), std::string::npos);
+    const auto table = CsvRows(out.str());
+    ASSERT_EQ(table.size(), 5U) << out.str();
+    EXPECT_EQ(table[0], (std::vector<std::string>{"program", "passed", "boards_passed", "boards",
+                                                  "median_steps", "mean_steps", "first_failing",
+                                                  "reason", "why"}));
+    EXPECT_EQ(table[3][0], programs[2]);
+    EXPECT_EQ(table[3][1], "no");
+    EXPECT_EQ(table[3][7], "load error");
+    for (const std::size_t p : {0U, 1U, 3U}) {
+        Run({"--challenge", challenge, "--format", "csv", "--summary",
+             (folder / "one.csv").string(), programs[p]});
+        std::ifstream in(folder / "one.csv");
+        const std::string one{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(CsvRows(one)[1], table[p + 1]) << programs[p];
+    }
+    EXPECT_EQ(table[1][1], "yes");
+    EXPECT_EQ(table[1][2], "200");
+    EXPECT_EQ(table[2][7], "not clean");
+}
+
+TEST_F(ChallengeRunnerTest, JsonHasTheGradeWithTheBoardsOrTheClassAlone) {
+    const std::string challenge = Shipped("1-walk-to-a-wall.challenge");
+    const std::string wrong = Shipped("examples/1-walk-to-a-wall.wrong.txt");
+    EXPECT_EQ(Run({"--challenge", challenge, "--format", "json", wrong}), kExitChallengeFailed);
+    const auto one = nlohmann::json::parse(out.str());
+    EXPECT_EQ(one["boards"].size(), 100U);
+    EXPECT_EQ(one["grade"]["passed"], false);
+    EXPECT_EQ(one["grade"]["reason"], "crashed");
+    EXPECT_EQ(one["grade"]["first_failing"], "seed 1");
+    const std::string right = Shipped("examples/1-walk-to-a-wall.solution.txt");
+    EXPECT_EQ(Run({"--challenge", challenge, "--format", "json", right, wrong}),
+              kExitChallengeFailed);
+    const auto all = nlohmann::json::parse(out.str());
+    ASSERT_EQ(all["class"].size(), 2U);
+    EXPECT_EQ(all["class"][0]["passed"], true);
+    EXPECT_EQ(all["class"][0]["boards_passed"], 100);
+    EXPECT_EQ(all["class"][1]["why"], one["grade"]["why"]);
+}
+
+TEST_F(ChallengeRunnerTest, AChallengeThatCannotBeReadIsNamedWithItsLine) {
+    const std::string program = Shipped("examples/1-walk-to-a-wall.solution.txt");
+    const std::string bad = Write("bad.challenge", "robotsim challenge 1\ntitle x\ngoal tidy\n");
+    EXPECT_EQ(Run({"--challenge", bad, program}), kExitFailed);
+    EXPECT_EQ(err.str(), bad + ":3:6: 'tidy' is no goal; use clean, halts, ends-at, facing, "
+                               "wall-ahead, no-crash or max-steps\n");
+    EXPECT_EQ(Run({"--challenge", (folder / "none.challenge").string(), program}), kExitFailed);
+    EXPECT_NE(err.str().find("Cannot open file"), std::string::npos);
+    EXPECT_EQ(Run({"--challenge", Shipped("1-walk-to-a-wall.challenge"), Write("b.txt", "5Go\n")}),
+              kExitFailed);
+}
+
+// The smallest failing board fails for the same reason, is no bigger, and the runner shows
+// the failure on it again with the seed and step limit it prints.
+TEST_F(ChallengeRunnerTest, ShrinksTheFirstFailingBoardToOneThatFailsTheSameWay) {
+    const std::string program = Shipped("examples/4-clean-any-room.wrong.txt");
+    const std::string shrunkFile = (folder / "small.board").string();
+    EXPECT_EQ(Run({"--challenge", Shipped("4-clean-any-room.challenge"), program, "--shrink",
+                   shrunkFile}),
+              kExitChallengeFailed);
+    EXPECT_NE(err.str().find("robotsim-run: shrunk seed 1 from 15 x 9 with"), std::string::npos)
+        << err.str();
+    const BoardDescription shrunk = LoadBoardFile(shrunkFile);
+
+    const Challenge challenge = LoadChallengeFile(Shipped("4-clean-any-room.challenge"));
+    const ChallengeRun first = ChallengeRuns(challenge).front();
+    const BoardDescription start = ChallengeBoardAt(first);
+    EXPECT_LE(shrunk.Cols * shrunk.Rows, start.Cols * start.Rows);
+    EXPECT_LE(InteriorWallCount(shrunk), InteriorWallCount(start));
+    EXPECT_EQ(shrunk.Robot.has_value(), true);
+
+    ProgramStore store;
+    LoadProgram(store, LineList::FromText(ReadProgramText(program)));
+    const ChallengeRun again{"", first.Seed, &shrunk, shrunk.Cols, shrunk.Rows, 0};
+    const BoardGrade grade =
+        GradeBoard(challenge, RunOnBoard(store, ChallengeRunSettings(challenge, again), first.Seed));
+    EXPECT_EQ(grade.Reason, FailReason::NotClean);
+
+    EXPECT_EQ(Run({"--board", shrunkFile, "--seed", std::to_string(first.Seed), "--max-steps",
+                   std::to_string(challenge.StepLimit), program}),
+              kExitDone);
+    EXPECT_NE(out.str().find("halted"), std::string::npos);
+    // The same arguments give the same board.
+    const auto twice = ShrinkFailingBoard(store, challenge, start, first.Seed);
+    ASSERT_TRUE(twice.has_value());
+    EXPECT_EQ(twice->Board, shrunk);
+}
+
+TEST_F(ChallengeRunnerTest, ShrinkingIsBoundedByItsTries) {
+    const Challenge challenge = LoadChallengeFile(Shipped("4-clean-any-room.challenge"));
+    ProgramStore store;
+    LoadProgram(store, LineList::FromText(ReadProgramText(
+                           Shipped("examples/4-clean-any-room.wrong.txt"))));
+    const BoardDescription start = ChallengeBoardAt(ChallengeRuns(challenge).front());
+    const auto shrunk = ShrinkFailingBoard(store, challenge, start, 1, 3);
+    ASSERT_TRUE(shrunk.has_value());
+    EXPECT_EQ(shrunk->Tries, 3);
+    EXPECT_EQ(shrunk->Grade.Reason, FailReason::NotClean);
+    EXPECT_FALSE(ShrinkFailingBoard(store, challenge, start, 1, 0)->Board.Cols < start.Cols);
+}
+
+}  // namespace
+}  // namespace robotsim
