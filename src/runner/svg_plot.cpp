@@ -10,7 +10,10 @@
 namespace robotsim {
 namespace {
 
-constexpr double kLeft = 200;  // room for the programs' names
+constexpr double kLeft = 200;  // room for the programs' names, at the least
+// A generous width of one character of the names at 13 px in a sans-serif font, so that a
+// name is never cut at the picture's left edge.
+constexpr double kCharWidth = 8;
 constexpr double kPlotWidth = 540;
 constexpr double kTop = 60;
 constexpr double kRowHeight = 50;
@@ -57,9 +60,24 @@ double TickStep(double top) {
     return 10 * magnitude;
 }
 
+// The characters of a UTF-8 text, not its bytes.
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 }  // namespace
 
+double NameMargin(const std::vector<LeagueRow>& rows) {
+    std::size_t longest = 0;
+    for (const LeagueRow& row : rows)
+        longest = std::max(longest, CharacterCount(row.Program));
+    return std::max(kLeft, 20 + kCharWidth * static_cast<double>(longest));
+}
+
 std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunSettings& boards) {
+    const double left = NameMargin(rows);
     double most = 1;
     for (const LeagueRow& row : rows) {
         if (const auto max = row.StepsToClean.Max())
@@ -67,16 +85,16 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
     }
     const double step = TickStep(most);
     const double top = std::ceil(most / step) * step;
-    const auto x = [&](double value) { return kLeft + kPlotWidth * value / top; };
+    const auto x = [&](double value) { return left + kPlotWidth * value / top; };
     const double height = kTop + kRowHeight * static_cast<double>(rows.size()) + 60;
     const double axisY = kTop + kRowHeight * static_cast<double>(rows.size());
 
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kLeft + kPlotWidth + 130
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << left + kPlotWidth + 130
         << "\" height=\"" << height << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-        << "<text id=\"title\" x=\"" << kLeft << "\" y=\"24\" font-size=\"15\">Steps to clean"
+        << "<text id=\"title\" x=\"" << left << "\" y=\"24\" font-size=\"15\">Steps to clean"
         << " every reachable cell, ";
     if (boards.Board) {
         svg << "on one board of " << boards.Cols << " x " << boards.Rows << "</text>\n";
@@ -85,15 +103,15 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
             << " borders</text>\n";
     }
 
-    svg << "<g id=\"axis\">\n<line x1=\"" << kLeft << "\" y1=\"" << axisY << "\" x2=\""
-        << kLeft + kPlotWidth << "\" y2=\"" << axisY << "\" stroke=\"black\"/>\n";
+    svg << "<g id=\"axis\">\n<line x1=\"" << left << "\" y1=\"" << axisY << "\" x2=\""
+        << left + kPlotWidth << "\" y2=\"" << axisY << "\" stroke=\"black\"/>\n";
     for (double tick = 0; tick <= top + step / 2; tick += step) {
         svg << "<line x1=\"" << Fixed(x(tick)) << "\" y1=\"" << axisY << "\" x2=\""
             << Fixed(x(tick)) << "\" y2=\"" << axisY + 5 << "\" stroke=\"black\"/>"
             << "<text class=\"tick\" x=\"" << Fixed(x(tick)) << "\" y=\"" << axisY + 20
             << "\" text-anchor=\"middle\">" << static_cast<long long>(tick) << "</text>\n";
     }
-    svg << "<text id=\"axis-label\" x=\"" << kLeft + kPlotWidth / 2 << "\" y=\"" << axisY + 44
+    svg << "<text id=\"axis-label\" x=\"" << left + kPlotWidth / 2 << "\" y=\"" << axisY + 44
         << "\" text-anchor=\"middle\">steps to clean</text>\n</g>\n";
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -108,10 +126,10 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
                 << "\" data-median=\"" << Fixed(*d.Median()) << "\" data-q3=\""
                 << Fixed(*d.Quantile(0.75)) << "\" data-max=\"" << *d.Max() << "\"";
         }
-        svg << ">\n<text class=\"name\" x=\"" << kLeft - 10 << "\" y=\"" << middle + 4
+        svg << ">\n<text class=\"name\" x=\"" << left - 10 << "\" y=\"" << middle + 4
             << "\" text-anchor=\"end\">" << Xml(row.Program) << "</text>\n";
         if (d.Count() == 0) {
-            svg << "<text class=\"note\" x=\"" << kLeft + 10 << "\" y=\"" << middle + 4
+            svg << "<text class=\"note\" x=\"" << left + 10 << "\" y=\"" << middle + 4
                 << "\">cleaned no board of " << row.Summary.Boards << "</text>\n</g>\n";
             continue;
         }
@@ -128,7 +146,7 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
             << "<line class=\"median\" x1=\"" << Fixed(median) << "\" y1=\"" << y + 12 << "\" x2=\""
             << Fixed(median) << "\" y2=\"" << y + kRowHeight - 12
             << "\" stroke=\"black\" stroke-width=\"2\"/>\n"
-            << "<text class=\"note\" x=\"" << kLeft + kPlotWidth + 25 << "\" y=\"" << middle + 4
+            << "<text class=\"note\" x=\"" << left + kPlotWidth + 25 << "\" y=\"" << middle + 4
             << "\" font-size=\"11\">" << OneDecimal(CleanedPercent(row.Summary), "")
             << "% cleaned</text>\n</g>\n";
     }

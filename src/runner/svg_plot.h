@@ -14,4 +14,8 @@ namespace robotsim {
 // program's group carries its figures as data attributes too.
 std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunSettings& boards);
 
+// The room left of the plot for the programs' names, which are shown whole: wide enough for
+// the longest, and never less than 200 pixels.
+double NameMargin(const std::vector<LeagueRow>& rows);
+
 }  // namespace robotsim

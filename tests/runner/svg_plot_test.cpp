@@ -81,3 +81,30 @@ TEST(SvgPlotTest, ShowsABoxPlotPerProgramOnALabelledAxis) {
 
 }  // namespace
 }  // namespace robotsim
+
+namespace robotsim {
+namespace {
+
+// A long path is shown whole: the margin grows with the longest name, and the plot with it.
+TEST(SvgPlotTest, ShowsALongProgramNameWhole) {
+    const std::string path = "/home/teacher/classes/2026/autumn/group-b/students/" +
+                             std::string(40, 'x') + "/clean.txt";
+    const std::vector<LeagueRow> rows{Row(path, 2, {10, 20}), Row("ok.txt", 2, {30})};
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(StepsToCleanPlot(rows, BoardRunSettings{}).c_str()),
+              tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* root = document.RootElement();
+    const tinyxml2::XMLElement* group = root->FirstChildElement("g")->NextSiblingElement("g");
+    const tinyxml2::XMLElement* name = Child(group, "text", "name");
+    ASSERT_TRUE(name);
+    EXPECT_STREQ(name->GetText(), path.c_str());
+    // Its right end is at x; at 8 pixels a character at the most, it starts inside the picture.
+    EXPECT_GE(name->DoubleAttribute("x") - 8.0 * static_cast<double>(path.size()), 0.0);
+    EXPECT_DOUBLE_EQ(root->FirstChildElement("g")->FirstChildElement("line")->DoubleAttribute("x1"),
+                     NameMargin(rows));
+    EXPECT_GT(root->DoubleAttribute("width"), NameMargin(rows) + 540);
+    EXPECT_DOUBLE_EQ(NameMargin({Row("short.txt", 1, {})}), 200);
+}
+
+}  // namespace
+}  // namespace robotsim
