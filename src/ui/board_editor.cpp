@@ -55,8 +55,12 @@ void BoardEditor::OpenBoard(const std::string& file) {
         throw FileError(
             FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
     }
+    OpenDescribedBoard(opened);
+}
+
+void BoardEditor::OpenDescribedBoard(const BoardDescription& board) {
     BoardDescription before = board_.Describe();
-    ShowBoard(opened);
+    ShowBoard(board);
     PushChange(QStringLiteral("Open board"), std::move(before));
 }
 

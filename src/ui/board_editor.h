@@ -30,6 +30,8 @@ class BoardEditor {
     // "Open board…": the board of a file, read by the one reader; throws FileError naming
     // the file, line and column, and changes nothing, when it cannot be read.
     void OpenBoard(const std::string& file);
+    // The same with a board already read, as a challenge gives its boards.
+    void OpenDescribedBoard(const BoardDescription& board);
     void Undo();
     void Redo();
     bool CanUndo() const;

@@ -14,13 +14,14 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: robotsim [BOARD.board]\n"
+    "Usage: robotsim [BOARD.board | TASK.challenge]\n"
     "Robot simulation: one robot on a board with walls runs the numbered program you give\n"
     "it, one instruction a tick, and paints the cells it cleans green.\n"
     "\n"
-    "  BOARD.board   open this board file at start, as \"Open board...\" does\n"
-    "  --help        show this text and exit\n"
-    "  --version     show the version and exit\n"
+    "  BOARD.board     open this board file at start, as \"Open board...\" does\n"
+    "  TASK.challenge  open this challenge at start, as \"Open challenge...\" does\n"
+    "  --help          show this text and exit\n"
+    "  --version       show the version and exit\n"
     "\n"
     "\"Prog 1\" to \"Prog 3\" load prog1.txt to prog3.txt from the current folder, or the\n"
     "installed copies when it has none. robotsim-run runs programs without the window.\n";
@@ -49,7 +50,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(robotsim::kApplicationTitle);
     QApplication::setApplicationVersion(QString::fromLatin1(robotsim::kVersion));
     QApplication::setWindowIcon(robotsim::ApplicationIcon());
-    // Qt has taken its own options (-platform, -display, ...); what is left is a board file.
+    // Qt has taken its own options (-platform, -display, ...); what is left is a board or
+    // challenge file.
     const QStringList args = QApplication::arguments().mid(1);
     const QString shipped = QDir(QApplication::applicationDirPath())
                                 .absoluteFilePath(QString::fromLatin1(robotsim::kDataFromBin) +
@@ -65,7 +67,9 @@ int main(int argc, char* argv[]) {
             window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
         }
         window.show();
-        if (!args.isEmpty())
+        if (!args.isEmpty() && args.first().endsWith(QStringLiteral(".challenge")))
+            window.OpenChallengeFile(args.first());
+        else if (!args.isEmpty())
             window.OpenBoardFile(args.first());
         QApplication::exec();
     } catch (const std::exception& error) {

@@ -41,7 +41,7 @@ QFont WindowFont(int pixelSize) {
 }  // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std::uint32_t()> clock,
-                       QString shippedFolder, QWidget* parent)
+                       QString shippedFolder, QWidget* parent, WorkRunnerFactory work)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
@@ -56,6 +56,15 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     editor_ = std::make_unique<BoardEditor>(board_, *imgMain, *presenter_, *spinCols, *spinRows,
                                             *spinBorders, [this] { FitWindowToBoard(); });
     files_ = std::make_unique<FileActions>(dialogs_, *this, *memProg, std::move(shippedFolder));
+    if (!work)
+        work = [] { return std::make_unique<ThreadWorkRunner>(); };
+    challenges_ = std::make_unique<ChallengeActions>(
+        *this, dialogs_, timers, std::move(work),
+        ChallengeActions::WindowHooks{
+            [this](const std::function<void()>& handler) { Handle(handler); },
+            [this] { return memProg->toPlainText(); },
+            [this](const QString& text) { memProg->setPlainText(text); },
+            [this](const BoardDescription& board) { editor_->OpenDescribedBoard(board); }});
     CreateMenuItems();
     ConnectHandlers();
     // The laid-out client area, raised to the smallest outer size.
@@ -184,6 +193,15 @@ void MainWindow::CreateMenuItems() {
          {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {&MainWindow::mitSavePicture, "mitSavePicture", QStringLiteral("Save picture…"), {}},
         {nullptr, nullptr, {}, {}},
+        {&MainWindow::mitOpenChallenge,
+         "mitOpenChallenge",
+         QStringLiteral("Open challenge…"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+        {&MainWindow::mitCheckProgram,
+         "mitCheckProgram",
+         QStringLiteral("Check program"),
+         {QKeySequence(Qt::Key_F7)}},
+        {nullptr, nullptr, {}, {}},
         {&MainWindow::mitShowShutOff, "mitShowShutOff", QStringLiteral("Show shut-off cells"), {}},
     };
     for (const auto& item : items) {
@@ -240,6 +258,9 @@ void MainWindow::ConnectHandlers() {
     item(mitSaveBoard, [this, &files] { files.SaveBoard(board_); });
     item(mitSaveProgram, [&files] { files.SaveProgram(); });
     item(mitSavePicture, [this, &files] { files.SavePicture(board_); });
+    ChallengeActions& challenges = *challenges_;
+    item(mitOpenChallenge, [&challenges] { challenges.OpenChallenge(); });
+    item(mitCheckProgram, [&challenges] { challenges.CheckProgram(); });
     connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
     connect(imgMain, &BoardView::Clicked, this,
             [this, &editor](QPoint point) { Handle([&editor, point] { editor.Click(point); }); });
@@ -368,10 +389,15 @@ void MainWindow::OpenBoardFile(const QString& file) {
     });
 }
 
+void MainWindow::OpenChallengeFile(const QString& file) {
+    Handle([this, &file] { challenges_->OpenChallengeFile(file.toStdString()); });
+}
+
 void MainWindow::FormClose() {
     // No step may run once the maps are gone.
     closed_ = true;
     presenter_->Close();
+    challenges_->Close();
     if (reference_)
         reference_->close();
     board_.ReleaseMaps();

@@ -13,6 +13,7 @@
 #include "program/run_control.h"
 #include "runtime/random_source.h"
 #include "ui/board_view.h"
+#include "ui/challenge_actions.h"
 #include "ui/dialogs.h"
 #include "ui/program_memo.h"
 #include "ui/spin_edit.h"
@@ -22,6 +23,7 @@
 namespace robotsim {
 
 class BoardEditor;
+class ChallengeActions;
 class FileActions;
 class InstructionReferenceWindow;
 class RunPresenter;
@@ -41,14 +43,18 @@ class MainWindow final : public QWidget {
   public:
     // shippedFolder holds the installed copies of the shipped programs, for "Prog 1" to
     // "Prog 3" when the current folder has none.
+    // work makes what a challenge's check runs on (a thread of its own when none is given).
     MainWindow(Dialogs& dialogs, TimerFactory& timers,
                std::function<std::uint32_t()> clock = CalendarSeconds, QString shippedFolder = {},
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, WorkRunnerFactory work = nullptr);
     ~MainWindow() override;
 
     // Opens a board file as "Open board…" does; one that cannot be read is reported in a box
     // and the window goes on as it was. For a file named on the command line.
     void OpenBoardFile(const QString& file);
+    // Opens a challenge file as "Open challenge…" does.
+    void OpenChallengeFile(const QString& file);
+    ChallengeActions& challenges() const { return *challenges_; }
 
     const Board& board() const { return board_; }
     const ProgramState& program() const { return program_; }
@@ -121,6 +127,8 @@ class MainWindow final : public QWidget {
     QAction* mitSaveProgram = nullptr;
     QAction* mitSavePicture = nullptr;
     QAction* mitShowShutOff = nullptr;
+    QAction* mitOpenChallenge = nullptr;
+    QAction* mitCheckProgram = nullptr;
     QPushButton* btnProg1 = nullptr;
     QPushButton* btnProg2 = nullptr;
     QPushButton* btnProg3 = nullptr;
@@ -137,6 +145,7 @@ class MainWindow final : public QWidget {
     std::unique_ptr<RunPresenter> presenter_;
     std::unique_ptr<BoardEditor> editor_;
     std::unique_ptr<FileActions> files_;
+    std::unique_ptr<ChallengeActions> challenges_;
 };
 
 }  // namespace robotsim

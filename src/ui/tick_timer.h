@@ -24,7 +24,8 @@ class TickTimer : public Timer {
 class TimerFactory {
   public:
     // What a timer is for; a fake factory tells its timers apart by it.
-    enum class Purpose { Run, Frame };
+    // Run paces a run, Frame repaints at screen rate, Progress follows work on another thread.
+    enum class Purpose { Run, Frame, Progress };
 
     virtual ~TimerFactory() = default;
     virtual std::unique_ptr<TickTimer> MakeTimer(Purpose purpose) = 0;

@@ -1,11 +1,14 @@
 #include "runner/challenge_grading.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "program/program_text.h"
+#include "runner/challenge_check.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
 #include "world/board_file.h"
@@ -148,6 +151,40 @@ TEST(ChallengeGradingTest, TheShippedChallengesPassTheirSolutionsAndFailTheirMis
                   ReadProgramText(folder + "/" + c.Name + ".challenge"))
             << c.Name;
     }
+}
+
+}  // namespace
+}  // namespace robotsim
+
+namespace robotsim {
+namespace {
+
+// A check on another thread, with several threads of its own, grades as one by one does; a
+// check cancelled before it starts grades no board.
+TEST(ChallengeCheckTest, GradesOnItsThreadAsBoardByBoardAndCanBeCancelled) {
+    auto challenge = std::make_shared<const Challenge>(
+        LoadChallengeFile(std::string(ROBOTSIM_CHALLENGES) + "/4-clean-any-room.challenge"));
+    const ProgramStore program = Program(ReadProgramText(std::string(ROBOTSIM_CHALLENGES) +
+                                                         "/examples/4-clean-any-room.wrong.txt"));
+    ChallengeCheck check(challenge, program, 3);
+    ThreadWorkRunner work;
+    work.Start([&check] { check.Run(); });
+    work.Wait();
+    ASSERT_TRUE(check.Finished());
+    EXPECT_FALSE(check.Cancelled());
+    const ProgramGrade alone = Grade(*challenge, program);
+    EXPECT_EQ(check.Grade().BoardsPassed, alone.BoardsPassed);
+    EXPECT_EQ(check.Grade().MedianSteps, alone.MedianSteps);
+    EXPECT_EQ(check.Grade().FirstFailingLabel, alone.FirstFailingLabel);
+    EXPECT_EQ(check.Failures().size(), static_cast<std::size_t>(alone.Boards - alone.BoardsPassed));
+    EXPECT_EQ(check.BoardsDone(), 200);
+
+    ChallengeCheck cancelled(challenge, program, 2);
+    cancelled.Cancel();
+    cancelled.Run();
+    EXPECT_TRUE(cancelled.Cancelled());
+    EXPECT_EQ(cancelled.Grade().Boards, 0);
+    EXPECT_FALSE(cancelled.Grade().Passed);
 }
 
 }  // namespace

@@ -40,11 +40,13 @@ class FakeTimerFactory final : public TimerFactory {
   public:
     std::unique_ptr<TickTimer> MakeTimer(Purpose purpose) override {
         auto timer = std::make_unique<FakeTickTimer>();
-        (purpose == Purpose::Run ? run : frame) = timer.get();
+        (purpose == Purpose::Run ? run : purpose == Purpose::Frame ? frame : progress) =
+            timer.get();
         return timer;
     }
     FakeTickTimer* run = nullptr;
     FakeTickTimer* frame = nullptr;
+    FakeTickTimer* progress = nullptr;
 };
 
 }  // namespace robotsim::testing

@@ -9,6 +9,7 @@
 
 #include "ui/fake_dialogs.h"
 #include "ui/fake_timers.h"
+#include "ui/fake_work.h"
 #include "ui/main_window.h"
 #include "ui/run_details_window.h"
 
@@ -23,6 +24,7 @@ class WindowTest : public QObject {
   protected:
     std::unique_ptr<FakeDialogs> dialogs;
     std::unique_ptr<FakeTimerFactory> timers;
+    FakeWork work;  // a challenge's check, run when the test says so
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QTemporaryDir> folder;
     QString startFolder;
@@ -32,7 +34,7 @@ class WindowTest : public QObject {
         dialogs = std::make_unique<FakeDialogs>();
         timers = std::make_unique<FakeTimerFactory>();
         window = std::make_unique<MainWindow>(
-            *dialogs, *timers, [] { return 4242u; }, shippedFolder);
+            *dialogs, *timers, [] { return 4242u; }, shippedFolder, nullptr, work.Factory());
         window->show();
         window->activateWindow();
         // The offscreen platform activates a window through its event queue, at once.

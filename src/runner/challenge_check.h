@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program/program_store.h"
+#include "runner/batch_stop.h"
+#include "runner/challenge_grading.h"
+#include "world/challenge.h"
+
+namespace robotsim {
+
+// Where a long piece of work runs: on a thread of its own in the program, and in tests when
+// the test says so, on the test's thread.
+class WorkRunner {
+  public:
+    virtual ~WorkRunner() = default;
+    virtual void Start(std::function<void()> work) = 0;
+    // Returns once the work has ended.
+    virtual void Wait() = 0;
+};
+
+class ThreadWorkRunner final : public WorkRunner {
+  public:
+    ~ThreadWorkRunner() override { Wait(); }
+    void Start(std::function<void()> work) override { thread_ = std::thread(std::move(work)); }
+    void Wait() override {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+
+// A board that failed a check, with why.
+struct FailedBoard {
+    std::int64_t Index = 0;  // of its run
+    std::string Label;
+    BoardGrade Grade;
+};
+
+// One program checked against every board of a challenge, away from the thread that asks:
+// Run does the whole check (on the pool, with the given number of threads), and the other
+// thread reads how far it has come, cancels it, and once it is finished, reads the grade and
+// the failing boards.
+class ChallengeCheck {
+  public:
+    // The most failing boards kept for the list; the grade counts every one.
+    static constexpr std::size_t kMaxFailures = 1000;
+
+    ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program,
+                   int threads);
+
+    void Run();
+    void Cancel() { stop_.Request(StopReason::Interrupted); }
+
+    std::int64_t Boards() const { return static_cast<std::int64_t>(runs_.size()); }
+    std::int64_t BoardsDone() const { return done_.load(std::memory_order_relaxed); }
+    bool Finished() const { return finished_.load(std::memory_order_acquire); }
+    const std::vector<ChallengeRun>& Runs() const { return runs_; }
+
+    // Once finished:
+    const ProgramGrade& Grade() const { return grade_; }
+    const std::vector<FailedBoard>& Failures() const { return failures_; }
+    // Whether it was cancelled before its last board.
+    bool Cancelled() const { return cancelled_; }
+
+  private:
+    std::shared_ptr<const Challenge> challenge_;
+    ProgramStore program_;
+    int threads_;
+    std::vector<ChallengeRun> runs_;
+    BatchStop stop_;
+    std::atomic<std::int64_t> done_{0};
+    std::atomic<bool> finished_{false};
+    ProgramGrade grade_;
+    bool cancelled_ = false;
+    std::vector<FailedBoard> failures_;
+};
+
+}  // namespace robotsim

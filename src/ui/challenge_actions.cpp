@@ -1,0 +1,176 @@
+#include "ui/challenge_actions.h"
+
+#include <QDir>
+#include <algorithm>
+#include <thread>
+
+#include "program/program_text.h"
+#include "runtime/errors.h"
+#include "runtime/file_position.h"
+#include "runtime/text_lines.h"
+#include "ui/challenge_window.h"
+#include "world/challenge_file.h"
+
+namespace robotsim {
+namespace {
+
+const QStringList kChallengeFilters{QStringLiteral("Challenge files (*.challenge)"),
+                                    QStringLiteral("All files (*)")};
+constexpr std::uint32_t kProgressInterval = 50;
+
+// All cores but one, which the window keeps for itself.
+int CheckThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::max(1, static_cast<int>(cores) - 1);
+}
+
+// The index of the first run of each entry of a challenge's boards.
+std::int64_t FirstRunOf(const Challenge& challenge, int entry) {
+    std::int64_t run = 0;
+    for (int i = 0; i < entry; ++i) {
+        const ChallengeBoards& boards = challenge.Boards[static_cast<std::size_t>(i)];
+        run += std::holds_alternative<GeneratedBoards>(boards)
+                   ? std::get<GeneratedBoards>(boards).Count()
+                   : 1;
+    }
+    return run;
+}
+
+}  // namespace
+
+ChallengeActions::ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
+                                   WorkRunnerFactory work, WindowHooks hooks)
+    : mainWindow_(window),
+      dialogs_(dialogs),
+      makeWork_(std::move(work)),
+      hooks_(std::move(hooks)),
+      progressTimer_(timers.MakeTimer(TimerFactory::Purpose::Progress)) {
+    progressTimer_->SetInterval(kProgressInterval);
+    progressTimer_->SetOnTick([this] { FollowCheck(); });
+}
+
+ChallengeActions::~ChallengeActions() {
+    EndCheck();
+    delete window_;
+}
+
+void ChallengeActions::Close() {
+    EndCheck();
+    if (window_)
+        window_->close();
+}
+
+void ChallengeActions::EndCheck() {
+    if (check_)
+        check_->Cancel();
+    if (work_)
+        work_->Wait();
+    progressTimer_->SetEnabled(false);
+}
+
+void ChallengeActions::OpenChallenge() {
+    const auto file = dialogs_.ChooseFileToOpen(&mainWindow_, QStringLiteral("Open challenge"),
+                                                QDir::currentPath(), lastChallengeFile_,
+                                                kChallengeFilters);
+    if (!file)
+        return;
+    OpenChallengeFile(file->toStdString());
+    lastChallengeFile_ = *file;
+}
+
+void ChallengeActions::OpenChallengeFile(const std::string& file) {
+    std::shared_ptr<const Challenge> challenge;
+    try {
+        challenge = std::make_shared<const Challenge>(LoadChallengeFile(file));
+    } catch (const ChallengeFileError& error) {
+        throw FileError(
+            FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
+    }
+    EndCheck();
+    check_.reset();
+    work_.reset();
+    challenge_ = std::move(challenge);
+    ShowWindow();
+    window_->ShowChallenge(*challenge_);
+    OpenBoardEntry(0);
+}
+
+void ChallengeActions::ShowWindow() {
+    if (!window_) {
+        window_ = new ChallengeWindow(&mainWindow_);
+        const auto& handle = hooks_.Handle;
+        QObject::connect(window_, &ChallengeWindow::CheckRequested, window_,
+                         [this, handle] { handle([this] { CheckProgram(); }); });
+        QObject::connect(window_, &ChallengeWindow::CancelRequested, window_,
+                         [this, handle] { handle([this] { CancelCheck(); }); });
+        QObject::connect(window_, &ChallengeWindow::BoardEntryChosen, window_,
+                         [this, handle](int entry) { handle([this, entry] { OpenBoardEntry(entry); }); });
+        QObject::connect(window_, &ChallengeWindow::FailingBoardChosen, window_,
+                         [this, handle](int failure) {
+                             handle([this, failure] { OpenFailingBoard(failure); });
+                         });
+    }
+    window_->show();
+    window_->raise();
+}
+
+void ChallengeActions::CheckProgram() {
+    if (!challenge_) {
+        throw RobotSimError(
+            "No challenge is open: open one with \"Open challenge…\" first, then check the "
+            "program against it");
+    }
+    if (Checking())
+        throw RobotSimError("A check is under way: wait for its result, or cancel it");
+    const QString text = hooks_.ProgramText();
+    ProgramStore program;
+    LoadProgram(program, LineList::FromText(text.toStdString()));
+    EndCheck();
+    work_.reset();
+    checkedText_ = text;
+    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(program), CheckThreads());
+    ShowWindow();
+    window_->ShowProgress(0, check_->Boards());
+    work_ = makeWork_();
+    work_->Start([check = check_.get()] { check->Run(); });
+    progressTimer_->SetEnabled(true);
+}
+
+void ChallengeActions::CancelCheck() {
+    if (check_)
+        check_->Cancel();
+}
+
+void ChallengeActions::FollowCheck() {
+    if (!check_ || !window_)
+        return;
+    if (!check_->Finished()) {
+        window_->ShowProgress(check_->BoardsDone(), check_->Boards());
+        return;
+    }
+    progressTimer_->SetEnabled(false);
+    work_->Wait();
+    window_->ShowResult(*check_);
+}
+
+void ChallengeActions::OpenBoardEntry(int entry) {
+    if (!challenge_ || entry < 0 || static_cast<std::size_t>(entry) >= challenge_->Boards.size())
+        return;
+    const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge_);
+    hooks_.OpenBoard(ChallengeBoardAt(runs[static_cast<std::size_t>(FirstRunOf(*challenge_, entry))]));
+}
+
+void ChallengeActions::OpenFailingBoard(int failure) {
+    if (!check_ || !check_->Finished() || failure < 0 ||
+        static_cast<std::size_t>(failure) >= check_->Failures().size()) {
+        return;
+    }
+    const FailedBoard& failed = check_->Failures()[static_cast<std::size_t>(failure)];
+    const BoardDescription board =
+        ChallengeBoardAt(check_->Runs()[static_cast<std::size_t>(failed.Index)]);
+    if (hooks_.ProgramText() != checkedText_)
+        hooks_.SetProgramText(checkedText_);
+    hooks_.OpenBoard(board);
+}
+
+}  // namespace robotsim

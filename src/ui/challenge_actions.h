@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runner/challenge_check.h"
+#include "ui/dialogs.h"
+#include "ui/tick_timer.h"
+#include "world/board_description.h"
+#include "world/challenge.h"
+
+namespace robotsim {
+
+class ChallengeWindow;
+
+// Makes the work runner a check runs on: a thread of its own in the program.
+using WorkRunnerFactory = std::function<std::unique_ptr<WorkRunner>()>;
+
+// "Open challenge…" and "Check program": the open challenge and its window, and a check of the
+// text box's program on every board of it, away from the window's thread, followed on a
+// progress timer and cancelled on request. Choosing a board of the challenge, or a failing
+// board of the check, opens it as "Open board…" does; a failing board comes with the program
+// that failed on it back in the text box.
+class ChallengeActions {
+  public:
+    // What the part does in the main window: run a handler of its own window's controls
+    // where the main window shows errors, read and set the text box's text, and open a board
+    // there as "Open board…" does.
+    struct WindowHooks {
+        std::function<void(const std::function<void()>&)> Handle;
+        std::function<QString()> ProgramText;
+        std::function<void(const QString&)> SetProgramText;
+        std::function<void(const BoardDescription&)> OpenBoard;
+    };
+
+    ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
+                     WorkRunnerFactory work, WindowHooks hooks);
+    // Cancels a check under way and waits for its thread; the challenge's window goes too.
+    ~ChallengeActions();
+    ChallengeActions(const ChallengeActions&) = delete;
+    ChallengeActions& operator=(const ChallengeActions&) = delete;
+
+    // As the main window closes: a check under way is cancelled, the challenge's window closed.
+    void Close();
+    // Asks for a challenge file and opens it; nothing when the dialog is cancelled.
+    void OpenChallenge();
+    // Reads a challenge file by the one reader, shows its task and opens its first board.
+    // Throws FileError naming the file, line and column, and changes nothing, when it
+    // cannot be read.
+    void OpenChallengeFile(const std::string& file);
+    // Starts checking the text box's program; throws what loading the program throws, and
+    // RobotSimError when no challenge is open.
+    void CheckProgram();
+    void CancelCheck();
+    void OpenBoardEntry(int entry);
+    void OpenFailingBoard(int failure);
+
+    bool Checking() const { return check_ != nullptr && !check_->Finished(); }
+    const ChallengeCheck* LastCheck() const { return check_.get(); }
+    ChallengeWindow* Window() const { return window_; }
+
+  private:
+    void ShowWindow();
+    // On the progress timer: how far the check has come, and its result once it is done.
+    void FollowCheck();
+    void EndCheck();
+
+    QWidget& mainWindow_;
+    Dialogs& dialogs_;
+    WorkRunnerFactory makeWork_;
+    WindowHooks hooks_;
+    std::unique_ptr<TickTimer> progressTimer_;
+    ChallengeWindow* window_ = nullptr;
+    std::shared_ptr<const Challenge> challenge_;
+    QString lastChallengeFile_;
+    std::unique_ptr<ChallengeCheck> check_;
+    std::unique_ptr<WorkRunner> work_;
+    QString checkedText_;  // the program the last check ran
+};
+
+}  // namespace robotsim

@@ -1,0 +1,138 @@
+#include "ui/challenge_window.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <variant>
+
+namespace robotsim {
+
+QString BoardEntryText(const ChallengeBoards& boards, int entry) {
+    if (const auto* named = std::get_if<NamedBoard>(&boards))
+        return QString::fromStdString(named->Name);
+    if (std::holds_alternative<DrawnBoard>(boards))
+        return QStringLiteral("Board %1 (drawn in the challenge)").arg(entry + 1);
+    const auto& generated = std::get<GeneratedBoards>(boards);
+    return QStringLiteral("%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)")
+        .arg(generated.Count())
+        .arg(generated.Cols)
+        .arg(generated.Rows)
+        .arg(generated.Borders)
+        .arg(generated.FirstSeed)
+        .arg(generated.LastSeed);
+}
+
+ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+    setObjectName(QStringLiteral("frmChallenge"));
+    setWindowTitle(QStringLiteral("Challenge"));
+    resize(460, 520);
+
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("lblChallengeTitle"));
+    QFont bold = title_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title_->setFont(bold);
+    title_->setTextFormat(Qt::PlainText);
+    task_ = new QLabel(this);
+    task_->setObjectName(QStringLiteral("lblChallengeTask"));
+    task_->setTextFormat(Qt::PlainText);
+    task_->setWordWrap(true);
+    task_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    boards_ = new QListWidget(this);
+    boards_->setObjectName(QStringLiteral("lstChallengeBoards"));
+    boards_->setAccessibleName(QStringLiteral("Boards of the challenge"));
+    check_ = new QPushButton(QStringLiteral("Check program"), this);
+    check_->setObjectName(QStringLiteral("btnCheckProgram"));
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("btnCancelCheck"));
+    cancel_->setEnabled(false);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("barCheck"));
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    result_ = new QLabel(this);
+    result_->setObjectName(QStringLiteral("lblCheckResult"));
+    result_->setTextFormat(Qt::PlainText);
+    result_->setWordWrap(true);
+    failures_ = new QListWidget(this);
+    failures_->setObjectName(QStringLiteral("lstFailingBoards"));
+    failures_->setAccessibleName(QStringLiteral("Failing boards"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(check_);
+    buttons->addWidget(progress_, 1);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title_);
+    layout->addWidget(task_);
+    layout->addWidget(new QLabel(QStringLiteral("Boards (choose one to open it):"), this));
+    layout->addWidget(boards_, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(result_);
+    layout->addWidget(failures_, 2);
+
+    connect(boards_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit BoardEntryChosen(boards_->row(item)); });
+    connect(failures_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit FailingBoardChosen(failures_->row(item)); });
+    connect(check_, &QPushButton::clicked, this, &ChallengeWindow::CheckRequested);
+    connect(cancel_, &QPushButton::clicked, this, &ChallengeWindow::CancelRequested);
+}
+
+void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
+    setWindowTitle(QStringLiteral("Challenge: ") + QString::fromStdString(challenge.Title));
+    title_->setText(QString::fromStdString(challenge.Title));
+    QStringList task;
+    for (const std::string& line : challenge.Task)
+        task << QString::fromStdString(line);
+    task_->setText(task.join(QLatin1Char('\n')));
+    boards_->clear();
+    for (std::size_t i = 0; i < challenge.Boards.size(); ++i)
+        boards_->addItem(BoardEntryText(challenge.Boards[i], static_cast<int>(i)));
+    result_->clear();
+    failures_->clear();
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    check_->setEnabled(true);
+    cancel_->setEnabled(false);
+}
+
+void ChallengeWindow::ShowProgress(std::int64_t done, std::int64_t boards) {
+    check_->setEnabled(false);
+    cancel_->setEnabled(true);
+    progress_->setRange(0, static_cast<int>(boards));
+    progress_->setValue(static_cast<int>(done));
+    result_->setText(QStringLiteral("Checking: %1 of %2 boards").arg(done).arg(boards));
+    failures_->clear();
+}
+
+void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
+    check_->setEnabled(true);
+    cancel_->setEnabled(false);
+    progress_->setRange(0, static_cast<int>(check.Boards()));
+    progress_->setValue(static_cast<int>(check.BoardsDone()));
+    const ProgramGrade& grade = check.Grade();
+    QString text;
+    if (check.Cancelled()) {
+        text = QStringLiteral("Check cancelled after %1 of %2 boards: %3 passed so far.")
+                   .arg(grade.Boards)
+                   .arg(check.Boards())
+                   .arg(grade.BoardsPassed);
+    } else if (grade.Passed) {
+        text = QStringLiteral("Passed: the program passed all %1 boards.").arg(grade.Boards);
+    } else {
+        text = QStringLiteral("Not passed: %1 of %2 boards passed.")
+                   .arg(grade.BoardsPassed)
+                   .arg(grade.Boards);
+        if (!grade.FirstFailing)
+            text += QLatin1Char(' ') + QString::fromStdString(grade.Failure.Why) + QLatin1Char('.');
+    }
+    result_->setText(text);
+    failures_->clear();
+    for (const FailedBoard& failed : check.Failures()) {
+        failures_->addItem(QString::fromStdString(failed.Label) + QStringLiteral(": ") +
+                           QString::fromStdString(failed.Grade.Why));
+    }
+}
+
+}  // namespace robotsim

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "runner/challenge_check.h"
+#include "world/challenge.h"
+
+namespace robotsim {
+
+// A window beside the main one with a challenge's task: its title and text, its boards, and
+// what the last check of the program found, with the failing boards listed by why. It leaves
+// the main window usable while it is open (it is not modal), and asks the main window for
+// everything it does through its signals.
+class ChallengeWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ChallengeWindow(QWidget* mainWindow);
+
+    void ShowChallenge(const Challenge& challenge);
+    // A check under way: its boards done so far of all.
+    void ShowProgress(std::int64_t done, std::int64_t boards);
+    void ShowResult(const ChallengeCheck& check);
+
+    // What the result line says ("Passed: ...", "Not passed: ..."), for tests and screen
+    // readers.
+    QString ResultText() const { return result_->text(); }
+
+  signals:
+    void BoardEntryChosen(int entry);     // an entry of the challenge's boards
+    void FailingBoardChosen(int failure);  // a row of the failing boards
+    void CheckRequested();
+    void CancelRequested();
+
+  private:
+    QLabel* title_ = nullptr;
+    QLabel* task_ = nullptr;
+    QListWidget* boards_ = nullptr;
+    QPushButton* check_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* result_ = nullptr;
+    QListWidget* failures_ = nullptr;
+};
+
+// The line of the boards' list for one entry of a challenge: a file's name, "Board 3
+// (drawn here)", or "200 boards of 15 x 9 with 24 walls (seeds 1 to 200)".
+QString BoardEntryText(const ChallengeBoards& boards, int entry);
+
+}  // namespace robotsim

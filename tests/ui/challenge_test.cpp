@@ -1,0 +1,171 @@
+// A challenge in the window: opened with its task and first board, the text box's program
+// checked against it away from the window's thread (here run when the test says so, and
+// followed on the fake progress timer), a check cancelled, and a failing board opened with
+// the program that failed on it.
+#include <QLabel>
+#include <QListWidget>
+
+#include "program/run_state.h"
+#include "ui/challenge_actions.h"
+#include "ui/challenge_window.h"
+#include "ui/window_test.h"
+#include "world/board_file.h"
+
+namespace {
+
+const QString kShipped = QStringLiteral(ROBOTSIM_CHALLENGES);
+
+QString Shipped(const QString& name) {
+    return kShipped + QLatin1Char('/') + name;
+}
+
+QString FileText(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+class ChallengeTest : public robotsim::testing::WindowTest {
+    Q_OBJECT
+
+  private slots:
+    void init() { OpenInEmptyFolder(); }
+    void cleanup() { CloseAndLeaveFolder(); }
+
+    void openingAChallengeShowsItsTaskAndOpensItsFirstBoard() {
+        dialogs->nextFile = Shipped("2-clean-a-corridor.challenge");
+        Item("mitOpenChallenge")->trigger();
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->fileDialogs, QStringList{"Open challenge"});
+        robotsim::ChallengeWindow* task = TaskWindow();
+        QVERIFY(task->isVisible());
+        QVERIFY(!task->isModal());
+        QCOMPARE(task->findChild<QLabel*>("lblChallengeTitle")->text(), QString("Clean a corridor"));
+        QVERIFY(task->findChild<QLabel*>("lblChallengeTask")->text().startsWith(
+            "The robot stands at one end of a corridor"));
+        auto* boards = task->findChild<QListWidget*>("lstChallengeBoards");
+        QCOMPARE(boards->count(), 4);
+        QCOMPARE(boards->item(1)->text(), QString("boards/corridor-long.board"));
+        QCOMPARE(window->board().Describe(),
+                 robotsim::LoadBoardFile(Shipped("boards/corridor-short.board").toStdString()));
+        // Choosing another board opens it, undoably, as "Open board…" does.
+        boards->setCurrentRow(2);
+        emit boards->itemActivated(boards->item(2));
+        QCOMPARE(window->board().Describe(),
+                 robotsim::LoadBoardFile(Shipped("boards/corridor-west.board").toStdString()));
+        Item("mitUndo")->trigger();
+        QCOMPARE(window->board().Settings().Cols, 6);
+    }
+
+    void aCheckRunsAwayFromTheWindowAndShowsEachFailingBoard() {
+        OpenShipped("2-clean-a-corridor");
+        Memo()->setPlainText(FileText(Shipped("examples/2-clean-a-corridor.wrong.txt")));
+        QTest::keyClick(Memo(), Qt::Key_F7);
+        QCOMPARE(dialogs->errors, QStringList());
+        QVERIFY(work.Pending());
+        QVERIFY(window->challenges().Checking());
+        QCOMPARE(Result(), QString("Checking: 0 of 4 boards"));
+        QVERIFY(!Find<QPushButton>("btnCheckProgram")->isEnabled());
+        // The window goes on while the check runs: a run can start and tick.
+        Click(Button("btnStart"));
+        QVERIFY(Tick(3));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->progress->Fire());
+        QCOMPARE(Result(), QString("Not passed: 0 of 4 boards passed."));
+        const QListWidget* failures = Failures();
+        QCOMPARE(failures->count(), 4);
+        QCOMPARE(failures->item(0)->text(),
+                 QString("boards/corridor-short.board: halted with 1 reachable cell left"));
+        QVERIFY(!timers->progress->Enabled());
+        QVERIFY(Find<QPushButton>("btnCheckProgram")->isEnabled());
+    }
+
+    void theSampleSolutionPasses() {
+        OpenShipped("5-back-to-start");
+        Memo()->setPlainText(FileText(Shipped("examples/5-back-to-start.solution.txt")));
+        Click(Find<QPushButton>("btnCheckProgram"));
+        QVERIFY(work.RunPending());
+        timers->progress->Fire();
+        QCOMPARE(Result(), QString("Passed: the program passed all 4 boards."));
+        QCOMPARE(Failures()->count(), 0);
+    }
+
+    void aCheckCanBeCancelled() {
+        OpenShipped("4-clean-any-room");
+        Memo()->setPlainText(FileText(Shipped("examples/4-clean-any-room.solution.txt")));
+        Item("mitCheckProgram")->trigger();
+        QVERIFY(timers->progress->Fire());
+        QCOMPARE(Result(), QString("Checking: 0 of 200 boards"));
+        Click(Find<QPushButton>("btnCancelCheck"));
+        QVERIFY(work.RunPending());
+        timers->progress->Fire();
+        QCOMPARE(Result(), QString("Check cancelled after 0 of 200 boards: 0 passed so far."));
+        QVERIFY(!window->challenges().Checking());
+    }
+
+    void aFailingBoardOpensWithTheProgramThatFailedOnIt() {
+        OpenShipped("5-back-to-start");
+        const QString wrong = FileText(Shipped("examples/5-back-to-start.wrong.txt"));
+        Memo()->setPlainText(wrong);
+        Item("mitCheckProgram")->trigger();
+        work.RunPending();
+        timers->progress->Fire();
+        Memo()->setPlainText("00Turn");
+        QListWidget* failures = Failures();
+        QCOMPARE(failures->count(), 4);
+        QVERIFY(failures->item(1)->text().startsWith("board 2: halted on cell 0 1, not on 9 1"));
+        failures->setCurrentRow(1);
+        QTest::keyClick(failures, Qt::Key_Return);
+        QCOMPARE(Text(), wrong);
+        QCOMPARE(window->board().Settings().Cols, 10);
+        QCOMPARE(*window->board().RobotCell(), (robotsim::Cell{9, 1}));
+        // Ready to run: "Start" runs it into the same failure.
+        Click(Button("btnStart"));
+        TickUntilStopped();
+        QCOMPARE(window->run().State(), robotsim::RunState::Halted);
+        QCOMPARE(*window->board().RobotCell(), (robotsim::Cell{0, 1}));
+    }
+
+    void whatCannotBeCheckedIsSaidInABox() {
+        Item("mitCheckProgram")->trigger();
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(dialogs->errors.front().startsWith("No challenge is open"));
+        WriteFile("bad.challenge", "robotsim challenge 1\ntitle x\ngoal tidy\n");
+        dialogs->nextFile = QDir::current().absoluteFilePath("bad.challenge");
+        Item("mitOpenChallenge")->trigger();
+        QCOMPARE(dialogs->errors.size(), 2);
+        QVERIFY2(dialogs->errors.back().endsWith("bad.challenge:3:6: 'tidy' is no goal; use clean, "
+                                                 "halts, ends-at, facing, wall-ahead, no-crash or "
+                                                 "max-steps."),
+                 qPrintable(dialogs->errors.back()));
+        OpenShipped("1-walk-to-a-wall");
+        Memo()->setPlainText("5Go");
+        Item("mitCheckProgram")->trigger();
+        QCOMPARE(dialogs->errors.back(), QString("'5G' is not a valid integer value."));
+        QVERIFY(!work.Pending());
+    }
+
+  private:
+    void OpenShipped(const char* name) {
+        const qsizetype errors = dialogs->errors.size();
+        dialogs->nextFile = Shipped(QString::fromLatin1(name) + ".challenge");
+        Item("mitOpenChallenge")->trigger();
+        QCOMPARE(dialogs->errors.size(), errors);
+    }
+    robotsim::ChallengeWindow* TaskWindow() const {
+        auto* task = window->findChild<robotsim::ChallengeWindow*>("frmChallenge");
+        if (!task)
+            qFatal("no challenge window");
+        return task;
+    }
+    QString Result() const { return TaskWindow()->ResultText(); }
+    QListWidget* Failures() const {
+        return TaskWindow()->findChild<QListWidget*>("lstFailingBoards");
+    }
+};
+
+QTEST_MAIN(ChallengeTest)
+#include "challenge_test.moc"
