@@ -101,7 +101,8 @@ class Shrinker {
         while (changed && tries_ < maxTries_) {
             changed = false;
             for (const Edge edge : {Edge::East, Edge::South, Edge::West, Edge::North}) {
-                while (const std::optional<BoardDescription> smaller = WithoutEdge(best.Board, edge)) {
+                while (const std::optional<BoardDescription> smaller =
+                           WithoutEdge(best.Board, edge)) {
                     if (!keepIfFails(*smaller))
                         break;
                     changed = true;

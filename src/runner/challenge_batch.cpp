@@ -78,8 +78,8 @@ int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
     err << "robotsim-run: shrunk " << failing.Label << " from " << SizeText(start) << " to "
         << SizeText(shrunk->Board) << " in " << shrunk->Tries << " runs: " << *options.Shrink
         << " (" << shrunk->Grade.Why << ")\n"
-        << "robotsim-run: to see it fail: robotsim-run --board " << *options.Shrink
-        << " --seed " << failing.Seed << " --max-steps " << challenge.StepLimit << ' '
+        << "robotsim-run: to see it fail: robotsim-run --board " << *options.Shrink << " --seed "
+        << failing.Seed << " --max-steps " << challenge.StepLimit << ' '
         << options.ProgramFiles.front() << '\n';
     return kExitDone;
 }
@@ -190,9 +190,9 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         const ProgramGrade& grade = rows.front();
         if (!grade.FirstFailing) {
             err << "robotsim-run: nothing to shrink: the program fails on no board\n";
-        } else if (const int code = ShrinkFirstFailure(
-                       options, *challenge, programs.front(),
-                       runs[static_cast<std::size_t>(*grade.FirstFailing)], err);
+        } else if (const int code =
+                       ShrinkFirstFailure(options, *challenge, programs.front(),
+                                          runs[static_cast<std::size_t>(*grade.FirstFailing)], err);
                    code != kExitDone) {
             return code;
         }

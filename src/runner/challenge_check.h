@@ -55,8 +55,7 @@ class ChallengeCheck {
     // The most failing boards kept for the list; the grade counts every one.
     static constexpr std::size_t kMaxFailures = 1000;
 
-    ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program,
-                   int threads);
+    ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program, int threads);
 
     void Run();
     void Cancel() { stop_.Request(StopReason::Interrupted); }

@@ -147,9 +147,9 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
     if (goal.EndsAt && at && result.StartBoard && result.StartBoard->Robot) {
         const Cell target = goal.EndsAt->Start ? *result.StartBoard->Robot : goal.EndsAt->At;
         if (*at != target) {
-            return fail(FailReason::WrongCell, "halted on cell " + CellText(*at) + ", not on " +
-                                                   CellText(target) +
-                                                   (goal.EndsAt->Start ? ", where it started" : ""));
+            return fail(FailReason::WrongCell,
+                        "halted on cell " + CellText(*at) + ", not on " + CellText(target) +
+                            (goal.EndsAt->Start ? ", where it started" : ""));
         }
     }
     if (goal.Facing && at && result.EndBoard->RobotHeading != *goal.Facing) {
@@ -157,7 +157,8 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
                     "halted facing " + std::string(result.EndBoard->RobotHeading.Name()) +
                         ", not " + std::string(goal.Facing->Name()));
     }
-    if (goal.WallAhead && at && !HasWall(result.EndBoard->Borders, *at, result.EndBoard->RobotHeading))
+    if (goal.WallAhead && at &&
+        !HasWall(result.EndBoard->Borders, *at, result.EndBoard->RobotHeading))
         return fail(FailReason::WayAheadOpen, "halted with the way ahead open, not at a wall");
     if (goal.MaxSteps && result.Steps > *goal.MaxSteps) {
         return fail(FailReason::TooManySteps, "took " + Steps(result.Steps) + "; at most " +
@@ -169,7 +170,8 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
 BoardVerdict CheckBoard(const ProgramStore& program, const Challenge& challenge,
                         const ChallengeRun& run, RunWatch watch) {
     BoardVerdict verdict;
-    verdict.Result = RunOnBoard(program, ChallengeRunSettings(challenge, run), run.Seed, nullptr, watch);
+    verdict.Result =
+        RunOnBoard(program, ChallengeRunSettings(challenge, run), run.Seed, nullptr, watch);
     verdict.Grade = GradeBoard(challenge, verdict.Result);
     verdict.Result.StartBoard.reset();
     verdict.Result.EndBoard.reset();
@@ -199,9 +201,8 @@ ProgramGrade GradeBuilder::Grade(bool cancelled) const {
     grade.MedianSteps = steps_.Median();
     grade.MeanSteps = steps_.Mean();
     if (cancelled && !grade.FirstFailing) {
-        grade.Failure = BoardGrade{FailReason::Cancelled, "cancelled after " +
-                                                              std::to_string(grade.Boards) +
-                                                              " boards"};
+        grade.Failure = BoardGrade{FailReason::Cancelled,
+                                   "cancelled after " + std::to_string(grade.Boards) + " boards"};
     } else if (!grade.FirstFailing && challenge_.MedianStepsBar && grade.MedianSteps &&
                *grade.MedianSteps > static_cast<double>(*challenge_.MedianStepsBar)) {
         grade.Failure = BoardGrade{

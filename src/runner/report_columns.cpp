@@ -93,15 +93,14 @@ const Column<RankedRow> kLeague[] = {
 
 using G = ProgramGrade;
 const Column<ProgramGrade> kGrade[] = {
-    {"program", "program", -7, 0, [](const G& g) { return Text(g.Program); }, nullptr, false,
-     true},
+    {"program", "program", -7, 0, [](const G& g) { return Text(g.Program); }, nullptr, false, true},
     {"passed", "passed", 8, 0, [](const G& g) { return Flag(g.Passed); }},
     {"boards_passed", "boards passed", 15, 0, [](const G& g) { return Whole(g.BoardsPassed); }},
     {"boards", "of", 7, 0, [](const G& g) { return Whole(g.Boards); }},
     {"median_steps", "median steps", 14, 0, [](const G& g) { return Decimal(g.MedianSteps); }},
     {"mean_steps", "mean", 10, 0, [](const G& g) { return Decimal(g.MeanSteps); }},
-    {"first_failing", "first failing", -13, 2,
-     [](const G& g) { return Text(g.FirstFailingLabel); }, "-", false, true},
+    {"first_failing", "first failing", -13, 2, [](const G& g) { return Text(g.FirstFailingLabel); },
+     "-", false, true},
     {"reason", nullptr, 0, 0, [](const G& g) { return Text(FailReasonName(g.Failure.Reason)); }},
     {"why", "why", 0, 2, [](const G& g) { return Text(g.Failure.Why); }, nullptr, true},
 };

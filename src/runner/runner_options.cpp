@@ -143,13 +143,14 @@ void CheckCombinations(const RunnerOptions& options) {
         oneProgram("--trace");
     if (options.Challenge) {
         for (const std::string& option : options.Given) {
-            for (const char* board : {"--cols", "--rows", "--borders", "--board", "--seed",
-                                      "--max-steps", "--until-clean", "--boards", "--trace",
-                                      "--png", "--save-board", "--plot"}) {
+            for (const char* board :
+                 {"--cols", "--rows", "--borders", "--board", "--seed", "--max-steps",
+                  "--until-clean", "--boards", "--trace", "--png", "--save-board", "--plot"}) {
                 if (option == board) {
-                    throw UsageError("--challenge gives the boards and the step limit; it "
-                                     "cannot go with " +
-                                     option);
+                    throw UsageError(
+                        "--challenge gives the boards and the step limit; it "
+                        "cannot go with " +
+                        option);
                 }
             }
         }
@@ -183,7 +184,7 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
                 value = args[++i];
             }
             row->Apply(options, arg, value);
-            options.Given.push_back(row->Name);
+            options.Given.emplace_back(row->Name);
         } else if (arg.starts_with("-") && arg != "-") {
             throw UsageError("unknown option '" + arg + "'");
         } else {
@@ -218,8 +219,9 @@ std::string_view UsageExitCodes() {
 std::string UsageText() {
     // Each option's help starts in this column, its further lines below it.
     constexpr std::size_t kHelpColumn = 19;
-    std::string text = "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
-                       "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n";
+    std::string text =
+        "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
+        "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n";
     text += UsageIntro();
     text += '\n';
     for (const OptionRow& row : kOptions) {

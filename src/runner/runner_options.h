@@ -42,7 +42,7 @@ struct RunnerOptions {
     std::optional<std::string> Shrink;     // where the smallest failing board goes
     bool Help = false;
     bool Version = false;
-    bool BoardSizeGiven = false;  // --cols, --rows or --borders
+    bool BoardSizeGiven = false;     // --cols, --rows or --borders
     std::vector<std::string> Given;  // every option on the command line, in its order
 
     bool League() const { return ProgramFiles.size() > 1 && !Challenge; }

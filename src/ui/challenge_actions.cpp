@@ -69,9 +69,9 @@ void ChallengeActions::EndCheck() {
 }
 
 void ChallengeActions::OpenChallenge() {
-    const auto file = dialogs_.ChooseFileToOpen(&mainWindow_, QStringLiteral("Open challenge"),
-                                                QDir::currentPath(), lastChallengeFile_,
-                                                kChallengeFilters);
+    const auto file =
+        dialogs_.ChooseFileToOpen(&mainWindow_, QStringLiteral("Open challenge"),
+                                  QDir::currentPath(), lastChallengeFile_, kChallengeFilters);
     if (!file)
         return;
     OpenChallengeFile(file->toStdString());
@@ -103,8 +103,9 @@ void ChallengeActions::ShowWindow() {
                          [this, handle] { handle([this] { CheckProgram(); }); });
         QObject::connect(window_, &ChallengeWindow::CancelRequested, window_,
                          [this, handle] { handle([this] { CancelCheck(); }); });
-        QObject::connect(window_, &ChallengeWindow::BoardEntryChosen, window_,
-                         [this, handle](int entry) { handle([this, entry] { OpenBoardEntry(entry); }); });
+        QObject::connect(
+            window_, &ChallengeWindow::BoardEntryChosen, window_,
+            [this, handle](int entry) { handle([this, entry] { OpenBoardEntry(entry); }); });
         QObject::connect(window_, &ChallengeWindow::FailingBoardChosen, window_,
                          [this, handle](int failure) {
                              handle([this, failure] { OpenFailingBoard(failure); });
@@ -157,7 +158,8 @@ void ChallengeActions::OpenBoardEntry(int entry) {
     if (!challenge_ || entry < 0 || static_cast<std::size_t>(entry) >= challenge_->Boards.size())
         return;
     const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge_);
-    hooks_.OpenBoard(ChallengeBoardAt(runs[static_cast<std::size_t>(FirstRunOf(*challenge_, entry))]));
+    hooks_.OpenBoard(
+        ChallengeBoardAt(runs[static_cast<std::size_t>(FirstRunOf(*challenge_, entry))]));
 }
 
 void ChallengeActions::OpenFailingBoard(int failure) {

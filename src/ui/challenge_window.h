@@ -32,7 +32,7 @@ class ChallengeWindow final : public QWidget {
     QString ResultText() const { return result_->text(); }
 
   signals:
-    void BoardEntryChosen(int entry);     // an entry of the challenge's boards
+    void BoardEntryChosen(int entry);      // an entry of the challenge's boards
     void FailingBoardChosen(int failure);  // a row of the failing boards
     void CheckRequested();
     void CancelRequested();

@@ -312,7 +312,8 @@ std::string WriteBoardText(const BoardDescription& board) {
 }
 
 std::string WriteBoardBody(const BoardDescription& board) {
-    std::string text = "size " + std::to_string(board.Cols) + " " + std::to_string(board.Rows) + "\n";
+    std::string text =
+        "size " + std::to_string(board.Cols) + " " + std::to_string(board.Rows) + "\n";
     if (board.Robot) {
         text += "robot " + std::to_string(board.Robot->Col) + " " +
                 std::to_string(board.Robot->Row) + " ";

@@ -48,11 +48,11 @@ struct EndCell {
 // What a program must do on every board; every goal given must hold. A crash fails every
 // challenge, so NoCrash alone asks only that the run neither crashes nor fails.
 struct ChallengeGoal {
-    bool Clean = false;      // every cell reachable from the start is cleaned
-    bool Halts = false;      // the program halts within the step limit
-    std::optional<EndCell> EndsAt;       // it halts there
-    std::optional<Heading> Facing;       // it halts facing that way
-    bool WallAhead = false;  // it halts with a wall or the frame right ahead
+    bool Clean = false;             // every cell reachable from the start is cleaned
+    bool Halts = false;             // the program halts within the step limit
+    std::optional<EndCell> EndsAt;  // it halts there
+    std::optional<Heading> Facing;  // it halts facing that way
+    bool WallAhead = false;         // it halts with a wall or the frame right ahead
     bool NoCrash = false;
     std::optional<std::int64_t> MaxSteps;  // it reaches the goal within so many steps
 
@@ -69,7 +69,7 @@ struct Challenge {
     std::vector<std::string> Task;  // the lines of the task text; an empty one parts paragraphs
     std::vector<ChallengeBoards> Boards;
     ChallengeGoal Goal;
-    std::int64_t StepLimit = 100000;  // a run is stopped here
+    std::int64_t StepLimit = 100000;             // a run is stopped here
     std::optional<std::int64_t> MedianStepsBar;  // the boards' median steps must not exceed it
     friend bool operator==(const Challenge&, const Challenge&) = default;
 };

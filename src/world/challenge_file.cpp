@@ -126,10 +126,10 @@ class Reader {
                 challenge_.Boards[i]);
             if (end->At.Col >= cols || end->At.Row >= rows) {
                 Fail(endsAtLine_, 0,
-                     "the cell " + std::to_string(end->At.Col) + " " +
-                         std::to_string(end->At.Row) + " lies outside the board of line " +
-                         std::to_string(boardLines_[i]) + ", which has " + std::to_string(cols) +
-                         " columns and " + std::to_string(rows) + " rows");
+                     "the cell " + std::to_string(end->At.Col) + " " + std::to_string(end->At.Row) +
+                         " lies outside the board of line " + std::to_string(boardLines_[i]) +
+                         ", which has " + std::to_string(cols) + " columns and " +
+                         std::to_string(rows) + " rows");
             }
         }
     }
@@ -251,8 +251,9 @@ class Reader {
                 goal.EndsAt = EndCell{true, {}};
                 return;
             }
-            WordCount(line, words, 4, "'goal ends-at COLUMN ROW', as in 'goal ends-at 0 0', or "
-                                      "'goal ends-at start'");
+            WordCount(line, words, 4,
+                      "'goal ends-at COLUMN ROW', as in 'goal ends-at 0 0', or "
+                      "'goal ends-at start'");
             const auto col =
                 Number<std::int32_t>(line, words[2], 0, kMaxBoardSide - 1, "the column");
             const auto row = Number<std::int32_t>(line, words[3], 0, kMaxBoardSide - 1, "the row");
@@ -397,8 +398,7 @@ struct BoardsWriter {
     void operator()(const GeneratedBoards& boards) const {
         Text += "generate " + std::to_string(boards.Cols) + " " + std::to_string(boards.Rows) +
                 " " + std::to_string(boards.Borders) + " seeds " +
-                std::to_string(boards.FirstSeed) + " to " + std::to_string(boards.LastSeed) +
-                "\n";
+                std::to_string(boards.FirstSeed) + " to " + std::to_string(boards.LastSeed) + "\n";
     }
 };
 
@@ -457,9 +457,8 @@ std::string WriteChallengeText(const Challenge& challenge) {
 Challenge LoadChallengeFile(const std::string& name) {
     const std::string text = ReadFileBytes(name, kChallengeFileCapacity);
     const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-    return ReadChallengeText(text, [&](const std::string& board) {
-        return LoadBoardFile((folder / board).string());
-    });
+    return ReadChallengeText(
+        text, [&](const std::string& board) { return LoadBoardFile((folder / board).string()); });
 }
 
 void SaveChallengeFile(const std::string& name, const Challenge& challenge) {

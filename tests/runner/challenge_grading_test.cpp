@@ -1,9 +1,8 @@
 #include "runner/challenge_grading.h"
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,11 +98,13 @@ TEST(ChallengeGradingTest, ACleanRunStopsOnceCleanUnlessItMustHalt) {
 
 TEST(ChallengeGradingTest, TheMedianBarFailsAChallengeWhoseBoardsAllPass) {
     const ProgramStore program = Program("00Clean\n01CanGo(00,-1)\n");
-    const ProgramGrade grade = Grade(On("goal clean\n", "step-limit 100\nmedian-steps 5\n"), program);
+    const ProgramGrade grade =
+        Grade(On("goal clean\n", "step-limit 100\nmedian-steps 5\n"), program);
     EXPECT_FALSE(grade.Passed);
     EXPECT_EQ(grade.BoardsPassed, 1);
     EXPECT_EQ(grade.Failure.Reason, FailReason::MedianSteps);
-    EXPECT_EQ(grade.Failure.Why, "every board passed, but with a median of 7 steps, above the bar of 5");
+    EXPECT_EQ(grade.Failure.Why,
+              "every board passed, but with a median of 7 steps, above the bar of 5");
     EXPECT_TRUE(Grade(On("goal clean\n", "step-limit 100\nmedian-steps 7\n"), program).Passed);
 }
 
@@ -140,8 +141,8 @@ TEST(ChallengeGradingTest, TheShippedChallengesPassTheirSolutionsAndFailTheirMis
             return Program(ReadProgramText(folder + "/examples/" + c.Name + "." + kind + ".txt"));
         };
         const ProgramGrade solved = Grade(challenge, program("solution"));
-        EXPECT_TRUE(solved.Passed) << c.Name << ": " << solved.FirstFailingLabel << ": "
-                                   << solved.Failure.Why;
+        EXPECT_TRUE(solved.Passed)
+            << c.Name << ": " << solved.FirstFailingLabel << ": " << solved.Failure.Why;
         EXPECT_EQ(solved.BoardsPassed, solved.Boards);
         const ProgramGrade wrong = Grade(challenge, program("wrong"));
         EXPECT_FALSE(wrong.Passed) << c.Name;
@@ -164,8 +165,8 @@ namespace {
 TEST(ChallengeCheckTest, GradesOnItsThreadAsBoardByBoardAndCanBeCancelled) {
     auto challenge = std::make_shared<const Challenge>(
         LoadChallengeFile(std::string(ROBOTSIM_CHALLENGES) + "/4-clean-any-room.challenge"));
-    const ProgramStore program = Program(ReadProgramText(std::string(ROBOTSIM_CHALLENGES) +
-                                                         "/examples/4-clean-any-room.wrong.txt"));
+    const ProgramStore program = Program(
+        ReadProgramText(std::string(ROBOTSIM_CHALLENGES) + "/examples/4-clean-any-room.wrong.txt"));
     ChallengeCheck check(challenge, program, 3);
     ThreadWorkRunner work;
     work.Start([&check] { check.Run(); });

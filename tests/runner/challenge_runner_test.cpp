@@ -83,10 +83,10 @@ TEST_F(ChallengeRunnerTest, OneProgramGetsItsBoardsAndItsGradeAndTheExitCodeSays
 
 TEST_F(ChallengeRunnerTest, AClassTableEqualsTheProgramsGradedOneByOne) {
     const std::string challenge = Shipped("4-clean-any-room.challenge");
-    const std::vector<std::string> programs = {
-        Shipped("examples/4-clean-any-room.solution.txt"),
-        Shipped("examples/4-clean-any-room.wrong.txt"), Write("broken.txt", "5Go\n"),
-        Shipped("examples/1-walk-to-a-wall.solution.txt")};
+    const std::vector<std::string> programs = {Shipped("examples/4-clean-any-room.solution.txt"),
+                                               Shipped("examples/4-clean-any-room.wrong.txt"),
+                                               Write("broken.txt", "5Go\n"),
+                                               Shipped("examples/1-walk-to-a-wall.solution.txt")};
     std::vector<std::string> args = {"--challenge", challenge, "--format", "csv"};
     args.insert(args.end(), programs.begin(), programs.end());
     EXPECT_EQ(Run(args), kExitChallengeFailed);
@@ -134,8 +134,9 @@ TEST_F(ChallengeRunnerTest, AChallengeThatCannotBeReadIsNamedWithItsLine) {
     const std::string program = Shipped("examples/1-walk-to-a-wall.solution.txt");
     const std::string bad = Write("bad.challenge", "robotsim challenge 1\ntitle x\ngoal tidy\n");
     EXPECT_EQ(Run({"--challenge", bad, program}), kExitFailed);
-    EXPECT_EQ(err.str(), bad + ":3:6: 'tidy' is no goal; use clean, halts, ends-at, facing, "
-                               "wall-ahead, no-crash or max-steps\n");
+    EXPECT_EQ(err.str(), bad +
+                             ":3:6: 'tidy' is no goal; use clean, halts, ends-at, facing, "
+                             "wall-ahead, no-crash or max-steps\n");
     EXPECT_EQ(Run({"--challenge", (folder / "none.challenge").string(), program}), kExitFailed);
     EXPECT_NE(err.str().find("Cannot open file"), std::string::npos);
     EXPECT_EQ(Run({"--challenge", Shipped("1-walk-to-a-wall.challenge"), Write("b.txt", "5Go\n")}),
@@ -164,8 +165,8 @@ TEST_F(ChallengeRunnerTest, ShrinksTheFirstFailingBoardToOneThatFailsTheSameWay)
     ProgramStore store;
     LoadProgram(store, LineList::FromText(ReadProgramText(program)));
     const ChallengeRun again{"", first.Seed, &shrunk, shrunk.Cols, shrunk.Rows, 0};
-    const BoardGrade grade =
-        GradeBoard(challenge, RunOnBoard(store, ChallengeRunSettings(challenge, again), first.Seed));
+    const BoardGrade grade = GradeBoard(
+        challenge, RunOnBoard(store, ChallengeRunSettings(challenge, again), first.Seed));
     EXPECT_EQ(grade.Reason, FailReason::NotClean);
 
     EXPECT_EQ(Run({"--board", shrunkFile, "--seed", std::to_string(first.Seed), "--max-steps",
@@ -181,8 +182,8 @@ TEST_F(ChallengeRunnerTest, ShrinksTheFirstFailingBoardToOneThatFailsTheSameWay)
 TEST_F(ChallengeRunnerTest, ShrinkingIsBoundedByItsTries) {
     const Challenge challenge = LoadChallengeFile(Shipped("4-clean-any-room.challenge"));
     ProgramStore store;
-    LoadProgram(store, LineList::FromText(ReadProgramText(
-                           Shipped("examples/4-clean-any-room.wrong.txt"))));
+    LoadProgram(
+        store, LineList::FromText(ReadProgramText(Shipped("examples/4-clean-any-room.wrong.txt"))));
     const BoardDescription start = ChallengeBoardAt(ChallengeRuns(challenge).front());
     const auto shrunk = ShrinkFailingBoard(store, challenge, start, 1, 3);
     ASSERT_TRUE(shrunk.has_value());

@@ -87,8 +87,8 @@ namespace {
 
 // A long path is shown whole: the margin grows with the longest name, and the plot with it.
 TEST(SvgPlotTest, ShowsALongProgramNameWhole) {
-    const std::string path = "/home/teacher/classes/2026/autumn/group-b/students/" +
-                             std::string(40, 'x') + "/clean.txt";
+    const std::string path =
+        "/home/teacher/classes/2026/autumn/group-b/students/" + std::string(40, 'x') + "/clean.txt";
     const std::vector<LeagueRow> rows{Row(path, 2, {10, 20}), Row("ok.txt", 2, {30})};
     tinyxml2::XMLDocument document;
     ASSERT_EQ(document.Parse(StepsToCleanPlot(rows, BoardRunSettings{}).c_str()),

@@ -43,9 +43,11 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         robotsim::ChallengeWindow* task = TaskWindow();
         QVERIFY(task->isVisible());
         QVERIFY(!task->isModal());
-        QCOMPARE(task->findChild<QLabel*>("lblChallengeTitle")->text(), QString("Clean a corridor"));
-        QVERIFY(task->findChild<QLabel*>("lblChallengeTask")->text().startsWith(
-            "The robot stands at one end of a corridor"));
+        QCOMPARE(task->findChild<QLabel*>("lblChallengeTitle")->text(),
+                 QString("Clean a corridor"));
+        QVERIFY(task->findChild<QLabel*>("lblChallengeTask")
+                    ->text()
+                    .startsWith("The robot stands at one end of a corridor"));
         auto* boards = task->findChild<QListWidget*>("lstChallengeBoards");
         QCOMPARE(boards->count(), 4);
         QCOMPARE(boards->item(1)->text(), QString("boards/corridor-long.board"));

@@ -40,8 +40,9 @@ class FakeTimerFactory final : public TimerFactory {
   public:
     std::unique_ptr<TickTimer> MakeTimer(Purpose purpose) override {
         auto timer = std::make_unique<FakeTickTimer>();
-        (purpose == Purpose::Run ? run : purpose == Purpose::Frame ? frame : progress) =
-            timer.get();
+        (purpose == Purpose::Run     ? run
+         : purpose == Purpose::Frame ? frame
+                                     : progress) = timer.get();
         return timer;
     }
     FakeTickTimer* run = nullptr;

@@ -66,15 +66,16 @@ TEST(ChallengeFileTest, ReadsTheTaskTheGoalsTheLimitsAndEveryKindOfBoard) {
         "+---+---+---+\n"
         "end\n");
     EXPECT_EQ(challenge.Title, "Clean a corridor");
-    EXPECT_EQ(challenge.Task,
-              (std::vector<std::string>{"The robot stands in a corridor.", "", "Clean it, then stop."}));
+    EXPECT_EQ(challenge.Task, (std::vector<std::string>{"The robot stands in a corridor.", "",
+                                                        "Clean it, then stop."}));
     EXPECT_TRUE(challenge.Goal.Clean);
     EXPECT_TRUE(challenge.Goal.Halts);
     EXPECT_FALSE(challenge.Goal.NoCrash);
     EXPECT_EQ(challenge.StepLimit, 1000);
     EXPECT_EQ(challenge.MedianStepsBar, 200);
     ASSERT_EQ(challenge.Boards.size(), 3U);
-    EXPECT_EQ(std::get<NamedBoard>(challenge.Boards[0]), (NamedBoard{"room.board", ReadBoardText(kRoom)}));
+    EXPECT_EQ(std::get<NamedBoard>(challenge.Boards[0]),
+              (NamedBoard{"room.board", ReadBoardText(kRoom)}));
     EXPECT_EQ(std::get<GeneratedBoards>(challenge.Boards[1]), (GeneratedBoards{15, 9, 24, 1, 200}));
     EXPECT_EQ(std::get<GeneratedBoards>(challenge.Boards[1]).Count(), 200);
     const BoardDescription& drawn = std::get<DrawnBoard>(challenge.Boards[2]).Board;
@@ -96,8 +97,12 @@ TEST(ChallengeFileTest, ReadsEveryGoal) {
     const std::vector<Case> cases = {
         {"goal clean\n", goal([](ChallengeGoal& g) { g.Clean = true; })},
         {"goal halts\n", goal([](ChallengeGoal& g) { g.Halts = true; })},
-        {"goal ends-at 2 1\n", goal([](ChallengeGoal& g) { g.EndsAt = EndCell{false, {2, 1}}; })},
-        {"goal ends-at start\n", goal([](ChallengeGoal& g) { g.EndsAt = EndCell{true, {}}; })},
+        {"goal ends-at 2 1\n", goal([](ChallengeGoal& g) {
+             g.EndsAt = EndCell{false, {2, 1}};
+         })},
+        {"goal ends-at start\n", goal([](ChallengeGoal& g) {
+             g.EndsAt = EndCell{true, {}};
+         })},
         {"goal facing west\n", goal([](ChallengeGoal& g) { g.Facing = Heading::West(); })},
         {"goal wall-ahead\n", goal([](ChallengeGoal& g) { g.WallAhead = true; })},
         {"goal no-crash\n", goal([](ChallengeGoal& g) { g.NoCrash = true; })},
@@ -155,7 +160,8 @@ TEST(ChallengeFileTest, NamesTheLineAndColumnOfEachFault) {
         {kHead + "board rooms/bad.board\n", 3, 7,
          "the board file 'rooms/bad.board', Line 3: the robot's column 9"},
         {kHead + "generate 15 9 24\n", 3, 0, "seeds FIRST to LAST"},
-        {kHead + "generate 31 9 24 seeds 1 to 2\n", 3, 10, "columns is a whole number from 2 to 30"},
+        {kHead + "generate 31 9 24 seeds 1 to 2\n", 3, 10,
+         "columns is a whole number from 2 to 30"},
         {kHead + "generate 15 9 24 seeds 9 to 2\n", 3, 29, "the last seed is below the first"},
         {kHead + "generate 15 9 24 seeds 0 to 100000\n", 3, 0, "at most 100000 boards"},
         {kHead + "board\nsize 3 2\nrobot 0 0 east\n+---+---+---+\n|   |   x   |\n" +
@@ -206,8 +212,7 @@ TEST(ChallengeFileTest, LoadsBoardFilesFromItsOwnFolder) {
         std::filesystem::temp_directory_path() / "robotsim-challenge-test";
     std::filesystem::create_directories(folder / "rooms");
     std::ofstream(folder / "rooms" / "small.board") << kRoom;
-    std::ofstream(folder / "task.challenge")
-        << kHead << "goal clean\nboard rooms/small.board\n";
+    std::ofstream(folder / "task.challenge") << kHead << "goal clean\nboard rooms/small.board\n";
     const Challenge challenge = LoadChallengeFile((folder / "task.challenge").string());
     EXPECT_EQ(std::get<NamedBoard>(challenge.Boards[0]).Board, ReadBoardText(kRoom));
     EXPECT_THROW(LoadChallengeFile((folder / "none.challenge").string()), FileError);
