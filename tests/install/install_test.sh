@@ -2,7 +2,7 @@
 # Installs the build into a staging folder as a packager would (DESTDIR, prefix /usr), and
 # checks that exactly the expected files arrive, that the desktop entry, the AppStream file
 # and the manual pages pass their validators, that the bash completion completes, and that
-# the staged programs run: the runner on a staged shipped program.
+# the staged programs run: the runner on a staged shipped program and challenge.
 # Usage: install_test.sh BUILD_DIR EXPECTED_FILES
 set -euo pipefail
 build="$1"
@@ -48,4 +48,9 @@ complete_words() {
 "$stage/usr/bin/robotsim" --version | grep -q "^robotsim [0-9]" || fail "robotsim: no --version"
 "$stage/usr/bin/robotsim-run" "$share/robotsim/programs/prog3.txt" --seed 1 --boards 3 \
     --format csv >/dev/null 2>&1 || fail "the staged runner cannot run a staged program"
+# A staged challenge finds its boards beside it, and its sample solution passes.
+challenges="$share/robotsim/challenges"
+"$stage/usr/bin/robotsim-run" --challenge "$challenges/2-clean-a-corridor.challenge" \
+    "$challenges/examples/2-clean-a-corridor.solution.txt" >/dev/null ||
+    fail "the staged sample solution does not pass its staged challenge"
 echo "installed $(wc -l <"$expected") files; validators, completion and programs pass"
