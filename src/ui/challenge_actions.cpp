@@ -1,6 +1,7 @@
 #include "ui/challenge_actions.h"
 
 #include <QDir>
+#include <QScreen>
 #include <algorithm>
 #include <thread>
 
@@ -110,6 +111,17 @@ void ChallengeActions::ShowWindow() {
                          [this, handle](int failure) {
                              handle([this, failure] { OpenFailingBoard(failure); });
                          });
+    }
+    if (!window_->isVisible()) {
+        // Beside the main window, never over its board: on its left where there is room (the
+        // run details take its right), else on its right.
+        const QRect main = mainWindow_.frameGeometry();
+        const QRect screen =
+            mainWindow_.screen() ? mainWindow_.screen()->availableGeometry() : QRect();
+        int x = main.left() - window_->width() - 8;
+        if (x < screen.left())
+            x = main.right() + 8;
+        window_->move(x, main.top());
     }
     window_->show();
     window_->raise();

@@ -133,6 +133,11 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
         failures_->addItem(QString::fromStdString(failed.Label) + QStringLiteral(": ") +
                            QString::fromStdString(failed.Grade.Why));
     }
+    // The keyboard goes to the failing boards, the first chosen: Enter opens it.
+    if (failures_->count() > 0) {
+        failures_->setCurrentRow(0);
+        failures_->setFocus();
+    }
 }
 
 }  // namespace robotsim
