@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 #include <variant>
 
+#include "ui/accessible_texts.h"
+
 namespace robotsim {
 
 QString BoardEntryText(const ChallengeBoards& boards, int entry) {
@@ -128,6 +130,7 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
             text += QLatin1Char(' ') + QString::fromStdString(grade.Failure.Why) + QLatin1Char('.');
     }
     result_->setText(text);
+    Announce(*this, text);
     failures_->clear();
     for (const FailedBoard& failed : check.Failures()) {
         failures_->addItem(QString::fromStdString(failed.Label) + QStringLiteral(": ") +

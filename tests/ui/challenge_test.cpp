@@ -2,6 +2,7 @@
 // checked against it away from the window's thread (here run when the test says so, and
 // followed on the fake progress timer), a check cancelled, and a failing board opened with
 // the program that failed on it.
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 
@@ -93,6 +94,10 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         timers->progress->Fire();
         QCOMPARE(Result(), QString("Passed: the program passed all 4 boards."));
         QCOMPARE(Failures()->count(), 0);
+        // A screen reader hears the verdict.
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(TaskWindow())->text(QAccessible::Description),
+            Result());
     }
 
     void aCheckCanBeCancelled() {
