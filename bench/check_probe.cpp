@@ -27,8 +27,9 @@ int main(int argc, char* argv[]) {
         QFile challenge(file);
         if (!challenge.open(QIODevice::WriteOnly))
             return 1;
-        challenge.write("robotsim challenge 1\ntitle A thousand rooms\ngoal clean\n"
-                        "step-limit 20000\ngenerate 15 9 24 seeds 1 to 1000\n");
+        challenge.write(
+            "robotsim challenge 1\ntitle A thousand rooms\ngoal clean\n"
+            "step-limit 20000\ngenerate 15 9 24 seeds 1 to 1000\n");
     }
     robotsim::QtDialogs dialogs;
     robotsim::QtTimerFactory timers;
