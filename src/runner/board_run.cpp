@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "program/loop_finder.h"
 #include "program/program_state.h"
 #include "program/run_control.h"
 #include "runtime/manual_timer.h"
@@ -24,8 +25,47 @@ const char* OutcomeName(RunOutcome outcome) {
             return "clean";
         case RunOutcome::Interrupted:
             return "interrupted";
+        case RunOutcome::EndlessLoop:
+            return "endless loop";
     }
     return "?";
+}
+
+namespace {
+
+// The board a run starts on, made from the seed as the window makes it.
+void PrepareBoard(Board& board, const BoardRunSettings& settings) {
+    if (settings.Board) {
+        board.SetBoard(*settings.Board);
+    } else {
+        board.GenerateBoard(settings.Cols, settings.Rows, settings.Borders);
+    }
+}
+
+// Where a loop that the finder found begins, by replaying the run from its start twice over:
+// the runs are deterministic given the seed.
+std::optional<std::int64_t> ReplayForLoopStart(const ProgramStore& program,
+                                               const BoardRunSettings& settings, std::uint32_t seed,
+                                               std::int64_t length, std::int64_t within) {
+    SplitMixRandom firstRandom(seed);
+    SplitMixRandom aheadRandom(seed);
+    Board first(firstRandom);
+    Board ahead(aheadRandom);
+    first.SetDrawing(false);
+    ahead.SetDrawing(false);
+    PrepareBoard(first, settings);
+    PrepareBoard(ahead, settings);
+    ProgramState firstProgram;
+    firstProgram.Store = program;
+    ProgramState aheadProgram = firstProgram;
+    return FindLoopStart(first, firstProgram, ahead, aheadProgram, length, within);
+}
+
+}  // namespace
+
+std::string LoopMessage(std::int64_t start, std::int64_t length) {
+    return "since step " + std::to_string(start) + " it repeats itself every " +
+           std::to_string(length) + (length == 1 ? " step" : " steps");
 }
 
 BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
@@ -34,11 +74,7 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
     SplitMixRandom random(seed);
     Board board(random);
     board.SetDrawing(settings.Draw);
-    if (settings.Board) {
-        board.SetBoard(*settings.Board);
-    } else {
-        board.GenerateBoard(settings.Cols, settings.Rows, settings.Borders);
-    }
+    PrepareBoard(board, settings);
 
     ProgramState state;
     state.Store = program;
@@ -54,6 +90,9 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
 
     // As "Start" does: slot 0 first, one step interval from now.
     run.Begin();
+    LoopFinder loops;
+    if (settings.LoopCheck)
+        loops.Begin(board, state.ProgramCounter);
     constexpr std::int64_t kProgressEvery = 1 << 16;
     while (true) {
         if (run.StepsRun() >= settings.MaxSteps) {
@@ -95,6 +134,16 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
         if (settings.UntilClean && result.StepsToClean) {
             result.Outcome = RunOutcome::Clean;
             break;
+        }
+        if (const std::optional<std::int64_t> length = loops.Observe(board, state.ProgramCounter)) {
+            if (const std::optional<std::int64_t> start =
+                    ReplayForLoopStart(program, settings, seed, *length, result.Steps)) {
+                result.Outcome = RunOutcome::EndlessLoop;
+                result.LoopStart = *start;
+                result.LoopLength = *length;
+                result.Message = LoopMessage(*start, *length);
+                break;
+            }
         }
     }
     if (watch.StepsDone)

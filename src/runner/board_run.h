@@ -15,9 +15,12 @@
 namespace robotsim {
 
 // How a run on one board ended.
-enum class RunOutcome { Halted, Crashed, Error, StepLimit, Clean, Interrupted };
+enum class RunOutcome { Halted, Crashed, Error, StepLimit, Clean, Interrupted, EndlessLoop };
 
 const char* OutcomeName(RunOutcome outcome);
+
+// What an endless loop's row says: "since step 1204 it repeats itself every 36 steps".
+std::string LoopMessage(std::int64_t start, std::int64_t length);
 
 // One executed step: the tick's number (from 1), the slot it ran, that slot's text, where the
 // robot stands and faces afterwards, the counter for the next tick and the period until it,
@@ -46,6 +49,9 @@ struct BoardRunSettings {
     const BoardDescription* Board = nullptr;
     bool KeepStartBoard = false;  // keep the board as the run found it, to save it
     bool KeepEndBoard = false;    // and as it left it, to judge where the robot ended
+    // End a run that is back at a state it was in before, which can never finish, as an
+    // endless loop instead of running on to MaxSteps.
+    bool LoopCheck = true;
 };
 
 // What may watch a run from another thread: the batch's stop, which ends the run at its next
@@ -67,6 +73,9 @@ struct BoardResult {
     // When every reachable cell was first marked, if it ever was.
     std::optional<std::int64_t> StepsToClean;
     std::optional<std::int64_t> MsToClean;
+    // For an endless loop: the step after which it repeats itself, and how many steps a round.
+    std::optional<std::int64_t> LoopStart;
+    std::optional<std::int64_t> LoopLength;
     std::optional<Canvas> Picture;
     std::optional<BoardDescription> StartBoard;
     std::optional<BoardDescription> EndBoard;

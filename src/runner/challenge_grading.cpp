@@ -78,6 +78,8 @@ const char* FailReasonName(FailReason reason) {
             return "error";
         case FailReason::StepLimit:
             return "step limit";
+        case FailReason::EndlessLoop:
+            return "endless loop";
         case FailReason::TooManySteps:
             return "too many steps";
         case FailReason::NotClean:
@@ -126,6 +128,20 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
             return fail(FailReason::Cancelled, "cancelled");
         default:
             break;
+    }
+    if (result.Outcome == RunOutcome::EndlessLoop) {
+        // Only a challenge that asks for nothing but no crash is met by a run that goes on
+        // for ever.
+        if (!goal.NeedsHalt() && !goal.Clean && !goal.MaxSteps)
+            return {};
+        const std::int32_t left = goal.Clean && result.StartBoard && result.EndBoard
+                                      ? CellsLeft(*result.StartBoard, *result.EndBoard)
+                                      : 0;
+        const std::string cells =
+            std::to_string(left) + (left == 1 ? " reachable cell" : " reachable cells") + " left";
+        return fail(FailReason::EndlessLoop,
+                    left > 0 ? "an endless loop with " + cells + ": " + result.Message
+                             : "an endless loop, so it never halts: " + result.Message);
     }
     const bool halted = result.Outcome == RunOutcome::Halted;
     if (goal.NeedsHalt() && !halted) {

@@ -36,6 +36,7 @@ enum class FailReason {
     Crashed,
     Error,         // a step failed: a bad jump target, a conditional without targets
     StepLimit,     // still running when it had to have halted
+    EndlessLoop,   // back at a state it was in before, so it can never get on
     TooManySteps,  // the goal's max-steps
     NotClean,
     WrongCell,

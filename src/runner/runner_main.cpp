@@ -135,6 +135,7 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
     settings.Borders = options.Borders;
     settings.MaxSteps = options.MaxSteps;
     settings.UntilClean = options.UntilClean;
+    settings.LoopCheck = options.LoopCheck;
     settings.Draw = options.Png.has_value();
     settings.Board = inputs.GivenBoard ? &*inputs.GivenBoard : nullptr;
     settings.KeepStartBoard = options.SaveBoard.has_value();

@@ -75,6 +75,10 @@ const OptionRow kOptions[] = {
      }},
     {"--until-clean", nullptr, "stop once every reachable cell is marked\n",
      [](Options& o, Text, Text) { o.UntilClean = true; }},
+    {"--no-loop-check", nullptr,
+     "run a board that repeats itself on to --max-steps, instead of\n"
+     "ending it as an endless loop\n",
+     [](Options& o, Text, Text) { o.LoopCheck = false; }},
     {"--boards", "K", "run on K boards, seeds S, S+1, ..., and summarise\n",
      [](Options& o, Text option, Text value) {
          o.Boards = WholeNumber<std::int64_t>(option, value, 1, 100'000'000);

@@ -29,6 +29,7 @@ struct RunnerOptions {
     std::optional<std::uint32_t> Seed;  // the clock's seconds when absent
     std::int64_t MaxSteps = 100000;
     bool UntilClean = false;
+    bool LoopCheck = true;  // end a board that repeats itself as an endless loop
     std::int64_t Boards = 1;
     std::optional<int> Jobs;  // the number of cores when absent
     OutputFormat Format = OutputFormat::Text;

@@ -51,6 +51,7 @@ void Board::GenerateBoard(std::int32_t cols, std::int32_t rows, std::int32_t bor
     InitFrame(borderMap_);
     GenerateBorders();
     exists_ = true;
+    ++revision_;
     ClearCleanMap();
     DrawRobotHere();
 }

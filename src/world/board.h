@@ -95,6 +95,14 @@ class Board {
     // One draw modulo 2.
     std::int32_t CoinFlip();
 
+    // What tells a run's states apart without comparing every cell: a hash of the marks that
+    // follows each change of them, the coin flips made since the board was made (each moves
+    // the random source on for good), and a revision that every change from outside a run
+    // (a new board, an edit) moves on.
+    std::uint64_t MarksHash() const { return marksHash_; }
+    std::int64_t CoinFlips() const { return coinFlips_; }
+    std::uint64_t Revision() const { return revision_; }
+
   private:
     bool RobotOnBoard() const {
         return exists_ && robot_.CleanMap.Contains(robot_.Col, robot_.Row) &&
@@ -122,6 +130,12 @@ class Board {
     bool exists_ = false;
     bool drawing_ = true;
     std::int32_t markedCells_ = 0;
+    std::uint64_t marksHash_ = 0;
+    std::int64_t coinFlips_ = 0;
+    std::uint64_t revision_ = 0;
 };
+
+// The hash of one cell's mark, as MarksHash adds it: a fixed pseudo-random word for each cell.
+std::uint64_t MarkKey(std::int32_t col, std::int32_t row);
 
 }  // namespace robotsim

@@ -66,6 +66,14 @@ void Board::SetBoard(const BoardDescription& board) {
     robot_.Heading = board.Robot ? board.RobotHeading.Value() : -1;
     markedCells_ = static_cast<std::int32_t>(std::count_if(board.Marks.begin(), board.Marks.end(),
                                                            [](std::int32_t m) { return m != 0; }));
+    marksHash_ = 0;
+    for (std::int32_t c = 0; c < board.Cols; ++c) {
+        for (std::int32_t r = 0; r < board.Rows; ++r) {
+            if (board.Marks.At(c, r) != 0)
+                marksHash_ ^= MarkKey(c, r);
+        }
+    }
+    ++revision_;
     exists_ = true;
     RedrawPicture();
 }
@@ -99,6 +107,7 @@ void Board::ToggleWall(Cell cell, Heading side) {
         return;
     borderMap_.At(cell) ^= side.Side();
     borderMap_.At(other) ^= side.Reversed().Side();
+    ++revision_;
     RedrawPicture();
 }
 
@@ -109,6 +118,7 @@ void Board::PlaceRobotAt(Cell cell) {
     robot_.Col = cell.Col;
     robot_.Row = cell.Row;
     robot_.Heading = heading.Value();
+    ++revision_;
     RedrawPicture();
 }
 
@@ -116,6 +126,7 @@ void Board::TurnRobotRight() {
     if (!RobotOnBoard())
         return;
     robot_.Heading = Facing().TurnedRight().Value();
+    ++revision_;
     RedrawPicture();
 }
 

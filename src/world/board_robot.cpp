@@ -13,6 +13,8 @@ void Board::PlaceRobot() {
 void Board::ReleaseCleanMap() {
     robot_.CleanMap.Release();
     markedCells_ = 0;
+    marksHash_ = 0;
+    ++revision_;
     robot_.Col = robot_.Row = robot_.Heading = -1;
 }
 
@@ -59,8 +61,10 @@ void Board::CleanCell() {
     if (!RobotOnBoard())
         return;
     std::int32_t& mark = robot_.CleanMap.At(robot_.Col, robot_.Row);
-    if (mark == 0)
+    if (mark == 0) {
         ++markedCells_;
+        marksHash_ ^= MarkKey(robot_.Col, robot_.Row);
+    }
     mark = 1;
     DrawRobotHere();
 }
@@ -76,6 +80,7 @@ void Board::ClearCleanMap() {
         }
     }
     markedCells_ = 0;
+    marksHash_ = 0;
     DrawRobotHere();
 }
 
@@ -89,7 +94,17 @@ bool Board::AllCellsClean() const {
 }
 
 std::int32_t Board::CoinFlip() {
+    ++coinFlips_;
     return random_.Draw() % 2;
+}
+
+std::uint64_t MarkKey(std::int32_t col, std::int32_t row) {
+    // SplitMix64's finaliser of the cell's place: well spread, and the same on every machine.
+    std::uint64_t z = (static_cast<std::uint64_t>(col) << 32 | static_cast<std::uint32_t>(row)) +
+                      0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
 }
 
 }  // namespace robotsim

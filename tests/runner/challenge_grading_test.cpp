@@ -60,12 +60,17 @@ TEST(ChallengeGradingTest, EachGoalFailsWithItsReason) {
         {"goal clean\n", "00Clean\n01CanGo(00,-1)\n", FailReason::None, ""},
         {"goal clean\n", "00CanGo(01,-1)\n01Clean\n02Can(00,00)\n", FailReason::NotClean,
          "halted with 1 reachable cell left"},
-        {"goal clean\n", "00Left\n01Can(00,00)\n", FailReason::NotClean,
+        {"goal clean\n", "00Rnd(01,01)\n01Left\n02Can(00,00)\n", FailReason::NotClean,
          "4 reachable cells left at the step limit of 100 steps"},
+        {"goal clean\n", "00Left\n01Can(00,00)\n", FailReason::EndlessLoop,
+         "an endless loop with 4 reachable cells left: since step 0 it repeats itself every 8 "
+         "steps"},
         {"goal no-crash\n", "00Go\n01Can(00,00)\n", FailReason::Crashed, "crashed at step 7"},
         {"goal no-crash\n", "00Left\n01Can(00,00)\n", FailReason::None, ""},
-        {"goal halts\n", "00Can(00,00)\n", FailReason::StepLimit,
+        {"goal halts\n", "00Rnd(00,00)\n", FailReason::StepLimit,
          "still running at the step limit of 100 steps; it must halt"},
+        {"goal halts\n", "00Clean\n01CanGo(00,02)\n02Can(02,02)\n", FailReason::EndlessLoop,
+         "an endless loop, so it never halts: since step 8 it repeats itself every 1 step"},
         {"goal halts\n", "00Can(00,100)\n", FailReason::Error,
          "an error at step 1: Slot 00: jump target 100 is not a slot; use 00 to 99, or -1 to "
          "halt"},
@@ -93,7 +98,7 @@ TEST(ChallengeGradingTest, ACleanRunStopsOnceCleanUnlessItMustHalt) {
     const ProgramStore program = Program("00Clean\n01CanGo(00,02)\n02Can(02,02)\n");
     EXPECT_TRUE(Grade(On("goal clean\n"), program).Passed);
     const ProgramGrade halting = Grade(On("goal clean\ngoal halts\n"), program);
-    EXPECT_EQ(halting.Failure.Reason, FailReason::StepLimit);
+    EXPECT_EQ(halting.Failure.Reason, FailReason::EndlessLoop);
 }
 
 TEST(ChallengeGradingTest, TheMedianBarFailsAChallengeWhoseBoardsAllPass) {

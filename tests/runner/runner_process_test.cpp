@@ -99,9 +99,10 @@ class RunnerProcessTest : public ::testing::Test {
     fs::path folder;
 };
 
-// Boards of a wall follower that runs to its step limit take a while each.
-const std::vector<std::string> kLongBatch{"--boards",    "1000",    "--seed", "1",
-                                          "--max-steps", "2000000", "--jobs", "2"};
+// Boards of a wall follower that runs to its step limit take a while each (without the loop
+// check, which would end each at its first round).
+const std::vector<std::string> kLongBatch{
+    "--boards", "1000", "--seed", "1", "--max-steps", "2000000", "--jobs", "2", "--no-loop-check"};
 
 TEST_F(RunnerProcessTest, SigintWritesTheBoardsFinishedTheInterruptedOneAndTheSummary) {
     const fs::path out = folder / "out.csv";
@@ -135,8 +136,9 @@ TEST_F(RunnerProcessTest, SigintWritesTheBoardsFinishedTheInterruptedOneAndTheSu
 
 TEST_F(RunnerProcessTest, SigtermStopsAOneBoardRunAtTheNextStep) {
     const fs::path out = folder / "out.txt";
-    const pid_t pid =
-        Start({Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000"}, out.string());
+    const pid_t pid = Start(
+        {Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000", "--no-loop-check"},
+        out.string());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(pid, SIGTERM);
     EXPECT_EQ(ExitCode(pid), 143);
