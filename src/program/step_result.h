@@ -27,6 +27,9 @@ struct StepResult {
     // Whether the slot's instruction ran: not for an empty stretch, a failure, or a robot that
     // had crashed before.
     bool Executed = false;
+    // For a conditional instruction that ran: what its test found (true jumps to the first
+    // target).
+    std::optional<bool> Condition;
     std::exception_ptr Error;
 
     bool Failed() const { return End == StepEnd::Failed; }

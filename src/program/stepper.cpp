@@ -24,6 +24,7 @@ void Stepper::ExecuteStep(std::int32_t counter, StepResult& result) {
     result.Period.reset();
     result.End = StepEnd::WentOn;
     result.Executed = false;
+    result.Condition.reset();
     if (result.Error)
         result.Error = nullptr;
     if (!ProgramStore::IsSlot(counter)) {
@@ -57,8 +58,10 @@ void Stepper::ExecuteStep(std::int32_t counter, StepResult& result) {
     std::int32_t next = counter + 1;
     if (kind) {
         const ActionOutcome outcome = kind->Action(board_);
-        if (kind->Conditional)
+        if (kind->Conditional) {
             next = outcome.Condition ? instruction.First : instruction.Second;
+            result.Condition = outcome.Condition;
+        }
         if (outcome.Crashed)
             result.End = StepEnd::Crashed;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace robotsim {
 
@@ -12,6 +13,8 @@ class RandomSource {
 
     virtual ~RandomSource() = default;
     virtual std::int32_t Draw() = 0;
+    // A source that draws from here on exactly what this one will, for replaying a run.
+    virtual std::unique_ptr<RandomSource> Clone() const = 0;
 };
 
 // The program's own generator, fixed so that one seed gives the same sequence, and with it the
@@ -24,6 +27,9 @@ class SplitMixRandom final : public RandomSource {
 
     void Seed(std::uint32_t seed) { state_ = seed; }
     std::int32_t Draw() override;
+    std::unique_ptr<RandomSource> Clone() const override {
+        return std::make_unique<SplitMixRandom>(*this);
+    }
 
   private:
     std::uint64_t state_;

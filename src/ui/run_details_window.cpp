@@ -28,11 +28,11 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Run details"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    captions_ = {QStringLiteral("State"),         QStringLiteral("Steps"),
-                 QStringLiteral("Next"),          QStringLiteral("Step interval"),
-                 QStringLiteral("Run clock"),     QStringLiteral("Cells cleaned"),
-                 QStringLiteral("Reachable"),     QStringLiteral("Shut off"),
-                 QStringLiteral("Cells on board")};
+    captions_ = {QStringLiteral("State"),          QStringLiteral("Steps"),
+                 QStringLiteral("Next"),           QStringLiteral("Step interval"),
+                 QStringLiteral("Run clock"),      QStringLiteral("Cells cleaned"),
+                 QStringLiteral("Reachable"),      QStringLiteral("Shut off"),
+                 QStringLiteral("Cells on board"), QStringLiteral("Last test")};
     auto* layout = new QFormLayout(this);
     for (int row = 0; row < kRowCount; ++row) {
         values_[row] = new QLabel(this);
@@ -41,9 +41,17 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow)
         values_[row]->setTextFormat(Qt::PlainText);
         layout->addRow(captions_[row] + QLatin1Char(':'), values_[row]);
     }
+    values_[kLastTest]->setWordWrap(true);
+    loop_ = new QLabel(this);
+    loop_->setObjectName(QStringLiteral("lblLoopNotice"));
+    loop_->setTextFormat(Qt::PlainText);
+    loop_->setWordWrap(true);
+    loop_->setMaximumWidth(260);
+    loop_->hide();
+    layout->addRow(loop_);
 }
 
-void RunDetailsWindow::Refresh(const RunControl& run, const Board& board) {
+void RunDetailsWindow::Refresh(const RunControl& run, const Board& board, const Notes& notes) {
     const ProgramState& program = run.Program();
     QString next = QStringLiteral("-");
     if (run.Loaded() && run.State() != RunState::Halted) {
@@ -66,6 +74,7 @@ void RunDetailsWindow::Refresh(const RunControl& run, const Board& board) {
         robot ? QString::number(reachable) : QStringLiteral("-"),
         robot ? QString::number(board.CellCount() - reachable) : QStringLiteral("-"),
         QString::number(board.CellCount()),
+        notes.LastTest.isEmpty() ? QStringLiteral("-") : notes.LastTest,
     };
     for (int row = 0; row < kRowCount; ++row) {
         if (values_[row]->text() == texts[row])
@@ -73,6 +82,12 @@ void RunDetailsWindow::Refresh(const RunControl& run, const Board& board) {
         values_[row]->setText(texts[row]);
         // A screen reader reads each figure with its caption, as one text.
         values_[row]->setAccessibleName(captions_[row] + QStringLiteral(": ") + texts[row]);
+    }
+    if (loop_->text() != notes.LoopNotice) {
+        loop_->setText(notes.LoopNotice);
+        loop_->setAccessibleName(notes.LoopNotice);
+        loop_->setVisible(!notes.LoopNotice.isEmpty());
+        adjustSize();
     }
 }
 

@@ -17,8 +17,16 @@ class RunDetailsWindow final : public QWidget {
   public:
     explicit RunDetailsWindow(QWidget* mainWindow);
 
+    // What the run details say beyond the run's figures: what the last test found, and once
+    // a run is found to repeat itself, that it will never finish.
+    struct Notes {
+        QString LastTest;
+        QString LoopNotice;
+    };
     // Shows the run and the board as they are now.
-    void Refresh(const RunControl& run, const Board& board);
+    void Refresh(const RunControl& run, const Board& board, const Notes& notes = {});
+    // The loop notice as shown; empty while there is none.
+    QString LoopNotice() const { return loop_->text(); }
     // The text shown for one of the rows, by its caption ("State", "Steps", ...).
     QString Value(const QString& caption) const;
 
@@ -33,9 +41,11 @@ class RunDetailsWindow final : public QWidget {
         kReachable,
         kShutOff,
         kCells,
+        kLastTest,
         kRowCount
     };
     std::array<QLabel*, kRowCount> values_{};
+    QLabel* loop_ = nullptr;
     std::array<QString, kRowCount> captions_;
 };
 

@@ -1,7 +1,9 @@
 #include "ui/run_presenter.h"
 
+#include <QLocale>
 #include <QWidget>
 
+#include "program/sensed_test.h"
 #include "program/stepper.h"
 #include "runtime/errors.h"
 #include "ui/accessible_texts.h"
@@ -74,13 +76,24 @@ void RunPresenter::Load(const std::function<void()>& load) {
 }
 
 void RunPresenter::Start() {
+    loops_.Stop();
     Load([this] { run_.Start(memo_); });
+}
+
+const StepResult* RunPresenter::WatchedStep(const std::function<const StepResult*()>& step) {
+    loops_.BeforeStep(board_, program_, run_.StepsRun());
+    const StepResult* result = step();
+    if (result && result->End == StepEnd::WentOn)
+        loops_.AfterStep(board_, program_, run_.StepsRun());
+    else if (result)
+        loops_.Stop();
+    return result;
 }
 
 void RunPresenter::Tick() {
     if (closed_)
         return;
-    const StepResult* step = run_.Tick();
+    const StepResult* step = WatchedStep([this] { return run_.Tick(); });
     NoteStep(step);
     if (step)
         step->ThrowIfFailed();
@@ -96,9 +109,10 @@ void RunPresenter::TogglePause() {
 
 void RunPresenter::Step() {
     if (run_.State() == RunState::Idle) {
-        Load([this] { NoteStep(run_.StepOnce(memo_)); });
+        loops_.Stop();
+        Load([this] { NoteStep(WatchedStep([this] { return run_.StepOnce(memo_); })); });
     } else {
-        NoteStep(run_.StepOnce(memo_));
+        NoteStep(WatchedStep([this] { return run_.StepOnce(memo_); }));
     }
     if (const StepResult* step = run_.LastStep())
         step->ThrowIfFailed();
@@ -114,6 +128,7 @@ void RunPresenter::DecreaseSpeed() {
 
 void RunPresenter::Reset() {
     run_.Reset();
+    loops_.Stop();
 }
 
 void RunPresenter::NoteStep(const StepResult* step) {
@@ -175,7 +190,11 @@ void RunPresenter::Refresh() {
         return;
     memo_.SetMarks(RunningLine(), failingLine_);
     if (details_ && details_->isVisible())
-        details_->Refresh(run_, board_);
+        details_->Refresh(run_, board_, DetailNotes());
+    // A screen reader hears of an endless loop once, when it is found.
+    if (loops_.Found() && !loopAnnounced_)
+        Announce(window_, LoopNoticeText(*loops_.Found()));
+    loopAnnounced_ = loops_.Found().has_value();
     frameTimer_->SetEnabled(run_.State() == RunState::Running);
     UpdateAccessibleTexts();
 }
@@ -197,6 +216,25 @@ void RunPresenter::UpdateAccessibleTexts() {
     announcedState_ = run_.State();
     if (const std::optional<QString> text = RunAnnouncement(announcedState_, NextSlot()))
         Announce(window_, *text);
+}
+
+RunDetailsWindow::Notes RunPresenter::DetailNotes() const {
+    RunDetailsWindow::Notes notes;
+    if (const StepResult* step = run_.LastStep(); step && linesMatchRun_) {
+        if (const std::optional<std::string> test = SensedTestText(program_.Store, *step))
+            notes.LastTest = QString::fromStdString(*test);
+    }
+    if (const std::optional<FoundLoop>& loop = loops_.Found())
+        notes.LoopNotice = LoopNoticeText(*loop);
+    return notes;
+}
+
+QString LoopNoticeText(const FoundLoop& loop) {
+    const QLocale english(QLocale::English);
+    return QStringLiteral("Since step %1 this run repeats itself every %2 %3: it will never finish")
+        .arg(english.toString(static_cast<qlonglong>(loop.Start)),
+             english.toString(static_cast<qlonglong>(loop.Length)),
+             loop.Length == 1 ? QStringLiteral("step") : QStringLiteral("steps"));
 }
 
 void RunPresenter::Close() {

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "program/loop_watch.h"
 #include "program/program_state.h"
 #include "program/run_control.h"
+#include "ui/run_details_window.h"
 #include "ui/tick_timer.h"
 #include "world/board.h"
 
@@ -17,7 +19,6 @@ namespace robotsim {
 class BoardView;
 class Dialogs;
 class ProgramMemo;
-class RunDetailsWindow;
 
 // Presents a run in the window. It owns the run (RunControl), the run's timer and the frame
 // timer, and is the only part of the window that changes the step interval or switches the
@@ -87,6 +88,10 @@ class RunPresenter {
     std::optional<int> NextSlot() const;
     // Tells a screen reader how the run stands, when that changed, and what runs next.
     void UpdateAccessibleTexts();
+    // Runs one step by the given call, watching it for an endless loop.
+    const StepResult* WatchedStep(const std::function<const StepResult*()>& step);
+    // What the run details say beyond the figures: the last test, and an endless loop.
+    RunDetailsWindow::Notes DetailNotes() const;
 
     ProgramState& program_;
     Board& board_;
@@ -104,6 +109,12 @@ class RunPresenter {
     std::optional<int> cursorLineAfterError_;
     RunDetailsWindow* details_ = nullptr;
     RunState announcedState_ = RunState::Idle;
+    LoopWatch loops_;
+    bool loopAnnounced_ = false;
 };
+
+// What the run details say of an endless loop: "Since step 1,204 this run repeats itself
+// every 36 steps: it will never finish".
+QString LoopNoticeText(const FoundLoop& loop);
 
 }  // namespace robotsim

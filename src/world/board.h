@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "geometry/cell.h"
@@ -102,6 +103,8 @@ class Board {
     std::uint64_t MarksHash() const { return marksHash_; }
     std::int64_t CoinFlips() const { return coinFlips_; }
     std::uint64_t Revision() const { return revision_; }
+    // The random source as it stands, to replay the board's next coin flips.
+    std::unique_ptr<RandomSource> CloneRandom() const { return random_.Clone(); }
 
   private:
     bool RobotOnBoard() const {

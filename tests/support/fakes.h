@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class ScriptedRandom final : public RandomSource {
         const std::int32_t value = draws_.front();
         draws_.pop_front();
         return value;
+    }
+    std::unique_ptr<RandomSource> Clone() const override {
+        return std::make_unique<ScriptedRandom>(*this);
     }
     int DrawCount() const { return drawCount_; }
     std::size_t Remaining() const { return draws_.size(); }

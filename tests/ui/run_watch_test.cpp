@@ -204,6 +204,81 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         QVERIFY(!details->isVisible());
     }
 
+    // A corridor of three cells along the top, the robot at its left end facing east.
+    void OpenCorridor() {
+        WriteFile("corridor.board",
+                  "robotsim board 1\nsize 3 2\nrobot 0 0 east\n"
+                  "+---+---+---+\n|           |\n+---+---+---+\n"
+                  "|           |\n+---+---+---+\n");
+        window->OpenBoardFile("corridor.board");
+        QCOMPARE(dialogs->errors, QStringList());
+    }
+
+    void theRunDetailsSayWhatTheLastTestFound() {
+        OpenCorridor();
+        Memo()->setPlainText(
+            "00Been(01,01)\n01Can(02,05)\n02CanGo(03,03)\n03Rnd(04,04)\n"
+            "04Done(-1,05)\n05Left\n06Can(00,07)");
+        Key(Memo(), Qt::Key_F9);
+        auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
+        QVERIFY(details);
+        QCOMPARE(details->Value("Last test"), QString("-"));
+        const QStringList said{
+            "Been: this cell is not marked, so next 01",
+            "Can: the way ahead is open, so next 02",
+            "CanGo: the way ahead was open, so it stepped; next 03",
+            "Rnd: chose 04",
+            "Done: not every cell is marked, so next 05",
+            "-",  // Left tests nothing
+            "Can: the way ahead is blocked, so next 07",
+        };
+        for (const QString& text : said) {
+            Key(Memo(), Qt::Key_F10);
+            QCOMPARE(details->Value("Last test"), text);
+        }
+    }
+
+    void anEndlessLoopIsNamedOnceInTheRunDetails() {
+        OpenCorridor();
+        // Walks to the east wall in four steps, then turns on the spot for ever: eight steps a
+        // round.
+        Memo()->setPlainText("00Clean\n01CanGo(01,02)\n02Left\n03Can(02,02)");
+        Key(Memo(), Qt::Key_F9);
+        auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
+        Click(Button("btnStart"));
+        QVERIFY(Tick(10));
+        QCOMPARE(details->LoopNotice(), QString());
+        QVERIFY(Tick(30));
+        QCOMPARE(
+            details->LoopNotice(),
+            QString("Since step 4 this run repeats itself every 8 steps: it will never finish"));
+        QCOMPARE(State(), RunState::Running);  // it marks nothing else, and the run goes on
+        QCOMPARE(Failing(), std::nullopt);
+        // An edit of the board from outside begins the watch again: the notice goes.
+        Key(Memo(), Qt::Key_F8);
+        window->OpenBoardFile("corridor.board");
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(details->LoopNotice(), QString());
+        Click(Button("btnReset"));
+        QCOMPARE(details->LoopNotice(), QString());
+    }
+
+    void aRunThatFlipsCoinsIsNeverNamedALoop() {
+        // Each flip moves the random source on for good; the same turning without it is found.
+        OpenCorridor();
+        Memo()->setPlainText("00Rnd(01,01)\n01Can(00,00)");
+        Key(Memo(), Qt::Key_F9);
+        auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
+        Click(Button("btnStart"));
+        QVERIFY(Tick(2000));
+        QCOMPARE(details->LoopNotice(), QString());
+        Memo()->setPlainText("00Clean\n01CanGo(00,02)\n02Left\n03Left\n04Can(00,00)");
+        Click(Button("btnStart"));
+        QVERIFY(Tick(200));
+        QCOMPARE(details->LoopNotice(), QString("Since step 5 this run repeats itself every 18 "
+                                                "steps: it will never finish"));
+    }
+
     void pausingAndSteppingKeepTheButtonsMeanings() {
         Memo()->setPlainText(kProgram);
         Click(Button("btnStart"));
