@@ -24,8 +24,8 @@ namespace {
 
 const QString kHelpNotice = QStringLiteral(
     "Robot simulation\n"
-    "Right-click for more: F8 pauses and resumes, F10 runs one step, F9 shows the run details, "
-    "Shift+F1 the instructions.");
+    "Right-click for more: F8 pauses and resumes, F10 runs one step, F9 sets a breakpoint on the "
+    "line of the cursor, F6 shows the run details, Shift+F1 the instructions.");
 
 // A common sans-serif with the narrow metrics the layout was made for, given in pixels because
 // the whole layout is laid out in pixels.
@@ -163,11 +163,15 @@ void MainWindow::CreateMenuItems() {
     } items[] = {
         {&MainWindow::mitPause, "mitPause", QStringLiteral("Pause"), {QKeySequence(Qt::Key_F8)}},
         {&MainWindow::mitStep, "mitStep", QStringLiteral("Step"), {QKeySequence(Qt::Key_F10)}},
+        {&MainWindow::mitBreakpoint,
+         "mitBreakpoint",
+         QStringLiteral("Toggle breakpoint"),
+         {QKeySequence(Qt::Key_F9)}},
         {nullptr, nullptr, {}, {}},
         {&MainWindow::mitRunDetails,
          "mitRunDetails",
          QStringLiteral("Run details"),
-         {QKeySequence(Qt::Key_F9)}},
+         {QKeySequence(Qt::Key_F6)}},
         {&MainWindow::mitReference,
          "mitReference",
          QStringLiteral("Instruction reference"),
@@ -249,6 +253,7 @@ void MainWindow::ConnectHandlers() {
     item(mitPause, [&run] { run.TogglePause(); });
     item(mitStep, [&run] { run.Step(); });
     item(mitRunDetails, [&run] { run.ShowDetails(); });
+    item(mitBreakpoint, [this] { memProg->ToggleBreakpoint(memProg->CursorLine()); });
     item(mitReference, [this] { ShowReference(); });
     item(mitUndo, [&editor] { editor.Undo(); });
     item(mitRedo, [&editor] { editor.Redo(); });

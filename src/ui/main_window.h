@@ -119,6 +119,7 @@ class MainWindow final : public QWidget {
     QAction* mitPause = nullptr;
     QAction* mitStep = nullptr;
     QAction* mitRunDetails = nullptr;
+    QAction* mitBreakpoint = nullptr;
     QAction* mitReference = nullptr;
     QAction* mitUndo = nullptr;
     QAction* mitRedo = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <memory>
@@ -11,11 +12,29 @@
 
 namespace robotsim {
 
+namespace {
+
+// A block's user state that says its line holds a breakpoint; Qt keeps it with the block as
+// the text around it changes.
+constexpr int kBreakpointState = 1;
+
+}  // namespace
+
 ProgramMemo::ProgramMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // Lines that went, or a new text, take their breakpoints with them.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (breakpoints_ == 0)
+            return;
+        int count = 0;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            count += block.userState() == kBreakpointState ? 1 : 0;
+        breakpoints_ = count;
+        ShowSelections();
+    });
 }
 
 int ProgramMemo::Count() const {
@@ -46,22 +65,67 @@ void ProgramMemo::SetMarks(std::optional<int> running, std::optional<int> failin
     const std::optional<int> shown = failing != failing_ ? failing : running;
     running_ = running;
     failing_ = failing;
+    ShowSelections();
+    if (shown)
+        ScrollToShow(*shown);
+}
 
+void ProgramMemo::ShowSelections() {
     QList<QTextEdit::ExtraSelection> selections;
-    const auto mark = [&](int line, const QColor& color) {
+    const auto mark = [&](const QTextBlock& block, const QColor& color) {
         QTextEdit::ExtraSelection selection;
-        selection.cursor = QTextCursor(document()->findBlockByNumber(line));
+        selection.cursor = QTextCursor(block);
         selection.format.setBackground(color);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         selections.append(selection);
     };
+    // The marks of the run come after the breakpoints, and show over them.
+    if (breakpoints_ > 0) {
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (block.userState() == kBreakpointState)
+                mark(block, kBreakpointLineColor);
+        }
+    }
     if (running_)
-        mark(*running_, kRunningLineColor);
+        mark(document()->findBlockByNumber(*running_), kRunningLineColor);
     if (failing_)
-        mark(*failing_, kFailingLineColor);
+        mark(document()->findBlockByNumber(*failing_), kFailingLineColor);
     setExtraSelections(selections);
-    if (shown)
-        ScrollToShow(*shown);
+}
+
+void ProgramMemo::ToggleBreakpoint(int line) {
+    QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return;
+    const bool set = block.userState() != kBreakpointState;
+    block.setUserState(set ? kBreakpointState : -1);
+    breakpoints_ += set ? 1 : -1;
+    ShowSelections();
+}
+
+bool ProgramMemo::HasBreakpoint(int line) const {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    return block.isValid() && block.userState() == kBreakpointState;
+}
+
+QList<int> ProgramMemo::BreakpointLines() const {
+    QList<int> lines;
+    if (breakpoints_ == 0)
+        return lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.userState() == kBreakpointState)
+            lines << block.blockNumber();
+    }
+    return lines;
+}
+
+void ProgramMemo::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && event->position().x() < document()->documentMargin()) {
+        ToggleBreakpoint(cursorForPosition(event->position().toPoint()).blockNumber());
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 // Moves the view line by line, never the cursor, until the whole line is in sight.

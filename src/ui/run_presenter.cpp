@@ -77,6 +77,7 @@ void RunPresenter::Load(const std::function<void()>& load) {
 
 void RunPresenter::Start() {
     loops_.Stop();
+    stoppedAt_.reset();
     Load([this] { run_.Start(memo_); });
 }
 
@@ -90,9 +91,19 @@ const StepResult* RunPresenter::WatchedStep(const std::function<const StepResult
     return result;
 }
 
+bool RunPresenter::BreakpointNext() const {
+    const std::optional<int> line = RunningLine();
+    return line && memo_.HasBreakpoint(*line);
+}
+
 void RunPresenter::Tick() {
     if (closed_)
         return;
+    if (run_.State() == RunState::Running && BreakpointNext() && stoppedAt_ != run_.StepsRun()) {
+        run_.Pause();
+        stoppedAt_ = run_.StepsRun();
+        return;
+    }
     const StepResult* step = WatchedStep([this] { return run_.Tick(); });
     NoteStep(step);
     if (step)
@@ -110,10 +121,17 @@ void RunPresenter::TogglePause() {
 void RunPresenter::Step() {
     if (run_.State() == RunState::Idle) {
         loops_.Stop();
-        Load([this] { NoteStep(WatchedStep([this] { return run_.StepOnce(memo_); })); });
-    } else {
-        NoteStep(WatchedStep([this] { return run_.StepOnce(memo_); }));
+        stoppedAt_.reset();
+        Load([this] { run_.Start(memo_); });
+        run_.Pause();
+        if (BreakpointNext()) {
+            stoppedAt_ = run_.StepsRun();
+            return;
+        }
     }
+    NoteStep(WatchedStep([this] { return run_.StepOnce(memo_); }));
+    // Paused before the next instruction: going on runs it, breakpoint or not.
+    stoppedAt_ = run_.StepsRun();
     if (const StepResult* step = run_.LastStep())
         step->ThrowIfFailed();
 }

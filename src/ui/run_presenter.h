@@ -42,11 +42,13 @@ class RunPresenter {
     // goes there once the error is shown.
     void Start();
     // One tick of the run's timer: one step, its failing line marked; a failed step throws
-    // its error for the window to show.
+    // its error for the window to show. Before the instruction of a line with a breakpoint it
+    // pauses the run instead, once: going on from there runs it.
     void Tick();
     // "Pause" and "Resume", on one item.
     void TogglePause();
-    // "Step": exactly the next instruction, then paused; with no run loaded, loads first.
+    // "Step": exactly the next instruction, then paused; with no run loaded, loads first, and
+    // when the first instruction's line has a breakpoint, stops before it.
     void Step();
     void IncreaseSpeed();
     void DecreaseSpeed();
@@ -88,6 +90,8 @@ class RunPresenter {
     std::optional<int> NextSlot() const;
     // Tells a screen reader how the run stands, when that changed, and what runs next.
     void UpdateAccessibleTexts();
+    // Whether the instruction that runs next stands on a line with a breakpoint.
+    bool BreakpointNext() const;
     // Runs one step by the given call, watching it for an endless loop.
     const StepResult* WatchedStep(const std::function<const StepResult*()>& step);
     // What the run details say beyond the figures: the last test, and an endless loop.
@@ -110,6 +114,9 @@ class RunPresenter {
     RunDetailsWindow* details_ = nullptr;
     RunState announcedState_ = RunState::Idle;
     LoopWatch loops_;
+    // The step count at which the run last stopped before a breakpoint (or was paused by a
+    // step before the next instruction), so that going on runs that instruction.
+    std::optional<std::int64_t> stoppedAt_;
     bool loopAnnounced_ = false;
 };
 

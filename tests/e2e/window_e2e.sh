@@ -128,7 +128,7 @@ line=$((top1 - top0))
 [ "$dx2" -eq "$dy0" ] && [ "$dy2" -eq "$((-dx0))" ] ||
     fail "Turn did not turn the robot left: ($dx0, $dy0) became ($dx2, $dy2)"
 
-xdotool key F9
+xdotool key F6
 details="$(find_window "Run details" 10)" || exit 1
 echo "run details window $details"
 

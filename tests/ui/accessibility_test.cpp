@@ -118,7 +118,7 @@ class AccessibilityTest : public robotsim::testing::WindowTest {
 
     void theRunDetailsReadAsText() {
         Memo()->setPlainText("00Clean\n01Turn");
-        QTest::keyClick(Memo(), Qt::Key_F9);
+        QTest::keyClick(Memo(), Qt::Key_F6);
         QTest::keyClick(Memo(), Qt::Key_F10);
         auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
         QVERIFY(details);

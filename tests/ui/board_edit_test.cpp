@@ -292,7 +292,7 @@ class BoardEditTest : public robotsim::testing::WindowTest {
         QCOMPARE(View()->Hatched().size(), std::size_t{2});
         QCOMPARE(View()->Hatched().front(), QRect(51, 1, 24, 24));
         QCOMPARE(Picture(), picture);  // never drawn into the picture
-        Key(Qt::Key_F9);
+        Key(Qt::Key_F6);
         auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
         QCOMPARE(details->Value("Reachable"), QString("4"));
         QCOMPARE(details->Value("Shut off"), QString("2"));

@@ -319,7 +319,7 @@ class MainWindowTest : public robotsim::testing::WindowTest {
         QCOMPARE(dialogs->messages.size(), 2);
         QVERIFY(dialogs->messages.first().startsWith("Robot simulation\n"));
         QCOMPARE(dialogs->messages.first().count('\n'), 1);
-        for (const char* key : {"Right-click", "F8", "F10", "F9", "Shift+F1"})
+        for (const char* key : {"Right-click", "F8", "F10", "F9", "F6", "Shift+F1"})
             QVERIFY2(dialogs->messages.first().contains(QLatin1String(key)), key);
         QCOMPARE(Text(), QString::fromLatin1(robotsim::kDefaultProgram.data(),
                                              robotsim::kDefaultProgram.size()));

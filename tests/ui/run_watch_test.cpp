@@ -2,6 +2,7 @@
 // the run details and the instruction reference.
 #include <QApplication>
 #include <QMenu>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include "runtime/errors.h"
@@ -20,6 +21,10 @@ class RunWatchTest : public robotsim::testing::WindowTest {
     std::optional<int> Failing() const { return Memo()->FailingMark(); }
     void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(w, key, modifiers);
+    }
+    void PutCursorOn(int line) {
+        Memo()->setFocus();
+        Memo()->PutCursorAtLine(line);
     }
 
   private slots:
@@ -141,7 +146,8 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         }
         QVERIFY(shown.contains("Pause F8"));
         QVERIFY(shown.contains("Step F10"));
-        QVERIFY(shown.contains("Run details F9"));
+        QVERIFY(shown.contains("Run details F6"));
+        QVERIFY(shown.contains("Toggle breakpoint F9"));
         QVERIFY(shown.contains("Instruction reference Shift+F1"));
         QVERIFY(!Item("mitF1")->isVisible());
         Click(Button("btnStart"));
@@ -163,7 +169,7 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         Key(Memo(), Qt::Key_F10);
         QCOMPARE(State(), RunState::Paused);
 
-        Key(Memo(), Qt::Key_F9);
+        Key(Memo(), Qt::Key_F6);
         auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
         QVERIFY(details && details->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Memo()));
@@ -181,7 +187,7 @@ class RunWatchTest : public robotsim::testing::WindowTest {
     void theRunDetailsShowTheRunAsItStands() {
         Memo()->setPlainText("00Clean\n01Turn\n02Can(00,00)");
         Click(Button("btnDecSpeed"));  // 60 ms
-        Key(Memo(), Qt::Key_F9);
+        Key(Memo(), Qt::Key_F6);
         auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
         QVERIFY(details);
         QCOMPARE(details->Value("State"), QString("idle"));
@@ -219,7 +225,7 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         Memo()->setPlainText(
             "00Been(01,01)\n01Can(02,05)\n02CanGo(03,03)\n03Rnd(04,04)\n"
             "04Done(-1,05)\n05Left\n06Can(00,07)");
-        Key(Memo(), Qt::Key_F9);
+        Key(Memo(), Qt::Key_F6);
         auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
         QVERIFY(details);
         QCOMPARE(details->Value("Last test"), QString("-"));
@@ -243,7 +249,7 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         // Walks to the east wall in four steps, then turns on the spot for ever: eight steps a
         // round.
         Memo()->setPlainText("00Clean\n01CanGo(01,02)\n02Left\n03Can(02,02)");
-        Key(Memo(), Qt::Key_F9);
+        Key(Memo(), Qt::Key_F6);
         auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
         Click(Button("btnStart"));
         QVERIFY(Tick(10));
@@ -267,7 +273,7 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         // Each flip moves the random source on for good; the same turning without it is found.
         OpenCorridor();
         Memo()->setPlainText("00Rnd(01,01)\n01Can(00,00)");
-        Key(Memo(), Qt::Key_F9);
+        Key(Memo(), Qt::Key_F6);
         auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
         Click(Button("btnStart"));
         QVERIFY(Tick(2000));
@@ -277,6 +283,87 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         QVERIFY(Tick(200));
         QCOMPARE(details->LoopNotice(), QString("Since step 5 this run repeats itself every 18 "
                                                 "steps: it will never finish"));
+    }
+
+    void aBreakpointStopsATickedRunBeforeItsLineOnce() {
+        Memo()->setPlainText("00Clean\n01Turn\n02Clean\n03Can(00,00)");
+        PutCursorOn(2);
+        Key(Memo(), Qt::Key_F9);
+        QVERIFY(Memo()->HasBreakpoint(2));
+        QCOMPARE(Memo()->BreakpointLines(), QList<int>{2});
+        Click(Button("btnStart"));
+        QVERIFY(Tick(2));  // 00 and 01 run
+        QCOMPARE(Counter(), 2);
+        QVERIFY(Tick());  // the tick that would run line 2 pauses before it
+        QCOMPARE(State(), RunState::Paused);
+        QCOMPARE(Counter(), 2);
+        QCOMPARE(window->run().StepsRun(), 2);
+        QCOMPARE(Running(), std::optional<int>(2));
+        // Going on runs it, and the run stops there again on the next round.
+        Key(Memo(), Qt::Key_F8);
+        QVERIFY(Tick());
+        QCOMPARE(Counter(), 3);
+        QVERIFY(Tick(4));  // 03, 00, 01, and the tick that stops before line 2
+        QCOMPARE(State(), RunState::Paused);
+        QCOMPARE(Counter(), 2);
+        QCOMPARE(window->run().StepsRun(), 6);
+        // F9 again takes it away; the run no longer stops.
+        PutCursorOn(2);
+        Key(Memo(), Qt::Key_F9);
+        QVERIFY(!Memo()->HasBreakpoint(2));
+        Key(Memo(), Qt::Key_F8);
+        QVERIFY(Tick(8));
+        QCOMPARE(State(), RunState::Running);
+    }
+
+    void aBreakpointStopsStepBeforeTheFirstInstructionAndStepsGoOverIt() {
+        Memo()->setPlainText("00Clean\n01Turn\n02Can(00,00)");
+        PutCursorOn(0);
+        Item("mitBreakpoint")->trigger();
+        Key(Memo(), Qt::Key_F10);  // loads, and stops before line 0
+        QCOMPARE(State(), RunState::Paused);
+        QCOMPARE(window->run().StepsRun(), 0);
+        QCOMPARE(Running(), std::optional<int>(0));
+        Key(Memo(), Qt::Key_F10);  // runs it
+        QCOMPARE(window->run().StepsRun(), 1);
+        Key(Memo(), Qt::Key_F10);
+        Key(Memo(), Qt::Key_F10);  // back before line 0: a step lands there, paused
+        QCOMPARE(Counter(), 0);
+        Key(Memo(), Qt::Key_F8);  // and going on runs it without stopping at once
+        QVERIFY(Tick());
+        QCOMPARE(window->run().StepsRun(), 4);
+        QCOMPARE(State(), RunState::Running);
+    }
+
+    void aBreakpointStaysOnItsLineAsTheTextIsEditedAndIsShownByATint() {
+        Memo()->setPlainText("00Clean\n01Turn\n02Can(00,00)");
+        PutCursorOn(1);
+        Key(Memo(), Qt::Key_F9);
+        const auto tinted = [this] {
+            QList<int> lines;
+            for (const QTextEdit::ExtraSelection& s : Memo()->extraSelections()) {
+                if (s.format.background().color() == robotsim::ProgramMemo::kBreakpointLineColor)
+                    lines << s.cursor.blockNumber();
+            }
+            return lines;
+        };
+        QCOMPARE(tinted(), QList<int>{1});
+        // A line typed above moves it down with its line.
+        QTextCursor cursor(Memo()->document());
+        cursor.insertText("05Left\n");
+        QCOMPARE(Memo()->BreakpointLines(), QList<int>{2});
+        QCOMPARE(Memo()->document()->findBlockByNumber(2).text(), QString("01Turn"));
+        QCOMPARE(tinted(), QList<int>{2});
+        // The program file is not touched, and a new text has none.
+        Memo()->setPlainText("00Go");
+        QCOMPARE(Memo()->BreakpointLines(), QList<int>{});
+        // A click in the margin left of the text toggles one too.
+        Memo()->setPlainText("00Clean\n01Turn");
+        const QRect second =
+            Memo()->cursorRect(QTextCursor(Memo()->document()->findBlockByNumber(1)));
+        QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, QPoint(1, second.center().y()));
+        QCOMPARE(Memo()->BreakpointLines(), QList<int>{1});
+        QCOMPARE(Text(), QString("00Clean\n01Turn"));
     }
 
     void pausingAndSteppingKeepTheButtonsMeanings() {
