@@ -1,5 +1,6 @@
 #include "program/run_control.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "program/program_text.h"
@@ -46,6 +47,106 @@ void RunControl::Begin() {
     state_ = RunState::Running;
     timer_.SetInterval(static_cast<std::uint32_t>(program_.StepInterval));
     timer_.SetEnabled(true);
+    history_.Clear();
+    if (keepHistory_ && board_.Exists()) {
+        history_.Add(Checkpoint(false));
+        recordedRevision_ = board_.Revision();
+        recordedInterval_ = program_.StepInterval;
+    }
+}
+
+void RunControl::KeepHistory(bool keep) {
+    keepHistory_ = keep;
+    if (!keep)
+        history_.Clear();
+}
+
+RunCheckpoint RunControl::Checkpoint(bool outside) const {
+    RunCheckpoint checkpoint;
+    checkpoint.Step = steps_;
+    checkpoint.Board = board_.Describe();
+    checkpoint.Random = board_.CloneRandom();
+    checkpoint.CoinFlips = board_.CoinFlips();
+    checkpoint.Counter = program_.ProgramCounter;
+    checkpoint.StepInterval = program_.StepInterval;
+    checkpoint.TimerInterval = timer_.Interval();
+    checkpoint.ClockMs = clockMs_;
+    checkpoint.State = state_ == RunState::Running ? RunState::Paused : state_;
+    checkpoint.LastStep = lastStep_;
+    checkpoint.Outside = outside;
+    return checkpoint;
+}
+
+void RunControl::NoteOutsideChange(bool force) {
+    if (!keepHistory_ || history_.Empty() || !board_.Exists())
+        return;
+    if (!force && board_.Revision() == recordedRevision_ &&
+        program_.StepInterval == recordedInterval_) {
+        return;
+    }
+    history_.ForgetAfter(steps_);
+    history_.Add(Checkpoint(true));
+    recordedRevision_ = board_.Revision();
+    recordedInterval_ = program_.StepInterval;
+}
+
+void RunControl::Restore(const RunCheckpoint& checkpoint) {
+    board_.SetBoard(checkpoint.Board);
+    board_.RestoreRandom(*checkpoint.Random, checkpoint.CoinFlips);
+    program_.ProgramCounter = checkpoint.Counter;
+    program_.StepInterval = checkpoint.StepInterval;
+    timer_.SetInterval(checkpoint.TimerInterval);
+    clockMs_ = checkpoint.ClockMs;
+    steps_ = checkpoint.Step;
+    lastStep_ = checkpoint.LastStep;
+    state_ = checkpoint.State;
+}
+
+bool RunControl::StepBack() {
+    NoteOutsideChange();
+    return steps_ > 0 && JumpTo(steps_ - 1);
+}
+
+bool RunControl::JumpTo(std::int64_t step) {
+    if (!keepHistory_ || history_.Empty())
+        return false;
+    NoteOutsideChange();
+    step = std::clamp<std::int64_t>(step, 0, history_.Furthest());
+    const RunCheckpoint* checkpoint = history_.At(step);
+    if (!checkpoint)
+        return false;
+    timer_.SetEnabled(false);
+    // The steps from the checkpoint are made again without drawing; the picture is drawn
+    // once at the end.
+    const bool drawing = board_.Drawing();
+    board_.SetDrawing(false);
+    Restore(*checkpoint);
+    while (steps_ < step) {
+        clockMs_ += timer_.Interval();
+        ++steps_;
+        stepper_.ExecuteStep(program_.ProgramCounter, lastStep_);
+        if (lastStep_.Period)
+            timer_.SetInterval(*lastStep_.Period);
+        else
+            lastStep_.Period = timer_.Interval();
+        if (lastStep_.End == StepEnd::Failed)
+            break;
+        program_.ProgramCounter = lastStep_.Next;
+        if (lastStep_.End != StepEnd::WentOn)
+            break;
+    }
+    state_ = lastStep_.End == StepEnd::WentOn || steps_ == 0 ? RunState::Paused
+             : lastStep_.End == StepEnd::Halted              ? RunState::Halted
+             : lastStep_.End == StepEnd::Crashed             ? RunState::Crashed
+                                                             : RunState::Failed;
+    if (checkpoint->Step == step)
+        state_ = checkpoint->State == RunState::Idle ? RunState::Paused : checkpoint->State;
+    board_.SetDrawing(drawing);
+    if (drawing)
+        board_.SetBoard(board_.Describe());
+    recordedRevision_ = board_.Revision();
+    recordedInterval_ = program_.StepInterval;
+    return true;
 }
 
 const StepResult* RunControl::Tick() {
@@ -55,6 +156,8 @@ const StepResult* RunControl::Tick() {
 }
 
 const StepResult* RunControl::RunStep() {
+    if (keepHistory_)
+        NoteOutsideChange();
     clockMs_ += timer_.Interval();
     ++steps_;
     StepResult& result = lastStep_;
@@ -84,6 +187,12 @@ const StepResult* RunControl::RunStep() {
             timer_.SetEnabled(false);
             state_ = RunState::Failed;
             break;
+    }
+    if (keepHistory_ && !history_.Empty()) {
+        // Going on from an earlier step makes the steps after it again, the same as before.
+        history_.Reached(steps_);
+        if (history_.Due(steps_) && steps_ > history_.LastCheckpointStep())
+            history_.Add(Checkpoint(false));
     }
     return &result;
 }
@@ -137,6 +246,7 @@ void RunControl::Reset() {
     timer_.SetEnabled(false);
     state_ = RunState::Idle;
     board_.ClearCleanMap();
+    NoteOutsideChange(true);
 }
 
 }  // namespace robotsim

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "program/program_state.h"
+#include "program/run_history.h"
 #include "program/run_state.h"
 #include "program/step_result.h"
 #include "program/stepper.h"
@@ -56,8 +57,25 @@ class RunControl {
     std::int64_t StepsRun() const { return steps_; }
     std::int64_t ClockMs() const { return clockMs_; }
 
+    // Keeping the run's history, so that it can go back to any step it made (the window does;
+    // the runner, which never goes back, does not pay for it).
+    void KeepHistory(bool keep);
+    const RunHistory& History() const { return history_; }
+    // Goes back exactly one step, or to any step the run has reached since "Start", and
+    // leaves the run paused there: the board, the marks, the robot, the slot, the clock, the
+    // speed and the random source as they were after that step, so that going on gives the
+    // same steps as the first time. A change from outside the run made after that step is
+    // undone with it. False when there is nothing to go back to.
+    bool StepBack();
+    bool JumpTo(std::int64_t step);
+
   private:
     const StepResult* RunStep();
+    RunCheckpoint Checkpoint(bool outside) const;
+    // Records a change from outside the run (a new or edited board, a speed change, Reset)
+    // at the step it came after, and forgets the steps that came after that before.
+    void NoteOutsideChange(bool force = false);
+    void Restore(const RunCheckpoint& checkpoint);
 
     ProgramState& program_;
     Board& board_;
@@ -68,6 +86,10 @@ class RunControl {
     std::int64_t steps_ = 0;
     std::int64_t clockMs_ = 0;
     StepResult lastStep_;
+    bool keepHistory_ = false;
+    RunHistory history_;
+    std::uint64_t recordedRevision_ = 0;
+    std::int32_t recordedInterval_ = 0;
 };
 
 }  // namespace robotsim

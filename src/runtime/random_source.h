@@ -15,6 +15,8 @@ class RandomSource {
     virtual std::int32_t Draw() = 0;
     // A source that draws from here on exactly what this one will, for replaying a run.
     virtual std::unique_ptr<RandomSource> Clone() const = 0;
+    // Takes back the state of a clone made earlier: from here on it draws what it drew then.
+    virtual void Restore(const RandomSource& clone) = 0;
 };
 
 // The program's own generator, fixed so that one seed gives the same sequence, and with it the
@@ -29,6 +31,10 @@ class SplitMixRandom final : public RandomSource {
     std::int32_t Draw() override;
     std::unique_ptr<RandomSource> Clone() const override {
         return std::make_unique<SplitMixRandom>(*this);
+    }
+    void Restore(const RandomSource& clone) override {
+        if (const auto* same = dynamic_cast<const SplitMixRandom*>(&clone))
+            state_ = same->state_;
     }
 
   private:

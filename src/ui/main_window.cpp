@@ -163,6 +163,10 @@ void MainWindow::CreateMenuItems() {
     } items[] = {
         {&MainWindow::mitPause, "mitPause", QStringLiteral("Pause"), {QKeySequence(Qt::Key_F8)}},
         {&MainWindow::mitStep, "mitStep", QStringLiteral("Step"), {QKeySequence(Qt::Key_F10)}},
+        {&MainWindow::mitStepBack,
+         "mitStepBack",
+         QStringLiteral("Step back"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_F8)}},
         {&MainWindow::mitBreakpoint,
          "mitBreakpoint",
          QStringLiteral("Toggle breakpoint"),
@@ -254,6 +258,16 @@ void MainWindow::ConnectHandlers() {
     item(mitStep, [&run] { run.Step(); });
     item(mitRunDetails, [&run] { run.ShowDetails(); });
     item(mitBreakpoint, [this] { memProg->ToggleBreakpoint(memProg->CursorLine()); });
+    item(mitStepBack, [this, &run] {
+        run.StepBack();
+        FitWindowToBoard();  // stepping back over "Generate Grid" may give another size back
+    });
+    run.SetHandler([this](const std::function<void()>& handler) {
+        Handle([this, &handler] {
+            handler();
+            FitWindowToBoard();
+        });
+    });
     item(mitReference, [this] { ShowReference(); });
     item(mitUndo, [&editor] { editor.Undo(); });
     item(mitRedo, [&editor] { editor.Redo(); });

@@ -120,6 +120,7 @@ class MainWindow final : public QWidget {
     QAction* mitStep = nullptr;
     QAction* mitRunDetails = nullptr;
     QAction* mitBreakpoint = nullptr;
+    QAction* mitStepBack = nullptr;
     QAction* mitReference = nullptr;
     QAction* mitUndo = nullptr;
     QAction* mitRedo = nullptr;

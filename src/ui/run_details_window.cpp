@@ -1,6 +1,9 @@
 #include "ui/run_details_window.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <algorithm>
+#include <limits>
 
 #include "program/stepper.h"
 #include "world/reachable_cells.h"
@@ -22,8 +25,7 @@ QString Clock(std::int64_t ms) {
 
 }  // namespace
 
-RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
+RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     setObjectName(QStringLiteral("frmRunDetails"));
     setWindowTitle(QStringLiteral("Run details"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -49,6 +51,30 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow)
     loop_->setMaximumWidth(260);
     loop_->hide();
     layout->addRow(loop_);
+
+    timeline_ = new QSlider(Qt::Horizontal, this);
+    timeline_->setObjectName(QStringLiteral("sldTimeline"));
+    timeline_->setAccessibleName(QStringLiteral("Timeline of the run's steps"));
+    timeline_->setRange(0, 0);
+    timeline_->setFocusPolicy(Qt::NoFocus);
+    stepField_ = new QSpinBox(this);
+    stepField_->setObjectName(QStringLiteral("spinTimelineStep"));
+    stepField_->setAccessibleName(QStringLiteral("Step to show"));
+    stepField_->setRange(0, 0);
+    stepField_->setKeyboardTracking(false);
+    auto* row = new QHBoxLayout;
+    row->addWidget(timeline_, 1);
+    row->addWidget(stepField_);
+    layout->addRow(QStringLiteral("Timeline:"), row);
+    // Dragging shows each step as the slider passes it; the field jumps once a step is typed.
+    connect(timeline_, &QSlider::valueChanged, this, [this](int step) {
+        if (!refreshing_)
+            emit JumpRequested(step);
+    });
+    connect(stepField_, &QSpinBox::valueChanged, this, [this](int step) {
+        if (!refreshing_)
+            emit JumpRequested(step);
+    });
 }
 
 void RunDetailsWindow::Refresh(const RunControl& run, const Board& board, const Notes& notes) {
@@ -83,6 +109,17 @@ void RunDetailsWindow::Refresh(const RunControl& run, const Board& board, const 
         // A screen reader reads each figure with its caption, as one text.
         values_[row]->setAccessibleName(captions_[row] + QStringLiteral(": ") + texts[row]);
     }
+    // The timeline follows the run without asking for a jump itself.
+    refreshing_ = true;
+    const auto furthest = static_cast<int>(
+        std::min<std::int64_t>(run.History().Furthest(), std::numeric_limits<int>::max()));
+    const auto now =
+        static_cast<int>(std::min<std::int64_t>(run.StepsRun(), std::numeric_limits<int>::max()));
+    timeline_->setRange(0, std::max(furthest, now));
+    timeline_->setValue(now);
+    stepField_->setRange(0, std::max(furthest, now));
+    stepField_->setValue(now);
+    refreshing_ = false;
     if (loop_->text() != notes.LoopNotice) {
         loop_->setText(notes.LoopNotice);
         loop_->setAccessibleName(notes.LoopNotice);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
 #include <QWidget>
 #include <array>
 
@@ -10,8 +12,10 @@
 namespace robotsim {
 
 // A small window beside the main one that shows how a run stands: its state, the steps since
-// "Start", what runs next, the step interval, the run's own clock, and the cells cleaned,
-// reachable and shut off. It never takes the keyboard focus from the main window.
+// "Start", what runs next, the step interval, the run's own clock, the cells cleaned,
+// reachable and shut off, the last test, and a timeline over the run's steps to go back and
+// forth in. It opens without taking the keyboard focus from the main window; its step field
+// takes it when clicked.
 class RunDetailsWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -27,8 +31,16 @@ class RunDetailsWindow final : public QWidget {
     void Refresh(const RunControl& run, const Board& board, const Notes& notes = {});
     // The loop notice as shown; empty while there is none.
     QString LoopNotice() const { return loop_->text(); }
+    // The timeline: a slider over the run's steps so far, and the step as a field to type.
+    QSlider* Timeline() const { return timeline_; }
+    QSpinBox* StepField() const { return stepField_; }
+
     // The text shown for one of the rows, by its caption ("State", "Steps", ...).
     QString Value(const QString& caption) const;
+
+  signals:
+    // The timeline was moved, or a step typed: show the run after that step.
+    void JumpRequested(std::int64_t step);
 
   private:
     enum Row {
@@ -46,6 +58,9 @@ class RunDetailsWindow final : public QWidget {
     };
     std::array<QLabel*, kRowCount> values_{};
     QLabel* loop_ = nullptr;
+    QSlider* timeline_ = nullptr;
+    QSpinBox* stepField_ = nullptr;
+    bool refreshing_ = false;
     std::array<QString, kRowCount> captions_;
 };
 

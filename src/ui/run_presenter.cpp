@@ -46,6 +46,7 @@ RunPresenter::RunPresenter(ProgramState& program, Board& board, TimerFactory& ti
       frameTimer_(timers.MakeTimer(TimerFactory::Purpose::Frame)),
       run_(program, board, *runTimer_, messages_.get()) {
     frameTimer_->SetInterval(kFrameMs);
+    run_.KeepHistory(true);
 }
 
 RunPresenter::~RunPresenter() {
@@ -136,6 +137,20 @@ void RunPresenter::Step() {
         step->ThrowIfFailed();
 }
 
+void RunPresenter::StepBack() {
+    JumpTo(run_.StepsRun() - 1);
+}
+
+void RunPresenter::JumpTo(std::int64_t step) {
+    if (step < 0 || !run_.JumpTo(step))
+        return;
+    loops_.Stop();
+    // Paused before the next instruction: going on runs it, breakpoint or not; the step that
+    // failed or crashed is ahead again.
+    stoppedAt_ = run_.StepsRun();
+    failingLine_.reset();
+}
+
 void RunPresenter::IncreaseSpeed() {
     run_.IncreaseSpeed();
 }
@@ -167,8 +182,17 @@ void RunPresenter::TextEdited() {
 }
 
 void RunPresenter::ShowDetails() {
-    if (!details_)
+    if (!details_) {
         details_ = new RunDetailsWindow(&window_);
+        QObject::connect(details_, &RunDetailsWindow::JumpRequested, details_,
+                         [this](std::int64_t step) {
+                             const auto jump = [this, step] { JumpTo(step); };
+                             if (handle_)
+                                 handle_(jump);
+                             else
+                                 jump();
+                         });
+    }
     if (!details_->isVisible()) {
         details_->adjustSize();
         details_->move(window_.frameGeometry().topRight() + QPoint(8, 0));

@@ -35,6 +35,11 @@ class RunPresenter {
     // What the run's ticks and the frame timer's call: the window routes the first through
     // its error handling and repaints on the second.
     void ConnectTicks(std::function<void()> runTick, std::function<void()> frame);
+    // Where the run details' own controls (the timeline) run their handlers: through the
+    // window's error handling.
+    void SetHandler(std::function<void(const std::function<void()>&)> handle) {
+        handle_ = std::move(handle);
+    }
 
     // The first step interval, before the window's first board.
     void SetInitialSpeed();
@@ -47,6 +52,11 @@ class RunPresenter {
     void Tick();
     // "Pause" and "Resume", on one item.
     void TogglePause();
+    // "Step back": exactly the last step undone, and paused there; repeated, back to the state
+    // right after "Start". A change of the board or the speed made since is undone with it.
+    void StepBack();
+    // The timeline: the run as it was after a step it has made, paused there.
+    void JumpTo(std::int64_t step);
     // "Step": exactly the next instruction, then paused; with no run loaded, loads first, and
     // when the first instruction's line has a breakpoint, stops before it.
     void Step();
@@ -117,6 +127,7 @@ class RunPresenter {
     // The step count at which the run last stopped before a breakpoint (or was paused by a
     // step before the next instruction), so that going on runs that instruction.
     std::optional<std::int64_t> stoppedAt_;
+    std::function<void(const std::function<void()>&)> handle_;
     bool loopAnnounced_ = false;
 };
 

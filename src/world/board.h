@@ -103,8 +103,13 @@ class Board {
     std::uint64_t MarksHash() const { return marksHash_; }
     std::int64_t CoinFlips() const { return coinFlips_; }
     std::uint64_t Revision() const { return revision_; }
-    // The random source as it stands, to replay the board's next coin flips.
+    // The random source as it stands, to replay the board's next coin flips, and taking such
+    // a clone back with the count of flips made until then.
     std::unique_ptr<RandomSource> CloneRandom() const { return random_.Clone(); }
+    void RestoreRandom(const RandomSource& clone, std::int64_t coinFlips) {
+        random_.Restore(clone);
+        coinFlips_ = coinFlips;
+    }
 
   private:
     bool RobotOnBoard() const {

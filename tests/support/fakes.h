@@ -31,6 +31,10 @@ class ScriptedRandom final : public RandomSource {
     std::unique_ptr<RandomSource> Clone() const override {
         return std::make_unique<ScriptedRandom>(*this);
     }
+    void Restore(const RandomSource& clone) override {
+        if (const auto* same = dynamic_cast<const ScriptedRandom*>(&clone))
+            *this = *same;
+    }
     int DrawCount() const { return drawCount_; }
     std::size_t Remaining() const { return draws_.size(); }
 

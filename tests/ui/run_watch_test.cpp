@@ -2,6 +2,8 @@
 // the run details and the instruction reference.
 #include <QApplication>
 #include <QMenu>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -148,6 +150,7 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         QVERIFY(shown.contains("Step F10"));
         QVERIFY(shown.contains("Run details F6"));
         QVERIFY(shown.contains("Toggle breakpoint F9"));
+        QVERIFY(shown.contains("Step back Shift+F8"));
         QVERIFY(shown.contains("Instruction reference Shift+F1"));
         QVERIFY(!Item("mitF1")->isVisible());
         Click(Button("btnStart"));
@@ -364,6 +367,100 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, QPoint(1, second.center().y()));
         QCOMPARE(Memo()->BreakpointLines(), QList<int>{1});
         QCOMPARE(Text(), QString("00Clean\n01Turn"));
+    }
+
+    void stepBackUndoesEachStepAndTheRunningLineFollows() {
+        OpenCorridor();
+        Memo()->setPlainText("00Clean\n01CanGo(00,02)\n02Left\n03Can(00,00)");
+        Click(Button("btnStart"));
+        std::vector<robotsim::BoardDescription> boards{window->board().Describe()};
+        std::vector<int> counters{Counter()};
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(Tick());
+            boards.push_back(window->board().Describe());
+            counters.push_back(Counter());
+        }
+        const QImage after = View()->grab().toImage();
+        for (int k = 8; k >= 0; --k) {
+            QTest::keyClick(Memo(), Qt::Key_F8, Qt::ShiftModifier);
+            QCOMPARE(State(), RunState::Paused);
+            QCOMPARE(window->run().StepsRun(), static_cast<std::int64_t>(k));
+            QCOMPARE(window->board().Describe(), boards[static_cast<std::size_t>(k)]);
+            QCOMPARE(Counter(), counters[static_cast<std::size_t>(k)]);
+            QCOMPARE(Running(), std::optional<int>(counters[static_cast<std::size_t>(k)]));
+        }
+        Item("mitStepBack")->trigger();  // at step 0, right after "Start": nothing more
+        QCOMPARE(window->run().StepsRun(), 0);
+        // Going on from there makes the same steps: the picture after them is the same.
+        Key(Memo(), Qt::Key_F8);
+        QVERIFY(Tick(9));
+        QCOMPARE(window->board().Describe(), boards.back());
+        QCOMPARE(View()->grab().toImage(), after);
+    }
+
+    void stepBackAfterACrashShowsTheStepBeforeItAndStepRunsIntoItAgain() {
+        OpenCorridor();
+        Memo()->setPlainText("00Go\n01Can(00,00)");
+        Click(Button("btnStart"));
+        TickUntilStopped();
+        QCOMPARE(State(), RunState::Crashed);
+        QCOMPARE(dialogs->messages, QStringList{"Game Over!"});
+        QCOMPARE(Failing(), std::optional<int>(0));
+        Key(Memo(), Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(State(), RunState::Paused);
+        QCOMPARE(*window->board().RobotCell(), (robotsim::Cell{2, 0}));
+        QCOMPARE(Failing(), std::nullopt);
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(State(), RunState::Crashed);
+        QCOMPARE(dialogs->messages.size(), 2);
+    }
+
+    void steppingBackOverANewBoardGivesTheEarlierBoardAndSizeBack() {
+        OpenCorridor();
+        Memo()->setPlainText("00Clean\n01Left\n02Can(00,00)");
+        Click(Button("btnStart"));
+        QVERIFY(Tick(2));
+        const robotsim::BoardDescription before = window->board().Describe();
+        QVERIFY(Tick());
+        const QSize picture = View()->size();
+        Key(Memo(), Qt::Key_F8);
+        Generate(20, 12);  // while paused, a board of another size
+        QVERIFY(View()->size() != picture);
+        Key(Memo(), Qt::Key_F10);
+        Key(Memo(), Qt::Key_F8, Qt::ShiftModifier);  // back over that step
+        Key(Memo(), Qt::Key_F8, Qt::ShiftModifier);  // and over the new board
+        QCOMPARE(window->run().StepsRun(), 2);
+        QCOMPARE(window->board().Settings().Cols, 3);
+        // The picture fits the board again, as after "Generate Grid" (the window keeps the
+        // size rule it always has).
+        QCOMPARE(View()->size(), picture);
+        QCOMPARE(window->board().Describe(), before);
+    }
+
+    void theTimelineShowsAnyStepOfTheRunAndLeavesItPaused() {
+        OpenCorridor();
+        Memo()->setPlainText("00Clean\n01CanGo(00,02)\n02Left\n03Can(00,00)");
+        Key(Memo(), Qt::Key_F6);
+        auto* details = window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
+        Click(Button("btnStart"));
+        std::vector<robotsim::BoardDescription> boards{window->board().Describe()};
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(Tick());
+            boards.push_back(window->board().Describe());
+        }
+        QCOMPARE(details->Timeline()->maximum(), 12);
+        QCOMPARE(details->Timeline()->value(), 12);
+        details->Timeline()->setValue(4);  // as a drag passes step 4
+        QCOMPARE(State(), RunState::Paused);
+        QCOMPARE(window->board().Describe(), boards[4]);
+        QCOMPARE(details->Value("Steps"), QString("4"));
+        QCOMPARE(details->Timeline()->maximum(), 12);  // the steps after it stay in reach
+        details->StepField()->setValue(9);             // a step typed
+        QCOMPARE(window->board().Describe(), boards[9]);
+        QCOMPARE(details->Timeline()->value(), 9);
+        details->Timeline()->setValue(12);
+        QCOMPARE(window->board().Describe(), boards[12]);
+        QCOMPARE(dialogs->errors, QStringList());
     }
 
     void pausingAndSteppingKeepTheButtonsMeanings() {
