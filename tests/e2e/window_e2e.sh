@@ -3,8 +3,10 @@
 # checks from screenshots that the window shows its board and that the robot moves and cleans.
 # Then closes the window the way a window manager does and expects exit code 0.
 # Then it watches a run: pauses it, steps twice, and opens the run details.
-# Last it opens a board file through the open dialog, and the board on the screen must equal,
-# pixel for pixel, the picture robotsim-run draws of the same file.
+# Then it opens a board file through the open dialog, and the board on the screen must equal,
+# pixel for pixel, the picture robotsim-run draws of the same file. Last it sets a breakpoint
+# with F9, which stops a started run on its line, and steps back twice, which gives the board
+# of two steps before, pixel for pixel.
 # Usage: window_e2e.sh ROBOTSIM SEND_WM_DELETE ROBOTSIM_RUN
 set -euo pipefail
 robotsim="$1"
@@ -171,6 +173,47 @@ import -window "$win" -crop 151x101+0+0 +repage "$work/window-board.png"
 differ="$(compare -metric AE "$work/runner.png" "$work/window-board.png" null: 2>&1 || true)"
 echo "opened board against robotsim-run --png: $differ pixels differ"
 [ "$differ" = 0 ] || fail "the opened board differs from robotsim-run's picture in $differ pixels"
+
+# A breakpoint and stepping back. prog2.txt turns twice, cleans and turns again; F9 on its
+# third line ("02Clean"), then "Start": the run stops before that line, its mark there.
+printf '00Left\n01Left\n02Clean\n03Left\n04Can(00,00)\n' >"$work/folder/prog2.txt"
+click $((width - 105 + 22)) $((240 + 12))               # "Prog 2"
+click $((width - 159 + 60)) $((top0 + 2 * line + line / 2))  # the cursor on the third line
+xdotool key F9
+click $((width - 5 - 75 + 37)) $((272 + 12))            # "Start"
+stopped=""
+for _ in $(seq 60); do
+    sleep 0.25
+    read -r mark _ _ _ <<<"$(watch "$work/breakpoint.png")"
+    if [ "$mark" = "$((top0 + 2 * line))" ]; then
+        stopped=yes
+        break
+    fi
+done
+[ -n "$stopped" ] || fail "the run did not stop before the breakpoint's line (the mark is at y $mark)"
+sleep 2  # a tick more would have run the line, had the run not been paused
+read -r mark _ _ _ <<<"$(watch "$work/breakpoint.png")"
+[ "$mark" = "$((top0 + 2 * line))" ] || fail "the run went on past the breakpoint"
+echo "the breakpoint on line 3 stopped the run there"
+board_shot() { import -window "$win" -crop 151x101+0+0 +repage "$1"; }
+board_shot "$work/before-steps.png"
+xdotool key F10
+xdotool key F10
+sleep 0.5
+board_shot "$work/after-steps.png"
+moved="$(compare -metric AE "$work/before-steps.png" "$work/after-steps.png" null: 2>&1 || true)"
+[ "$moved" != 0 ] || fail "two steps changed nothing on the board"
+xdotool key shift+F8
+xdotool key shift+F8
+differ=""
+for _ in $(seq 20); do
+    sleep 0.25
+    board_shot "$work/stepped-back.png"
+    differ="$(compare -metric AE "$work/before-steps.png" "$work/stepped-back.png" null: 2>&1 || true)"
+    [ "$differ" = 0 ] && break
+done
+echo "two steps changed $moved pixels; after two steps back, $differ pixels differ from before them"
+[ "$differ" = 0 ] || fail "Step back twice did not give the board of two steps before ($differ pixels differ)"
 
 "$send_wm_delete" "$win"
 app="$x_session_app"
