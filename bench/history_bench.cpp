@@ -38,8 +38,7 @@ void BM_HistoryJumpInMillionStepRun(benchmark::State& state) {
     SplitMixRandom draws(5);
     std::vector<double> ms;
     for (auto _ : state) {
-        const std::int64_t step =
-            (std::int64_t{draws.Draw()} * 32768 + draws.Draw()) % 1'000'000;
+        const std::int64_t step = (std::int64_t{draws.Draw()} * 32768 + draws.Draw()) % 1'000'000;
         const auto start = std::chrono::steady_clock::now();
         run.control.JumpTo(step);
         const auto end = std::chrono::steady_clock::now();

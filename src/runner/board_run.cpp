@@ -90,6 +90,9 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
 
     // As "Start" does: slot 0 first, one step interval from now.
     run.Begin();
+    const bool pictures = settings.Draw && settings.OnPicture;
+    if (pictures)
+        settings.OnPicture(board.Picture(), 0, timer.Interval());
     LoopFinder loops;
     if (settings.LoopCheck)
         loops.Begin(board, state.ProgramCounter);
@@ -114,6 +117,8 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
                             robot.Row, robot.Heading, step.Next, *step.Period,
                             step.ErrorMessage()});
         }
+        if (pictures)
+            settings.OnPicture(board.Picture(), result.Steps, *step.Period);
         if (step.Failed()) {
             result.Outcome = RunOutcome::Error;
             result.Message = step.ErrorMessage();

@@ -26,6 +26,7 @@
 #include "runtime/program_file.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
+#include "view/gif_animation.h"
 #include "view/png_writer.h"
 #include "world/board_file.h"
 
@@ -63,6 +64,9 @@ struct BatchOutcome {
     std::vector<SummaryBuilder> Summaries;
     std::optional<Canvas> Picture;
     std::optional<BoardDescription> StartBoard;
+    // The animation of a one-board run, and the last step it has a frame of.
+    std::optional<GifAnimation> Gif;
+    std::int64_t GifStep = -1;
 };
 
 // A load error names the file, and the line where there is one, as compilers do.
@@ -73,7 +77,7 @@ std::string LoadErrorText(const std::string& file, const RobotSimError& error) {
 }
 
 int ThreadsFor(const RunnerOptions& options) {
-    if (options.Trace || options.Png)
+    if (options.Trace || options.Png || options.Gif)
         return 1;  // a trace is written as it is made, in order
     if (options.Jobs)
         return *options.Jobs;
@@ -136,7 +140,7 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
     settings.MaxSteps = options.MaxSteps;
     settings.UntilClean = options.UntilClean;
     settings.LoopCheck = options.LoopCheck;
-    settings.Draw = options.Png.has_value();
+    settings.Draw = options.Png.has_value() || options.Gif.has_value();
     settings.Board = inputs.GivenBoard ? &*inputs.GivenBoard : nullptr;
     settings.KeepStartBoard = options.SaveBoard.has_value();
     inputs.FirstSeed = options.Seed ? *options.Seed : CalendarSeconds();
@@ -178,13 +182,31 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
     auto lastFlush = std::chrono::steady_clock::now();
     OrderedPool::Callbacks callbacks;
     callbacks.Stop = &batch->Stop;
+    BoardRunSettings settings = inputs.Settings;
+    if (options.Gif) {
+        // Every N-th step's picture, each shown for the run's own time until the next kept.
+        settings.OnPicture = [&](const Canvas& picture, std::int64_t step, std::uint32_t period) {
+            if (!batch->Gif)
+                batch->Gif.emplace(picture.Width(), picture.Height(), options.GifSpeed);
+            if (step % options.GifEvery == 0) {
+                batch->Gif->AddFrame(picture, 0);
+                batch->GifStep = step;
+            }
+            batch->Gif->AddToLastDelay(period);
+        };
+    }
     callbacks.Run = [&](std::int64_t task) {
         const std::uint32_t seed = seedOf(task);
         if (options.Trace)
             batch->Writer->BeginBoard(seed);
         const RunWatch watch{&batch->Stop, progress ? &progress->StepsDone() : nullptr};
-        return RunOnBoard(inputs.Programs[static_cast<std::size_t>(task % programCount)],
-                          inputs.Settings, seed, trace, watch);
+        BoardResult result =
+            RunOnBoard(inputs.Programs[static_cast<std::size_t>(task % programCount)], settings,
+                       seed, trace, watch);
+        // The last picture is always a frame, kept or not by --gif-every.
+        if (batch->Gif && result.Picture && batch->GifStep != result.Steps)
+            batch->Gif->AddFrame(*result.Picture, 0);
+        return result;
     };
     callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
         batch->Summaries[static_cast<std::size_t>(task % programCount)].Add(result);
@@ -240,6 +262,8 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
             WriteFileAtomically(*options.Plot, StepsToCleanPlot(rows, inputs.Settings));
         if (options.Png && batch.Picture)
             SavePng(*batch.Picture, *options.Png);
+        if (options.Gif && batch.Gif)
+            WriteFileAtomically(*options.Gif, batch.Gif->Encode());
         if (options.SaveBoard && batch.StartBoard)
             SaveBoardFile(*options.SaveBoard, *batch.StartBoard);
     } catch (const RobotSimError& error) {

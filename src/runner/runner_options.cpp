@@ -95,6 +95,18 @@ const OptionRow kOptions[] = {
      [](Options& o, Text, Text) { o.Trace = true; }},
     {"--png", "FILE", "write the final picture of the board as a PNG file\n",
      [](Options& o, Text option, Text value) { o.Png = FileName(option, value); }},
+    {"--gif", "FILE",
+     "write the run as an animated GIF, a frame for each step, each\n"
+     "the picture --png would write after it\n",
+     [](Options& o, Text option, Text value) { o.Gif = FileName(option, value); }},
+    {"--gif-every", "N", "keep every N-th step's frame only (1)\n",
+     [](Options& o, Text option, Text value) {
+         o.GifEvery = WholeNumber<std::int64_t>(option, value, 1, 1'000'000'000);
+     }},
+    {"--gif-speed", "X", "play the animation X times as fast as the run's own time (1)\n",
+     [](Options& o, Text option, Text value) {
+         o.GifSpeed = WholeNumber<int>(option, value, 1, 1000);
+     }},
     {"--save-board", "FILE", "write the board the run was made on as a board file\n",
      [](Options& o, Text option, Text value) { o.SaveBoard = FileName(option, value); }},
     {"--plot", "FILE", "draw the distribution of steps to clean as an SVG picture\n",
@@ -138,6 +150,10 @@ void CheckCombinations(const RunnerOptions& options) {
     if (options.Png) {
         oneBoard("--png");
         oneProgram("--png");
+    }
+    if (options.Gif) {
+        oneBoard("--gif");
+        oneProgram("--gif");
     }
     if (options.SaveBoard) {
         oneBoard("--save-board");

@@ -35,6 +35,9 @@ struct RunnerOptions {
     OutputFormat Format = OutputFormat::Text;
     bool Trace = false;
     std::optional<std::string> Png;
+    std::optional<std::string> Gif;
+    std::int64_t GifEvery = 1;
+    int GifSpeed = 1;
     std::optional<std::string> Summary;
     std::optional<std::string> Plot;
     std::optional<std::string> Board;
