@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "program/stepper.h"
+#include "world/board.h"
+
 namespace robotsim {
 
 void RunHistory::Clear() {
@@ -49,6 +52,45 @@ std::size_t RunHistory::Bytes() const {
         bytes += 2 * cells * sizeof(std::int32_t) + sizeof(SplitMixRandom);
     }
     return bytes;
+}
+
+void ReplayPictures(const RunHistory& history, const ProgramStore& store, std::int64_t upTo,
+                    const std::function<void(const Canvas& picture, std::int64_t step,
+                                             std::uint32_t periodMs)>& frame) {
+    const std::vector<RunCheckpoint>& checkpoints = history.Checkpoints();
+    if (checkpoints.empty())
+        return;
+    upTo = std::min(upTo, history.Furthest());
+    std::unique_ptr<RandomSource> random = checkpoints.front().Random->Clone();
+    Board board(*random);
+    ProgramState program;
+    program.Store = store;
+    Stepper stepper(program, board);
+    std::uint32_t interval = 0;
+    std::size_t next = 0;  // the next checkpoint to look at
+    StepResult result;
+    for (std::int64_t step = 0; step <= upTo; ++step) {
+        if (step > 0) {
+            stepper.ExecuteStep(program.ProgramCounter, result);
+            if (result.Period)
+                interval = *result.Period;
+            if (result.End != StepEnd::Failed)
+                program.ProgramCounter = result.Next;
+        }
+        // The board as the run found it: the start, and each change from outside, which came
+        // after the step of its checkpoint.
+        while (next < checkpoints.size() && checkpoints[next].Step <= step) {
+            const RunCheckpoint& checkpoint = checkpoints[next++];
+            if (checkpoint.Step == step && (step == 0 || checkpoint.Outside)) {
+                board.SetBoard(checkpoint.Board);
+                board.RestoreRandom(*checkpoint.Random, checkpoint.CoinFlips);
+                program.ProgramCounter = checkpoint.Counter;
+                program.StepInterval = checkpoint.StepInterval;
+                interval = checkpoint.TimerInterval;
+            }
+        }
+        frame(board.Picture(), step, interval);
+    }
 }
 
 }  // namespace robotsim

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "program/program_store.h"
 #include "program/run_state.h"
 #include "program/step_result.h"
 #include "runtime/random_source.h"
+#include "view/canvas.h"
 #include "world/board_description.h"
 
 namespace robotsim {
@@ -59,6 +62,7 @@ class RunHistory {
         return checkpoints_.empty() ? -1 : checkpoints_.back().Step;
     }
     std::size_t Count() const { return checkpoints_.size(); }
+    const std::vector<RunCheckpoint>& Checkpoints() const { return checkpoints_; }
     // The memory the checkpoints hold, in bytes.
     std::size_t Bytes() const;
 
@@ -69,5 +73,13 @@ class RunHistory {
     std::int64_t interval_ = kFirstInterval;
     std::int64_t furthest_ = 0;
 };
+
+// Makes a run's steps again from its history, on a board of its own with drawing on, from
+// step 0 to upTo (at most the furthest step reached): calls frame with the picture after each
+// step (step 0: right after "Start") and the period until the next one. Changes from outside
+// are taken from their checkpoints, at the steps they came after, as the run met them.
+void ReplayPictures(const RunHistory& history, const ProgramStore& store, std::int64_t upTo,
+                    const std::function<void(const Canvas& picture, std::int64_t step,
+                                             std::uint32_t periodMs)>& frame);
 
 }  // namespace robotsim

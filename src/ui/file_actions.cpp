@@ -17,6 +17,8 @@ const QStringList kBoardFilters{QStringLiteral("Board files (*.board)"),
                                 QStringLiteral("All Files (*)")};
 const QStringList kTextFilters{QStringLiteral("Text Files (*.txt)"),
                                QStringLiteral("All Files (*)")};
+const QStringList kAnimationFilters{QStringLiteral("GIF animations (*.gif)"),
+                                    QStringLiteral("All files (*)")};
 const QStringList kPictureFilters{QStringLiteral("PNG pictures (*.png)"),
                                   QStringLiteral("All Files (*)")};
 
@@ -82,6 +84,12 @@ void FileActions::SaveProgram() {
            kTextFilters, QStringLiteral("txt"), [this](const std::string& file) {
                WriteFileAtomically(file, memo_.toPlainText().toStdString());
            });
+}
+
+void FileActions::SaveAnimation(const std::function<std::string()>& encode) {
+    SaveAs(QStringLiteral("Save animation"), lastAnimationFile_, QStringLiteral("run.gif"),
+           kAnimationFilters, QStringLiteral("gif"),
+           [&encode](const std::string& file) { WriteFileAtomically(file, encode()); });
 }
 
 void FileActions::SavePicture(const Board& board) {

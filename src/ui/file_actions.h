@@ -31,6 +31,8 @@ class FileActions {
     void SaveProgram();
     void SaveBoard(const Board& board);
     void SavePicture(const Board& board);
+    // "Save animation…": the bytes that encode gives, into a GIF file.
+    void SaveAnimation(const std::function<std::string()>& encode);
     // Asks for a board file and hands it to open; remembers it once open did not throw.
     void OpenBoard(const std::function<void(const std::string&)>& open);
     // Remembers a board file opened otherwise (named on the command line).
@@ -51,6 +53,7 @@ class FileActions {
     QString lastProgramFile_;  // the program file last loaded or saved
     QString lastBoardFile_;
     QString lastPictureFile_;
+    QString lastAnimationFile_;
 };
 
 }  // namespace robotsim

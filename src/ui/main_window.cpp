@@ -200,6 +200,7 @@ void MainWindow::CreateMenuItems() {
          QStringLiteral("Save program…"),
          {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {&MainWindow::mitSavePicture, "mitSavePicture", QStringLiteral("Save picture…"), {}},
+        {&MainWindow::mitSaveAnimation, "mitSaveAnimation", QStringLiteral("Save animation…"), {}},
         {nullptr, nullptr, {}, {}},
         {&MainWindow::mitOpenChallenge,
          "mitOpenChallenge",
@@ -277,6 +278,10 @@ void MainWindow::ConnectHandlers() {
     item(mitSaveBoard, [this, &files] { files.SaveBoard(board_); });
     item(mitSaveProgram, [&files] { files.SaveProgram(); });
     item(mitSavePicture, [this, &files] { files.SavePicture(board_); });
+    item(mitSaveAnimation, [&files, &run] {
+        run.RequireRun();
+        files.SaveAnimation([&run] { return run.Animation(); });
+    });
     ChallengeActions& challenges = *challenges_;
     item(mitOpenChallenge, [&challenges] { challenges.OpenChallenge(); });
     item(mitCheckProgram, [&challenges] { challenges.CheckProgram(); });

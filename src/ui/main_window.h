@@ -128,6 +128,7 @@ class MainWindow final : public QWidget {
     QAction* mitSaveBoard = nullptr;
     QAction* mitSaveProgram = nullptr;
     QAction* mitSavePicture = nullptr;
+    QAction* mitSaveAnimation = nullptr;
     QAction* mitShowShutOff = nullptr;
     QAction* mitOpenChallenge = nullptr;
     QAction* mitCheckProgram = nullptr;

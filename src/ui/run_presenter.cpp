@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QWidget>
 
+#include "program/run_history.h"
 #include "program/sensed_test.h"
 #include "program/stepper.h"
 #include "runtime/errors.h"
@@ -11,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/program_memo.h"
 #include "ui/run_details_window.h"
+#include "view/gif_animation.h"
 
 namespace robotsim {
 namespace {
@@ -258,6 +260,27 @@ void RunPresenter::UpdateAccessibleTexts() {
     announcedState_ = run_.State();
     if (const std::optional<QString> text = RunAnnouncement(announcedState_, NextSlot()))
         Announce(window_, *text);
+}
+
+void RunPresenter::RequireRun() const {
+    if (run_.History().Empty()) {
+        throw RobotSimError(
+            "There is no run to save yet: press \"Start\", then save its animation");
+    }
+}
+
+std::string RunPresenter::Animation() const {
+    RequireRun();
+    std::optional<GifAnimation> gif;
+    ReplayPictures(
+        run_.History(), program_.Store, run_.StepsRun(),
+        [&gif](const Canvas& picture, std::int64_t, std::uint32_t period) {
+            if (!gif || gif->Width() != picture.Width() || gif->Height() != picture.Height()) {
+                gif.emplace(picture.Width(), picture.Height());
+            }
+            gif->AddFrame(picture, period);
+        });
+    return gif->Encode();
 }
 
 RunDetailsWindow::Notes RunPresenter::DetailNotes() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "program/loop_watch.h"
 #include "program/program_state.h"
@@ -67,6 +68,13 @@ class RunPresenter {
     void TextEdited();
     // Shows the run details window beside the main one.
     void ShowDetails();
+    // "Save animation…": the run so far (since its last change of board size) as an animated
+    // GIF, each frame the picture after a step, shown for the step's pause. Throws
+    // RobotSimError when there has been no run.
+    std::string Animation() const;
+    // Throws that RobotSimError now, when there has been no run, before a dialog asks for a
+    // file.
+    void RequireRun() const;
 
     // Holds a going run while an error box is open; true when there was one to hold.
     bool HoldForBox();

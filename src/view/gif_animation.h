@@ -27,6 +27,8 @@ class GifAnimation {
             frames_.back().DelayMs += delayMs;
     }
     std::size_t FrameCount() const { return frames_.size(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     // The file's bytes. Throws FileError when the pictures cannot be encoded.
     std::string Encode() const;
 

@@ -1,6 +1,7 @@
 // Watching a run in the window: the marked lines, pausing and single steps, the context menu,
 // the run details and the instruction reference.
 #include <QApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
@@ -461,6 +462,47 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         details->Timeline()->setValue(12);
         QCOMPARE(window->board().Describe(), boards[12]);
         QCOMPARE(dialogs->errors, QStringList());
+    }
+
+    void saveAnimationWritesTheRunSoFarFrameByFrame() {
+        Item("mitSaveAnimation")->trigger();  // no run yet
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(dialogs->errors.front().startsWith("There is no run to save yet"));
+        QVERIFY(dialogs->fileDialogs.isEmpty());  // said before any dialog
+        dialogs->errors.clear();
+        OpenCorridor();
+        Memo()->setPlainText("00Clean\n01CanGo(00,02)\n02Left\n03Can(00,00)");
+        Click(Button("btnStart"));
+        const auto picture = [this] {
+            const robotsim::Canvas& canvas = window->board().Picture();
+            QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+            for (int y = 0; y < canvas.Height(); ++y) {
+                for (int x = 0; x < canvas.Width(); ++x) {
+                    const robotsim::Color c = canvas.Pixel(x, y);
+                    image.setPixel(x, y,
+                                   qRgb(static_cast<int>(c.Red()), static_cast<int>(c.Green()),
+                                        static_cast<int>(c.Blue())));
+                }
+            }
+            return image;
+        };
+        std::vector<QImage> pictures{picture()};
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(Tick());
+            pictures.push_back(picture());
+        }
+        dialogs->nextFile = QDir::current().absoluteFilePath("run.gif");
+        Item("mitSaveAnimation")->trigger();
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->fileDialogs.back(), QString("Save animation"));
+        // Read back by Qt's own GIF reader, frame by frame.
+        QImageReader reader("run.gif");
+        QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.imageCount(), 9);
+        for (const QImage& expected : pictures) {
+            const QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(frame, expected);
+        }
     }
 
     void pausingAndSteppingKeepTheButtonsMeanings() {
