@@ -287,20 +287,10 @@ bool Wall(const BoardDescription& board, std::int32_t col, std::int32_t row, std
 
 }  // namespace
 
-BoardFileError::BoardFileError(int line, int column, const std::string& reason)
-    : RobotSimError("Line " + std::to_string(line) +
-                    (column > 0 ? ", column " + std::to_string(column) : std::string()) + ": " +
-                    reason),
-      line_(line),
-      column_(column),
-      reason_(reason) {}
-
 BoardDescription ReadBoardText(std::string_view text) {
     if (text.size() > kBoardFileCapacity) {
-        int line = 1;
-        for (std::size_t i = 0; i < kBoardFileCapacity; ++i)
-            line += text[i] == '\n' ? 1 : 0;
-        throw BoardFileError(line, 0, "the file goes on past 64 KiB, more than any board needs");
+        throw BoardFileError(LineAtOffset(text, kBoardFileCapacity), 0,
+                             "the file goes on past 64 KiB, more than any board needs");
     }
     return Reader(NumberedLines(WithoutByteOrderMark(text))).Read();
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/errors.h"
+#include "runtime/file_position.h"
 #include "world/board_description.h"
 
 namespace robotsim {
@@ -28,19 +28,10 @@ inline constexpr std::string_view kBoardFileExtension = ".board";
 // The most a board file may hold: a 30 x 30 drawing takes about 7 KiB.
 inline constexpr std::size_t kBoardFileCapacity = std::size_t{64} * 1024;
 
-// A board file that cannot be read, with the line (1 for the first) and, where it helps, the
-// column (1 for the first) at fault. The message names them: "Line 6, column 9: ...".
-class BoardFileError : public RobotSimError {
+// A board file that cannot be read, with the line and column at fault.
+class BoardFileError : public TextFileError {
   public:
-    BoardFileError(int line, int column, const std::string& reason);
-    int FileLine() const { return line_; }
-    int FileColumn() const { return column_; }  // 0: the whole line
-    const std::string& Reason() const { return reason_; }
-
-  private:
-    int line_;
-    int column_;
-    std::string reason_;
+    using TextFileError::TextFileError;
 };
 
 // The board a text describes; throws BoardFileError for anything it does not accept, a text

@@ -404,14 +404,6 @@ struct BoardsWriter {
 
 }  // namespace
 
-ChallengeFileError::ChallengeFileError(int line, int column, const std::string& reason)
-    : RobotSimError("Line " + std::to_string(line) +
-                    (column > 0 ? ", column " + std::to_string(column) : std::string()) + ": " +
-                    reason),
-      line_(line),
-      column_(column),
-      reason_(reason) {}
-
 bool IsChallengeBoardName(std::string_view name) {
     if (name.empty() || name.front() == '/' || !name.ends_with(kBoardFileExtension) ||
         name.size() == kBoardFileExtension.size()) {
@@ -432,10 +424,8 @@ bool IsChallengeBoardName(std::string_view name) {
 
 Challenge ReadChallengeText(std::string_view text, const BoardFileLoader& loadBoard) {
     if (text.size() > kChallengeFileCapacity) {
-        int line = 1;
-        for (std::size_t i = 0; i < kChallengeFileCapacity; ++i)
-            line += text[i] == '\n' ? 1 : 0;
-        throw ChallengeFileError(line, 0, "the file goes on past 256 KiB");
+        throw ChallengeFileError(LineAtOffset(text, kChallengeFileCapacity), 0,
+                                 "the file goes on past 256 KiB");
     }
     return Reader(WithoutByteOrderMark(text), loadBoard).Read();
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/errors.h"
+#include "runtime/file_position.h"
 #include "world/challenge.h"
 
 namespace robotsim {
@@ -43,19 +43,10 @@ inline constexpr std::size_t kChallengeFileCapacity = std::size_t{256} * 1024;
 inline constexpr std::int64_t kMaxChallengeBoards = 100000;
 inline constexpr std::int64_t kMaxChallengeStepLimit = 10'000'000;
 
-// A challenge file that cannot be read, with the line (1 for the first) and, where it helps,
-// the column (1 for the first) at fault: "Line 6, column 9: ...".
-class ChallengeFileError : public RobotSimError {
+// A challenge file that cannot be read, with the line and column at fault.
+class ChallengeFileError : public TextFileError {
   public:
-    ChallengeFileError(int line, int column, const std::string& reason);
-    int FileLine() const { return line_; }
-    int FileColumn() const { return column_; }  // 0: the whole line
-    const std::string& Reason() const { return reason_; }
-
-  private:
-    int line_;
-    int column_;
-    std::string reason_;
+    using TextFileError::TextFileError;
 };
 
 // Gives the board of a board file that a challenge names; throws BoardFileError or
