@@ -13,6 +13,7 @@
 #include "runner/board_shrink.h"
 #include "runner/challenge_batch.h"
 #include "runner/challenge_grading.h"
+#include "runner/runner_fixture.h"
 #include "runner/runner_main.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
@@ -40,31 +41,9 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
     return rows;
 }
 
-class ChallengeRunnerTest : public ::testing::Test {
+class ChallengeRunnerTest : public testing::RunnerFixture {
   protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("challenge-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-    int Run(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
-        return RunnerMain(args, out, err);
-    }
     static std::string Shipped(const std::string& name) { return kChallenges + "/" + name; }
-
-    fs::path folder;
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 TEST_F(ChallengeRunnerTest, OneProgramGetsItsBoardsAndItsGradeAndTheExitCodeSaysWhich) {

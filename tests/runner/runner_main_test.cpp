@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "program/program_text.h"
+#include "runner/runner_fixture.h"
 #include "runtime/random_source.h"
 
 namespace robotsim {
@@ -79,26 +80,8 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class RunnerMainTest : public ::testing::Test {
+class RunnerMainTest : public testing::RunnerFixture {
   protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("runner-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-    int Run(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
-        return RunnerMain(args, out, err);
-    }
     std::vector<std::string> OutLines() const {
         std::vector<std::string> lines;
         std::istringstream in(out.str());
@@ -108,9 +91,6 @@ class RunnerMainTest : public ::testing::Test {
     }
 
     static constexpr std::string_view kDefaultProgramText = kDefaultProgram;
-    fs::path folder;
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 TEST_F(RunnerMainTest, RunsAProgramFileAndPrintsOneLinePerBoard) {
