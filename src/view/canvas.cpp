@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "view/pixel_store.h"
+
 namespace robotsim {
 namespace {
 
@@ -15,24 +17,12 @@ std::uint32_t Stored(Color color) {
 
 }  // namespace
 
-void PixelRect::Unite(const PixelRect& other) {
-    if (other.Empty())
-        return;
-    if (Empty()) {
-        *this = other;
-        return;
-    }
-    Left = std::min(Left, other.Left);
-    Top = std::min(Top, other.Top);
-    Right = std::max(Right, other.Right);
-    Bottom = std::max(Bottom, other.Bottom);
-}
-
 void Canvas::Reset(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const auto count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     pixels_.assign(count, Stored(kWhite));
+    stops_.Reset(width_, height_, Stored(kWhite));
     dirty_ = PixelRect{0, 0, width_, height_};
 }
 
@@ -49,8 +39,38 @@ PixelRect Canvas::TakeDirtyRect() {
 }
 
 void Canvas::Put(int x, int y, Color color) {
-    if (Contains(x, y))
-        pixels_[static_cast<std::size_t>(y) * width_ + x] = Stored(color);
+    if (!Contains(x, y))
+        return;
+    const std::uint32_t value = Stored(color);
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = value;
+    stops_.Written(y, x, value);
+}
+
+void Canvas::PutRun(int y, int left, int right, Color color) {
+    if (y < 0 || y >= height_)
+        return;
+    left = std::max(left, 0);
+    right = std::min(right, width_);
+    if (left >= right)
+        return;
+    const std::uint32_t value = Stored(color);
+    StorePixels(pixels_.data() + static_cast<std::size_t>(y) * width_ + left, right - left, value);
+    stops_.Written(y, left, right, value);
+}
+
+void Canvas::PutColumn(int x, int top, int bottom, Color color) {
+    if (x < 0 || x >= width_)
+        return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_);
+    if (top >= bottom)
+        return;
+    const std::uint32_t value = Stored(color);
+    std::uint32_t* p = pixels_.data() + static_cast<std::size_t>(top) * width_ + x;
+    for (int y = top; y < bottom; ++y, p += width_) {
+        *p = value;
+        stops_.Written(y, x, value);
+    }
 }
 
 void Canvas::MarkDirty(int left, int top, int right, int bottom) {
@@ -73,18 +93,36 @@ void Canvas::LineTo(int x, int y) {
     penPos_ = to;
 }
 
-// Bresenham's line, stopping before the end point.
+// Bresenham's line, stopping before the end point; a line along a row or a column is written
+// straight. Either way
+// x and y move one way only, so the first and the last pixel span what was drawn.
 void Canvas::ThinLine(Point from, Point to) {
+    if (from == to)
+        return;
+    if (from.Y == to.Y) {
+        const int left = from.X < to.X ? from.X : to.X + 1;
+        const int right = from.X < to.X ? to.X : from.X + 1;
+        PutRun(from.Y, left, right, penColor_);
+        MarkDirty(left, from.Y, right, from.Y + 1);
+        return;
+    }
+    if (from.X == to.X) {
+        const int top = from.Y < to.Y ? from.Y : to.Y + 1;
+        const int bottom = from.Y < to.Y ? to.Y : from.Y + 1;
+        PutColumn(from.X, top, bottom, penColor_);
+        MarkDirty(from.X, top, from.X + 1, bottom);
+        return;
+    }
     const int dx = std::abs(to.X - from.X);
     const int dy = -std::abs(to.Y - from.Y);
     const int stepX = from.X < to.X ? 1 : -1;
     const int stepY = from.Y < to.Y ? 1 : -1;
     int error = dx + dy;
     Point p = from;
-    PixelRect drawn;
+    Point last = from;
     while (p != to) {
         Put(p.X, p.Y, penColor_);
-        drawn.Unite(PixelRect{p.X, p.Y, p.X + 1, p.Y + 1});
+        last = p;
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -95,12 +133,13 @@ void Canvas::ThinLine(Point from, Point to) {
             p.Y += stepY;
         }
     }
-    if (!drawn.Empty())
-        MarkDirty(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
+    MarkDirty(std::min(from.X, last.X), std::min(from.Y, last.Y), std::max(from.X, last.X) + 1,
+              std::max(from.Y, last.Y) + 1);
 }
 
 // Every pixel whose centre lies within half the pen width of the segment: a band centred on
-// it with round ends. Compared in integers, scaled by 4, so the rule is exact.
+// it with round ends. Compared in integers, scaled by 4, so the rule is exact. The band is
+// convex, so each row holds one run of such pixels, found from its two ends.
 void Canvas::ThickLine(Point from, Point to) {
     const std::int64_t w2 = static_cast<std::int64_t>(penWidth_) * penWidth_;
     const int reach = penWidth_ / 2 + 1;
@@ -111,139 +150,108 @@ void Canvas::ThickLine(Point from, Point to) {
     const std::int64_t sx = to.X - from.X;
     const std::int64_t sy = to.Y - from.Y;
     const std::int64_t length2 = sx * sx + sy * sy;
+    const auto inside = [&](int x, int y) {
+        const std::int64_t px = x - from.X;
+        const std::int64_t py = y - from.Y;
+        const std::int64_t along = px * sx + py * sy;
+        if (along <= 0)
+            return 4 * (px * px + py * py) <= w2;
+        if (along >= length2) {
+            const std::int64_t qx = x - to.X;
+            const std::int64_t qy = y - to.Y;
+            return 4 * (qx * qx + qy * qy) <= w2;
+        }
+        const std::int64_t cross = px * sy - py * sx;
+        return 4 * cross * cross <= w2 * length2;
+    };
 
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            const std::int64_t px = x - from.X;
-            const std::int64_t py = y - from.Y;
-            const std::int64_t along = px * sx + py * sy;
-            bool inside = false;
-            if (along <= 0) {
-                inside = 4 * (px * px + py * py) <= w2;
-            } else if (along >= length2) {
-                const std::int64_t qx = x - to.X;
-                const std::int64_t qy = y - to.Y;
-                inside = 4 * (qx * qx + qy * qy) <= w2;
-            } else {
-                const std::int64_t cross = px * sy - py * sx;
-                inside = 4 * cross * cross <= w2 * length2;
-            }
-            if (inside)
-                Put(x, y, penColor_);
-        }
+        int first = left;
+        while (first <= right && !inside(first, y))
+            ++first;
+        if (first > right)
+            continue;
+        int last = right;
+        while (!inside(last, y))
+            --last;
+        PutRun(y, first, last + 1, penColor_);
     }
     MarkDirty(left, top, right + 1, bottom + 1);
 }
 
-// Pixel centres are compared at twice the scale, so the half-open rectangle's centre and
-// radii are whole numbers. Each row of the ellipse is one run of pixels, symmetric about the
-// centre; a pixel is on the outline when a neighbour above or below lies outside its row's run.
+// Each row of the ellipse is copied from its pixels as they were worked out for its size and
+// colours. With neither colour the boundary's, a row clears one stretch of the mask.
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
-    const std::int64_t cx = x1 + x2;
-    const std::int64_t cy = y1 + y2;
-    const std::int64_t rx = x2 - x1;
-    const std::int64_t ry = y2 - y1;
-    const auto inside = [&](int x, int y) {
-        const std::int64_t dx = 2 * static_cast<std::int64_t>(x) + 1 - cx;
-        const std::int64_t dy = 2 * static_cast<std::int64_t>(y) + 1 - cy;
-        return dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
+    const int width = x2 - x1;
+    const int height = y2 - y1;
+    const std::uint32_t pen = Stored(penColor_);
+    const std::uint32_t brush = Stored(brushColor_);
+    const std::vector<EllipseShape::Row>& rows = ellipse_.Rows(width, height);
+    const std::uint32_t* const shape = ellipse_.Pixels(width, height, pen, brush);
+    const std::optional<std::uint32_t> boundary = stops_.Color();
+    const bool neither = !boundary || (pen != *boundary && brush != *boundary);
+    // Keeps the mask of [left, right) of the row, clipped to [from, to).
+    const auto written = [&](int row, int left, int right, int from, int to, std::uint32_t value) {
+        left = std::max(left, from);
+        right = std::min(right, to);
+        if (left < right)
+            stops_.Written(row, left, right, value);
     };
-    // runs[i] is the run of row y1 - 1 + i, empty (left > right) outside the ellipse.
-    using Run = EllipseRun;
-    std::vector<Run>& runs = ellipseRuns_;
-    runs.assign(static_cast<std::size_t>(static_cast<std::int64_t>(y2) - y1 + 2), Run{});
-    const std::size_t last = runs.size() - 1;
-    for (std::size_t i = 1; i < last; ++i) {
-        const int y = y1 + static_cast<int>(i - 1);
-        int left = x1;
-        const int middle = static_cast<int>((cx - 1) / 2);
-        while (left <= middle && !inside(left, y))
-            ++left;
-        if (left > middle)
+    for (int y = 0; y < height; ++y) {
+        const EllipseShape::Row& run = rows[static_cast<std::size_t>(y)];
+        const int row = y1 + y;
+        if (run.Left > run.Right || row < 0 || row >= height_)
             continue;
-        runs[i] = Run{left, static_cast<int>(cx - 1 - left)};
-    }
-    for (std::size_t i = 1; i < last; ++i) {
-        const int y = y1 + static_cast<int>(i - 1);
-        const Run run = runs[i];
-        const Run above = runs[i - 1];
-        const Run below = runs[i + 1];
-        for (int x = run.left; x <= run.right; ++x) {
-            const bool edge = x == run.left || x == run.right || x < above.left ||
-                              x > above.right || x < below.left || x > below.right;
-            Put(x, y, edge ? penColor_ : brushColor_);
+        const int from = std::max(x1 + run.Left, 0);
+        const int to = std::min(x1 + run.Right + 1, width_);
+        if (from >= to)
+            continue;
+        std::copy(shape + static_cast<std::size_t>(y) * width + (from - x1),
+                  shape + static_cast<std::size_t>(y) * width + (to - x1),
+                  pixels_.data() + static_cast<std::size_t>(row) * width_ + from);
+        if (neither) {
+            stops_.Written(row, from, to, pen);
+        } else if (run.InnerLeft > run.InnerRight) {
+            written(row, x1 + run.Left, x1 + run.Right + 1, from, to, pen);
+        } else {
+            written(row, x1 + run.Left, x1 + run.InnerLeft, from, to, pen);
+            written(row, x1 + run.InnerLeft, x1 + run.InnerRight + 1, from, to, brush);
+            written(row, x1 + run.InnerRight + 1, x1 + run.Right + 1, from, to, pen);
         }
     }
     MarkDirty(x1, y1, x2, y2);
 }
 
-// A span fill after Heckbert's "A Seed Fill Algorithm": each stacked segment is a run of the
-// row that was just filled, and only its other side, plus any overhang on the near side, is
-// searched for new runs, so no row is scanned twice. Every resting pixel is opaque, so the fill
-// marks what it has visited by writing its colour with a clear top byte; one pass over the
-// touched rectangle then makes those pixels opaque. That lets the fill cross pixels that
-// already had its colour without a separate visited map.
+// A region found before under the same boundary is painted again from what was kept of it.
+// A fill in the boundary colour itself changes the boundary, so it is always a search.
 void Canvas::FloodFill(int x, int y, Color boundary) {
     if (!Contains(x, y))
         return;
     const std::uint32_t stop = Stored(boundary);
-    const std::uint32_t visited = brushColor_.Bgr();
-    std::uint32_t* const pixels = pixels_.data();
-    if (pixels[static_cast<std::size_t>(y) * width_ + x] == stop)
+    const auto seed = static_cast<std::uint32_t>(static_cast<std::size_t>(y) * width_ + x);
+    if (pixels_[seed] == stop)
         return;
-    const auto fillable = [stop](std::uint32_t p) { return p >= kOpaque && p != stop; };
-
-    PixelRect touched{x, y, x + 1, y + 1};
-    std::vector<FillSegment>& stack = fillSegments_;
-    stack.clear();
-    const auto push = [&](int row, int left, int right, int dy) {
-        if (row + dy >= 0 && row + dy < height_)
-            stack.push_back(FillSegment{row, left, right, dy});
-    };
-    push(y, x, x, 1);
-    push(y + 1, x, x, -1);
-    while (!stack.empty()) {
-        const FillSegment seg = stack.back();
-        stack.pop_back();
-        const int row = seg.Y + seg.Dy;
-        std::uint32_t* const line = pixels + static_cast<std::size_t>(row) * width_;
-        int cx = seg.Left;
-        while (cx >= 0 && fillable(line[cx]))
-            line[cx--] = visited;
-        int left = cx + 1;
-        bool skip = cx >= seg.Left;
-        if (!skip) {
-            if (left < seg.Left)
-                push(row, left, seg.Left - 1, -seg.Dy);
-            cx = seg.Left + 1;
+    if (stops_.Color() != stop)
+        stops_.Build(pixels_.data(), width_, height_, stop);
+    const std::uint32_t color = Stored(brushColor_);
+    if (color != stop) {
+        if (const FillCache::Region* region = regions_.Find(seed, stops_.Version())) {
+            for (int i = 0; i < region->Count; ++i) {
+                const PixelBlock& block = region->Blocks[static_cast<std::size_t>(i)];
+                std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(block.Top) * width_;
+                for (int r = block.Top; r < block.Bottom; ++r, row += width_)
+                    StorePixels(row + block.Left, block.Right - block.Left + 1, color);
+            }
+            dirty_.Unite(region->Rect);
+            return;
         }
-        do {
-            if (!skip) {
-                while (cx < width_ && fillable(line[cx]))
-                    line[cx++] = visited;
-                push(row, left, cx - 1, seg.Dy);
-                if (cx > seg.Right + 1)
-                    push(row, seg.Right + 1, cx - 1, -seg.Dy);
-                touched.Left = std::min(touched.Left, left);
-                touched.Right = std::max(touched.Right, cx);
-                touched.Top = std::min(touched.Top, row);
-                touched.Bottom = std::max(touched.Bottom, row + 1);
-            }
-            skip = false;
-            for (++cx; cx <= seg.Right && !fillable(line[cx]); ++cx) {
-            }
-            left = cx;
-        } while (cx <= seg.Right);
     }
-
-    for (int r = touched.Top; r < touched.Bottom; ++r) {
-        std::uint32_t* const p = pixels + static_cast<std::size_t>(r) * width_;
-        for (int i = touched.Left; i < touched.Right; ++i)
-            p[i] |= kOpaque;
-    }
-    dirty_.Unite(touched);
+    const PixelRect rect = fill_.Fill(pixels_.data(), width_, height_, stops_, x, y, color);
+    if (color != stop)
+        regions_.Keep(seed, stops_.Version(), fill_.Blocks(), rect);
+    dirty_.Unite(rect);
 }
 
 }  // namespace robotsim

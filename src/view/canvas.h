@@ -1,34 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "view/color.h"
+#include "view/ellipse_shape.h"
+#include "view/fill_cache.h"
+#include "view/pixel_rect.h"
+#include "view/span_fill.h"
+#include "view/stop_mask.h"
 
 namespace robotsim {
-
-// A half-open pixel rectangle [Left, Right) x [Top, Bottom).
-struct PixelRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    bool Empty() const { return Right <= Left || Bottom <= Top; }
-    void Unite(const PixelRect& other);
-    bool operator==(const PixelRect&) const = default;
-};
-
-struct Point {
-    int X = 0;
-    int Y = 0;
-    bool operator==(const Point&) const = default;
-};
 
 // A raster picture with a drawing state (pen, brush, current point) and four primitives that
 // follow exact pixel rules, so pictures can be checked pixel by pixel. Every primitive is
 // clipped to the picture. The canvas remembers the rectangle its primitives changed since the
 // last TakeDirtyRect, so a display repaints only that.
+//
+// Every pixel is written through Put or PutRun, which keep a mask of the pixels that have the
+// colour fills last stopped at: a fill reads that mask instead of the pixels.
 class Canvas {
   public:
     // Makes the picture width x height pixels, every pixel white. The drawing state is kept.
@@ -70,6 +61,10 @@ class Canvas {
 
   private:
     void Put(int x, int y, Color color);
+    // Row y from left up to but not including right, clipped to the picture.
+    void PutRun(int y, int left, int right, Color color);
+    // Column x from top up to but not including bottom, clipped to the picture.
+    void PutColumn(int x, int top, int bottom, Color color);
     void MarkDirty(int left, int top, int right, int bottom);
     void ThinLine(Point from, Point to);
     void ThickLine(Point from, Point to);
@@ -82,16 +77,11 @@ class Canvas {
     Color brushColor_ = kWhite;
     Point penPos_;
     PixelRect dirty_;
+    StopMask stops_;
+    FillCache regions_;
     // Working storage kept between calls, to spare an allocation per repaint.
-    struct FillSegment {
-        int Y, Left, Right, Dy;
-    };
-    std::vector<FillSegment> fillSegments_;
-    struct EllipseRun {
-        int left = 1;  // empty while left > right
-        int right = 0;
-    };
-    std::vector<EllipseRun> ellipseRuns_;
+    SpanFill fill_;
+    EllipseShape ellipse_;
 };
 
 }  // namespace robotsim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+
+namespace robotsim {
+
+// A half-open pixel rectangle [Left, Right) x [Top, Bottom).
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    void Unite(const PixelRect& other) {
+        if (other.Empty())
+            return;
+        if (Empty()) {
+            *this = other;
+            return;
+        }
+        Left = std::min(Left, other.Left);
+        Top = std::min(Top, other.Top);
+        Right = std::max(Right, other.Right);
+        Bottom = std::max(Bottom, other.Bottom);
+    }
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct Point {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+}  // namespace robotsim

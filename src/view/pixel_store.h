@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace robotsim {
+
+// Writes `count` pixels of one value from p on: the store loop of every run the canvas paints.
+// Compilers leave std::fill of a short run of unknown length one pixel a step, so on x86-64
+// (SSE2 everywhere) it writes four pixels a store, the last ones overlapping the ones before
+// instead of a loop over the rest.
+inline void StorePixels(std::uint32_t* p, int count, std::uint32_t value) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    const auto store = [v](std::uint32_t* at) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+    };
+    if (count >= 8) {
+        std::uint32_t* const last = p + count - 8;
+        for (; p < last; p += 8) {
+            store(p);
+            store(p + 4);
+        }
+        store(last);
+        store(last + 4);
+        return;
+    }
+    if (count >= 4) {
+        store(p);
+        store(p + count - 4);
+        return;
+    }
+#endif
+    for (; count > 0; --count)
+        *p++ = value;
+}
+
+}  // namespace robotsim

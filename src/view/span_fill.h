@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "view/pixel_rect.h"
+#include "view/stop_mask.h"
+
+namespace robotsim {
+
+// Rows [Top, Bottom) of a region, each from column Left to Right.
+struct PixelBlock {
+    int Top = 0;
+    int Bottom = 0;
+    int Left = 0;
+    int Right = 0;
+};
+
+// A bounded flood fill over a buffer of 32-bit pixels: every pixel reachable from the seed by
+// horizontal and vertical steps without entering a pixel of the mask's colour becomes `color`.
+//
+// It works on runs: each row's part of the region is a set of maximal runs of pixels whose
+// mask bit is clear, found 64 pixels at a time, and each run is painted with one store loop.
+// While the fill runs, the bits of the runs it painted are set, so it never paints a run
+// twice and crosses pixels that had its colour before; at the end they follow the pixels
+// again. Working storage is kept from one fill to the next.
+class SpanFill {
+  public:
+    // Fills from (x, y), which must lie inside the width x height picture with its mask bit
+    // clear, and returns the rectangle painted. The mask follows the pixels afterwards.
+    PixelRect Fill(std::uint32_t* pixels, int width, int height, StopMask& mask, int x, int y,
+                   std::uint32_t color);
+    // What the last fill painted, each pixel once.
+    const std::vector<PixelBlock>& Blocks() const { return painted_; }
+
+  private:
+    // A painted run, and the side (Dy) whose row is still to be searched under it.
+    struct Segment {
+        int Y, Left, Right, Dy;
+    };
+    std::vector<Segment> stack_;
+    std::vector<PixelBlock> painted_;
+};
+
+}  // namespace robotsim

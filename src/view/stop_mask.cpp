@@ -1,0 +1,41 @@
+#include "view/stop_mask.h"
+
+#include <algorithm>
+
+namespace robotsim {
+
+void StopMask::Allocate(int width, int height) {
+    words_ = (static_cast<std::size_t>(width) + 63) / 64;
+    bits_.assign(words_ * static_cast<std::size_t>(height), 0);
+    // The padding past the last column stays set for good: only columns are ever assigned.
+    if (width % 64 != 0) {
+        const std::uint64_t padding = ~std::uint64_t{0} << (width % 64);
+        for (int y = 0; y < height; ++y)
+            Row(y)[words_ - 1] = padding;
+    }
+}
+
+void StopMask::Build(const std::uint32_t* pixels, int width, int height, std::uint32_t color) {
+    Allocate(width, height);
+    color_ = color;
+    ++version_;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* const line = pixels + static_cast<std::size_t>(y) * width;
+        std::uint64_t* const row = Row(y);
+        for (int x = 0; x < width; ++x)
+            row[x / 64] |= static_cast<std::uint64_t>(line[x] == color) << (x % 64);
+    }
+}
+
+void StopMask::Reset(int width, int height, std::uint32_t fill) {
+    if (!color_)
+        return;
+    Allocate(width, height);
+    ++version_;
+    if (fill == *color_) {
+        for (int y = 0; y < height; ++y)
+            Assign(y, 0, width, true);
+    }
+}
+
+}  // namespace robotsim

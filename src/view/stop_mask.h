@@ -1,0 +1,161 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace robotsim {
+
+// A bit a pixel telling which pixels of a picture have one colour, the one fills stop at. The
+// canvas keeps it in step with every pixel it writes, so a fill finds the ends of a run from
+// 64 pixels at a time instead of reading them one by one.
+//
+// Rows are words of 64 bits, bit x % 64 of word x / 64 for column x. The bits past the last
+// column of a row are always set, so a search along a row stops at the picture's edge.
+class StopMask {
+  public:
+    // The colour the bits follow, if any yet.
+    std::optional<std::uint32_t> Color() const { return color_; }
+    // Moves on whenever a bit changes, but for a fill's own marks, which it takes back: what a
+    // fill found stays true while this stays the same.
+    std::uint64_t Version() const { return version_; }
+    // Says that bits changed other than through Written.
+    void NoteChange() { ++version_; }
+    // Follows `color` in the width x height picture from now on.
+    void Build(const std::uint32_t* pixels, int width, int height, std::uint32_t color);
+    // The picture became width x height pixels of one colour: bits follow the same colour.
+    void Reset(int width, int height, std::uint32_t fill);
+
+    // Keeps bits [left, right) of row y, or the bit of pixel (x, y), in step with pixels just
+    // given `value`. They must lie within the picture.
+    void Written(int y, int left, int right, std::uint32_t value) {
+        if (color_ && Assign(y, left, right, value == *color_))
+            ++version_;
+    }
+    void Written(int y, int x, std::uint32_t value) {
+        if (color_ && Apply(Row(y)[static_cast<unsigned>(x) / 64],
+                            std::uint64_t{1} << (static_cast<unsigned>(x) % 64), value == *color_))
+            ++version_;
+    }
+    // Sets or clears bits [left, right) of row y; says whether any changed.
+    bool Assign(int y, int left, int right, bool set) {
+        if (left >= right)
+            return false;
+        std::uint64_t* const row = Row(y);
+        const unsigned first = static_cast<unsigned>(left) / 64;
+        const unsigned last = static_cast<unsigned>(right - 1) / 64;
+        const std::uint64_t from = ~std::uint64_t{0} << (static_cast<unsigned>(left) % 64);
+        const std::uint64_t to = ~std::uint64_t{0} >> (63 - static_cast<unsigned>(right - 1) % 64);
+        if (first == last)
+            return Apply(row[first], from & to, set);
+        bool changed = Apply(row[first], from, set);
+        for (unsigned w = first + 1; w < last; ++w)
+            changed = Apply(row[w], ~std::uint64_t{0}, set) || changed;
+        return Apply(row[last], to, set) || changed;
+    }
+
+    // The bits of columns [left, right] of a row, worked out once for many rows.
+    class Columns {
+      public:
+        Columns(int left, int right)
+            : first_(static_cast<unsigned>(left) / 64),
+              last_(static_cast<unsigned>(right) / 64),
+              firstBits_(WordBits(first_, left, right)),
+              lastBits_(WordBits(last_, left, right)) {}
+        void Set(std::uint64_t* row) const {
+            row[first_] |= firstBits_;
+            for (unsigned w = first_ + 1; w < last_; ++w)
+                row[w] = ~std::uint64_t{0};
+            row[last_] |= lastBits_;
+        }
+        void Clear(std::uint64_t* row) const {
+            row[first_] &= ~firstBits_;
+            for (unsigned w = first_ + 1; w < last_; ++w)
+                row[w] = 0;
+            row[last_] &= ~lastBits_;
+        }
+
+      private:
+        unsigned first_;
+        unsigned last_;
+        std::uint64_t firstBits_;
+        std::uint64_t lastBits_;
+    };
+
+    // The bits of columns [left, right] that lie in word w of a row.
+    static std::uint64_t WordBits(unsigned w, int left, int right) {
+        const int low = std::max(left, static_cast<int>(w * 64));
+        const int high = std::min(right, static_cast<int>(w * 64 + 63));
+        if (low > high)
+            return 0;
+        return (~std::uint64_t{0} << (static_cast<unsigned>(low) % 64)) &
+               (~std::uint64_t{0} >> (63 - static_cast<unsigned>(high) % 64));
+    }
+
+    std::size_t Words() const { return words_; }
+    std::uint64_t* Row(int y) { return bits_.data() + static_cast<std::size_t>(y) * words_; }
+    const std::uint64_t* Row(int y) const {
+        return bits_.data() + static_cast<std::size_t>(y) * words_;
+    }
+
+    static bool Test(const std::uint64_t* row, int x) {
+        const auto u = static_cast<unsigned>(x);
+        return (row[u / 64] >> (u % 64)) & 1u;
+    }
+
+    // The first set bit at or after x; the padding makes this at most the row's width, or the
+    // width exactly when it is a multiple of 64 and no bit is set.
+    int NextSet(const std::uint64_t* row, int x) const {
+        const auto u = static_cast<unsigned>(x);
+        std::size_t w = u / 64;
+        std::uint64_t bits = row[w] & (~std::uint64_t{0} << (u % 64));
+        while (bits == 0) {
+            if (++w == words_)
+                return static_cast<int>(w * 64);
+            bits = row[w];
+        }
+        return static_cast<int>(w * 64) + std::countr_zero(bits);
+    }
+
+    // The first clear bit in [x, limit), or limit.
+    static int NextClear(const std::uint64_t* row, int x, int limit) {
+        while (x < limit) {
+            const auto u = static_cast<unsigned>(x);
+            const std::uint64_t bits = ~row[u / 64] >> (u % 64);
+            if (bits != 0)
+                return std::min(limit, x + std::countr_zero(bits));
+            x = static_cast<int>((u / 64 + 1) * 64);
+        }
+        return limit;
+    }
+
+    // The start of the run of clear bits that holds x: one past the last set bit before x, or 0.
+    static int RunStart(const std::uint64_t* row, int x) {
+        std::size_t w = static_cast<std::size_t>(x / 64);
+        std::uint64_t bits = x % 64 == 0 ? 0 : row[w] & (~std::uint64_t{0} >> (64 - x % 64));
+        while (bits == 0) {
+            if (w == 0)
+                return 0;
+            bits = row[--w];
+        }
+        return static_cast<int>(w * 64) + 64 - std::countl_zero(bits);
+    }
+
+  private:
+    static bool Apply(std::uint64_t& word, std::uint64_t bits, bool set) {
+        const std::uint64_t old = word;
+        word = set ? word | bits : word & ~bits;
+        return word != old;
+    }
+    void Allocate(int width, int height);
+
+    std::vector<std::uint64_t> bits_;
+    std::size_t words_ = 0;  // words a row
+    std::optional<std::uint32_t> color_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace robotsim
