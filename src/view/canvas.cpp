@@ -192,6 +192,17 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const std::uint32_t* const shape = ellipse_.Pixels(width, height, pen, brush);
     const std::optional<std::uint32_t> boundary = stops_.Color();
     const bool neither = !boundary || (pen != *boundary && brush != *boundary);
+    // Most often no pixel under the ellipse has the boundary's colour: then its mask stays.
+    bool maskStays = neither;
+    const int top = std::max(y1, 0);
+    const int bottom = std::min(y2, height_);
+    const int left = std::max(x1, 0);
+    const int right = std::min(x2, width_);
+    if (maskStays && boundary && left < right) {
+        const StopMask::Columns columns(left, right - 1);
+        for (int row = top; row < bottom && maskStays; ++row)
+            maskStays = !columns.Any(stops_.Row(row));
+    }
     // Keeps the mask of [left, right) of the row, clipped to [from, to).
     const auto written = [&](int row, int left, int right, int from, int to, std::uint32_t value) {
         left = std::max(left, from);
@@ -211,6 +222,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         std::copy(shape + static_cast<std::size_t>(y) * width + (from - x1),
                   shape + static_cast<std::size_t>(y) * width + (to - x1),
                   pixels_.data() + static_cast<std::size_t>(row) * width_ + from);
+        if (maskStays)
+            continue;
         if (neither) {
             stops_.Written(row, from, to, pen);
         } else if (run.InnerLeft > run.InnerRight) {

@@ -71,6 +71,12 @@ class StopMask {
                 row[w] = ~std::uint64_t{0};
             row[last_] |= lastBits_;
         }
+        bool Any(const std::uint64_t* row) const {
+            std::uint64_t bits = (row[first_] & firstBits_) | (row[last_] & lastBits_);
+            for (unsigned w = first_ + 1; w < last_; ++w)
+                bits |= row[w];
+            return bits != 0;
+        }
         void Clear(std::uint64_t* row) const {
             row[first_] &= ~firstBits_;
             for (unsigned w = first_ + 1; w < last_; ++w)
