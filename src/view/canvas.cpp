@@ -90,6 +90,7 @@ void Canvas::LineTo(int x, int y) {
     } else {
         ThinLine(penPos_, to);
     }
+    stops_.Commit();
     penPos_ = to;
 }
 
@@ -234,6 +235,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
             written(row, x1 + run.InnerRight + 1, x1 + run.Right + 1, from, to, pen);
         }
     }
+    stops_.Commit();
     MarkDirty(x1, y1, x2, y2);
 }
 
@@ -250,9 +252,9 @@ void Canvas::FloodFill(int x, int y, Color boundary) {
         stops_.Build(pixels_.data(), width_, height_, stop);
     const std::uint32_t color = Stored(brushColor_);
     if (color != stop) {
-        if (const FillCache::Region* region = regions_.Find(seed, stops_.Version())) {
+        if (const FillCache::Region* region = regions_.Find(seed, stops_)) {
             for (int i = 0; i < region->Count; ++i) {
-                const PixelBlock& block = region->Blocks[static_cast<std::size_t>(i)];
+                const FillCache::Block& block = region->Blocks[static_cast<std::size_t>(i)];
                 std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(block.Top) * width_;
                 for (int r = block.Top; r < block.Bottom; ++r, row += width_)
                     StorePixels(row + block.Left, block.Right - block.Left + 1, color);
@@ -263,7 +265,7 @@ void Canvas::FloodFill(int x, int y, Color boundary) {
     }
     const PixelRect rect = fill_.Fill(pixels_.data(), width_, height_, stops_, x, y, color);
     if (color != stop)
-        regions_.Keep(seed, stops_.Version(), fill_.Blocks(), rect);
+        regions_.Keep(seed, stops_, fill_.Blocks(), rect);
     dirty_.Unite(rect);
 }
 

@@ -12,6 +12,10 @@ struct PixelRect {
     int Bottom = 0;
 
     bool Empty() const { return Right <= Left || Bottom <= Top; }
+    bool Intersects(const PixelRect& other) const {
+        return Left < other.Right && other.Left < Right && Top < other.Bottom &&
+               other.Top < Bottom && !Empty() && !other.Empty();
+    }
     // The smallest rectangle holding both; an empty one adds nothing.
     void Unite(const PixelRect& other) {
         if (other.Empty())

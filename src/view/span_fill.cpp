@@ -141,8 +141,6 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
     // The painted pixels now have the fill's colour: their bits follow it again, which leaves
     // them set when that is the mask's colour.
     const bool blocked = mask.Color() == color;
-    if (blocked)
-        mask.NoteChange();
     PixelRect rect;
     for (const PixelBlock& block : painted_) {
         rect.Unite(PixelRect{block.Left, block.Top, block.Right + 1, block.Bottom});
@@ -152,6 +150,8 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
         for (int row = block.Top; row < block.Bottom; ++row)
             columns.Clear(mask.Row(row));
     }
+    if (blocked)
+        mask.NoteChange(rect);
     return rect;
 }
 

@@ -4,7 +4,23 @@
 
 namespace robotsim {
 
+bool StopMask::UnchangedSince(std::uint64_t since, const PixelRect& area) const {
+    if (since < floor_ || version_ - since > changes_.size())
+        return false;
+    for (std::uint64_t v = since + 1; v <= version_; ++v) {
+        if (changes_[v % changes_.size()].Intersects(area))
+            return false;
+    }
+    return true;
+}
+
+void StopMask::NoteChange(const PixelRect& area) {
+    ++version_;
+    changes_[version_ % changes_.size()] = area;
+}
+
 void StopMask::Allocate(int width, int height) {
+    pending_ = PixelRect{};
     words_ = (static_cast<std::size_t>(width) + 63) / 64;
     bits_.assign(words_ * static_cast<std::size_t>(height), 0);
     // The padding past the last column stays set for good: only columns are ever assigned.
@@ -18,7 +34,7 @@ void StopMask::Allocate(int width, int height) {
 void StopMask::Build(const std::uint32_t* pixels, int width, int height, std::uint32_t color) {
     Allocate(width, height);
     color_ = color;
-    ++version_;
+    floor_ = ++version_;
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* const line = pixels + static_cast<std::size_t>(y) * width;
         std::uint64_t* const row = Row(y);
@@ -31,7 +47,7 @@ void StopMask::Reset(int width, int height, std::uint32_t fill) {
     if (!color_)
         return;
     Allocate(width, height);
-    ++version_;
+    floor_ = ++version_;
     if (fill == *color_) {
         for (int y = 0; y < height; ++y)
             Assign(y, 0, width, true);

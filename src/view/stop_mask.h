@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "view/pixel_rect.h"
 
 namespace robotsim {
 
@@ -19,11 +22,22 @@ class StopMask {
   public:
     // The colour the bits follow, if any yet.
     std::optional<std::uint32_t> Color() const { return color_; }
-    // Moves on whenever a bit changes, but for a fill's own marks, which it takes back: what a
-    // fill found stays true while this stays the same.
+    // Moves on with every change of bits, but for a fill's own marks, which it takes back. Each
+    // change is noted with the rectangle it touched, so that what a fill found stays known to
+    // be true while bits change elsewhere.
     std::uint64_t Version() const { return version_; }
-    // Says that bits changed other than through Written.
-    void NoteChange() { ++version_; }
+    // Whether no bit within `area` has changed since version `since`, as far as the last
+    // changes noted tell; a new picture or colour forgets all before it.
+    bool UnchangedSince(std::uint64_t since, const PixelRect& area) const;
+    // Bits changed within `area` other than through Written (a fill in the mask's colour).
+    void NoteChange(const PixelRect& area);
+    // What Written changed since the last Commit becomes one change: one drawing operation.
+    void Commit() {
+        if (!pending_.Empty()) {
+            NoteChange(pending_);
+            pending_ = PixelRect{};
+        }
+    }
     // Follows `color` in the width x height picture from now on.
     void Build(const std::uint32_t* pixels, int width, int height, std::uint32_t color);
     // The picture became width x height pixels of one colour: bits follow the same colour.
@@ -33,12 +47,12 @@ class StopMask {
     // given `value`. They must lie within the picture.
     void Written(int y, int left, int right, std::uint32_t value) {
         if (color_ && Assign(y, left, right, value == *color_))
-            ++version_;
+            pending_.Unite(PixelRect{left, y, right, y + 1});
     }
     void Written(int y, int x, std::uint32_t value) {
         if (color_ && Apply(Row(y)[static_cast<unsigned>(x) / 64],
                             std::uint64_t{1} << (static_cast<unsigned>(x) % 64), value == *color_))
-            ++version_;
+            pending_.Unite(PixelRect{x, y, x + 1, y + 1});
     }
     // Sets or clears bits [left, right) of row y; says whether any changed.
     bool Assign(int y, int left, int right, bool set) {
@@ -162,6 +176,9 @@ class StopMask {
     std::size_t words_ = 0;  // words a row
     std::optional<std::uint32_t> color_;
     std::uint64_t version_ = 0;
+    std::uint64_t floor_ = 0;  // what was found before this version is not known to hold
+    PixelRect pending_;
+    std::array<PixelRect, 64> changes_;  // the areas of the last changes, change v at v % 64
 };
 
 }  // namespace robotsim
