@@ -67,10 +67,9 @@ void Canvas::PutColumn(int x, int top, int bottom, Color color) {
         return;
     const std::uint32_t value = Stored(color);
     std::uint32_t* p = pixels_.data() + static_cast<std::size_t>(top) * width_ + x;
-    for (int y = top; y < bottom; ++y, p += width_) {
+    for (int y = top; y < bottom; ++y, p += width_)
         *p = value;
-        stops_.Written(y, x, value);
-    }
+    stops_.WrittenColumn(x, top, bottom, value);
 }
 
 void Canvas::MarkDirty(int left, int top, int right, int bottom) {
@@ -203,6 +202,19 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         const StopMask::Columns columns(left, right - 1);
         for (int row = top; row < bottom && maskStays; ++row)
             maskStays = !columns.Any(stops_.Row(row));
+    }
+    if (maskStays && x1 >= 0 && y1 >= 0 && x2 <= width_ && y2 <= height_) {
+        // Within the picture, as the robot always is: rows copied and nothing else.
+        std::uint32_t* line = pixels_.data() + static_cast<std::size_t>(y1) * width_ + x1;
+        const std::uint32_t* from = shape;
+        for (const EllipseShape::Row& run : rows) {
+            if (run.Left <= run.Right)
+                CopyPixels(line + run.Left, from + run.Left, run.Right - run.Left + 1);
+            line += width_;
+            from += width;
+        }
+        MarkDirty(x1, y1, x2, y2);
+        return;
     }
     // Keeps the mask of [left, right) of the row, clipped to [from, to).
     const auto written = [&](int row, int left, int right, int from, int to, std::uint32_t value) {

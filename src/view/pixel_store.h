@@ -9,6 +9,7 @@
 namespace robotsim {
 
 // Writes `count` pixels of one value from p on: the store loop of every run the canvas paints.
+// The two work on runs of a few dozen pixels, too short for a library call to pay.
 // Compilers leave std::fill of a short run of unknown length one pixel a step, so on x86-64
 // (SSE2 everywhere) it writes four pixels a store, the last ones overlapping the ones before
 // instead of a loop over the rest.
@@ -36,6 +37,24 @@ inline void StorePixels(std::uint32_t* p, int count, std::uint32_t value) {
 #endif
     for (; count > 0; --count)
         *p++ = value;
+}
+
+// Copies `count` pixels from `from` to `to`, which do not overlap, the same way.
+inline void CopyPixels(std::uint32_t* to, const std::uint32_t* from, int count) {
+#if defined(__SSE2__)
+    const auto copy = [&](int at) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+    };
+    if (count >= 4) {
+        for (int at = 0; at < count - 4; at += 4)
+            copy(at);
+        copy(count - 4);
+        return;
+    }
+#endif
+    for (int i = 0; i < count; ++i)
+        to[i] = from[i];
 }
 
 }  // namespace robotsim

@@ -8,11 +8,12 @@ namespace robotsim {
 namespace {
 
 // The mask bits of a run [left, right] and of the set bits that end it on both sides, when
-// all of them lie in two neighbouring words: then whether a row repeats the run is two masked
-// compares, and marking it two stores.
+// all of them lie in one word or two neighbouring ones: then whether a row repeats the run is
+// a masked compare a word, and marking it a store a word.
 struct RunBits {
     unsigned Word = 0;
     bool Fits = false;
+    bool Two = false;              // whether the second word holds any of it
     std::uint64_t Care[2] = {};    // the run and both ends
     std::uint64_t Expect[2] = {};  // the ends set, the run clear
     std::uint64_t Run[2] = {};
@@ -29,20 +30,28 @@ struct RunBits {
             Run[k] = StopMask::WordBits(Word + k, left, right);
             Expect[k] = Care[k] & ~Run[k];
         }
-    }
-
-    // Only words that hold a bit of the run or its ends are read: the second may lie past the
-    // row's last word when nothing of it is needed.
-    bool Repeats(const std::uint64_t* row) const {
-        return (row[Word] & Care[0]) == Expect[0] &&
-               (Care[1] == 0 || (row[Word + 1] & Care[1]) == Expect[1]);
-    }
-    void Mark(std::uint64_t* row) const {
-        row[Word] |= Run[0];
-        if (Run[1] != 0)
-            row[Word + 1] |= Run[1];
+        Two = Care[1] != 0;
     }
 };
+
+// Paints the rows that repeat the run, from the one at `line` and `bits` (the run's first word
+// in its mask row) on, at most `rows` of them; says how many. Only words that hold a bit of
+// the run or its ends are read: a second one may lie past the row's end when none is needed.
+template <bool kTwo>
+int PaintRepeats(const RunBits& run, std::uint32_t* line, std::uint64_t* bits, int count,
+                 std::ptrdiff_t pixelStep, std::ptrdiff_t maskStep, int rows, std::uint32_t color) {
+    int taken = 0;
+    for (; taken < rows; ++taken, line += pixelStep, bits += maskStep) {
+        if ((bits[0] & run.Care[0]) != run.Expect[0] ||
+            (kTwo && (bits[1] & run.Care[1]) != run.Expect[1]))
+            break;
+        StorePixels(line, count, color);
+        bits[0] |= run.Run[0];
+        if (kTwo)
+            bits[1] |= run.Run[1];
+    }
+    return taken;
+}
 
 }  // namespace
 
@@ -73,29 +82,24 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
     Segment seg{y, seedLeft, seedEnd - 1, 1};
     for (;;) {
         int row = seg.Y + seg.Dy;
-        if (const RunBits run(seg.Left, seg.Right, width); run.Fits) {
-            const int first = row;
-            const int count = seg.Right - seg.Left + 1;
+        if (const RunBits run(seg.Left, seg.Right, width); run.Fits && row >= 0 && row < height) {
+            const int rows = seg.Dy > 0 ? height - row : row + 1;
             const std::ptrdiff_t pixelStep = static_cast<std::ptrdiff_t>(seg.Dy) * width;
             const std::ptrdiff_t maskStep =
                 static_cast<std::ptrdiff_t>(seg.Dy) * static_cast<std::ptrdiff_t>(mask.Words());
-            if (row >= 0 && row < height) {
-                std::uint32_t* line = rowAt(row) + seg.Left;
-                std::uint64_t* maskRow = mask.Row(row);
-                while (run.Repeats(maskRow)) {
-                    StorePixels(line, count, color);
-                    run.Mark(maskRow);
-                    row += seg.Dy;
-                    if (row < 0 || row >= height)
-                        break;
-                    line += pixelStep;
-                    maskRow += maskStep;
-                }
-            }
-            if (row != first) {
-                seg.Y = row - seg.Dy;
-                painted_.push_back(PixelBlock{std::min(first, seg.Y), std::max(first, seg.Y) + 1,
-                                              seg.Left, seg.Right});
+            std::uint32_t* const line = rowAt(row) + seg.Left;
+            std::uint64_t* const bits = mask.Row(row) + run.Word;
+            const int count = seg.Right - seg.Left + 1;
+            const int taken =
+                run.Two
+                    ? PaintRepeats<true>(run, line, bits, count, pixelStep, maskStep, rows, color)
+                    : PaintRepeats<false>(run, line, bits, count, pixelStep, maskStep, rows, color);
+            if (taken > 0) {
+                const int last = row + (taken - 1) * seg.Dy;
+                painted_.push_back(
+                    PixelBlock{std::min(row, last), std::max(row, last) + 1, seg.Left, seg.Right});
+                seg.Y = last;
+                row = last + seg.Dy;
             }
         }
 
@@ -147,8 +151,9 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
         if (blocked)
             continue;
         const StopMask::Columns columns(block.Left, block.Right);
-        for (int row = block.Top; row < block.Bottom; ++row)
-            columns.Clear(mask.Row(row));
+        std::uint64_t* bits = mask.Row(block.Top);
+        for (int row = block.Top; row < block.Bottom; ++row, bits += mask.Words())
+            columns.Clear(bits);
     }
     if (blocked)
         mask.NoteChange(rect);

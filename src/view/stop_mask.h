@@ -54,6 +54,19 @@ class StopMask {
                             std::uint64_t{1} << (static_cast<unsigned>(x) % 64), value == *color_))
             pending_.Unite(PixelRect{x, y, x + 1, y + 1});
     }
+    // The same for pixels [top, bottom) of column x.
+    void WrittenColumn(int x, int top, int bottom, std::uint32_t value) {
+        if (!color_ || top >= bottom)
+            return;
+        const bool set = value == *color_;
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(x) % 64);
+        std::uint64_t* word = Row(top) + static_cast<unsigned>(x) / 64;
+        bool changed = false;
+        for (int y = top; y < bottom; ++y, word += words_)
+            changed = Apply(*word, bit, set) || changed;
+        if (changed)
+            pending_.Unite(PixelRect{x, top, x + 1, bottom});
+    }
     // Sets or clears bits [left, right) of row y; says whether any changed.
     bool Assign(int y, int left, int right, bool set) {
         if (left >= right)
