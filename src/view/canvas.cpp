@@ -18,6 +18,7 @@ std::uint32_t Stored(Color color) {
 }  // namespace
 
 void Canvas::Reset(int width, int height) {
+    pending_.reset();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const auto count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
@@ -29,6 +30,7 @@ void Canvas::Reset(int width, int height) {
 Color Canvas::Pixel(int x, int y) const {
     if (!Contains(x, y))
         throw std::out_of_range("pixel outside the picture");
+    PaintPending();
     return Color(pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFFu);
 }
 
@@ -83,6 +85,7 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
+    PaintPending();
     const Point to{x, y};
     if (penWidth_ > 1) {
         ThickLine(penPos_, to);
@@ -184,6 +187,7 @@ void Canvas::ThickLine(Point from, Point to) {
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
+    PaintPending();
     const int width = x2 - x1;
     const int height = y2 - y1;
     const std::uint32_t pen = Stored(penColor_);
@@ -251,34 +255,54 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     MarkDirty(x1, y1, x2, y2);
 }
 
-// A region found before under the same boundary is painted again from what was kept of it.
-// A fill in the boundary colour itself changes the boundary, so it is always a search.
+// A region found before under the same boundary is painted again from what was kept of it,
+// and held back. A fill in the boundary colour itself changes the boundary, so it is always a
+// search.
 void Canvas::FloodFill(int x, int y, Color boundary) {
     if (!Contains(x, y))
         return;
     const std::uint32_t stop = Stored(boundary);
     const auto seed = static_cast<std::uint32_t>(static_cast<std::size_t>(y) * width_ + x);
+    // A fill held back leaves every pixel it will paint unlike the mask's colour, as it found
+    // them, so only another boundary colour needs the pixels as they will be.
+    const bool newBoundary = stops_.Color() != stop;
+    if (newBoundary)
+        PaintPending();
     if (pixels_[seed] == stop)
         return;
-    if (stops_.Color() != stop)
+    if (newBoundary)
         stops_.Build(pixels_.data(), width_, height_, stop);
     const std::uint32_t color = Stored(brushColor_);
     if (color != stop) {
-        if (const FillCache::Region* region = regions_.Find(seed, stops_)) {
-            for (int i = 0; i < region->Count; ++i) {
-                const FillCache::Block& block = region->Blocks[static_cast<std::size_t>(i)];
-                std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(block.Top) * width_;
-                for (int r = block.Top; r < block.Bottom; ++r, row += width_)
-                    StorePixels(row + block.Left, block.Right - block.Left + 1, color);
+        if (const FillCache::Region* region = regions_.Find(x, y, seed, stops_)) {
+            if (pending_ && pending_->Region == *region) {
+                pending_->Color = color;
+            } else {
+                PaintPending();
+                pending_ = PendingFill{*region, color};
             }
             dirty_.Unite(region->Rect);
             return;
         }
     }
+    PaintPending();
     const PixelRect rect = fill_.Fill(pixels_.data(), width_, height_, stops_, x, y, color);
     if (color != stop)
         regions_.Keep(seed, stops_, fill_.Blocks(), rect);
     dirty_.Unite(rect);
+}
+
+void Canvas::PaintPending() const {
+    if (!pending_)
+        return;
+    const FillCache::Region& region = pending_->Region;
+    for (int i = 0; i < region.Count; ++i) {
+        const FillCache::Block& block = region.Blocks[static_cast<std::size_t>(i)];
+        std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(block.Top) * width_;
+        for (int r = block.Top; r < block.Bottom; ++r, row += width_)
+            StorePixels(row + block.Left, block.Right - block.Left + 1, pending_->Color);
+    }
+    pending_.reset();
 }
 
 }  // namespace robotsim

@@ -20,6 +20,11 @@ namespace robotsim {
 //
 // Every pixel is written through Put or PutRun, which keep a mask of the pixels that have the
 // colour fills last stopped at: a fill reads that mask instead of the pixels.
+//
+// A fill of a region found before is held back until anything else comes, and a fill of the
+// same region in between takes its place: a cell repainted white and then green, or twice in
+// one step, is written once. Every reading of the pixels paints it first, so nothing outside
+// can tell; it makes even reading a const canvas a change, so one canvas is for one thread.
 class Canvas {
   public:
     // Makes the picture width x height pixels, every pixel white. The drawing state is kept.
@@ -34,7 +39,10 @@ class Canvas {
 
     // Row-major pixels, one 32-bit word each holding 0xFFBBGGRR (the colour with an opaque top
     // byte), Width() words per row.
-    const std::uint32_t* Bits() const { return pixels_.data(); }
+    const std::uint32_t* Bits() const {
+        PaintPending();
+        return pixels_.data();
+    }
 
     // The drawing state, which lasts from one operation to the next.
     int PenWidth() const { return penWidth_; }
@@ -60,6 +68,8 @@ class Canvas {
     PixelRect TakeDirtyRect();
 
   private:
+    // Paints the fill held back, if any.
+    void PaintPending() const;
     void Put(int x, int y, Color color);
     // Row y from left up to but not including right, clipped to the picture.
     void PutRun(int y, int left, int right, Color color);
@@ -71,7 +81,7 @@ class Canvas {
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
     int penWidth_ = 1;
     Color penColor_;
     Color brushColor_ = kWhite;
@@ -79,6 +89,11 @@ class Canvas {
     PixelRect dirty_;
     StopMask stops_;
     FillCache regions_;
+    struct PendingFill {
+        FillCache::Region Region;
+        std::uint32_t Color = 0;
+    };
+    mutable std::optional<PendingFill> pending_;
     // Working storage kept between calls, to spare an allocation per repaint.
     SpanFill fill_;
     EllipseShape ellipse_;

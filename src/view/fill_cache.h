@@ -17,9 +17,10 @@ namespace robotsim {
 // boundary pixels drops the regions it comes near (the robot drawn over a wall's edge the
 // first time); a new picture drops them all.
 //
-// A table of a thousand places, each seed in one of them, so the memory is fixed and a lookup
-// is one compare; a region of many pieces, or of a picture too large for its numbers, is not
-// kept.
+// The region used last answers any seed inside it (a cell is painted from two seeds in turn);
+// others come from a table of 512 pairs of places, so the memory is fixed (100 kB) and a lookup
+// is a compare or two. A region of many pieces, or of a picture too large for 16-bit
+// coordinates, is not kept.
 class FillCache {
   public:
     struct Block {
@@ -28,28 +29,33 @@ class FillCache {
     struct Region {
         PixelRect Rect;
         int Count = 0;
-        std::array<Block, 8> Blocks;
+        std::array<Block, 7> Blocks;
+
+        bool Holds(int x, int y) const;
+        bool operator==(const Region& other) const;
     };
 
-    // The region found from the seed (a pixel's index), if it is kept and still holds.
-    const Region* Find(std::uint32_t seed, const StopMask& mask);
+    // The region found from the seed (x, y), if it is kept and still holds.
+    const Region* Find(int x, int y, std::uint32_t seed, const StopMask& mask);
     void Keep(std::uint32_t seed, const StopMask& mask, const std::vector<PixelBlock>& blocks,
               const PixelRect& rect);
 
   private:
-    static constexpr int kSlotBits = 10;
+    static constexpr int kSetBits = 9;
     struct Slot {
         std::uint32_t Seed = 0;
-        bool Used = false;
-        std::uint64_t Version = 0;  // the mask's when the region was last known to hold
-        PixelRect Closure;          // the region's rectangle and one pixel round it
+        std::uint64_t Version = 0;  // the mask's when last known to hold; 0 while empty
         Region Found;
     };
-    static std::size_t SlotOf(std::uint32_t seed) {
-        return (seed * 2654435761u) >> (32 - kSlotBits);
-    }
+    struct Set {
+        std::array<Slot, 2> Ways;
+        int Older = 0;  // the way to give up first
+    };
+    static std::size_t SetOf(std::uint32_t seed) { return (seed * 2654435761u) >> (32 - kSetBits); }
+    static bool Holds(std::uint64_t& version, const Region& region, const StopMask& mask);
 
-    std::vector<Slot> slots_;  // allocated by the first Keep
+    std::vector<Set> sets_;  // allocated by the first Keep
+    Slot last_;
 };
 
 }  // namespace robotsim
