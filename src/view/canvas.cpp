@@ -274,7 +274,7 @@ void Canvas::FloodFill(int x, int y, Color boundary) {
         stops_.Build(pixels_.data(), width_, height_, stop);
     const std::uint32_t color = Stored(brushColor_);
     if (color != stop) {
-        if (const FillCache::Region* region = regions_.Find(x, y, seed, stops_)) {
+        if (const FillCache::Region* region = regions_.Find(x, y, seed, stops_, width_, height_)) {
             if (pending_ && pending_->Region == *region) {
                 pending_->Color = color;
             } else {
@@ -288,7 +288,7 @@ void Canvas::FloodFill(int x, int y, Color boundary) {
     PaintPending();
     const PixelRect rect = fill_.Fill(pixels_.data(), width_, height_, stops_, x, y, color);
     if (color != stop)
-        regions_.Keep(seed, stops_, fill_.Blocks(), rect);
+        regions_.Keep(x, y, seed, stops_, fill_.Blocks(), rect, width_, height_);
     dirty_.Unite(rect);
 }
 

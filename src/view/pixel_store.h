@@ -19,7 +19,7 @@ inline void StorePixels(std::uint32_t* p, int count, std::uint32_t value) {
     const auto store = [v](std::uint32_t* at) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
     };
-    if (count >= 8) {
+    if (count > 32) {
         std::uint32_t* const last = p + count - 8;
         for (; p < last; p += 8) {
             store(p);
@@ -27,6 +27,25 @@ inline void StorePixels(std::uint32_t* p, int count, std::uint32_t value) {
         }
         store(last);
         store(last + 4);
+        return;
+    }
+    // A cell's rows are a few dozen pixels: no loop at all.
+    if (count > 16) {
+        store(p);
+        store(p + 4);
+        store(p + 8);
+        store(p + 12);
+        store(p + count - 16);
+        store(p + count - 12);
+        store(p + count - 8);
+        store(p + count - 4);
+        return;
+    }
+    if (count >= 8) {
+        store(p);
+        store(p + 4);
+        store(p + count - 8);
+        store(p + count - 4);
         return;
     }
     if (count >= 4) {

@@ -7,38 +7,11 @@
 namespace robotsim {
 namespace {
 
-// The mask bits of a run [left, right] and of the set bits that end it on both sides, when
-// all of them lie in one word or two neighbouring ones: then whether a row repeats the run is
-// a masked compare a word, and marking it a store a word.
-struct RunBits {
-    unsigned Word = 0;
-    bool Fits = false;
-    bool Two = false;              // whether the second word holds any of it
-    std::uint64_t Care[2] = {};    // the run and both ends
-    std::uint64_t Expect[2] = {};  // the ends set, the run clear
-    std::uint64_t Run[2] = {};
-
-    RunBits(int left, int right, int width) {
-        if (left == 0 || right + 1 >= width)
-            return;
-        Word = static_cast<unsigned>(left - 1) / 64;
-        if (static_cast<unsigned>(right + 1) / 64 > Word + 1)
-            return;
-        Fits = true;
-        for (unsigned k = 0; k < 2; ++k) {
-            Care[k] = StopMask::WordBits(Word + k, left - 1, right + 1);
-            Run[k] = StopMask::WordBits(Word + k, left, right);
-            Expect[k] = Care[k] & ~Run[k];
-        }
-        Two = Care[1] != 0;
-    }
-};
-
 // Paints the rows that repeat the run, from the one at `line` and `bits` (the run's first word
 // in its mask row) on, at most `rows` of them; says how many. Only words that hold a bit of
 // the run or its ends are read: a second one may lie past the row's end when none is needed.
 template <bool kTwo>
-int PaintRepeats(const RunBits& run, std::uint32_t* line, std::uint64_t* bits, int count,
+int PaintRepeats(const StopMask::RunBits& run, std::uint32_t* line, std::uint64_t* bits, int count,
                  std::ptrdiff_t pixelStep, std::ptrdiff_t maskStep, int rows, std::uint32_t color) {
     int taken = 0;
     for (; taken < rows; ++taken, line += pixelStep, bits += maskStep) {
@@ -82,7 +55,8 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
     Segment seg{y, seedLeft, seedEnd - 1, 1};
     for (;;) {
         int row = seg.Y + seg.Dy;
-        if (const RunBits run(seg.Left, seg.Right, width); run.Fits && row >= 0 && row < height) {
+        if (const StopMask::RunBits run(seg.Left, seg.Right, width);
+            run.Fits && row >= 0 && row < height) {
             const int rows = seg.Dy > 0 ? height - row : row + 1;
             const std::ptrdiff_t pixelStep = static_cast<std::ptrdiff_t>(seg.Dy) * width;
             const std::ptrdiff_t maskStep =
@@ -152,7 +126,8 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
             continue;
         const StopMask::Columns columns(block.Left, block.Right);
         std::uint64_t* bits = mask.Row(block.Top);
-        for (int row = block.Top; row < block.Bottom; ++row, bits += mask.Words())
+        const std::size_t words = mask.Words();
+        for (int row = block.Top; row < block.Bottom; ++row, bits += words)
             columns.Clear(bits);
     }
     if (blocked)

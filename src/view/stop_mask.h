@@ -106,8 +106,8 @@ class StopMask {
         }
         void Clear(std::uint64_t* row) const {
             row[first_] &= ~firstBits_;
-            for (unsigned w = first_ + 1; w < last_; ++w)
-                row[w] = 0;
+            if (last_ > first_ + 1)
+                std::fill(row + first_ + 1, row + last_, std::uint64_t{0});
             row[last_] &= ~lastBits_;
         }
 
@@ -117,6 +117,57 @@ class StopMask {
         std::uint64_t firstBits_;
         std::uint64_t lastBits_;
     };
+
+    // The mask bits of a run [left, right] and of the set bits that end it on both sides, when
+    // all of them lie in one word or two neighbouring ones: then whether a row repeats the run is
+    // a masked compare a word, and marking it a store a word.
+    struct RunBits {
+        unsigned Word = 0;
+        bool Fits = false;
+        bool Two = false;              // whether the second word holds any of it
+        std::uint64_t Care[2] = {};    // the run and both ends
+        std::uint64_t Expect[2] = {};  // the ends set, the run clear
+        std::uint64_t Run[2] = {};
+
+        RunBits(int left, int right, int width) {
+            if (left == 0 || right + 1 >= width)
+                return;
+            Word = static_cast<unsigned>(left - 1) / 64;
+            // The run's ends and the run itself, counted from the first word's first bit.
+            const unsigned low = static_cast<unsigned>(left - 1) - Word * 64;
+            const unsigned high = static_cast<unsigned>(right + 1) - Word * 64;
+            if (high >= 128)
+                return;
+            Fits = true;
+            Two = high >= 64;
+            Span(low, high, Care);
+            Span(low + 1, high - 1, Run);
+            for (unsigned k = 0; k < 2; ++k)
+                Expect[k] = Care[k] & ~Run[k];
+        }
+
+      private:
+        // Bits [from, to] of the two words, from <= to + 1 < 128.
+        static void Span(unsigned from, unsigned to, std::uint64_t (&bits)[2]) {
+            const std::uint64_t all = ~std::uint64_t{0};
+            if (from > to) {
+                bits[0] = bits[1] = 0;
+            } else if (to < 64) {
+                bits[0] = (all << from) & (all >> (63 - to));
+                bits[1] = 0;
+            } else {
+                bits[0] = from < 64 ? all << from : 0;
+                bits[1] = (from < 64 ? all : all << (from - 64)) & (all >> (127 - to));
+            }
+        }
+    };
+
+    // Whether the row (from the run's first word on) holds exactly the run: its bits clear and
+    // both ends set.
+    static bool Repeats(const RunBits& run, const std::uint64_t* bits) {
+        return (bits[0] & run.Care[0]) == run.Expect[0] &&
+               (!run.Two || (bits[1] & run.Care[1]) == run.Expect[1]);
+    }
 
     // The bits of columns [left, right] that lie in word w of a row.
     static std::uint64_t WordBits(unsigned w, int left, int right) {

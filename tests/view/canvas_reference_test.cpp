@@ -166,6 +166,13 @@ class ReferenceCanvas {
 
 constexpr Color kPalette[] = {kBlack, kWhite, kGreen, kRed, kBlue};
 
+struct Line {
+    Point From;
+    Point To;
+    int Width = 1;
+    Color Colour;
+};
+
 TEST(CanvasReferenceTest, RandomDrawingEqualsTheRulesPixelForPixel) {
     std::mt19937 random(11);
     const auto pick = [&](int low, int high) {
@@ -177,16 +184,38 @@ TEST(CanvasReferenceTest, RandomDrawingEqualsTheRulesPixelForPixel) {
         ReferenceCanvas reference;
         Point pen;
         std::vector<Point> seeds;
+        std::vector<Line> lines;  // since the last new picture
+        const auto draw = [&](const Line& line) {
+            canvas.SetPenWidth(line.Width);
+            canvas.SetPenColor(line.Colour);
+            canvas.MoveTo(line.From.X, line.From.Y);
+            canvas.LineTo(line.To.X, line.To.Y);
+            if (line.Width > 1)
+                reference.ThickLine(line.From, line.To, line.Width, line.Colour);
+            else
+                reference.ThinLine(line.From, line.To, line.Colour);
+        };
         for (int step = 0; step < 160; ++step) {
             const int width = std::max(canvas.Width(), 1);
             const int height = std::max(canvas.Height(), 1);
             const auto anywhere = [&] { return Point{pick(-8, width + 8), pick(-8, height + 8)}; };
             switch (step == 0 ? 0 : pick(0, 9)) {
                 case 0: {
-                    const int w = pick(1, 150);
-                    const int h = pick(1, 60);
+                    // A new picture, often of the same size with some of the lines drawn
+                    // before drawn again, as a new board is drawn over the last one's grid.
+                    const bool again = step > 0 && pick(0, 1) == 0;
+                    const int w = again ? canvas.Width() : pick(1, 150);
+                    const int h = again ? canvas.Height() : pick(1, 60);
                     canvas.Reset(w, h);
                     reference.Reset(w, h);
+                    std::vector<Line> kept;
+                    for (const Line& line : again ? lines : std::vector<Line>{}) {
+                        if (pick(0, 3) == 0)
+                            continue;
+                        draw(line);
+                        kept.push_back(line);
+                    }
+                    lines = kept;
                     break;
                 }
                 case 1:
@@ -197,16 +226,9 @@ TEST(CanvasReferenceTest, RandomDrawingEqualsTheRulesPixelForPixel) {
                         to.Y = pen.Y;
                     else if (pick(0, 1) == 0)
                         to.X = pen.X;
-                    const Color c = colour();
-                    const int penWidth = pick(0, 2) == 0 ? 1 : pick(2, 7);
-                    canvas.SetPenWidth(penWidth);
-                    canvas.SetPenColor(c);
-                    canvas.MoveTo(pen.X, pen.Y);
-                    canvas.LineTo(to.X, to.Y);
-                    if (penWidth > 1)
-                        reference.ThickLine(pen, to, penWidth, c);
-                    else
-                        reference.ThinLine(pen, to, c);
+                    const Line line{pen, to, pick(0, 2) == 0 ? 1 : pick(2, 7), colour()};
+                    draw(line);
+                    lines.push_back(line);
                     pen = to;
                     break;
                 }
