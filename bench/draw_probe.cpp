@@ -25,8 +25,15 @@ void Fill(long n) {
     const BoardStyle s = StyleOf(BoardSettings{});
     Canvas canvas;
     PrepareBoardPicture(canvas, s, kDefaultCols, kDefaultRows);
-    for (long i = 0; i < n; ++i)
+    // One repaint before the count, in runs of 0 too, as a board has had before any step: what
+    // the canvas works out once for a picture is not a repaint's cost. The picture is read
+    // after each repaint, as the window shows it: a repaint the canvas holds back is written
+    // then.
+    PaintCell(canvas, s, Cell{7, 4}, true);
+    for (long i = 0; i < n; ++i) {
         PaintCell(canvas, s, Cell{7, 4}, (i & 1) != 0);
+        asm volatile("" : : "r"(canvas.Bits()) : "memory");
+    }
 }
 
 void PlainFill(long n) {

@@ -298,9 +298,8 @@ void Canvas::PaintPending() const {
     const FillCache::Region& region = pending_->Region;
     for (int i = 0; i < region.Count; ++i) {
         const FillCache::Block& block = region.Blocks[static_cast<std::size_t>(i)];
-        std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(block.Top) * width_;
-        for (int r = block.Top; r < block.Bottom; ++r, row += width_)
-            StorePixels(row + block.Left, block.Right - block.Left + 1, pending_->Color);
+        StoreBlock(pixels_.data() + static_cast<std::size_t>(block.Top) * width_ + block.Left,
+                   block.Bottom - block.Top, width_, block.Right - block.Left + 1, pending_->Color);
     }
     pending_.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -56,6 +57,24 @@ inline void StorePixels(std::uint32_t* p, int count, std::uint32_t value) {
 #endif
     for (; count > 0; --count)
         *p++ = value;
+}
+
+// StorePixels on `rows` rows `stride` pixels apart, the same `count` from p on in each: the
+// choice of stores is made once for all of them.
+inline void StoreBlock(std::uint32_t* p, int rows, std::ptrdiff_t stride, int count,
+                       std::uint32_t value) {
+#if defined(__SSE2__)
+    if (count > 16 && count <= 32) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+        for (; rows > 0; --rows, p += stride) {
+            for (const int at : {0, 4, 8, 12, count - 16, count - 12, count - 8, count - 4})
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + at), v);
+        }
+        return;
+    }
+#endif
+    for (; rows > 0; --rows, p += stride)
+        StorePixels(p, count, value);
 }
 
 // Copies `count` pixels from `from` to `to`, which do not overlap, the same way.
