@@ -8,19 +8,15 @@ namespace robotsim {
 namespace {
 
 // Paints the rows that repeat the run, from the one at `line` and `bits` (the run's first word
-// in its mask row) on, at most `rows` of them; says how many. Only words that hold a bit of
-// the run or its ends are read: a second one may lie past the row's end when none is needed.
-template <bool kTwo>
+// in its mask row) on, at most `rows` of them; says how many.
 int PaintRepeats(const StopMask::RunBits& run, std::uint32_t* line, std::uint64_t* bits, int count,
                  std::ptrdiff_t pixelStep, std::ptrdiff_t maskStep, int rows, std::uint32_t color) {
     int taken = 0;
-    for (; taken < rows; ++taken, line += pixelStep, bits += maskStep) {
-        if ((bits[0] & run.Care[0]) != run.Expect[0] ||
-            (kTwo && (bits[1] & run.Care[1]) != run.Expect[1]))
-            break;
+    for (; taken < rows && StopMask::Repeats(run, bits);
+         ++taken, line += pixelStep, bits += maskStep) {
         StorePixels(line, count, color);
         bits[0] |= run.Run[0];
-        if (kTwo)
+        if (run.Two)
             bits[1] |= run.Run[1];
     }
     return taken;
@@ -65,9 +61,7 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
             std::uint64_t* const bits = mask.Row(row) + run.Word;
             const int count = seg.Right - seg.Left + 1;
             const int taken =
-                run.Two
-                    ? PaintRepeats<true>(run, line, bits, count, pixelStep, maskStep, rows, color)
-                    : PaintRepeats<false>(run, line, bits, count, pixelStep, maskStep, rows, color);
+                PaintRepeats(run, line, bits, count, pixelStep, maskStep, rows, color);
             if (taken > 0) {
                 const int last = row + (taken - 1) * seg.Dy;
                 painted_.push_back(

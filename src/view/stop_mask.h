@@ -92,12 +92,6 @@ class StopMask {
               last_(static_cast<unsigned>(right) / 64),
               firstBits_(WordBits(first_, left, right)),
               lastBits_(WordBits(last_, left, right)) {}
-        void Set(std::uint64_t* row) const {
-            row[first_] |= firstBits_;
-            for (unsigned w = first_ + 1; w < last_; ++w)
-                row[w] = ~std::uint64_t{0};
-            row[last_] |= lastBits_;
-        }
         bool Any(const std::uint64_t* row) const {
             std::uint64_t bits = (row[first_] & firstBits_) | (row[last_] & lastBits_);
             for (unsigned w = first_ + 1; w < last_; ++w)
