@@ -48,6 +48,7 @@ void RunControl::Begin() {
     timer_.SetInterval(static_cast<std::uint32_t>(program_.StepInterval));
     timer_.SetEnabled(true);
     history_.Clear();
+    lastTraces_.reset();
     if (keepHistory_ && board_.Exists()) {
         history_.Add(Checkpoint(false));
         recordedRevision_ = board_.Revision();
@@ -61,10 +62,16 @@ void RunControl::KeepHistory(bool keep) {
         history_.Clear();
 }
 
-RunCheckpoint RunControl::Checkpoint(bool outside) const {
+RunCheckpoint RunControl::Checkpoint(bool outside) {
     RunCheckpoint checkpoint;
     checkpoint.Step = steps_;
     checkpoint.Board = board_.Describe();
+    if (board_.Drawing()) {
+        PictureDifference traces = board_.PictureTraces();
+        if (!lastTraces_ || !(*lastTraces_ == traces))
+            lastTraces_ = std::make_shared<const PictureDifference>(std::move(traces));
+        checkpoint.Picture = lastTraces_;
+    }
     checkpoint.Random = board_.CloneRandom();
     checkpoint.CoinFlips = board_.CoinFlips();
     checkpoint.Counter = program_.ProgramCounter;
@@ -91,8 +98,7 @@ void RunControl::NoteOutsideChange(bool force) {
 }
 
 void RunControl::Restore(const RunCheckpoint& checkpoint) {
-    board_.SetBoard(checkpoint.Board);
-    board_.RestoreRandom(*checkpoint.Random, checkpoint.CoinFlips);
+    RestoreBoard(board_, checkpoint);
     program_.ProgramCounter = checkpoint.Counter;
     program_.StepInterval = checkpoint.StepInterval;
     timer_.SetInterval(checkpoint.TimerInterval);
@@ -116,22 +122,11 @@ bool RunControl::JumpTo(std::int64_t step) {
     if (!checkpoint)
         return false;
     timer_.SetEnabled(false);
-    // The steps from the checkpoint are made again without drawing; the picture is drawn
-    // once at the end.
-    const bool drawing = board_.Drawing();
-    board_.SetDrawing(false);
+    // The steps from the checkpoint are made again as the run made them, drawing included,
+    // so that the picture is the one the run drew.
     Restore(*checkpoint);
     while (steps_ < step) {
-        clockMs_ += timer_.Interval();
-        ++steps_;
-        stepper_.ExecuteStep(program_.ProgramCounter, lastStep_);
-        if (lastStep_.Period)
-            timer_.SetInterval(*lastStep_.Period);
-        else
-            lastStep_.Period = timer_.Interval();
-        if (lastStep_.End == StepEnd::Failed)
-            break;
-        program_.ProgramCounter = lastStep_.Next;
+        ApplyStep(lastStep_);
         if (lastStep_.End != StepEnd::WentOn)
             break;
     }
@@ -141,9 +136,6 @@ bool RunControl::JumpTo(std::int64_t step) {
                                                              : RunState::Failed;
     if (checkpoint->Step == step)
         state_ = checkpoint->State == RunState::Idle ? RunState::Paused : checkpoint->State;
-    board_.SetDrawing(drawing);
-    if (drawing)
-        board_.SetBoard(board_.Describe());
     recordedRevision_ = board_.Revision();
     recordedInterval_ = program_.StepInterval;
     return true;
@@ -155,28 +147,31 @@ const StepResult* RunControl::Tick() {
     return RunStep();
 }
 
-const StepResult* RunControl::RunStep() {
-    if (keepHistory_)
-        NoteOutsideChange();
+void RunControl::ApplyStep(StepResult& result) {
     clockMs_ += timer_.Interval();
     ++steps_;
-    StepResult& result = lastStep_;
     stepper_.ExecuteStep(program_.ProgramCounter, result);
     if (result.Period)
         timer_.SetInterval(*result.Period);
     else
         result.Period = timer_.Interval();
+    if (result.End != StepEnd::Failed)
+        program_.ProgramCounter = result.Next;
+}
+
+const StepResult* RunControl::RunStep() {
+    if (keepHistory_)
+        NoteOutsideChange();
+    StepResult& result = lastStep_;
+    ApplyStep(result);
     switch (result.End) {
         case StepEnd::WentOn:
-            program_.ProgramCounter = result.Next;
             break;
         case StepEnd::Halted:
-            program_.ProgramCounter = result.Next;
             timer_.SetEnabled(false);
             state_ = RunState::Halted;
             break;
         case StepEnd::Crashed:
-            program_.ProgramCounter = result.Next;
             timer_.SetEnabled(false);  // nothing runs behind "Game Over!"
             state_ = RunState::Crashed;
             if (messages_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "program/program_state.h"
 #include "program/run_history.h"
@@ -71,7 +72,11 @@ class RunControl {
 
   private:
     const StepResult* RunStep();
-    RunCheckpoint Checkpoint(bool outside) const;
+    // The one way a step is applied, whether a tick, a single step or a replay makes it: the
+    // clock and count move on, the step runs, its period goes to the timer and its counter
+    // becomes the program's (a failing step keeps its slot).
+    void ApplyStep(StepResult& result);
+    RunCheckpoint Checkpoint(bool outside);
     // Records a change from outside the run (a new or edited board, a speed change, Reset)
     // at the step it came after, and forgets the steps that came after that before.
     void NoteOutsideChange(bool force = false);
@@ -88,6 +93,7 @@ class RunControl {
     StepResult lastStep_;
     bool keepHistory_ = false;
     RunHistory history_;
+    std::shared_ptr<const PictureDifference> lastTraces_;
     std::uint64_t recordedRevision_ = 0;
     std::int32_t recordedInterval_ = 0;
 };

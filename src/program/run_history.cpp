@@ -46,12 +46,26 @@ const RunCheckpoint* RunHistory::At(std::int64_t step) const {
 
 std::size_t RunHistory::Bytes() const {
     std::size_t bytes = checkpoints_.capacity() * sizeof(RunCheckpoint);
+    const PictureDifference* shared = nullptr;
     for (const RunCheckpoint& checkpoint : checkpoints_) {
+        if (checkpoint.Picture && checkpoint.Picture.get() != shared) {
+            shared = checkpoint.Picture.get();
+            bytes += shared->Bytes();
+        }
         const auto cells = static_cast<std::size_t>(checkpoint.Board.Cols) *
                            static_cast<std::size_t>(checkpoint.Board.Rows);
         bytes += 2 * cells * sizeof(std::int32_t) + sizeof(SplitMixRandom);
     }
     return bytes;
+}
+
+void RestoreBoard(Board& board, const RunCheckpoint& checkpoint) {
+    if (checkpoint.Picture) {
+        board.SetBoard(checkpoint.Board, *checkpoint.Picture);
+    } else {
+        board.SetBoard(checkpoint.Board);
+    }
+    board.RestoreRandom(*checkpoint.Random, checkpoint.CoinFlips);
 }
 
 void ReplayPictures(const RunHistory& history, const ProgramStore& store, std::int64_t upTo,
@@ -82,8 +96,7 @@ void ReplayPictures(const RunHistory& history, const ProgramStore& store, std::i
         while (next < checkpoints.size() && checkpoints[next].Step <= step) {
             const RunCheckpoint& checkpoint = checkpoints[next++];
             if (checkpoint.Step == step && (step == 0 || checkpoint.Outside)) {
-                board.SetBoard(checkpoint.Board);
-                board.RestoreRandom(*checkpoint.Random, checkpoint.CoinFlips);
+                RestoreBoard(board, checkpoint);
                 program.ProgramCounter = checkpoint.Counter;
                 program.StepInterval = checkpoint.StepInterval;
                 interval = checkpoint.TimerInterval;

@@ -11,9 +11,12 @@
 #include "program/step_result.h"
 #include "runtime/random_source.h"
 #include "view/canvas.h"
+#include "view/picture_difference.h"
 #include "world/board_description.h"
 
 namespace robotsim {
+
+class Board;
 
 // The whole state of a run after one of its steps: the board (walls, robot, marks), the slot
 // that runs next, the speed, the run's clock and step count, the timer's period, the random
@@ -22,6 +25,9 @@ namespace robotsim {
 struct RunCheckpoint {
     std::int64_t Step = 0;
     BoardDescription Board;
+    // Where the picture differed from one drawn afresh from Board, when the run was drawn;
+    // checkpoints in a row with the same traces share them.
+    std::shared_ptr<const PictureDifference> Picture;
     std::shared_ptr<const RandomSource> Random;
     std::int64_t CoinFlips = 0;
     std::int32_t Counter = 0;
@@ -73,6 +79,9 @@ class RunHistory {
     std::int64_t interval_ = kFirstInterval;
     std::int64_t furthest_ = 0;
 };
+
+// Makes the board what it was at the checkpoint, its picture included.
+void RestoreBoard(Board& board, const RunCheckpoint& checkpoint);
 
 // Makes a run's steps again from its history, on a board of its own with drawing on, from
 // step 0 to upTo (at most the furthest step reached): calls frame with the picture after each

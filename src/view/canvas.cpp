@@ -49,13 +49,16 @@ void Canvas::Put(int x, int y, Color color) {
 }
 
 void Canvas::PutRun(int y, int left, int right, Color color) {
+    PutRunValue(y, left, right, Stored(color));
+}
+
+void Canvas::PutRunValue(int y, int left, int right, std::uint32_t value) {
     if (y < 0 || y >= height_)
         return;
     left = std::max(left, 0);
     right = std::min(right, width_);
     if (left >= right)
         return;
-    const std::uint32_t value = Stored(color);
     StorePixels(pixels_.data() + static_cast<std::size_t>(y) * width_ + left, right - left, value);
     stops_.Written(y, left, right, value);
 }
@@ -72,6 +75,25 @@ void Canvas::PutColumn(int x, int top, int bottom, Color color) {
     for (int y = top; y < bottom; ++y, p += width_)
         *p = value;
     stops_.WrittenColumn(x, top, bottom, value);
+}
+
+void Canvas::WriteRuns(std::span<const PixelRun> runs) {
+    if (width_ == 0)
+        return;
+    PaintPending();
+    const auto width = static_cast<std::uint32_t>(width_);
+    const std::size_t count = pixels_.size();
+    for (const PixelRun& run : runs) {
+        const std::uint32_t x = run.Start % width;
+        if (run.Start >= count || run.Length == 0 || run.Length > width - x)
+            continue;
+        const auto y = static_cast<int>(run.Start / width);
+        const auto left = static_cast<int>(x);
+        const int right = left + static_cast<int>(run.Length);
+        PutRunValue(y, left, right, run.Value | kOpaque);
+        MarkDirty(left, y, right, y + 1);
+    }
+    stops_.Commit();
 }
 
 void Canvas::MarkDirty(int left, int top, int right, int bottom) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "view/color.h"
@@ -67,12 +68,17 @@ class Canvas {
 
     PixelRect TakeDirtyRect();
 
+    // Writes pixels kept from another picture of the same size back, as one drawing operation;
+    // runs that do not lie within one row of the picture are left out.
+    void WriteRuns(std::span<const PixelRun> runs);
+
   private:
     // Paints the fill held back, if any.
     void PaintPending() const;
     void Put(int x, int y, Color color);
     // Row y from left up to but not including right, clipped to the picture.
     void PutRun(int y, int left, int right, Color color);
+    void PutRunValue(int y, int left, int right, std::uint32_t value);
     // Column x from top up to but not including bottom, clipped to the picture.
     void PutColumn(int x, int top, int bottom, Color color);
     void MarkDirty(int left, int top, int right, int bottom);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 namespace robotsim {
 
@@ -30,6 +31,15 @@ struct PixelRect {
         Bottom = std::max(Bottom, other.Bottom);
     }
     bool operator==(const PixelRect&) const = default;
+};
+
+// A stretch of one row's pixels of one stored value (0xFFBBGGRR), by the index of its first
+// pixel in the row-major picture.
+struct PixelRun {
+    std::uint32_t Start = 0;
+    std::uint32_t Length = 0;
+    std::uint32_t Value = 0;
+    bool operator==(const PixelRun&) const = default;
 };
 
 struct Point {

@@ -9,6 +9,7 @@
 #include "runtime/random_source.h"
 #include "view/board_style.h"
 #include "view/canvas.h"
+#include "view/picture_difference.h"
 #include "world/board_description.h"
 #include "world/board_settings.h"
 #include "world/border_map.h"
@@ -74,6 +75,14 @@ class Board {
     BoardDescription Describe() const;
     void SetBoard(const BoardDescription& board);
 
+    // The picture is a retained raster: where the robot stood by the frame or a wall, its
+    // drawing leaves traces that later repaints do not take away, so the picture is more than
+    // its model. These are where it differs from the picture SetBoard would draw for
+    // Describe() (nothing while drawing is off), and SetBoard with them gives such a picture
+    // back exactly, to draw on as before.
+    PictureDifference PictureTraces() const;
+    void SetBoard(const BoardDescription& board, const PictureDifference& traces);
+
     // Editing: each changes the model and then draws the whole picture again as SetBoard does,
     // keeping the marks. A wall between two neighbouring cells comes or goes on both; the frame
     // stays. Placing the robot keeps its heading (North after a crash) and ends a game over.
@@ -128,6 +137,7 @@ class Board {
     void DrawRobotHere();
     // Draws the whole picture from the model, by the operations generation uses.
     void RedrawPicture();
+    void DrawPictureOn(Canvas& canvas) const;
 
     RandomSource& random_;
     BoardSettings settings_;

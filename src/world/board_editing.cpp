@@ -83,22 +83,41 @@ void Board::RedrawPicture() {
         picture_.Reset(0, 0);
         return;
     }
-    PrepareBoardPicture(picture_, style_, settings_.Cols, settings_.Rows);
+    DrawPictureOn(picture_);
+}
+
+void Board::DrawPictureOn(Canvas& canvas) const {
+    PrepareBoardPicture(canvas, style_, settings_.Cols, settings_.Rows);
     // One segment for each interior wall, from its upper or left corner.
     for (std::int32_t c = 0; c < settings_.Cols; ++c) {
         for (std::int32_t r = 0; r < settings_.Rows; ++r) {
             const std::int32_t sides = borderMap_.At(c, r);
             if (c + 1 < settings_.Cols && (sides & SideEast) != 0)
-                DrawBorderSegment(picture_, style_, {c + 1, r}, {c + 1, r + 1});
+                DrawBorderSegment(canvas, style_, {c + 1, r}, {c + 1, r + 1});
             if (r + 1 < settings_.Rows && (sides & SideSouth) != 0)
-                DrawBorderSegment(picture_, style_, {c, r + 1}, {c + 1, r + 1});
+                DrawBorderSegment(canvas, style_, {c, r + 1}, {c + 1, r + 1});
         }
     }
     for (std::int32_t c = 0; c < settings_.Cols; ++c) {
         for (std::int32_t r = 0; r < settings_.Rows; ++r)
-            PaintCell(picture_, style_, Cell{c, r}, robot_.CleanMap.At(c, r) != 0);
+            PaintCell(canvas, style_, Cell{c, r}, robot_.CleanMap.At(c, r) != 0);
     }
-    DrawRobotHere();
+    if (RobotOnBoard())
+        DrawRobot(canvas, style_, Here(), Facing(), CleanHere());
+}
+
+PictureDifference Board::PictureTraces() const {
+    if (!drawing_ || !exists_)
+        return {};
+    Canvas fresh;
+    DrawPictureOn(fresh);
+    return DifferenceOf(fresh, picture_);
+}
+
+void Board::SetBoard(const BoardDescription& board, const PictureDifference& traces) {
+    SetBoard(board);
+    if (drawing_)
+        ApplyDifference(picture_, traces);
 }
 
 void Board::ToggleWall(Cell cell, Heading side) {

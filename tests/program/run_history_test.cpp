@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ struct State {
 // A window-like run: a board from a seed, a run control keeping its history.
 struct WatchedRun {
     explicit WatchedRun(std::uint32_t seed, std::int32_t cols = 15, std::int32_t rows = 9,
-                        std::int32_t borders = 24)
+                        std::int32_t borders = 24, bool drawing = false)
         : random(seed) {
-        board.SetDrawing(false);
+        board.SetDrawing(drawing);
         board.GenerateBoard(cols, rows, borders);
         control.KeepHistory(true);
     }
@@ -133,6 +134,84 @@ TEST(RunHistoryTest, ChangesFromOutsideArePartOfTheHistory) {
     ASSERT_TRUE(run.control.StepBack());
     EXPECT_EQ(run.control.StepsRun(), 69);
     EXPECT_GT(run.board.MarkedCellCount(), 0);
+}
+
+// The picture as the run drew it: a copy of its pixels.
+std::vector<std::uint32_t> PixelsOf(const Board& board) {
+    const Canvas& picture = board.Picture();
+    const std::uint32_t* bits = picture.Bits();
+    return {bits, bits + static_cast<std::size_t>(picture.Width()) * picture.Height()};
+}
+
+// A random program of moves, turns, marks and tests whose jumps stay within its slots.
+std::string RandomProgram(SplitMixRandom& draws) {
+    const char* const names[] = {"Go", "Go", "Go", "Left", "Right", "Turn", "Clean", "Reset"};
+    const char* const tests[] = {"Can", "CanGo", "Been", "Rnd", "Done"};
+    const int slots = 4 + draws.Draw() % 8;
+    std::string text;
+    for (int slot = 0; slot < slots; ++slot) {
+        char number[4];
+        std::snprintf(number, sizeof number, "%02d", slot);
+        text += number;
+        if (draws.Draw() % 3 == 0) {
+            char targets[16];
+            std::snprintf(targets, sizeof targets, "(%02d,%02d)", draws.Draw() % slots,
+                          draws.Draw() % slots);
+            text += std::string(tests[draws.Draw() % 5]) + targets;
+        } else {
+            text += names[draws.Draw() % 8];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// The board picture is a retained raster: the robot's disc and heading line leave traces on
+// the frame and the walls that later repaints keep. Going back, by a step back or a jump, and
+// going on from there gives exactly the picture a fresh run drew at that step.
+TEST(RunHistoryTest, GoingBackGivesThePictureTheRunDrew) {
+    SplitMixRandom draws(2024);
+    int traced = 0;  // runs whose picture had traces: the case this guards
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const std::int32_t cols = 2 + draws.Draw() % 5;
+        const std::int32_t rows = 2 + draws.Draw() % 4;
+        const std::int32_t borders = 1 + draws.Draw() % 6;
+        const LineList program = LineList::FromText(RandomProgram(draws));
+        // The pictures of a fresh run after each of its steps.
+        WatchedRun fresh(seed, cols, rows, borders, true);
+        fresh.control.KeepHistory(false);
+        fresh.control.Start(program);
+        std::vector<std::vector<std::uint32_t>> pictures{PixelsOf(fresh.board)};
+        while (fresh.control.State() == RunState::Running && pictures.size() < 150) {
+            fresh.control.Tick();
+            pictures.push_back(PixelsOf(fresh.board));
+        }
+        if (!fresh.board.PictureTraces().Runs.empty())
+            ++traced;
+
+        WatchedRun run(seed, cols, rows, borders, true);
+        run.control.Start(program);
+        const auto last = static_cast<std::int64_t>(pictures.size()) - 1;
+        while (run.control.StepsRun() < last)
+            run.control.StepOnce(program);
+        for (int move = 0; move < 12; ++move) {
+            switch (draws.Draw() % 3) {
+                case 0:
+                    run.control.StepBack();
+                    break;
+                case 1:
+                    run.control.JumpTo(draws.Draw() % (last + 1));
+                    break;
+                default:
+                    for (int i = draws.Draw() % 5; i > 0 && run.control.StepsRun() < last; --i)
+                        run.control.StepOnce(program);
+            }
+            const auto step = static_cast<std::size_t>(run.control.StepsRun());
+            ASSERT_EQ(PixelsOf(run.board), pictures[step])
+                << "seed " << seed << ", move " << move << ", step " << step;
+        }
+    }
+    EXPECT_GT(traced, 10);
 }
 
 // Memory stays bounded: the checkpoints are thinned as the run grows, and a jump replays at
