@@ -30,7 +30,16 @@ RunControl::RunControl(ProgramState& program, Board& board, Timer& timer, ModalM
       board_(board),
       timer_(timer),
       messages_(messages),
-      stepper_(program, board) {}
+      stepper_(program, board),
+      period_(timer.Interval()) {}
+
+void RunControl::SetPeriod(std::uint32_t milliseconds) {
+    // The timer gives nothing new for the same value again, and a run's steps mostly keep it.
+    if (milliseconds != period_) {
+        period_ = milliseconds;
+        timer_.SetInterval(milliseconds);
+    }
+}
 
 void RunControl::Start(const TextLines& lines) {
     timer_.SetEnabled(false);
@@ -45,7 +54,7 @@ void RunControl::Begin() {
     lastStep_ = StepResult{};
     clockMs_ = 0;
     state_ = RunState::Running;
-    timer_.SetInterval(static_cast<std::uint32_t>(program_.StepInterval));
+    SetPeriod(static_cast<std::uint32_t>(program_.StepInterval));
     timer_.SetEnabled(true);
     history_.Clear();
     lastTraces_.reset();
@@ -76,7 +85,7 @@ RunCheckpoint RunControl::Checkpoint(bool outside) {
     checkpoint.CoinFlips = board_.CoinFlips();
     checkpoint.Counter = program_.ProgramCounter;
     checkpoint.StepInterval = program_.StepInterval;
-    checkpoint.TimerInterval = timer_.Interval();
+    checkpoint.TimerInterval = period_;
     checkpoint.ClockMs = clockMs_;
     checkpoint.State = state_ == RunState::Running ? RunState::Paused : state_;
     checkpoint.LastStep = lastStep_;
@@ -101,7 +110,7 @@ void RunControl::Restore(const RunCheckpoint& checkpoint) {
     RestoreBoard(board_, checkpoint);
     program_.ProgramCounter = checkpoint.Counter;
     program_.StepInterval = checkpoint.StepInterval;
-    timer_.SetInterval(checkpoint.TimerInterval);
+    SetPeriod(checkpoint.TimerInterval);
     clockMs_ = checkpoint.ClockMs;
     steps_ = checkpoint.Step;
     lastStep_ = checkpoint.LastStep;
@@ -148,13 +157,13 @@ const StepResult* RunControl::Tick() {
 }
 
 void RunControl::ApplyStep(StepResult& result) {
-    clockMs_ += timer_.Interval();
+    clockMs_ += period_;
     ++steps_;
     stepper_.ExecuteStep(program_.ProgramCounter, result);
     if (result.Period)
-        timer_.SetInterval(*result.Period);
+        SetPeriod(*result.Period);
     else
-        result.Period = timer_.Interval();
+        result.Period = period_;
     if (result.End != StepEnd::Failed)
         program_.ProgramCounter = result.Next;
 }
@@ -226,7 +235,7 @@ bool RunControl::Loaded() const {
 void RunControl::IncreaseSpeed() {
     if (program_.StepInterval > kFastestStepInterval)
         program_.StepInterval -= kStepIntervalChange;
-    timer_.SetInterval(static_cast<std::uint32_t>(program_.StepInterval));
+    SetPeriod(static_cast<std::uint32_t>(program_.StepInterval));
 }
 
 void RunControl::DecreaseSpeed() {
@@ -234,7 +243,7 @@ void RunControl::DecreaseSpeed() {
     if (program_.StepInterval <= std::numeric_limits<std::int32_t>::max() - kStepIntervalChange) {
         program_.StepInterval += kStepIntervalChange;
     }
-    timer_.SetInterval(static_cast<std::uint32_t>(program_.StepInterval));
+    SetPeriod(static_cast<std::uint32_t>(program_.StepInterval));
 }
 
 void RunControl::Reset() {

@@ -76,6 +76,8 @@ class RunControl {
     // clock and count move on, the step runs, its period goes to the timer and its counter
     // becomes the program's (a failing step keeps its slot).
     void ApplyStep(StepResult& result);
+    // The timer's period, kept here as well: only the run control sets it.
+    void SetPeriod(std::uint32_t milliseconds);
     RunCheckpoint Checkpoint(bool outside);
     // Records a change from outside the run (a new or edited board, a speed change, Reset)
     // at the step it came after, and forgets the steps that came after that before.
@@ -87,6 +89,7 @@ class RunControl {
     Timer& timer_;
     ModalMessage* messages_;
     Stepper stepper_;
+    std::uint32_t period_;
     RunState state_ = RunState::Idle;
     std::int64_t steps_ = 0;
     std::int64_t clockMs_ = 0;

@@ -37,6 +37,13 @@ void Board::TurnLeft() {
 }
 
 void Board::TurnRight() {
+    // Three quarters to the left, each drawn: the robot's line points three ways in turn, and
+    // where it reached over a wall it stays in the picture. Undrawn, only the heading changes.
+    if (!drawing_) {
+        if (RobotOnBoard())
+            robot_.Heading = Facing().TurnedRight().Value();
+        return;
+    }
     for (int i = 0; i < 3; ++i)
         TurnLeft();
 }
