@@ -5,7 +5,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME robotsim)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "The Robot simulation developers <robotsim@robotsim.org>")
+set(CPACK_PACKAGE_CONTACT "${ROBOTSIM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "program a robot that cleans a board with walls")
 # The synopsis comes from the summary; the lines below it are the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -18,7 +18,6 @@ robotsim-run runs programs on thousands of boards without the window and
 ranks them in a league.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://robotsim.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -27,7 +27,8 @@ class ConversionError : public RobotSimError {
     using RobotSimError::RobotSimError;
 };
 
-// A program file that cannot be opened or does not fit the text box.
+// A file that cannot be opened, read or written (a program, a board, a challenge, a picture or
+// an animation), or a program text that does not fit the text box.
 class FileError : public RobotSimError {
   public:
     using RobotSimError::RobotSimError;

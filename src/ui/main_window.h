@@ -31,9 +31,10 @@ class RunPresenter;
 // The program's one window, "Robot simulation": the board picture on the left, the program
 // text on the right, and below them the board size, speed, run and loading controls. It holds
 // the controls, their layout, the context menu and the wiring; what the controls do lives in
-// three parts: the run presenter (the run, its timers, the marked lines, the run details), the
-// board editor (generating, opening, clicking and undoing boards) and the file actions (the
-// shipped programs, loading and saving). Every handler runs through one place that shows its
+// four parts: the run presenter (the run, its timers, the marked lines, the run details), the
+// board editor (generating, opening, clicking and undoing boards), the file actions (the
+// shipped programs, loading and saving) and the challenge actions (a challenge's window and
+// its check). Every handler runs through one place that shows its
 // error, if any, and the window carries on.
 //
 // The controls keep the names of the window's design (btnStart, memProg, Label1, ...): the
