@@ -9,9 +9,9 @@
 #include "program/program_store.h"
 #include "program/run_state.h"
 #include "program/step_result.h"
+#include "raster/canvas.h"
+#include "raster/picture_difference.h"
 #include "runtime/random_source.h"
-#include "view/canvas.h"
-#include "view/picture_difference.h"
 #include "world/board_description.h"
 
 namespace robotsim {

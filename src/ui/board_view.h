@@ -5,7 +5,7 @@
 
 #include "geometry/cell.h"
 #include "geometry/heading.h"
-#include "view/canvas.h"
+#include "raster/canvas.h"
 
 namespace robotsim {
 

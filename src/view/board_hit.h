@@ -5,8 +5,8 @@
 
 #include "geometry/cell.h"
 #include "geometry/heading.h"
+#include "raster/canvas.h"
 #include "view/board_style.h"
-#include "view/canvas.h"
 
 namespace robotsim {
 

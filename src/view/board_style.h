@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/color.h"
+#include "raster/color.h"
 
 namespace robotsim {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "view/canvas.h"
+#include "raster/canvas.h"
 
 namespace robotsim {
 

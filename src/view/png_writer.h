@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "view/canvas.h"
+#include "raster/canvas.h"
 
 namespace robotsim {
 

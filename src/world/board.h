@@ -6,10 +6,10 @@
 
 #include "geometry/cell.h"
 #include "geometry/heading.h"
+#include "raster/canvas.h"
+#include "raster/picture_difference.h"
 #include "runtime/random_source.h"
 #include "view/board_style.h"
-#include "view/canvas.h"
-#include "view/picture_difference.h"
 #include "world/board_description.h"
 #include "world/board_settings.h"
 #include "world/border_map.h"

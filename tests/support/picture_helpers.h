@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
+#include "raster/canvas.h"
 #include "view/board_style.h"
-#include "view/canvas.h"
 
 namespace robotsim {
 

@@ -1,4 +1,4 @@
-#include "view/fill_cache.h"
+#include "raster/fill_cache.h"
 
 #include <algorithm>
 #include <limits>

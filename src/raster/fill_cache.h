@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "view/pixel_rect.h"
-#include "view/span_fill.h"
-#include "view/stop_mask.h"
+#include "raster/pixel_rect.h"
+#include "raster/span_fill.h"
+#include "raster/stop_mask.h"
 
 namespace robotsim {
 

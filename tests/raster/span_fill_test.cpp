@@ -1,4 +1,4 @@
-#include "view/span_fill.h"
+#include "raster/span_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "view/stop_mask.h"
+#include "raster/stop_mask.h"
 
 namespace robotsim {
 namespace {

@@ -5,12 +5,12 @@
 #include <span>
 #include <vector>
 
-#include "view/color.h"
-#include "view/ellipse_shape.h"
-#include "view/fill_cache.h"
-#include "view/pixel_rect.h"
-#include "view/span_fill.h"
-#include "view/stop_mask.h"
+#include "raster/color.h"
+#include "raster/ellipse_shape.h"
+#include "raster/fill_cache.h"
+#include "raster/pixel_rect.h"
+#include "raster/span_fill.h"
+#include "raster/stop_mask.h"
 
 namespace robotsim {
 

@@ -1,8 +1,8 @@
-#include "view/span_fill.h"
+#include "raster/span_fill.h"
 
 #include <algorithm>
 
-#include "view/pixel_store.h"
+#include "raster/pixel_store.h"
 
 namespace robotsim {
 namespace {

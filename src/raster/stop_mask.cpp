@@ -1,4 +1,4 @@
-#include "view/stop_mask.h"
+#include "raster/stop_mask.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "view/picture_difference.h"
+#include "raster/picture_difference.h"
 
 #include <cstddef>
 #include <cstdint>

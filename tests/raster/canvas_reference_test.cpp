@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "raster/canvas.h"
 #include "support/picture_helpers.h"
-#include "view/canvas.h"
 
 namespace robotsim {
 namespace {

@@ -1,10 +1,10 @@
-#include "view/canvas.h"
+#include "raster/canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "view/pixel_store.h"
+#include "raster/pixel_store.h"
 
 namespace robotsim {
 namespace {

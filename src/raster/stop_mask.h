@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "view/pixel_rect.h"
+#include "raster/pixel_rect.h"
 
 namespace robotsim {
 

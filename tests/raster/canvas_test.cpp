@@ -1,4 +1,4 @@
-#include "view/canvas.h"
+#include "raster/canvas.h"
 
 #include <gtest/gtest.h>
 

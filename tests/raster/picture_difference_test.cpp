@@ -1,6 +1,6 @@
 // A picture kept as its difference from another: written back over that other, it is the same
 // picture, every pixel and the drawing state, and fills on it stop where they stopped on it.
-#include "view/picture_difference.h"
+#include "raster/picture_difference.h"
 
 #include <gtest/gtest.h>
 

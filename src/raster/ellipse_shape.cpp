@@ -1,4 +1,4 @@
-#include "view/ellipse_shape.h"
+#include "raster/ellipse_shape.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "view/pixel_rect.h"
-#include "view/stop_mask.h"
+#include "raster/pixel_rect.h"
+#include "raster/stop_mask.h"
 
 namespace robotsim {
 
