@@ -12,7 +12,7 @@
 
 #include "program/program_text.h"
 #include "runner/challenge_batch.h"
-#include "runner/challenge_check.h"
+#include "batch/challenge_check.h"
 #include "runner/runner_main.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"

@@ -7,7 +7,7 @@
 
 #include "program/program_text.h"
 #include "program/run_control.h"
-#include "runner/board_run.h"
+#include "batch/board_run.h"
 #include "runtime/manual_timer.h"
 #include "runtime/program_file.h"
 #include "runtime/random_source.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "program/program_text.h"
-#include "runner/batch_stop.h"
-#include "runner/board_shrink.h"
-#include "runner/challenge_grading.h"
-#include "runner/ordered_pool.h"
+#include "batch/batch_stop.h"
+#include "batch/board_shrink.h"
+#include "batch/challenge_grading.h"
+#include "batch/ordered_pool.h"
 #include "runner/progress_line.h"
 #include "runner/report_writer.h"
 #include "runtime/atomic_file.h"

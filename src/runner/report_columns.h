@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
-#include "runner/batch_summary.h"
-#include "runner/board_run.h"
-#include "runner/challenge_grading.h"
-#include "runner/league.h"
+#include "batch/batch_summary.h"
+#include "batch/board_run.h"
+#include "batch/challenge_grading.h"
+#include "batch/league.h"
 
 namespace robotsim {
 

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <vector>
 
-#include "runner/batch_summary.h"
-#include "runner/board_run.h"
-#include "runner/challenge_grading.h"
-#include "runner/league.h"
+#include "batch/batch_summary.h"
+#include "batch/board_run.h"
+#include "batch/challenge_grading.h"
+#include "batch/league.h"
 #include "runner/runner_options.h"
 
 namespace robotsim {

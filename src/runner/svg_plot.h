@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/board_run.h"
-#include "runner/league.h"
+#include "batch/board_run.h"
+#include "batch/league.h"
 
 namespace robotsim {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "runner/challenge_check.h"
+#include "batch/challenge_check.h"
 #include "ui/dialogs.h"
 #include "ui/tick_timer.h"
 #include "world/board_description.h"

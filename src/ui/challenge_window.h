@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runner/challenge_check.h"
+#include "batch/challenge_check.h"
 #include "world/challenge.h"
 
 namespace robotsim {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "program/program_text.h"
-#include "runner/board_shrink.h"
+#include "batch/board_shrink.h"
 #include "runner/challenge_batch.h"
-#include "runner/challenge_grading.h"
+#include "batch/challenge_grading.h"
 #include "runner/runner_fixture.h"
 #include "runner/runner_main.h"
 #include "runtime/program_file.h"

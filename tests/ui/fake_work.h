@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "runner/challenge_check.h"
+#include "batch/challenge_check.h"
 
 namespace robotsim::testing {
 

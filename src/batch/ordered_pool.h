@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "runner/board_run.h"
+#include "batch/board_run.h"
 
 namespace robotsim {
 

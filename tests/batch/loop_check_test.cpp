@@ -10,7 +10,7 @@
 
 #include "program/program_text.h"
 #include "program/stepper.h"
-#include "runner/board_run.h"
+#include "batch/board_run.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "world/board_file.h"

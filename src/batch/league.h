@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/batch_summary.h"
+#include "batch/batch_summary.h"
 
 namespace robotsim {
 

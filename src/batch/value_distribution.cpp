@@ -1,4 +1,4 @@
-#include "runner/value_distribution.h"
+#include "batch/value_distribution.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "runner/batch_summary.h"
+#include "batch/batch_summary.h"
 
 namespace robotsim {
 

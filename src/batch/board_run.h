@@ -8,7 +8,7 @@
 
 #include "program/program_store.h"
 #include "raster/canvas.h"
-#include "runner/batch_stop.h"
+#include "batch/batch_stop.h"
 #include "world/board_description.h"
 #include "world/board_limits.h"
 

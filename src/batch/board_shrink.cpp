@@ -1,4 +1,4 @@
-#include "runner/board_shrink.h"
+#include "batch/board_shrink.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "runner/board_run.h"
-#include "runner/value_distribution.h"
+#include "batch/board_run.h"
+#include "batch/value_distribution.h"
 
 namespace robotsim {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "program/program_store.h"
-#include "runner/board_run.h"
-#include "runner/value_distribution.h"
+#include "batch/board_run.h"
+#include "batch/value_distribution.h"
 #include "world/challenge.h"
 
 namespace robotsim {

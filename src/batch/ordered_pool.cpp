@@ -1,4 +1,4 @@
-#include "runner/ordered_pool.h"
+#include "batch/ordered_pool.h"
 
 #include <chrono>
 #include <condition_variable>

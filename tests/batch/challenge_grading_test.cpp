@@ -1,4 +1,4 @@
-#include "runner/challenge_grading.h"
+#include "batch/challenge_grading.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "program/program_text.h"
-#include "runner/challenge_check.h"
+#include "batch/challenge_check.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
 #include "world/board_file.h"

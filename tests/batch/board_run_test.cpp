@@ -1,4 +1,4 @@
-#include "runner/board_run.h"
+#include "batch/board_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "runner/challenge_check.h"
+#include "batch/challenge_check.h"
 
 #include <utility>
 
-#include "runner/ordered_pool.h"
+#include "batch/ordered_pool.h"
 
 namespace robotsim {
 

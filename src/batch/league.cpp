@@ -1,4 +1,4 @@
-#include "runner/league.h"
+#include "batch/league.h"
 
 #include <algorithm>
 #include <tuple>

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "program/program_store.h"
-#include "runner/batch_stop.h"
-#include "runner/challenge_grading.h"
+#include "batch/batch_stop.h"
+#include "batch/challenge_grading.h"
 #include "world/challenge.h"
 
 namespace robotsim {

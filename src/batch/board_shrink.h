@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "program/program_store.h"
-#include "runner/challenge_grading.h"
+#include "batch/challenge_grading.h"
 #include "world/board_description.h"
 #include "world/challenge.h"
 

@@ -1,4 +1,4 @@
-#include "runner/challenge_grading.h"
+#include "batch/challenge_grading.h"
 
 #include <utility>
 
