@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "batch/challenge_check.h"
 #include "program/program_text.h"
 #include "runner/challenge_batch.h"
-#include "batch/challenge_check.h"
 #include "runner/runner_main.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"

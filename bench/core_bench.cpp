@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "batch/board_run.h"
 #include "program/program_text.h"
 #include "program/run_control.h"
-#include "batch/board_run.h"
 #include "runtime/manual_timer.h"
 #include "runtime/program_file.h"
 #include "runtime/random_source.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "batch/batch_stop.h"
 #include "program/program_store.h"
 #include "raster/canvas.h"
-#include "batch/batch_stop.h"
 #include "world/board_description.h"
 #include "world/board_limits.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "program/program_store.h"
 #include "batch/challenge_grading.h"
+#include "program/program_store.h"
 #include "world/board_description.h"
 #include "world/challenge.h"
 

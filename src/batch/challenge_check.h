@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "program/program_store.h"
 #include "batch/batch_stop.h"
 #include "batch/challenge_grading.h"
+#include "program/program_store.h"
 #include "world/challenge.h"
 
 namespace robotsim {

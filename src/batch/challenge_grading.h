@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "program/program_store.h"
 #include "batch/board_run.h"
 #include "batch/value_distribution.h"
+#include "program/program_store.h"
 #include "world/challenge.h"
 
 namespace robotsim {

@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "program/program_text.h"
 #include "batch/batch_stop.h"
 #include "batch/board_shrink.h"
 #include "batch/challenge_grading.h"
 #include "batch/ordered_pool.h"
+#include "program/program_text.h"
 #include "runner/progress_line.h"
 #include "runner/report_writer.h"
 #include "runtime/atomic_file.h"

@@ -8,14 +8,14 @@
 #include <sstream>
 #include <thread>
 
-#include "program/program_text.h"
-#include "robotsim_version.h"
 #include "batch/batch_stop.h"
 #include "batch/batch_summary.h"
 #include "batch/board_run.h"
-#include "runner/challenge_batch.h"
 #include "batch/league.h"
 #include "batch/ordered_pool.h"
+#include "program/program_text.h"
+#include "robotsim_version.h"
+#include "runner/challenge_batch.h"
 #include "runner/progress_line.h"
 #include "runner/report_writer.h"
 #include "runner/runner_options.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "program/program_text.h"
 #include "batch/challenge_check.h"
+#include "program/program_text.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
 #include "world/board_file.h"

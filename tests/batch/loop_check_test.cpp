@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "batch/board_run.h"
 #include "program/program_text.h"
 #include "program/stepper.h"
-#include "batch/board_run.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "world/board_file.h"

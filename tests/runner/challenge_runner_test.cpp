@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "program/program_text.h"
 #include "batch/board_shrink.h"
-#include "runner/challenge_batch.h"
 #include "batch/challenge_grading.h"
+#include "program/program_text.h"
+#include "runner/challenge_batch.h"
 #include "runner/runner_fixture.h"
 #include "runner/runner_main.h"
 #include "runtime/program_file.h"
