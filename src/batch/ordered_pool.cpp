@@ -28,6 +28,11 @@ std::int64_t RunHere(std::int64_t count, const OrderedPool::Callbacks& callbacks
 
 }  // namespace
 
+int DefaultThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
 std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& callbacks) {
     if (threads <= 1 || count <= 1)
         return RunHere(count, callbacks);

@@ -12,6 +12,9 @@ namespace robotsim {
 // in task order, each as soon as it and every task before it are done, so that the output is
 // the same however many threads there are. At most a few results per thread wait to be handed
 // on; tasks are started no further ahead than that, so memory does not grow with the count.
+// The threads a batch takes unless told otherwise: one a core of the machine, at least one.
+int DefaultThreadCount();
+
 class OrderedPool {
   public:
     struct Callbacks {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "batch/batch_stop.h"
@@ -13,6 +12,7 @@
 #include "program/program_text.h"
 #include "runner/progress_line.h"
 #include "runner/report_writer.h"
+#include "runner/runner_messages.h"
 #include "runtime/atomic_file.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
@@ -24,12 +24,6 @@
 namespace robotsim {
 namespace {
 
-std::string LoadErrorText(const std::string& file, const RobotSimError& error) {
-    if (error.HasLine())
-        return FilePositionMessage(file, error.Line() + 1, 0, error.what());
-    return "robotsim-run: " + file + ": " + error.what();
-}
-
 std::optional<Challenge> LoadChallenge(const std::string& file, std::ostream& err) {
     try {
         return LoadChallengeFile(file);
@@ -37,16 +31,13 @@ std::optional<Challenge> LoadChallenge(const std::string& file, std::ostream& er
         err << FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason())
             << '\n';
     } catch (const RobotSimError& error) {
-        err << "robotsim-run: " << file << ": " << error.what() << '\n';
+        err << RunnerFileMessage(file, error.what()) << '\n';
     }
     return std::nullopt;
 }
 
 int Threads(const RunnerOptions& options) {
-    if (options.Jobs)
-        return *options.Jobs;
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
+    return options.Jobs ? *options.Jobs : DefaultThreadCount();
 }
 
 std::string SizeText(const BoardDescription& board) {
@@ -64,23 +55,26 @@ int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
     const std::optional<ShrunkBoard> shrunk =
         ShrinkFailingBoard(program, challenge, start, failing.Seed);
     if (!shrunk) {
-        err << "robotsim-run: cannot shrink " << failing.Label
-            << ": run on its own as a board file, the program passes it (its coin flips "
-               "fall otherwise there)\n";
+        err << RunnerMessage("cannot shrink " + failing.Label +
+                             ": run on its own as a board file, the program passes it (its coin "
+                             "flips fall otherwise there)")
+            << '\n';
         return kExitFailed;
     }
     try {
         SaveBoardFile(*options.Shrink, shrunk->Board);
     } catch (const RobotSimError& error) {
-        err << "robotsim-run: " << error.what() << '\n';
+        err << RunnerMessage(error.what()) << '\n';
         return kExitFailed;
     }
-    err << "robotsim-run: shrunk " << failing.Label << " from " << SizeText(start) << " to "
-        << SizeText(shrunk->Board) << " in " << shrunk->Tries << " runs: " << *options.Shrink
-        << " (" << shrunk->Grade.Why << ")\n"
-        << "robotsim-run: to see it fail: robotsim-run --board " << *options.Shrink << " --seed "
-        << failing.Seed << " --max-steps " << challenge.StepLimit << ' '
-        << options.ProgramFiles.front() << '\n';
+    err << RunnerMessage("shrunk " + failing.Label + " from " + SizeText(start) + " to " +
+                         SizeText(shrunk->Board) + " in " + std::to_string(shrunk->Tries) +
+                         " runs: " + *options.Shrink + " (" + shrunk->Grade.Why + ")")
+        << '\n'
+        << RunnerMessage("to see it fail: robotsim-run --board " + *options.Shrink + " --seed " +
+                         std::to_string(failing.Seed) + " --max-steps " +
+                         std::to_string(challenge.StepLimit) + ' ' + options.ProgramFiles.front())
+        << '\n';
     return kExitDone;
 }
 
@@ -173,14 +167,14 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     writer->Finish();
     out.flush();
     if (out.fail()) {
-        err << "robotsim-run: cannot write the output\n";
+        err << RunnerMessage("cannot write the output") << '\n';
         return kExitFailed;
     }
     if (options.Summary) {
         try {
             WriteFileAtomically(*options.Summary, summaryFile.str());
         } catch (const RobotSimError& error) {
-            err << "robotsim-run: " << error.what() << '\n';
+            err << RunnerMessage(error.what()) << '\n';
             return kExitFailed;
         }
     }
@@ -189,7 +183,7 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     if (options.Shrink) {
         const ProgramGrade& grade = rows.front();
         if (!grade.FirstFailing) {
-            err << "robotsim-run: nothing to shrink: the program fails on no board\n";
+            err << RunnerMessage("nothing to shrink: the program fails on no board") << '\n';
         } else if (const int code =
                        ShrinkFirstFailure(options, *challenge, programs.front(),
                                           runs[static_cast<std::size_t>(*grade.FirstFailing)], err);

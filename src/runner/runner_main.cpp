@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "batch/batch_stop.h"
 #include "batch/batch_summary.h"
@@ -18,6 +17,7 @@
 #include "runner/challenge_batch.h"
 #include "runner/progress_line.h"
 #include "runner/report_writer.h"
+#include "runner/runner_messages.h"
 #include "runner/runner_options.h"
 #include "runner/svg_plot.h"
 #include "runtime/atomic_file.h"
@@ -69,20 +69,10 @@ struct BatchOutcome {
     std::int64_t GifStep = -1;
 };
 
-// A load error names the file, and the line where there is one, as compilers do.
-std::string LoadErrorText(const std::string& file, const RobotSimError& error) {
-    if (error.HasLine())
-        return FilePositionMessage(file, error.Line() + 1, 0, error.what());
-    return "robotsim-run: " + file + ": " + error.what();
-}
-
 int ThreadsFor(const RunnerOptions& options) {
     if (options.Trace || options.Png || options.Gif)
         return 1;  // a trace is written as it is made, in order
-    if (options.Jobs)
-        return *options.Jobs;
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
+    return options.Jobs ? *options.Jobs : DefaultThreadCount();
 }
 
 // Reads the options and the files they name. Gives the exit code when the runner is done
@@ -94,7 +84,7 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
     try {
         options = ParseArguments(args);
     } catch (const UsageError& error) {
-        err << "robotsim-run: " << error.what() << "\nTry 'robotsim-run --help'.\n";
+        err << RunnerMessage(error.what()) << "\nTry 'robotsim-run --help'.\n";
         return kExitUsage;
     }
     if (options.Help) {
@@ -128,7 +118,7 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
                 << '\n';
             return kExitFailed;
         } catch (const RobotSimError& error) {
-            err << "robotsim-run: " << *options.Board << ": " << error.what() << '\n';
+            err << RunnerFileMessage(*options.Board, error.what()) << '\n';
             return kExitFailed;
         }
     }
@@ -251,7 +241,7 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
     batch.Writer->Finish();
     out.flush();
     if (!batch.Written(out)) {
-        err << "robotsim-run: cannot write the output: " << batch.WriteFailure << '\n';
+        err << RunnerMessage("cannot write the output: " + batch.WriteFailure) << '\n';
         return kExitFailed;
     }
 
@@ -267,7 +257,7 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
         if (options.SaveBoard && batch.StartBoard)
             SaveBoardFile(*options.SaveBoard, *batch.StartBoard);
     } catch (const RobotSimError& error) {
-        err << "robotsim-run: " << error.what() << '\n';
+        err << RunnerMessage(error.what()) << '\n';
         return kExitFailed;
     }
     return batch.Stop.Reason() == StopReason::Interrupted ? 128 + batch.Stop.Signal() : kExitDone;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QScreen>
 #include <algorithm>
-#include <thread>
+#include "batch/ordered_pool.h"
 
 #include "program/program_text.h"
 #include "runtime/errors.h"
@@ -21,8 +21,7 @@ constexpr std::uint32_t kProgressInterval = 50;
 
 // All cores but one, which the window keeps for itself.
 int CheckThreads() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::max(1, static_cast<int>(cores) - 1);
+    return std::max(1, DefaultThreadCount() - 1);
 }
 
 // The index of the first run of each entry of a challenge's boards.
