@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "program/loop_finder.h"
+#include "program/loop_watch.h"
 #include "program/program_state.h"
 #include "program/run_control.h"
 #include "runtime/manual_timer.h"
@@ -62,11 +63,6 @@ std::optional<std::int64_t> ReplayForLoopStart(const ProgramStore& program,
 }
 
 }  // namespace
-
-std::string LoopMessage(std::int64_t start, std::int64_t length) {
-    return "since step " + std::to_string(start) + " it repeats itself every " +
-           std::to_string(length) + (length == 1 ? " step" : " steps");
-}
 
 BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
                        std::uint32_t seed, const std::function<void(const TraceLine&)>& trace,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/batch_stop.h"
+#include "program/loop_watch.h"
 #include "program/program_store.h"
 #include "raster/canvas.h"
 #include "world/board_description.h"
@@ -18,9 +19,6 @@ namespace robotsim {
 enum class RunOutcome { Halted, Crashed, Error, StepLimit, Clean, Interrupted, EndlessLoop };
 
 const char* OutcomeName(RunOutcome outcome);
-
-// What an endless loop's row says: "since step 1204 it repeats itself every 36 steps".
-std::string LoopMessage(std::int64_t start, std::int64_t length);
 
 // One executed step: the tick's number (from 1), the slot it ran, that slot's text, where the
 // robot stands and faces afterwards, the counter for the next tick and the period until it,

@@ -1,6 +1,31 @@
 #include "program/loop_watch.h"
 
 namespace robotsim {
+namespace {
+
+// A count with its thousands grouped as English writes them: 1,204.
+std::string Grouped(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    return value < 0 ? "-" + digits : digits;
+}
+
+const char* Steps(std::int64_t length) {
+    return length == 1 ? " step" : " steps";
+}
+
+}  // namespace
+
+std::string LoopNotice(const FoundLoop& loop) {
+    return "Since step " + Grouped(loop.Start) + " this run repeats itself every " +
+           Grouped(loop.Length) + Steps(loop.Length) + ": it will never finish";
+}
+
+std::string LoopMessage(std::int64_t start, std::int64_t length) {
+    return "since step " + std::to_string(start) + " it repeats itself every " +
+           std::to_string(length) + Steps(length);
+}
 
 void LoopWatch::Begin(const Board& board, const ProgramState& program, std::int64_t stepsRun) {
     startBoard_ = board.Describe();

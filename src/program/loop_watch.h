@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "program/loop_finder.h"
 #include "program/program_state.h"
@@ -18,6 +19,13 @@ struct FoundLoop {
     std::int64_t Start = 0;
     std::int64_t Length = 0;
 };
+
+// The learner's sentence of an endless loop: "Since step 1,204 this run repeats itself every
+// 36 steps: it will never finish".
+std::string LoopNotice(const FoundLoop& loop);
+// The runner's shorter one for a board's row: "since step 1204 it repeats itself every 36
+// steps".
+std::string LoopMessage(std::int64_t start, std::int64_t length);
 
 // Watches a run that someone drives step by step (the window) for an endless loop, at a small
 // constant cost a step. It begins at the run's first step, and again whenever the board was

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "program/run_session.h"
 #include "runtime/text_lines.h"
 
 class QAction;
@@ -17,7 +18,7 @@ namespace robotsim {
 // as they are. It also holds the breakpoints of its lines, shown by a tint of their own, which
 // stay with their lines as the text is edited; they belong to the text in the box, and a new
 // text (a program loaded) has none.
-class ProgramMemo final : public QPlainTextEdit, public TextLines {
+class ProgramMemo final : public QPlainTextEdit, public TextLines, public Breakpoints {
     Q_OBJECT
   public:
     static inline const QColor kRunningLineColor{0xFF, 0xEE, 0x99};
@@ -42,7 +43,7 @@ class ProgramMemo final : public QPlainTextEdit, public TextLines {
     void PutCursorAtLine(int line);
     // Breakpoints, by line (0 for the first).
     void ToggleBreakpoint(int line);
-    bool HasBreakpoint(int line) const;
+    bool HasBreakpoint(int line) const override;
     QList<int> BreakpointLines() const;
     // The line of the text cursor.
     int CursorLine() const { return textCursor().blockNumber(); }

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "program/stepper.h"
-#include "world/reachable_cells.h"
-
 namespace robotsim {
 namespace {
 
@@ -77,30 +74,24 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
     });
 }
 
-void RunDetailsWindow::Refresh(const RunControl& run, const Board& board, const Notes& notes) {
-    const ProgramState& program = run.Program();
-    QString next = QStringLiteral("-");
-    if (run.Loaded() && run.State() != RunState::Halted) {
-        const std::int32_t slot = NextFilledSlot(program.Store, program.ProgramCounter);
-        if (slot != kHalted) {
-            next = Slot(slot) + QStringLiteral("  ") +
-                   QString::fromStdString(program.Store.Slot(slot));
-        }
-    }
-    const std::optional<Cell> robot = board.RobotCell();
-    const std::int32_t reachable =
-        robot ? CountReachableCells(board.Borders(), robot->Col, robot->Row) : 0;
+void RunDetailsWindow::Refresh(const RunDetails& run) {
+    const QString next = run.NextSlot ? Slot(*run.NextSlot) + QStringLiteral("  ") +
+                                            QString::fromStdString(run.NextInstruction)
+                                      : QStringLiteral("-");
+    const auto count = [](const std::optional<std::int32_t>& value) {
+        return value ? QString::number(*value) : QStringLiteral("-");
+    };
     const QString texts[kRowCount] = {
-        QString::fromLatin1(RunStateName(run.State())),
-        QString::number(run.StepsRun()),
+        QString::fromLatin1(RunStateName(run.State)),
+        QString::number(run.Steps),
         next,
-        QStringLiteral("%1 ms").arg(program.StepInterval),
-        Clock(run.ClockMs()),
-        QString::number(board.MarkedCellCount()),
-        robot ? QString::number(reachable) : QStringLiteral("-"),
-        robot ? QString::number(board.CellCount() - reachable) : QStringLiteral("-"),
-        QString::number(board.CellCount()),
-        notes.LastTest.isEmpty() ? QStringLiteral("-") : notes.LastTest,
+        QStringLiteral("%1 ms").arg(run.StepInterval),
+        Clock(run.ClockMs),
+        QString::number(run.Cleaned),
+        count(run.Reachable),
+        count(run.ShutOff),
+        QString::number(run.Cells),
+        run.LastTest ? QString::fromStdString(*run.LastTest) : QStringLiteral("-"),
     };
     for (int row = 0; row < kRowCount; ++row) {
         if (values_[row]->text() == texts[row])
@@ -111,19 +102,20 @@ void RunDetailsWindow::Refresh(const RunControl& run, const Board& board, const 
     }
     // The timeline follows the run without asking for a jump itself.
     refreshing_ = true;
-    const auto furthest = static_cast<int>(
-        std::min<std::int64_t>(run.History().Furthest(), std::numeric_limits<int>::max()));
+    const auto furthest =
+        static_cast<int>(std::min<std::int64_t>(run.Furthest, std::numeric_limits<int>::max()));
     const auto now =
-        static_cast<int>(std::min<std::int64_t>(run.StepsRun(), std::numeric_limits<int>::max()));
+        static_cast<int>(std::min<std::int64_t>(run.Steps, std::numeric_limits<int>::max()));
     timeline_->setRange(0, std::max(furthest, now));
     timeline_->setValue(now);
     stepField_->setRange(0, std::max(furthest, now));
     stepField_->setValue(now);
     refreshing_ = false;
-    if (loop_->text() != notes.LoopNotice) {
-        loop_->setText(notes.LoopNotice);
-        loop_->setAccessibleName(notes.LoopNotice);
-        loop_->setVisible(!notes.LoopNotice.isEmpty());
+    const QString loop = run.LoopNotice ? QString::fromStdString(*run.LoopNotice) : QString();
+    if (loop_->text() != loop) {
+        loop_->setText(loop);
+        loop_->setAccessibleName(loop);
+        loop_->setVisible(!loop.isEmpty());
         adjustSize();
     }
 }

@@ -6,8 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "program/run_control.h"
-#include "world/board.h"
+#include "program/run_session.h"
 
 namespace robotsim {
 
@@ -21,14 +20,8 @@ class RunDetailsWindow final : public QWidget {
   public:
     explicit RunDetailsWindow(QWidget* mainWindow);
 
-    // What the run details say beyond the run's figures: what the last test found, and once
-    // a run is found to repeat itself, that it will never finish.
-    struct Notes {
-        QString LastTest;
-        QString LoopNotice;
-    };
-    // Shows the run and the board as they are now.
-    void Refresh(const RunControl& run, const Board& board, const Notes& notes = {});
+    // Shows the run as its session tells it now.
+    void Refresh(const RunDetails& run);
     // The loop notice as shown; empty while there is none.
     QString LoopNotice() const { return loop_->text(); }
     // The timeline: a slider over the run's steps so far, and the step as a field to type.

@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "program/loop_watch.h"
 #include "program/program_state.h"
-#include "program/run_control.h"
+#include "program/run_session.h"
 #include "ui/run_details_window.h"
 #include "ui/tick_timer.h"
 #include "world/board.h"
@@ -21,10 +20,11 @@ class BoardView;
 class Dialogs;
 class ProgramMemo;
 
-// Presents a run in the window. It owns the run (RunControl), the run's timer and the frame
-// timer, and is the only part of the window that changes the step interval or switches the
-// run's timer. It keeps the marks of the program text in step with the run (the line that runs
-// next, the line that failed), says "Game Over!" in a box, and shows the run details window.
+// Presents a run in the window. It owns the run (a RunSession, which keeps every rule of a
+// run: breakpoints, the loop watch, the history, the running and failing lines), the run's
+// timer and the frame timer, and is the only part of the window that changes the step interval
+// or switches the run's timer. It marks the program text with the session's lines, says "Game
+// Over!" in a box, shows the run details window and tells a screen reader what changed.
 // The window calls it from its handlers and shows its errors; it repaints from the frame timer
 // at screen rate while a run goes, never once per step.
 class RunPresenter {
@@ -87,33 +87,22 @@ class RunPresenter {
     // No tick runs any more; the run details window closes.
     void Close();
 
-    const RunControl& Run() const { return run_; }
+    const RunControl& Run() const { return session_.Control(); }
     const Timer& RunTimer() const { return *runTimer_; }
-    RunState State() const { return run_.State(); }
+    RunState State() const { return session_.State(); }
     // Whether a run is going, during which the board is not edited.
-    bool Going() const { return run_.State() == RunState::Running; }
+    bool Going() const { return session_.State() == RunState::Running; }
 
   private:
     // Routes the core's modal messages to the window's boxes.
     class CoreMessages;
 
-    // Notes what a step means for the marked lines: the line of a failing step or of the "Go"
-    // that crashed.
-    void NoteStep(const StepResult* step);
-    // Runs a load of the text (by "Start" or "Step"), marking the line it cannot read.
-    void Load(const std::function<void()>& load);
-    // The line of the text that holds the instruction that runs next, while that is known.
-    std::optional<int> RunningLine() const;
-    // The slot that runs next (or, after a failed step, the slot that failed), if any.
-    std::optional<int> NextSlot() const;
+    // Runs a load of the text (by "Start" or "Step"); the cursor goes to a line it cannot
+    // read once the error is shown.
+    template <typename LoadCall>
+    auto Load(LoadCall load);
     // Tells a screen reader how the run stands, when that changed, and what runs next.
     void UpdateAccessibleTexts();
-    // Whether the instruction that runs next stands on a line with a breakpoint.
-    bool BreakpointNext() const;
-    // Runs one step by the given call, watching it for an endless loop.
-    const StepResult* WatchedStep(const std::function<const StepResult*()>& step);
-    // What the run details say beyond the figures: the last test, and an endless loop.
-    RunDetailsWindow::Notes DetailNotes() const;
 
     ProgramState& program_;
     Board& board_;
@@ -122,25 +111,14 @@ class RunPresenter {
     std::unique_ptr<CoreMessages> messages_;
     std::unique_ptr<TickTimer> runTimer_;
     std::unique_ptr<TickTimer> frameTimer_;
-    RunControl run_;
+    RunSession session_;
     bool closed_ = false;
-    // Whether the text's lines are still those loaded at the last "Start".
-    bool linesMatchRun_ = false;
-    std::optional<int> failingLine_;
     // The line to put the cursor on once an error box about it has closed.
     std::optional<int> cursorLineAfterError_;
     RunDetailsWindow* details_ = nullptr;
     RunState announcedState_ = RunState::Idle;
-    LoopWatch loops_;
-    // The step count at which the run last stopped before a breakpoint (or was paused by a
-    // step before the next instruction), so that going on runs that instruction.
-    std::optional<std::int64_t> stoppedAt_;
     std::function<void(const std::function<void()>&)> handle_;
     bool loopAnnounced_ = false;
 };
-
-// What the run details say of an endless loop: "Since step 1,204 this run repeats itself
-// every 36 steps: it will never finish".
-QString LoopNoticeText(const FoundLoop& loop);
 
 }  // namespace robotsim
