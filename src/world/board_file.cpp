@@ -6,6 +6,7 @@
 
 #include "runtime/atomic_file.h"
 #include "runtime/file_bytes.h"
+#include "runtime/numbered_lines.h"
 #include "runtime/text_lines.h"
 #include "runtime/utf8.h"
 #include "world/board_limits.h"
@@ -18,47 +19,6 @@ constexpr std::string_view kNoWall = "   ";
 constexpr std::string_view kCell = "   ";
 constexpr std::string_view kCleanedCell = " * ";
 
-struct TextLine {
-    int Number;  // 1 for the first
-    std::string_view Text;
-};
-
-// The text's lines by the one rule, numbered, with blanks at their ends dropped; a last line
-// that is empty is no line of the file.
-std::vector<TextLine> NumberedLines(std::string_view text) {
-    std::vector<std::string_view> split = SplitLines(text);
-    if (split.back().empty())
-        split.pop_back();
-    std::vector<TextLine> lines;
-    lines.reserve(split.size());
-    int number = 1;
-    for (std::string_view line : split) {
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        lines.push_back(TextLine{number++, line});
-    }
-    return lines;
-}
-
-bool Ignored(const TextLine& line) {
-    return line.Text.empty() || line.Text.front() == '#';
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
-            ++i;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
-
 std::optional<std::int32_t> Number(std::string_view word) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -67,17 +27,10 @@ std::optional<std::int32_t> Number(std::string_view word) {
     return value;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string out = "'";
-    out += text;
-    out += "'";
-    return out;
-}
-
 // Reads the lines in order, skipping comments and blank lines where they are allowed.
 class Reader {
   public:
-    explicit Reader(std::vector<TextLine> lines) : lines_(std::move(lines)) {}
+    explicit Reader(std::vector<NumberedLine> lines) : lines_(std::move(lines)) {}
 
     BoardDescription Read() {
         ReadHeader();
@@ -93,8 +46,8 @@ class Reader {
         throw BoardFileError(line, column, reason);
     }
     // The next line that is not a comment or blank, or a failure naming what was expected.
-    const TextLine& NextLine(const char* expected) {
-        while (next_ < lines_.size() && Ignored(lines_[next_]))
+    const NumberedLine& NextLine(const char* expected) {
+        while (next_ < lines_.size() && IsBlankOrComment(lines_[next_]))
             ++next_;
         if (next_ >= lines_.size()) {
             const int line = lines_.empty() ? 1 : lines_.back().Number + 1;
@@ -102,7 +55,7 @@ class Reader {
         }
         return lines_[next_++];
     }
-    void CheckPrintable(const TextLine& line) const {
+    void CheckPrintable(const NumberedLine& line) const {
         for (std::size_t i = 0; i < line.Text.size(); ++i) {
             const auto c = static_cast<unsigned char>(line.Text[i]);
             if (c < 0x20 || c > 0x7E)
@@ -127,13 +80,14 @@ class Reader {
     }
 
     void ReadSize() {
-        const TextLine& line = NextLine("the board's size");
+        const NumberedLine& line = NextLine("the board's size");
         CheckPrintable(line);
         const auto words = Words(line.Text);
-        if (words.size() != 3 || words[0] != "size" || !Number(words[1]) || !Number(words[2]))
+        if (words.size() != 3 || words[0].Text != "size" || !Number(words[1].Text) ||
+            !Number(words[2].Text))
             Fail(line.Number, 0, "the size is written 'size COLUMNS ROWS', as in 'size 15 9'");
-        board_.Cols = *Number(words[1]);
-        board_.Rows = *Number(words[2]);
+        board_.Cols = *Number(words[1].Text);
+        board_.Rows = *Number(words[2].Text);
         for (const auto& [n, what] :
              {std::pair{board_.Cols, "columns"}, std::pair{board_.Rows, "rows"}}) {
             if (!IsBoardSide(n)) {
@@ -144,18 +98,19 @@ class Reader {
     }
 
     void ReadRobot() {
-        const TextLine& line = NextLine("the robot's place");
+        const NumberedLine& line = NextLine("the robot's place");
         CheckPrintable(line);
         const auto words = Words(line.Text);
-        if (words.size() == 2 && words[0] == "robot" && words[1] == "none")
+        if (words.size() == 2 && words[0].Text == "robot" && words[1].Text == "none")
             return;
-        if (words.size() != 4 || words[0] != "robot" || !Number(words[1]) || !Number(words[2])) {
+        if (words.size() != 4 || words[0].Text != "robot" || !Number(words[1].Text) ||
+            !Number(words[2].Text)) {
             Fail(line.Number, 0,
                  "the robot is written 'robot COLUMN ROW HEADING', as in 'robot 3 4 east', or "
                  "'robot none'");
         }
-        const std::int32_t col = *Number(words[1]);
-        const std::int32_t row = *Number(words[2]);
+        const std::int32_t col = *Number(words[1].Text);
+        const std::int32_t row = *Number(words[2].Text);
         if (col < 0 || col >= board_.Cols) {
             Fail(line.Number, 0,
                  "the robot's column " + std::to_string(col) + " is outside the board; use 0 to " +
@@ -167,14 +122,14 @@ class Reader {
                      std::to_string(board_.Rows - 1));
         }
         for (const Heading heading : Heading::All()) {
-            if (words[3] == heading.Name()) {
+            if (words[3].Text == heading.Name()) {
                 board_.Robot = Cell{col, row};
                 board_.RobotHeading = heading;
                 return;
             }
         }
         Fail(line.Number, 0,
-             Quoted(words[3]) + " is not a heading; use north, east, south or west");
+             Quoted(words[3].Text) + " is not a heading; use north, east, south or west");
     }
 
     void ReadDrawing() {
@@ -185,7 +140,7 @@ class Reader {
         const std::size_t width = 4 * static_cast<std::size_t>(cols) + 1;
         const int height = 2 * rows + 1;
         for (int k = 0; k < height; ++k) {
-            const TextLine& line = k == 0 ? NextLine("the drawing of the board") : Next();
+            const NumberedLine& line = k == 0 ? NextLine("the drawing of the board") : Next();
             if (line.Number == 0) {
                 Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0,
                      "the drawing ends too soon: a board of " + std::to_string(rows) +
@@ -211,13 +166,13 @@ class Reader {
 
     // A line of the drawing after the first: the very next line, comments included, or a line
     // numbered 0 at the end of the file.
-    const TextLine& Next() {
-        static const TextLine kEnd{0, {}};
+    const NumberedLine& Next() {
+        static const NumberedLine kEnd{0, {}};
         return next_ < lines_.size() ? lines_[next_++] : kEnd;
     }
 
     // The horizontal grid line above row r (r = Rows: the bottom of the frame).
-    void ReadBoundary(const TextLine& line, std::int32_t r) {
+    void ReadBoundary(const NumberedLine& line, std::int32_t r) {
         const bool frame = r == 0 || r == board_.Rows;
         for (std::int32_t c = 0; c <= board_.Cols; ++c) {
             const std::size_t at = 4 * static_cast<std::size_t>(c);
@@ -242,7 +197,7 @@ class Reader {
     }
 
     // The cells of row r, with the vertical grid lines between them.
-    void ReadCells(const TextLine& line, std::int32_t r) {
+    void ReadCells(const NumberedLine& line, std::int32_t r) {
         for (std::int32_t c = 0; c <= board_.Cols; ++c) {
             const std::size_t at = 4 * static_cast<std::size_t>(c);
             const bool frame = c == 0 || c == board_.Cols;
@@ -271,12 +226,12 @@ class Reader {
 
     void ReadEnd() {
         for (; next_ < lines_.size(); ++next_) {
-            if (!Ignored(lines_[next_]))
+            if (!IsBlankOrComment(lines_[next_]))
                 Fail(lines_[next_].Number, 1, "stray text after the drawing");
         }
     }
 
-    std::vector<TextLine> lines_;
+    std::vector<NumberedLine> lines_;
     std::size_t next_ = 0;
     BoardDescription board_;
 };

@@ -10,6 +10,7 @@
 
 #include "runtime/atomic_file.h"
 #include "runtime/file_bytes.h"
+#include "runtime/numbered_lines.h"
 #include "runtime/text_lines.h"
 #include "runtime/utf8.h"
 #include "world/board_file.h"
@@ -17,35 +18,6 @@
 
 namespace robotsim {
 namespace {
-
-struct TextLine {
-    int Number;  // 1 for the first
-    std::string_view Text;
-};
-
-struct Word {
-    std::string_view Text;
-    int Column;  // 1 for the first
-};
-
-std::vector<Word> Words(std::string_view text) {
-    std::vector<Word> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
-            ++i;
-        if (i > start)
-            words.push_back(Word{text.substr(start, i - start), static_cast<int>(start) + 1});
-    }
-    return words;
-}
-
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
 
 // The rest of a line after its first word and the blank after it.
 std::string_view Rest(std::string_view text, std::string_view key) {
@@ -58,22 +30,14 @@ std::string_view Rest(std::string_view text, std::string_view key) {
 class Reader {
   public:
     Reader(std::string_view text, const BoardFileLoader& loadBoard) : loadBoard_(loadBoard) {
-        std::vector<std::string_view> split = SplitLines(text);
-        if (split.back().empty())
-            split.pop_back();
-        int number = 1;
-        for (std::string_view line : split) {
-            while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
-                line.remove_suffix(1);
-            lines_.push_back(TextLine{number++, line});
-        }
+        lines_ = NumberedLines(text);
     }
 
     Challenge Read() {
         ReadHeader();
         while (next_ < lines_.size()) {
-            const TextLine& line = lines_[next_++];
-            if (line.Text.empty() || line.Text.front() == '#')
+            const NumberedLine& line = lines_[next_++];
+            if (IsBlankOrComment(line))
                 continue;
             CheckPrintable(line);
             ReadSetting(line);
@@ -102,7 +66,7 @@ class Reader {
         throw ChallengeFileError(line, column, reason);
     }
 
-    void CheckPrintable(const TextLine& line) const {
+    void CheckPrintable(const NumberedLine& line) const {
         for (std::size_t i = 0; i < line.Text.size(); ++i) {
             const auto c = static_cast<unsigned char>(line.Text[i]);
             if (c < 0x20 || c == 0x7F)
@@ -152,7 +116,8 @@ class Reader {
     }
 
     template <typename Int>
-    Int Number(const TextLine& line, const Word& word, Int low, Int high, const char* what) const {
+    Int Number(const NumberedLine& line, const Word& word, Int low, Int high,
+               const char* what) const {
         Int value{};
         const char* end = word.Text.data() + word.Text.size();
         const auto [stop, error] = std::from_chars(word.Text.data(), end, value);
@@ -164,7 +129,7 @@ class Reader {
         return value;
     }
 
-    void Once(int& seen, const TextLine& line, std::string_view key) const {
+    void Once(int& seen, const NumberedLine& line, std::string_view key) const {
         if (seen != 0) {
             Fail(line.Number, 1,
                  Quoted(key) + " is given twice; the first is on line " + std::to_string(seen));
@@ -172,13 +137,13 @@ class Reader {
         seen = line.Number;
     }
 
-    void WordCount(const TextLine& line, const std::vector<Word>& words, std::size_t count,
+    void WordCount(const NumberedLine& line, const std::vector<Word>& words, std::size_t count,
                    const char* usage) const {
         if (words.size() != count)
             Fail(line.Number, 0, std::string("written ") + usage);
     }
 
-    void ReadSetting(const TextLine& line) {
+    void ReadSetting(const NumberedLine& line) {
         const std::vector<Word> words = Words(line.Text);
         const std::string_view key = words.front().Text;
         if (words.front().Column != 1)
@@ -217,7 +182,7 @@ class Reader {
         }
     }
 
-    void ReadGoal(const TextLine& line, const std::vector<Word>& words) {
+    void ReadGoal(const NumberedLine& line, const std::vector<Word>& words) {
         ++goalLines_;
         if (words.size() < 2) {
             Fail(line.Number, 0,
@@ -282,7 +247,7 @@ class Reader {
         }
     }
 
-    void AddBoards(const TextLine& line, ChallengeBoards boards, std::int64_t count) {
+    void AddBoards(const NumberedLine& line, ChallengeBoards boards, std::int64_t count) {
         boardCount_ += count;
         if (boardCount_ > kMaxChallengeBoards) {
             Fail(line.Number, 0,
@@ -293,7 +258,7 @@ class Reader {
         boardLines_.push_back(line.Number);
     }
 
-    void ReadNamedBoard(const TextLine& line, const Word& first) {
+    void ReadNamedBoard(const NumberedLine& line, const Word& first) {
         const std::string name(line.Text.substr(static_cast<std::size_t>(first.Column) - 1));
         if (!IsChallengeBoardName(name)) {
             Fail(line.Number, first.Column,
@@ -314,7 +279,7 @@ class Reader {
 
     // The lines after "board" up to "end", read by the board file's own reader as though
     // they followed its first line, so its faults name the challenge's lines.
-    void ReadDrawnBoard(const TextLine& line) {
+    void ReadDrawnBoard(const NumberedLine& line) {
         std::string text(kBoardFileHeader);
         text += '\n';
         while (true) {
@@ -322,7 +287,7 @@ class Reader {
                 Fail(line.Number, 0,
                      "the board drawn from here has no line 'end' after its drawing");
             }
-            const TextLine& drawn = lines_[next_++];
+            const NumberedLine& drawn = lines_[next_++];
             if (drawn.Text == "end")
                 break;
             text += drawn.Text;
@@ -335,7 +300,7 @@ class Reader {
         }
     }
 
-    void ReadGenerated(const TextLine& line, const std::vector<Word>& words) {
+    void ReadGenerated(const NumberedLine& line, const std::vector<Word>& words) {
         if (words.size() != 8 || words[4].Text != "seeds" || words[6].Text != "to") {
             Fail(line.Number, 0,
                  "generated boards are written 'generate COLUMNS ROWS BORDERS seeds FIRST to "
@@ -357,7 +322,7 @@ class Reader {
     }
 
     const BoardFileLoader& loadBoard_;
-    std::vector<TextLine> lines_;
+    std::vector<NumberedLine> lines_;
     std::size_t next_ = 0;
     Challenge challenge_;
     int titleLine_ = 0;

@@ -1,0 +1,45 @@
+#include "runtime/numbered_lines.h"
+
+#include "runtime/text_lines.h"
+
+namespace robotsim {
+
+std::vector<NumberedLine> NumberedLines(std::string_view text) {
+    std::vector<std::string_view> split = SplitLines(text);
+    if (split.back().empty())
+        split.pop_back();
+    std::vector<NumberedLine> lines;
+    lines.reserve(split.size());
+    int number = 1;
+    for (std::string_view line : split) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        lines.push_back(NumberedLine{number++, line});
+    }
+    return lines;
+}
+
+bool IsBlankOrComment(const NumberedLine& line) {
+    return line.Text.empty() || line.Text.front() == '#';
+}
+
+std::vector<Word> Words(std::string_view text) {
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ')
+            ++i;
+        if (i > start)
+            words.push_back(Word{text.substr(start, i - start), static_cast<int>(start) + 1});
+    }
+    return words;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+}  // namespace robotsim

@@ -1,0 +1,50 @@
+// The lines and words of the project's own text files, with the numbers and columns their
+// faults are reported at.
+#include "runtime/numbered_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace robotsim {
+namespace {
+
+TEST(NumberedLinesTest, LinesAreNumberedByAnyLineEndWithTheirEndBlanksDropped) {
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a\n", {"a"}},
+        {"a \t\r\n\n  b  \rc", {"a", "", "  b", "c"}},
+        {"# note\n\n", {"# note", ""}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<NumberedLine> lines = NumberedLines(c.Text);
+        ASSERT_EQ(lines.size(), c.Lines.size()) << c.Text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].Number, static_cast<int>(i) + 1);
+            EXPECT_EQ(lines[i].Text, c.Lines[i]);
+        }
+    }
+    EXPECT_TRUE(IsBlankOrComment(NumberedLines("# a comment").front()));
+    EXPECT_TRUE(IsBlankOrComment(NumberedLines("   ").front()));
+    EXPECT_FALSE(IsBlankOrComment(NumberedLines(" # not first").front()));
+}
+
+TEST(NumberedLinesTest, WordsKeepTheirColumns) {
+    const std::vector<Word> words = Words("  goal  ends-at 3 4");
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[0].Text, "goal");
+    EXPECT_EQ(words[0].Column, 3);
+    EXPECT_EQ(words[1].Text, "ends-at");
+    EXPECT_EQ(words[1].Column, 9);
+    EXPECT_EQ(words[3].Column, 19);
+    EXPECT_TRUE(Words("").empty());
+    EXPECT_EQ(Quoted("-x-"), "'-x-'");
+}
+
+}  // namespace
+}  // namespace robotsim
