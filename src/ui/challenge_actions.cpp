@@ -9,7 +9,9 @@
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
+#include "ui/board_editor.h"
 #include "ui/challenge_window.h"
+#include "ui/program_memo.h"
 #include "world/challenge_file.h"
 
 namespace robotsim {
@@ -48,6 +50,17 @@ ChallengeActions::ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFacto
     progressTimer_->SetInterval(kProgressInterval);
     progressTimer_->SetOnTick([this] { FollowCheck(); });
 }
+
+ChallengeActions::ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
+                                   WorkRunnerFactory work, ProgramMemo& memo, BoardEditor& editor,
+                                   std::function<void(const std::function<void()>&)> handle)
+    : ChallengeActions(
+          window, dialogs, timers,
+          work ? std::move(work) : [] { return std::make_unique<ThreadWorkRunner>(); },
+          WindowHooks{
+              std::move(handle), [&memo] { return memo.toPlainText(); },
+              [&memo](const QString& text) { memo.setPlainText(text); },
+              [&editor](const BoardDescription& board) { editor.OpenDescribedBoard(board); }}) {}
 
 ChallengeActions::~ChallengeActions() {
     EndCheck();

@@ -14,7 +14,9 @@
 
 namespace robotsim {
 
+class BoardEditor;
 class ChallengeWindow;
+class ProgramMemo;
 
 // Makes the work runner a check runs on: a thread of its own in the program.
 using WorkRunnerFactory = std::function<std::unique_ptr<WorkRunner>()>;
@@ -38,6 +40,11 @@ class ChallengeActions {
 
     ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
                      WorkRunnerFactory work, WindowHooks hooks);
+    // The same for the main window's text box and board editor; work may be null for a
+    // thread of its own.
+    ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
+                     WorkRunnerFactory work, ProgramMemo& memo, BoardEditor& editor,
+                     std::function<void(const std::function<void()>&)> handle);
     // Cancels a check under way and waits for its thread; the challenge's window goes too.
     ~ChallengeActions();
     ChallengeActions(const ChallengeActions&) = delete;

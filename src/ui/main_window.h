@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QAction>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -12,12 +9,10 @@
 #include "program/program_state.h"
 #include "program/run_control.h"
 #include "runtime/random_source.h"
-#include "ui/board_view.h"
 #include "ui/challenge_actions.h"
 #include "ui/dialogs.h"
-#include "ui/program_memo.h"
-#include "ui/spin_edit.h"
 #include "ui/tick_timer.h"
+#include "ui/window_controls.h"
 #include "world/board.h"
 
 namespace robotsim {
@@ -34,11 +29,9 @@ class RunPresenter;
 // four parts: the run presenter (the run, its timers, the marked lines, the run details), the
 // board editor (generating, opening, clicking and undoing boards), the file actions (the
 // shipped programs, loading and saving) and the challenge actions (a challenge's window and
-// its check). Every handler runs through one place that shows its
-// error, if any, and the window carries on.
-//
-// The controls keep the names of the window's design (btnStart, memProg, Label1, ...): the
-// tests, the end-to-end script and the design find them by those object names.
+// its check). Every handler runs through one place that shows its error, if any, and the
+// window carries on. The controls themselves are made in window_controls, the menu's items
+// are listed in menu_items and the places in window_layout.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -73,7 +66,6 @@ class MainWindow final : public QWidget {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    void CreateControls();
     void CreateMenuItems();
     void ConnectHandlers();
     void LayOutAnchoredControls();
@@ -94,8 +86,8 @@ class MainWindow final : public QWidget {
     void FormCreate();
     void FormClose();
     void ShowHelpNotice();
-    // Opens the context menu of the control with the focus, as a right click on it would.
-    void OpenMenuAtFocus();
+    // A context-menu item by its object name.
+    QAction* Item(const char* name) const;
     void ShowReference();
 
     Dialogs& dialogs_;
@@ -107,43 +99,12 @@ class MainWindow final : public QWidget {
     bool closed_ = false;
     InstructionReferenceWindow* reference_ = nullptr;
 
-    // The controls, in the order the window declares them.
-    BoardView* imgMain = nullptr;
-    QPushButton* btnStart = nullptr;
-    ProgramMemo* memProg = nullptr;
-    QPushButton* btnReset = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* btnIncSpeed = nullptr;
-    QPushButton* btnDecSpeed = nullptr;
-    QMenu* pumMain = nullptr;
-    QAction* mitF1 = nullptr;
+    WindowControls controls_;
+    // The menu's items that the window reads again; the others it finds by name.
     QAction* mitPause = nullptr;
-    QAction* mitStep = nullptr;
-    QAction* mitRunDetails = nullptr;
-    QAction* mitBreakpoint = nullptr;
-    QAction* mitStepBack = nullptr;
-    QAction* mitReference = nullptr;
     QAction* mitUndo = nullptr;
     QAction* mitRedo = nullptr;
-    QAction* mitOpenBoard = nullptr;
-    QAction* mitSaveBoard = nullptr;
-    QAction* mitSaveProgram = nullptr;
-    QAction* mitSavePicture = nullptr;
-    QAction* mitSaveAnimation = nullptr;
     QAction* mitShowShutOff = nullptr;
-    QAction* mitOpenChallenge = nullptr;
-    QAction* mitCheckProgram = nullptr;
-    QPushButton* btnProg1 = nullptr;
-    QPushButton* btnProg2 = nullptr;
-    QPushButton* btnProg3 = nullptr;
-    QPushButton* btnLoad = nullptr;
-    QLabel* Label2 = nullptr;
-    SpinEdit* spinCols = nullptr;
-    QLabel* Label3 = nullptr;
-    SpinEdit* spinRows = nullptr;
-    QLabel* Label4 = nullptr;
-    SpinEdit* spinBorders = nullptr;
-    QPushButton* btnGenerate = nullptr;
 
     // The parts, made once the controls they work on exist.
     std::unique_ptr<RunPresenter> presenter_;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <memory>
 
 class QAction;
-class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -16,6 +16,22 @@ namespace robotsim {
 // end-to-end script find it) and its keys, which work wherever the focus is in the window.
 QAction* MenuItem(QWidget* window, const char* name, const QString& caption,
                   const QList<QKeySequence>& keys = {});
+
+// One entry of the window's context menu, from the top; an entry without a name is a
+// separator.
+struct WindowMenuEntry {
+    const char* Name;
+    QString Caption;
+    QList<QKeySequence> Keys;
+};
+const QList<WindowMenuEntry>& WindowMenuEntries();
+
+// The notice F1 shows.
+QString HelpNoticeText();
+
+// Opens the context menu of the window's control with the focus, as a right click on it
+// would: for the keys that open a menu from the keyboard.
+void OpenMenuAtFocus(QWidget& window);
 
 // Shows an editing box's own context menu with the window's items after its own, as the text
 // box and the size boxes do.

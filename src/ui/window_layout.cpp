@@ -4,6 +4,15 @@
 #include <array>
 
 namespace robotsim {
+
+QFont WindowFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
 namespace {
 
 // What the window adds around the picture: the program text and the controls.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <span>
 
 namespace robotsim {
@@ -10,6 +12,10 @@ namespace robotsim {
 // which the window follows the board's size.
 inline constexpr int kLaidOutClientWidth = 514;
 inline constexpr int kLaidOutClientHeight = 300;
+// A common sans-serif with the narrow metrics the layout was made for, given in pixels because
+// the whole layout is laid out in pixels.
+QFont WindowFont(int pixelSize);
+
 // The smallest outer size the window takes, frame and title bar included.
 inline constexpr int kMinOuterWidth = 522;
 inline constexpr int kMinOuterHeight = 330;
