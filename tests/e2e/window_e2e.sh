@@ -150,22 +150,29 @@ robot 1 2 east
 |                       |
 +---+---+---+---+---+---+
 BOARD
-xdotool mousemove --window "$win" 200 100 key ctrl+shift+o
-dialog="$(find_window "Open board" 10)" || exit 1
-xdotool mousemove --window "$dialog" 60 60
-sleep 0.5
-xdotool type --delay 5 "$work/room.board"
-xdotool key Return
-closed=""
-for _ in $(seq 100); do
-    if ! xdotool search --onlyvisible --name '^Open board$' >/dev/null 2>&1; then
-        closed=yes
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$closed" ] || fail "the open dialog did not take the typed file name within 10 s"
-sleep 0.5
+# Opens a board file by "Open board…", typing its name into the dialog.
+open_board() {
+    xdotool mousemove --window "$win" 200 100 key ctrl+shift+o
+    local dialog
+    dialog="$(find_window "Open board" 10)" || exit 1
+    xdotool mousemove --window "$dialog" 60 60
+    sleep 0.5
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    local closed=""
+    for _ in $(seq 100); do
+        if ! xdotool search --onlyvisible --name '^Open board$' >/dev/null 2>&1; then
+            closed=yes
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$closed" ] || fail "the open dialog did not take the typed file name within 10 s"
+    sleep 0.5
+}
+open_board "$work/room.board"
+# The window fits the smaller board: the controls anchored right move with its width.
+width="$(xwininfo -id "$win" | awk '/Width:/ {print $2}')"
 printf '' >"$work/empty.txt"
 "$robotsim_run" "$work/empty.txt" --board "$work/room.board" --png "$work/runner.png" >/dev/null ||
     fail "robotsim-run could not draw the board file"
@@ -214,6 +221,36 @@ for _ in $(seq 20); do
 done
 echo "two steps changed $moved pixels; after two steps back, $differ pixels differ from before them"
 [ "$differ" = 0 ] || fail "Step back twice did not give the board of two steps before ($differ pixels differ)"
+
+# The picture as the run drew it: turning beside the wall, the robot's line leaves traces on
+# it that later repaints keep. Seven steps from no run, then two more and two back, are each
+# the picture robotsim-run draws after seven steps, traces included.
+click $((width - 84 - 75 + 37)) $((272 + 12))           # "Reset": no run
+open_board "$work/room.board"
+printf '00Left\n01Left\n02Left\n03Left\n04Clean\n05Left\n06Left\n07Clean\n08Left\n09Left\n10Can(00,00)\n' \
+    >"$work/folder/prog2.txt"
+click $((width - 105 + 22)) $((240 + 12))               # "Prog 2"
+"$robotsim_run" "$work/folder/prog2.txt" --board "$work/room.board" --max-steps 7 \
+    --png "$work/runner-7.png" >/dev/null || fail "robotsim-run could not draw step 7"
+# Polls until the board shows the picture of the file, or 5 s have passed.
+board_is() {
+    differ=""
+    for _ in $(seq 20); do
+        sleep 0.25
+        board_shot "$work/window-now.png"
+        differ="$(compare -metric AE "$1" "$work/window-now.png" null: 2>&1 || true)"
+        [ "$differ" = 0 ] && return 0
+    done
+    return 1
+}
+sleep 0.5
+xdotool key --delay 150 F10 F10 F10 F10 F10 F10 F10
+board_is "$work/runner-7.png" ||
+    fail "seven steps differ from robotsim-run's picture of step 7 in $differ pixels"
+xdotool key --delay 150 F10 F10 shift+F8 shift+F8
+board_is "$work/runner-7.png" ||
+    fail "two steps on and two back differ from the picture of step 7 in $differ pixels"
+echo "seven steps, and two on and two back, are robotsim-run's picture of step 7, traces included"
 
 "$send_wm_delete" "$win"
 app="$x_session_app"
