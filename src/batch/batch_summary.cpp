@@ -10,11 +10,11 @@ void SummaryBuilder::Add(const BoardResult& result) {
         stepsToClean_.Add(*result.StepsToClean);
         msToClean_.Add(*result.MsToClean);
     }
-    if (result.Outcome == RunOutcome::Crashed)
+    if (result.Outcome == RunEnd::Crashed)
         ++counts_.Crashes;
-    if (result.Outcome == RunOutcome::Error)
+    if (result.Outcome == RunEnd::Error)
         ++counts_.Errors;
-    if (result.Outcome == RunOutcome::Interrupted)
+    if (result.Outcome == RunEnd::Interrupted)
         ++counts_.Interrupted;
 }
 

@@ -12,26 +12,6 @@
 #include "world/reachable_cells.h"
 
 namespace robotsim {
-const char* OutcomeName(RunOutcome outcome) {
-    switch (outcome) {
-        case RunOutcome::Halted:
-            return "halted";
-        case RunOutcome::Crashed:
-            return "crashed";
-        case RunOutcome::Error:
-            return "error";
-        case RunOutcome::StepLimit:
-            return "step limit";
-        case RunOutcome::Clean:
-            return "clean";
-        case RunOutcome::Interrupted:
-            return "interrupted";
-        case RunOutcome::EndlessLoop:
-            return "endless loop";
-    }
-    return "?";
-}
-
 namespace {
 
 // The board a run starts on, made from the seed as the window makes it.
@@ -95,11 +75,11 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
     constexpr std::int64_t kProgressEvery = 1 << 16;
     while (true) {
         if (run.StepsRun() >= settings.MaxSteps) {
-            result.Outcome = RunOutcome::StepLimit;
+            result.Outcome = RunEnd::StepLimit;
             break;
         }
         if (watch.Stop && watch.Stop->Requested()) {
-            result.Outcome = RunOutcome::Interrupted;
+            result.Outcome = RunEnd::Interrupted;
             break;
         }
         const StepResult& step = *run.Tick();
@@ -116,12 +96,12 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
         if (pictures)
             settings.OnPicture(board.Picture(), result.Steps, *step.Period);
         if (step.Failed()) {
-            result.Outcome = RunOutcome::Error;
+            result.Outcome = RunEnd::Error;
             result.Message = step.ErrorMessage();
             break;
         }
         if (step.End == StepEnd::Crashed) {
-            result.Outcome = RunOutcome::Crashed;
+            result.Outcome = RunEnd::Crashed;
             break;
         }
         if (!result.StepsToClean && board.MarkedCellCount() == result.Reachable) {
@@ -129,17 +109,17 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
             result.MsToClean = result.SimulatedMs;
         }
         if (step.End == StepEnd::Halted) {
-            result.Outcome = RunOutcome::Halted;
+            result.Outcome = RunEnd::Halted;
             break;
         }
         if (settings.UntilClean && result.StepsToClean) {
-            result.Outcome = RunOutcome::Clean;
+            result.Outcome = RunEnd::Clean;
             break;
         }
         if (const std::optional<std::int64_t> length = loops.Observe(board, state.ProgramCounter)) {
             if (const std::optional<std::int64_t> start =
                     ReplayForLoopStart(program, settings, seed, *length, result.Steps)) {
-                result.Outcome = RunOutcome::EndlessLoop;
+                result.Outcome = RunEnd::EndlessLoop;
                 result.LoopStart = *start;
                 result.LoopLength = *length;
                 result.Message = LoopMessage(*start, *length);

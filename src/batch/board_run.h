@@ -9,16 +9,12 @@
 #include "batch/batch_stop.h"
 #include "program/loop_watch.h"
 #include "program/program_store.h"
+#include "program/run_end.h"
 #include "raster/canvas.h"
 #include "world/board_description.h"
 #include "world/board_limits.h"
 
 namespace robotsim {
-
-// How a run on one board ended.
-enum class RunOutcome { Halted, Crashed, Error, StepLimit, Clean, Interrupted, EndlessLoop };
-
-const char* OutcomeName(RunOutcome outcome);
 
 // One executed step: the tick's number (from 1), the slot it ran, that slot's text, where the
 // robot stands and faces afterwards, the counter for the next tick and the period until it,
@@ -64,7 +60,7 @@ struct RunWatch {
 
 struct BoardResult {
     std::uint32_t Seed = 0;
-    RunOutcome Outcome = RunOutcome::Halted;
+    RunEnd Outcome = RunEnd::Halted;
     std::string Message;  // the error of a failed step
     std::int64_t Steps = 0;
     std::int64_t SimulatedMs = 0;

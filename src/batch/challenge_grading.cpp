@@ -72,14 +72,15 @@ const char* FailReasonName(FailReason reason) {
     switch (reason) {
         case FailReason::None:
             return "";
+        // A run that ended badly fails for that end, by its name.
         case FailReason::Crashed:
-            return "crashed";
+            return RunEndName(RunEnd::Crashed);
         case FailReason::Error:
-            return "error";
+            return RunEndName(RunEnd::Error);
         case FailReason::StepLimit:
-            return "step limit";
+            return RunEndName(RunEnd::StepLimit);
         case FailReason::EndlessLoop:
-            return "endless loop";
+            return RunEndName(RunEnd::EndlessLoop);
         case FailReason::TooManySteps:
             return "too many steps";
         case FailReason::NotClean:
@@ -119,17 +120,17 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
         return BoardGrade{reason, std::move(why)};
     };
     switch (result.Outcome) {
-        case RunOutcome::Crashed:
+        case RunEnd::Crashed:
             return fail(FailReason::Crashed, "crashed at step " + std::to_string(result.Steps));
-        case RunOutcome::Error:
+        case RunEnd::Error:
             return fail(FailReason::Error,
                         "an error at step " + std::to_string(result.Steps) + ": " + result.Message);
-        case RunOutcome::Interrupted:
+        case RunEnd::Interrupted:
             return fail(FailReason::Cancelled, "cancelled");
         default:
             break;
     }
-    if (result.Outcome == RunOutcome::EndlessLoop) {
+    if (result.Outcome == RunEnd::EndlessLoop) {
         // Only a challenge that asks for nothing but no crash is met by a run that goes on
         // for ever.
         if (!goal.NeedsHalt() && !goal.Clean && !goal.MaxSteps)
@@ -143,7 +144,7 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
                     left > 0 ? "an endless loop with " + cells + ": " + result.Message
                              : "an endless loop, so it never halts: " + result.Message);
     }
-    const bool halted = result.Outcome == RunOutcome::Halted;
+    const bool halted = result.Outcome == RunEnd::Halted;
     if (goal.NeedsHalt() && !halted) {
         return fail(FailReason::StepLimit, "still running at the step limit of " +
                                                Steps(challenge.StepLimit) + "; it must halt");

@@ -30,7 +30,8 @@ std::vector<ChallengeRun> ChallengeRuns(const Challenge& challenge);
 // The board a run starts on, as the runner makes it.
 BoardDescription ChallengeBoardAt(const ChallengeRun& run);
 
-// Why a board failed its challenge.
+// Why a board failed its challenge: for a run that ended badly, that end (Crashed, Error,
+// StepLimit, EndlessLoop, named as the RunEnd they stand for), or which goal it missed.
 enum class FailReason {
     None,
     Crashed,

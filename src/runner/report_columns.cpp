@@ -43,7 +43,7 @@ const Column<TraceRow> kTrace[] = {
 using B = BoardResult;
 const Column<BoardResult> kBoard[] = {
     {"seed", "seed", 10, 0, [](const B& r) { return Whole(r.Seed); }},
-    {"outcome", "outcome", -10, 2, [](const B& r) { return Text(OutcomeName(r.Outcome)); }},
+    {"outcome", "outcome", -10, 2, [](const B& r) { return Text(RunEndName(r.Outcome)); }},
     {"steps", "steps", 10, 0, [](const B& r) { return Whole(r.Steps); }},
     {"simulated_ms", "sim ms", 12, 0, [](const B& r) { return Whole(r.SimulatedMs); }},
     {"marked", "marked", 8, 0, [](const B& r) { return Whole(r.Marked); }},

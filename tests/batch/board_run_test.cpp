@@ -71,7 +71,7 @@ TEST(RunOnBoardTest, FollowsAKnownProgramStepByStep) {
     expect(2, 2, "Clean", heading, 3, 1);
     expect(3, 3, "", heading, 4, 1);  // the empty slot is skipped in one tick, keeping 1 ms
     expect(4, 4, "Can(-1,-1)", heading, -1, 1);
-    EXPECT_EQ(result.Outcome, RunOutcome::Halted);
+    EXPECT_EQ(result.Outcome, RunEnd::Halted);
     EXPECT_EQ(result.Steps, 5);
     EXPECT_EQ(result.SimulatedMs, 50 + 50 + 50 + 1 + 1);
     EXPECT_EQ(result.Marked, 1);
@@ -110,11 +110,11 @@ struct EndCase {
     const char* program;
     std::int64_t maxSteps;
     bool untilClean;
-    RunOutcome outcome;
+    RunEnd outcome;
 };
 
 std::ostream& operator<<(std::ostream& out, const EndCase& c) {
-    return out << OutcomeName(c.outcome);
+    return out << RunEndName(c.outcome);
 }
 
 class EndConditionTest : public ::testing::TestWithParam<EndCase> {};
@@ -129,9 +129,9 @@ TEST_P(EndConditionTest, EndsTheRun) {
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         const BoardResult r = RunOnBoard(Program(GetParam().program), settings, seed);
         EXPECT_EQ(r.Outcome, GetParam().outcome) << "seed " << seed;
-        EXPECT_TRUE(r.Outcome != RunOutcome::StepLimit || r.Steps == GetParam().maxSteps);
-        EXPECT_TRUE(r.Outcome != RunOutcome::Clean || r.Marked == r.Reachable);
-        if (r.Outcome == RunOutcome::Error) {
+        EXPECT_TRUE(r.Outcome != RunEnd::StepLimit || r.Steps == GetParam().maxSteps);
+        EXPECT_TRUE(r.Outcome != RunEnd::Clean || r.Marked == r.Reachable);
+        if (r.Outcome == RunEnd::Error) {
             EXPECT_EQ(r.Message, "'x' is not a valid integer value");
         }
     }
@@ -139,11 +139,11 @@ TEST_P(EndConditionTest, EndsTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, EndConditionTest,
-    ::testing::Values(EndCase{"00Turn", 100, false, RunOutcome::Halted},
-                      EndCase{"00Go\n01Can(00,00)", 100, false, RunOutcome::Crashed},
-                      EndCase{"00Turn\n01Can(x,1)", 100, false, RunOutcome::Error},
-                      EndCase{"00Turn\n01Can(00,00)", 10, false, RunOutcome::StepLimit},
-                      EndCase{kDefaultProgram.data(), 1000000, true, RunOutcome::Clean}));
+    ::testing::Values(EndCase{"00Turn", 100, false, RunEnd::Halted},
+                      EndCase{"00Go\n01Can(00,00)", 100, false, RunEnd::Crashed},
+                      EndCase{"00Turn\n01Can(x,1)", 100, false, RunEnd::Error},
+                      EndCase{"00Turn\n01Can(00,00)", 10, false, RunEnd::StepLimit},
+                      EndCase{kDefaultProgram.data(), 1000000, true, RunEnd::Clean}));
 
 TEST(RunOnBoardTest, RecordsWhenTheReachableCellsWereFirstAllClean) {
     BoardRunSettings settings;
@@ -151,7 +151,7 @@ TEST(RunOnBoardTest, RecordsWhenTheReachableCellsWereFirstAllClean) {
     settings.Rows = 2;
     settings.MaxSteps = 200000;
     const BoardResult r = RunOnBoard(Program(kDefaultProgram), settings, 5);
-    EXPECT_EQ(r.Outcome, RunOutcome::StepLimit);  // the program never halts by itself
+    EXPECT_EQ(r.Outcome, RunEnd::StepLimit);  // the program never halts by itself
     ASSERT_TRUE(r.StepsToClean);
     EXPECT_LT(*r.StepsToClean, r.Steps);
     EXPECT_GT(*r.MsToClean, 0);

@@ -53,21 +53,21 @@ TEST(LoopCheckTest, NamesTheStartAndLengthOfKnownLoops) {
              Case{"00Clean\n01CanGo(00,02)\n02Left\n03Left\n04Can(00,00)\n", 5, 18},
          }) {
         const BoardResult result = RunOn(kOpen, c.Program);
-        EXPECT_EQ(result.Outcome, RunOutcome::EndlessLoop) << c.Program;
+        EXPECT_EQ(result.Outcome, RunEnd::EndlessLoop) << c.Program;
         EXPECT_EQ(result.LoopStart, c.Start) << c.Program;
         EXPECT_EQ(result.LoopLength, c.Length) << c.Program;
         EXPECT_EQ(result.Message, LoopMessage(c.Start, c.Length));
         // Without the check the same run goes on to its step limit.
-        EXPECT_EQ(RunOn(kOpen, c.Program, false).Outcome, RunOutcome::StepLimit) << c.Program;
+        EXPECT_EQ(RunOn(kOpen, c.Program, false).Outcome, RunEnd::StepLimit) << c.Program;
     }
     EXPECT_EQ(LoopMessage(1204, 36), "since step 1204 it repeats itself every 36 steps");
 }
 
 TEST(LoopCheckTest, ARunThatFlipsCoinsOrHaltsIsNoLoop) {
     // Every flip moves the random source on for good, so no state comes back.
-    EXPECT_EQ(RunOn(kOpen, "00Rnd(00,00)\n", true, 5000).Outcome, RunOutcome::StepLimit);
-    EXPECT_EQ(RunOn(kOpen, "00Left\n01Left\n").Outcome, RunOutcome::Halted);
-    EXPECT_EQ(RunOn(kOpen, "00Go\n01Can(00,00)\n").Outcome, RunOutcome::Crashed);
+    EXPECT_EQ(RunOn(kOpen, "00Rnd(00,00)\n", true, 5000).Outcome, RunEnd::StepLimit);
+    EXPECT_EQ(RunOn(kOpen, "00Left\n01Left\n").Outcome, RunEnd::Halted);
+    EXPECT_EQ(RunOn(kOpen, "00Go\n01Can(00,00)\n").Outcome, RunEnd::Crashed);
 }
 
 // The whole state of a run without coin flips: the robot, the slot and every mark.
@@ -138,11 +138,11 @@ TEST(LoopCheckTest, AgreesWithASearchOverEveryStateOfRandomRuns) {
         const BoardResult result = RunOnBoard(store, settings, 1);
         if (expected) {
             ++loops;
-            EXPECT_EQ(result.Outcome, RunOutcome::EndlessLoop) << text;
+            EXPECT_EQ(result.Outcome, RunEnd::EndlessLoop) << text;
             EXPECT_EQ(result.LoopStart, expected->first) << text;
             EXPECT_EQ(result.LoopLength, expected->second) << text;
         } else {
-            EXPECT_NE(result.Outcome, RunOutcome::EndlessLoop) << text;
+            EXPECT_NE(result.Outcome, RunEnd::EndlessLoop) << text;
         }
     }
     EXPECT_GT(loops, 100);  // the table of runs holds loops enough to say something
