@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/output_format.h"
 #include "runtime/errors.h"
 #include "world/board_limits.h"
 
@@ -17,8 +18,6 @@ class UsageError : public RobotSimError {
   public:
     using RobotSimError::RobotSimError;
 };
-
-enum class OutputFormat { Text, Csv, Json, Jsonl };
 
 // What robotsim-run is asked to do.
 struct RunnerOptions {

@@ -1,4 +1,4 @@
-#include "runner/text_escape.h"
+#include "report/text_escape.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "runner/svg_plot.h"
+#include "report/svg_plot.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

@@ -1,11 +1,11 @@
-#include "runner/svg_plot.h"
+#include "report/svg_plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-#include "runner/report_columns.h"
+#include "report/report_columns.h"
 
 namespace robotsim {
 namespace {

@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "runner/report_columns.h"
-#include "runner/report_writer.h"
+#include "report/report_columns.h"
+#include "report/report_writer.h"
 
 namespace robotsim {
 namespace {

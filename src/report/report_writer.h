@@ -9,7 +9,7 @@
 #include "batch/board_run.h"
 #include "batch/challenge_grading.h"
 #include "batch/league.h"
-#include "runner/runner_options.h"
+#include "report/output_format.h"
 
 namespace robotsim {
 

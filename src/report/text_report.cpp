@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "runner/report_columns.h"
-#include "runner/report_writer.h"
-#include "runner/text_escape.h"
+#include "report/report_columns.h"
+#include "report/report_writer.h"
+#include "report/text_escape.h"
 
 namespace robotsim {
 namespace {

@@ -1,4 +1,4 @@
-#include "runner/report_columns.h"
+#include "report/report_columns.h"
 
 #include <iomanip>
 #include <sstream>
