@@ -38,23 +38,6 @@ void LoopFinder::Begin(const Board& board, std::int32_t counter) {
     begun_ = true;
 }
 
-std::optional<std::int64_t> LoopFinder::Observe(const Board& board, std::int32_t counter) {
-    if (!begun_)
-        return std::nullopt;
-    const RunPoint hare = PointOf(board, counter);
-    if (hare == tortoise_) {
-        begun_ = false;
-        return length_;
-    }
-    if (power_ == length_) {
-        tortoise_ = hare;
-        power_ *= 2;
-        length_ = 0;
-    }
-    ++length_;
-    return std::nullopt;
-}
-
 std::optional<std::int64_t> FindLoopStart(Board& first, ProgramState& firstProgram, Board& ahead,
                                           ProgramState& aheadProgram, std::int64_t length,
                                           std::int64_t within) {

@@ -25,6 +25,15 @@ struct RunPoint {
 
 RunPoint PointOf(const Board& board, std::int32_t counter);
 
+// Whether the run stands at the point, without making a point of where it stands: the coin
+// flips and the marks tell most points apart first.
+inline bool IsAt(const RunPoint& point, const Board& board, std::int32_t counter) {
+    const RobotState& robot = board.Robot();
+    return point.CoinFlips == board.CoinFlips() && point.MarksHash == board.MarksHash() &&
+           point.Counter == counter && point.Col == robot.Col && point.Row == robot.Row &&
+           point.Heading == robot.Heading && point.Revision == board.Revision();
+}
+
 // Tells, at a small constant cost a step, when a run comes back to a point it stood at before:
 // Brent's cycle finder over the run's points, with the tortoise moved to the hare's point each
 // time the stretch since it reaches the next power of two. What it finds is the loop's length;
@@ -35,8 +44,22 @@ class LoopFinder {
     // From the point where the run stands now.
     void Begin(const Board& board, std::int32_t counter);
     // After each step that went on: the loop's length the first time the run is back at the
-    // tortoise's point.
-    std::optional<std::int64_t> Observe(const Board& board, std::int32_t counter);
+    // tortoise's point. Defined here, for a run's loop to have it inline: it runs every step.
+    std::optional<std::int64_t> Observe(const Board& board, std::int32_t counter) {
+        if (!begun_)
+            return std::nullopt;
+        if (IsAt(tortoise_, board, counter)) {
+            begun_ = false;
+            return length_;
+        }
+        if (power_ == length_) {
+            tortoise_ = PointOf(board, counter);
+            power_ *= 2;
+            length_ = 0;
+        }
+        ++length_;
+        return std::nullopt;
+    }
     bool Begun() const { return begun_; }
     void Stop() { begun_ = false; }
 
