@@ -37,7 +37,6 @@ class RunPresenter::CoreMessages final : public ModalMessage {
 RunPresenter::RunPresenter(ProgramState& program, Board& board, TimerFactory& timers,
                            Dialogs& dialogs, QWidget& window, ProgramMemo& memo, BoardView& view)
     : program_(program),
-      board_(board),
       window_(window),
       memo_(memo),
       messages_(std::make_unique<CoreMessages>(dialogs, window, view)),

@@ -105,7 +105,6 @@ class RunPresenter {
     void UpdateAccessibleTexts();
 
     ProgramState& program_;
-    Board& board_;
     QWidget& window_;
     ProgramMemo& memo_;
     std::unique_ptr<CoreMessages> messages_;
