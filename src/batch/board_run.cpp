@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "batch/headless_run.h"
+
 #include "program/loop_finder.h"
 #include "program/loop_watch.h"
 #include "program/program_state.h"
@@ -42,9 +44,67 @@ std::optional<std::int64_t> ReplayForLoopStart(const ProgramStore& program,
     return FindLoopStart(first, firstProgram, ahead, aheadProgram, length, within);
 }
 
+// What a result says of the board before the run.
+void DescribeStart(BoardResult& result, const Board& board, const BoardRunSettings& settings,
+                   std::uint32_t seed) {
+    result.Seed = seed;
+    result.Cells = board.CellCount();
+    result.Reachable = CountReachableCells(board.Borders(), board.Robot().Col, board.Robot().Row);
+    if (settings.KeepStartBoard)
+        result.StartBoard = board.Describe();
+}
+
+// The run in the loop of its own: the same steps and result, for a run that draws nothing
+// and traces nothing on a board whose robot stands on it.
+BoardResult RunUnwatched(const ProgramStore& program, const BoardRunSettings& settings,
+                         std::uint32_t seed, SplitMixRandom& random, const Board& board,
+                         RunWatch watch) {
+    BoardResult result;
+    DescribeStart(result, board, settings, seed);
+    const ProgramState defaults;
+    HeadlessBoard headless(board);
+    const HeadlessEnd end = RunHeadless(
+        HeadlessProgram(program, defaults.StepInterval), defaults.StepInterval, headless, random,
+        settings, result.Reachable,
+        [&](std::int64_t length, std::int64_t steps) {
+            return ReplayForLoopStart(program, settings, seed, length, steps);
+        },
+        watch);
+    result.Outcome = end.Outcome;
+    result.Steps = end.Steps;
+    result.SimulatedMs = end.ClockMs;
+    result.StepsToClean = end.StepsToClean;
+    result.MsToClean = end.MsToClean;
+    if (end.Outcome == RunEnd::Error)
+        result.Message = ExceptionMessage(program.Decoded(end.FailedSlot).Error);
+    if (end.LoopStart) {
+        result.LoopStart = end.LoopStart;
+        result.LoopLength = end.LoopLength;
+        result.Message = LoopMessage(*end.LoopStart, *end.LoopLength);
+    }
+    result.Marked = headless.Marked;
+    if (settings.KeepEndBoard)
+        result.EndBoard = headless.Describe(board.Describe());
+    return result;
+}
+
 }  // namespace
 
 BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
+                       std::uint32_t seed, const std::function<void(const TraceLine&)>& trace,
+                       RunWatch watch) {
+    if (!trace && !settings.Draw) {
+        SplitMixRandom random(seed);
+        Board board(random);
+        board.SetDrawing(false);
+        PrepareBoard(board, settings);
+        if (board.RobotCell())
+            return RunUnwatched(program, settings, seed, random, board, watch);
+    }
+    return RunWatched(program, settings, seed, trace, watch);
+}
+
+BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& settings,
                        std::uint32_t seed, const std::function<void(const TraceLine&)>& trace,
                        RunWatch watch) {
     SplitMixRandom random(seed);
@@ -58,11 +118,7 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
     RunControl run(state, board, timer, nullptr);
 
     BoardResult result;
-    result.Seed = seed;
-    result.Cells = board.CellCount();
-    result.Reachable = CountReachableCells(board.Borders(), board.Robot().Col, board.Robot().Row);
-    if (settings.KeepStartBoard)
-        result.StartBoard = board.Describe();
+    DescribeStart(result, board, settings, seed);
 
     // As "Start" does: slot 0 first, one step interval from now.
     run.Begin();

@@ -79,9 +79,16 @@ struct BoardResult {
 };
 
 // Seeds the random source with seed exactly as the window seeds it from the clock, generates
-// one board and runs the loaded program on it with the window's run control. There is no
-// timer: each step's period is added to the run's own clock instead of waited for.
+// one board and runs the loaded program on it as the window's run control does. There is no
+// timer: each step's period is added to the run's own clock instead of waited for. A run
+// that nobody watches (no trace, no picture) takes a loop of its own, many times as fast.
 BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& settings,
+                       std::uint32_t seed,
+                       const std::function<void(const TraceLine&)>& trace = nullptr,
+                       RunWatch watch = {});
+// The same run always with the window's run control, step by step: what the fast loop is
+// held to.
+BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& settings,
                        std::uint32_t seed,
                        const std::function<void(const TraceLine&)>& trace = nullptr,
                        RunWatch watch = {});

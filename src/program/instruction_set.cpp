@@ -47,12 +47,18 @@ ActionOutcome Done(Board& board) {
 }
 
 constexpr std::array kInstructions{
-    InstructionKind{"Go", false, false, Go},      InstructionKind{"Turn", false, false, Left},
-    InstructionKind{"Left", false, false, Left},  InstructionKind{"Right", false, false, Right},
-    InstructionKind{"Clean", false, true, Clean}, InstructionKind{"Reset", false, true, Reset},
-    InstructionKind{"Add", false, true, Clean},   InstructionKind{"Can", true, true, Can},
-    InstructionKind{"CanGo", true, false, CanGo}, InstructionKind{"Been", true, true, Been},
-    InstructionKind{"Rnd", true, true, Rnd},      InstructionKind{"Done", true, true, Done},
+    InstructionKind{"Go", false, false, InstructionOp::Go, Go},
+    InstructionKind{"Turn", false, false, InstructionOp::Left, Left},
+    InstructionKind{"Left", false, false, InstructionOp::Left, Left},
+    InstructionKind{"Right", false, false, InstructionOp::Right, Right},
+    InstructionKind{"Clean", false, true, InstructionOp::Clean, Clean},
+    InstructionKind{"Reset", false, true, InstructionOp::Reset, Reset},
+    InstructionKind{"Add", false, true, InstructionOp::Clean, Clean},
+    InstructionKind{"Can", true, true, InstructionOp::Can, Can},
+    InstructionKind{"CanGo", true, false, InstructionOp::CanGo, CanGo},
+    InstructionKind{"Been", true, true, InstructionOp::Been, Been},
+    InstructionKind{"Rnd", true, true, InstructionOp::Rnd, Rnd},
+    InstructionKind{"Done", true, true, InstructionOp::Done, Done},
 };
 
 }  // namespace

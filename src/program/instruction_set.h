@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -14,12 +15,27 @@ struct ActionOutcome {
     bool Crashed = false;
 };
 
+// What an instruction does, for a loop that dispatches on it in place of calling its action.
+enum class InstructionOp : std::uint8_t {
+    Go,
+    Left,
+    Right,
+    Clean,
+    Reset,
+    Can,
+    CanGo,
+    Been,
+    Rnd,
+    Done
+};
+
 // One instruction of the robot language. Adding an instruction is adding one of these to the
 // table in instruction_set.cpp.
 struct InstructionKind {
     std::string_view Name;  // compared exactly, case-sensitively
     bool Conditional;       // takes two jump targets and jumps to one of them
     bool Quick;             // followed by the next step after 1 ms instead of the step interval
+    InstructionOp Op;       // what Action does
     ActionOutcome (*Action)(Board& board);
 };
 

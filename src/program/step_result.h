@@ -15,6 +15,17 @@ enum class StepEnd {
     Failed,   // the slot's text cannot be run; Error says why
 };
 
+// The message of a step's error, or the empty text for none.
+inline std::string ExceptionMessage(const std::exception_ptr& error) {
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
 // What one step did. The step itself touches no timer and shows nothing: whoever owns the run
 // applies this.
 struct StepResult {
@@ -39,15 +50,7 @@ struct StepResult {
             std::rethrow_exception(Error);
     }
     // The error's message, or the empty text.
-    std::string ErrorMessage() const {
-        if (!Error)
-            return {};
-        try {
-            std::rethrow_exception(Error);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-    }
+    std::string ErrorMessage() const { return ExceptionMessage(Error); }
 };
 
 }  // namespace robotsim

@@ -28,7 +28,16 @@ class SplitMixRandom final : public RandomSource {
     explicit SplitMixRandom(std::uint32_t seed = 1) : state_(seed) {}
 
     void Seed(std::uint32_t seed) { state_ = seed; }
-    std::int32_t Draw() override;
+    std::int32_t Draw() override { return Next(); }
+    // The same draw without the virtual call, for a loop that holds the generator itself.
+    std::int32_t Next() {
+        state_ += 0x9E3779B97F4A7C15u;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        z ^= z >> 31;
+        return static_cast<std::int32_t>(z >> 49);
+    }
     std::unique_ptr<RandomSource> Clone() const override {
         return std::make_unique<SplitMixRandom>(*this);
     }

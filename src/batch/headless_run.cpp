@@ -1,0 +1,272 @@
+#include "batch/headless_run.h"
+
+#include <algorithm>
+
+#include "program/program_state.h"
+#include "program/stepper.h"
+
+namespace robotsim {
+namespace {
+
+HeadlessOp OpOf(InstructionOp op) {
+    switch (op) {
+        case InstructionOp::Go:
+            return HeadlessOp::Go;
+        case InstructionOp::Left:
+            return HeadlessOp::Left;
+        case InstructionOp::Right:
+            return HeadlessOp::Right;
+        case InstructionOp::Clean:
+            return HeadlessOp::Clean;
+        case InstructionOp::Reset:
+            return HeadlessOp::Reset;
+        case InstructionOp::Can:
+            return HeadlessOp::Can;
+        case InstructionOp::CanGo:
+            return HeadlessOp::CanGo;
+        case InstructionOp::Been:
+            return HeadlessOp::Been;
+        case InstructionOp::Rnd:
+            return HeadlessOp::Rnd;
+        case InstructionOp::Done:
+            return HeadlessOp::Done;
+    }
+    return HeadlessOp::Nothing;
+}
+
+// A counter the step goes on at: a slot, or kHalted for anything else, as the stepper says.
+std::int32_t GoOnAt(std::int32_t next) {
+    return ProgramStore::IsSlot(next) ? next : kHalted;
+}
+
+// Where a run stands as the loop finder compares it: as the run control's finder does, less
+// the board's revision, which nothing in a headless run changes.
+struct LoopPoint {
+    std::int32_t Cell = 0;
+    std::int32_t Facing = 0;
+    std::int32_t Counter = 0;
+    std::int64_t CoinFlips = 0;
+    std::uint64_t MarksHash = 0;
+    friend bool operator==(const LoopPoint&, const LoopPoint&) = default;
+};
+
+}  // namespace
+
+HeadlessProgram::HeadlessProgram(const ProgramStore& store, std::int32_t stepInterval) {
+    for (std::int32_t s = 0; s < ProgramStore::kSlotCount; ++s) {
+        const DecodedInstruction& decoded = store.Decoded(s);
+        HeadlessSlot& slot = slots_[static_cast<std::size_t>(s)];
+        slot.Next = GoOnAt(s + 1);
+        if (decoded.Empty) {
+            slot.Op = HeadlessOp::Skip;
+            slot.Next = NextFilledSlot(store, s);
+            continue;
+        }
+        if (decoded.Error) {
+            slot.Op = HeadlessOp::Fail;
+            continue;
+        }
+        const InstructionKind* kind = decoded.Kind;
+        slot.Op = kind ? OpOf(kind->Op) : HeadlessOp::Nothing;
+        slot.Period = kind && kind->Quick ? kQuickPeriod : static_cast<std::uint32_t>(stepInterval);
+        if (kind && kind->Conditional) {
+            slot.First = GoOnAt(decoded.First);
+            slot.Second = GoOnAt(decoded.Second);
+        }
+    }
+}
+
+HeadlessBoard::HeadlessBoard(const Board& board) {
+    const BorderMap& borders = board.Borders();
+    const CellMatrix& marks = board.Robot().CleanMap;
+    const std::int32_t cols = borders.Cols();
+    Rows = borders.Rows();
+    Cells = cols * Rows;
+    Walls.resize(static_cast<std::size_t>(Cells));
+    Marks.resize(static_cast<std::size_t>(Cells));
+    for (std::int32_t c = 0; c < cols; ++c) {
+        for (std::int32_t r = 0; r < Rows; ++r) {
+            // The frame closes every board; set on the edges here too, no step can leave it.
+            std::int32_t walls = borders.At(c, r);
+            walls |= r == 0 ? SideNorth : 0;
+            walls |= c == cols - 1 ? SideEast : 0;
+            walls |= r == Rows - 1 ? SideSouth : 0;
+            walls |= c == 0 ? SideWest : 0;
+            const auto index = static_cast<std::size_t>(c) * static_cast<std::size_t>(Rows) +
+                               static_cast<std::size_t>(r);
+            Walls[index] = static_cast<std::uint8_t>(walls);
+            Marks[index] = marks.At(c, r) != 0 ? 1 : 0;
+        }
+    }
+    const RobotState& robot = board.Robot();
+    RobotCell = robot.Col * Rows + robot.Row;
+    RobotHeading = robot.Heading;
+    Marked = board.MarkedCellCount();
+    MarksHash = board.MarksHash();
+    CoinFlips = board.CoinFlips();
+}
+
+BoardDescription HeadlessBoard::Describe(BoardDescription start) const {
+    for (std::int32_t i = 0; i < Cells; ++i)
+        start.Marks.At(i / Rows, i % Rows) = Marks[static_cast<std::size_t>(i)];
+    start.Robot.reset();
+    start.RobotHeading = Heading::North();
+    if (!Crashed) {
+        start.Robot = Cell{RobotCell / Rows, RobotCell % Rows};
+        start.RobotHeading = *Heading::FromValue(RobotHeading);
+    }
+    return start;
+}
+
+HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterval,
+                        HeadlessBoard& board, SplitMixRandom& random,
+                        const BoardRunSettings& settings, std::int32_t reachable,
+                        const LoopConfirmation& confirm, RunWatch watch) {
+    // One step ahead in each heading, North, East, South, West.
+    const std::array<std::int32_t, 4> ahead{-1, board.Rows, 1, -board.Rows};
+    std::uint8_t* const walls = board.Walls.data();
+    std::uint8_t* const marks = board.Marks.data();
+    std::int32_t robot = board.RobotCell;
+    std::int32_t heading = board.RobotHeading;
+    std::int32_t marked = board.Marked;
+    std::uint64_t hash = board.MarksHash;
+    std::int64_t flips = board.CoinFlips;
+
+    HeadlessEnd end;
+    std::int32_t counter = 0;
+    std::uint32_t period = static_cast<std::uint32_t>(stepInterval);
+    std::int64_t steps = 0;
+    std::int64_t clock = 0;
+    bool clean = false;
+
+    // Brent's cycle finder, as the run control's loop finder runs it.
+    bool watching = settings.LoopCheck;
+    LoopPoint tortoise{robot, heading, counter, flips, hash};
+    std::int64_t power = 1;
+    std::int64_t length = 1;
+
+    constexpr std::int64_t kProgressEvery = 1 << 16;
+    const auto mark = [&](std::int32_t cell) {
+        if (marks[cell] == 0) {
+            marks[cell] = 1;
+            ++marked;
+            hash ^= MarkKey(cell / board.Rows, cell % board.Rows);
+        }
+    };
+    while (true) {
+        if (steps >= settings.MaxSteps) {
+            end.Outcome = RunEnd::StepLimit;
+            break;
+        }
+        if (watch.Stop && watch.Stop->Requested()) {
+            end.Outcome = RunEnd::Interrupted;
+            break;
+        }
+        clock += period;
+        ++steps;
+        if (watch.StepsDone && steps % kProgressEvery == 0)
+            watch.StepsDone->store(steps, std::memory_order_relaxed);
+
+        const HeadlessSlot& slot = program.At(counter);
+        std::int32_t next = slot.Next;
+        if (slot.Op > HeadlessOp::Fail)
+            period = slot.Period;
+        const bool open = (walls[robot] & (1 << heading)) == 0;
+        switch (slot.Op) {
+            case HeadlessOp::Skip:
+            case HeadlessOp::Nothing:
+                break;
+            case HeadlessOp::Fail:
+                end.Outcome = RunEnd::Error;
+                end.FailedSlot = counter;
+                break;
+            case HeadlessOp::Go:
+                if (!open) {
+                    board.Crashed = true;
+                    end.Outcome = RunEnd::Crashed;
+                    break;
+                }
+                robot += ahead[static_cast<std::size_t>(heading)];
+                break;
+            case HeadlessOp::Left:
+                heading = (heading + 3) & 3;
+                break;
+            case HeadlessOp::Right:
+                heading = (heading + 1) & 3;
+                break;
+            case HeadlessOp::Clean:
+                mark(robot);
+                break;
+            case HeadlessOp::Reset:
+                std::fill(board.Marks.begin(), board.Marks.end(), std::uint8_t{0});
+                marked = 0;
+                hash = 0;
+                break;
+            case HeadlessOp::Can:
+                next = open ? slot.First : slot.Second;
+                break;
+            case HeadlessOp::CanGo:
+                if (open)
+                    robot += ahead[static_cast<std::size_t>(heading)];
+                next = open ? slot.First : slot.Second;
+                break;
+            case HeadlessOp::Been:
+                next = marks[robot] != 0 ? slot.First : slot.Second;
+                break;
+            case HeadlessOp::Rnd:
+                ++flips;
+                next = random.Next() % 2 == 0 ? slot.First : slot.Second;
+                break;
+            case HeadlessOp::Done:
+                next = marked == board.Cells ? slot.First : slot.Second;
+                break;
+        }
+        if (end.Outcome == RunEnd::Error || end.Outcome == RunEnd::Crashed)
+            break;
+        if (!clean && marked == reachable) {
+            clean = true;
+            end.StepsToClean = steps;
+            end.MsToClean = clock;
+        }
+        if (next == kHalted) {
+            end.Outcome = RunEnd::Halted;
+            break;
+        }
+        if (settings.UntilClean && clean) {
+            end.Outcome = RunEnd::Clean;
+            break;
+        }
+        counter = next;
+        if (watching) {
+            const LoopPoint here{robot, heading, counter, flips, hash};
+            if (here == tortoise) {
+                watching = false;
+                if (const std::optional<std::int64_t> start = confirm(length, steps)) {
+                    end.Outcome = RunEnd::EndlessLoop;
+                    end.LoopStart = *start;
+                    end.LoopLength = length;
+                    break;
+                }
+            } else {
+                if (power == length) {
+                    tortoise = here;
+                    power *= 2;
+                    length = 0;
+                }
+                ++length;
+            }
+        }
+    }
+    end.Steps = steps;
+    end.ClockMs = clock;
+    board.RobotCell = robot;
+    board.RobotHeading = heading;
+    board.Marked = marked;
+    board.MarksHash = hash;
+    board.CoinFlips = flips;
+    if (watch.StepsDone)
+        watch.StepsDone->store(steps, std::memory_order_relaxed);
+    return end;
+}
+
+}  // namespace robotsim
