@@ -51,8 +51,8 @@ struct BoardRunSettings {
     std::function<void(const Canvas& picture, std::int64_t step, std::uint32_t periodMs)> OnPicture;
 };
 
-// What may watch a run from another thread: the batch's stop, which ends the run at its next
-// step, and the steps done so far, for progress.
+// What may watch a run from another thread: the batch's stop, which ends the run within a
+// thousand steps (a few microseconds), and the steps done so far, for progress.
 struct RunWatch {
     const BatchStop* Stop = nullptr;
     std::atomic<std::int64_t>* StepsDone = nullptr;

@@ -42,13 +42,20 @@ std::int32_t GoOnAt(std::int32_t next) {
 // Where a run stands as the loop finder compares it: as the run control's finder does, less
 // the board's revision, which nothing in a headless run changes.
 struct LoopPoint {
-    std::int32_t Cell = 0;
-    std::int32_t Facing = 0;
-    std::int32_t Counter = 0;
     std::int64_t CoinFlips = 0;
     std::uint64_t MarksHash = 0;
-    friend bool operator==(const LoopPoint&, const LoopPoint&) = default;
+    std::int32_t Counter = 0;
+    std::int32_t Cell = 0;
+    std::int32_t Facing = 0;
 };
+
+// Whether the run stands at the point; the coin flips and the marks tell most points apart
+// first, without a point made of where it stands.
+bool IsAt(const LoopPoint& point, std::int64_t flips, std::uint64_t hash, std::int32_t counter,
+          std::int32_t cell, std::int32_t facing) {
+    return point.CoinFlips == flips && point.MarksHash == hash && point.Counter == counter &&
+           point.Cell == cell && point.Facing == facing;
+}
 
 }  // namespace
 
@@ -131,6 +138,8 @@ HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterva
     std::int32_t marked = board.Marked;
     std::uint64_t hash = board.MarksHash;
     std::int64_t flips = board.CoinFlips;
+    const std::int64_t maxSteps = settings.MaxSteps;
+    const bool untilClean = settings.UntilClean;
 
     HeadlessEnd end;
     std::int32_t counter = 0;
@@ -138,23 +147,24 @@ HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterva
     std::int64_t steps = 0;
     std::int64_t clock = 0;
     bool clean = false;
+    bool stopClean = false;  // clean, and the run ends when it is
+    // Whether the marks may have become all the reachable cells: at the start, and after a
+    // new mark. Nothing else adds one.
+    bool cleanDue = true;
 
     // Brent's cycle finder, as the run control's loop finder runs it.
     bool watching = settings.LoopCheck;
-    LoopPoint tortoise{robot, heading, counter, flips, hash};
+    LoopPoint tortoise{flips, hash, counter, robot, heading};
     std::int64_t power = 1;
     std::int64_t length = 1;
 
+    // The stop and the progress are looked at once a stretch of steps, which takes a few
+    // microseconds, and not at every step.
+    constexpr std::int64_t kStretch = 1 << 10;
     constexpr std::int64_t kProgressEvery = 1 << 16;
-    const auto mark = [&](std::int32_t cell) {
-        if (marks[cell] == 0) {
-            marks[cell] = 1;
-            ++marked;
-            hash ^= MarkKey(cell / board.Rows, cell % board.Rows);
-        }
-    };
+    const auto open = [&] { return (walls[robot] & (1 << heading)) == 0; };
     while (true) {
-        if (steps >= settings.MaxSteps) {
+        if (steps >= maxSteps) {
             end.Outcome = RunEnd::StepLimit;
             break;
         }
@@ -162,101 +172,113 @@ HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterva
             end.Outcome = RunEnd::Interrupted;
             break;
         }
-        clock += period;
-        ++steps;
         if (watch.StepsDone && steps % kProgressEvery == 0)
             watch.StepsDone->store(steps, std::memory_order_relaxed);
-
-        const HeadlessSlot& slot = program.At(counter);
-        std::int32_t next = slot.Next;
-        if (slot.Op > HeadlessOp::Fail)
-            period = slot.Period;
-        const bool open = (walls[robot] & (1 << heading)) == 0;
-        switch (slot.Op) {
-            case HeadlessOp::Skip:
-            case HeadlessOp::Nothing:
-                break;
-            case HeadlessOp::Fail:
-                end.Outcome = RunEnd::Error;
-                end.FailedSlot = counter;
-                break;
-            case HeadlessOp::Go:
-                if (!open) {
-                    board.Crashed = true;
-                    end.Outcome = RunEnd::Crashed;
+        const std::int64_t stretchEnd = std::min(maxSteps, steps + kStretch);
+        while (steps < stretchEnd) {
+            clock += period;
+            ++steps;
+            const HeadlessSlot& slot = program.At(counter);
+            std::int32_t next = slot.Next;
+            if (slot.Op > HeadlessOp::Fail)
+                period = slot.Period;
+            switch (slot.Op) {
+                case HeadlessOp::Skip:
+                case HeadlessOp::Nothing:
                     break;
-                }
-                robot += ahead[static_cast<std::size_t>(heading)];
-                break;
-            case HeadlessOp::Left:
-                heading = (heading + 3) & 3;
-                break;
-            case HeadlessOp::Right:
-                heading = (heading + 1) & 3;
-                break;
-            case HeadlessOp::Clean:
-                mark(robot);
-                break;
-            case HeadlessOp::Reset:
-                std::fill(board.Marks.begin(), board.Marks.end(), std::uint8_t{0});
-                marked = 0;
-                hash = 0;
-                break;
-            case HeadlessOp::Can:
-                next = open ? slot.First : slot.Second;
-                break;
-            case HeadlessOp::CanGo:
-                if (open)
+                case HeadlessOp::Fail:
+                    end.Outcome = RunEnd::Error;
+                    end.FailedSlot = counter;
+                    goto ended;
+                case HeadlessOp::Go:
+                    if (!open()) {
+                        board.Crashed = true;
+                        end.Outcome = RunEnd::Crashed;
+                        goto ended;
+                    }
                     robot += ahead[static_cast<std::size_t>(heading)];
-                next = open ? slot.First : slot.Second;
-                break;
-            case HeadlessOp::Been:
-                next = marks[robot] != 0 ? slot.First : slot.Second;
-                break;
-            case HeadlessOp::Rnd:
-                ++flips;
-                next = random.Next() % 2 == 0 ? slot.First : slot.Second;
-                break;
-            case HeadlessOp::Done:
-                next = marked == board.Cells ? slot.First : slot.Second;
-                break;
-        }
-        if (end.Outcome == RunEnd::Error || end.Outcome == RunEnd::Crashed)
-            break;
-        if (!clean && marked == reachable) {
-            clean = true;
-            end.StepsToClean = steps;
-            end.MsToClean = clock;
-        }
-        if (next == kHalted) {
-            end.Outcome = RunEnd::Halted;
-            break;
-        }
-        if (settings.UntilClean && clean) {
-            end.Outcome = RunEnd::Clean;
-            break;
-        }
-        counter = next;
-        if (watching) {
-            const LoopPoint here{robot, heading, counter, flips, hash};
-            if (here == tortoise) {
-                watching = false;
-                if (const std::optional<std::int64_t> start = confirm(length, steps)) {
-                    end.Outcome = RunEnd::EndlessLoop;
-                    end.LoopStart = *start;
-                    end.LoopLength = length;
                     break;
+                case HeadlessOp::Left:
+                    heading = (heading + 3) & 3;
+                    break;
+                case HeadlessOp::Right:
+                    heading = (heading + 1) & 3;
+                    break;
+                case HeadlessOp::Clean:
+                    if (marks[robot] == 0) {
+                        marks[robot] = 1;
+                        ++marked;
+                        hash ^= MarkKey(robot / board.Rows, robot % board.Rows);
+                        cleanDue = true;
+                    }
+                    break;
+                case HeadlessOp::Reset:
+                    std::fill(board.Marks.begin(), board.Marks.end(), std::uint8_t{0});
+                    marked = 0;
+                    hash = 0;
+                    break;
+                case HeadlessOp::Can:
+                    next = open() ? slot.First : slot.Second;
+                    break;
+                case HeadlessOp::CanGo:
+                    if (open()) {
+                        robot += ahead[static_cast<std::size_t>(heading)];
+                        next = slot.First;
+                    } else {
+                        next = slot.Second;
+                    }
+                    break;
+                case HeadlessOp::Been:
+                    next = marks[robot] != 0 ? slot.First : slot.Second;
+                    break;
+                case HeadlessOp::Rnd:
+                    ++flips;
+                    next = random.Next() % 2 == 0 ? slot.First : slot.Second;
+                    break;
+                case HeadlessOp::Done:
+                    next = marked == board.Cells ? slot.First : slot.Second;
+                    break;
+            }
+            if (cleanDue) {
+                cleanDue = false;
+                if (!clean && marked == reachable) {
+                    clean = true;
+                    stopClean = untilClean;
+                    end.StepsToClean = steps;
+                    end.MsToClean = clock;
                 }
-            } else {
-                if (power == length) {
-                    tortoise = here;
-                    power *= 2;
-                    length = 0;
+            }
+            if (next == kHalted) {
+                end.Outcome = RunEnd::Halted;
+                goto ended;
+            }
+            if (stopClean) {
+                end.Outcome = RunEnd::Clean;
+                goto ended;
+            }
+            counter = next;
+            if (watching) {
+                if (tortoise.CoinFlips == flips && tortoise.MarksHash == hash &&
+                    IsAt(tortoise, flips, hash, counter, robot, heading)) [[unlikely]] {
+                    watching = false;
+                    if (const std::optional<std::int64_t> start = confirm(length, steps)) {
+                        end.Outcome = RunEnd::EndlessLoop;
+                        end.LoopStart = *start;
+                        end.LoopLength = length;
+                        goto ended;
+                    }
+                } else {
+                    if (power == length) {
+                        tortoise = LoopPoint{flips, hash, counter, robot, heading};
+                        power *= 2;
+                        length = 0;
+                    }
+                    ++length;
                 }
-                ++length;
             }
         }
     }
+ended:
     end.Steps = steps;
     end.ClockMs = clock;
     board.RobotCell = robot;
