@@ -1,0 +1,233 @@
+#include "program/program_check.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "program/instruction.h"
+#include "program/name_suggestion.h"
+#include "program/program_flow.h"
+#include "program/program_text.h"
+#include "program/step_result.h"
+#include "runtime/errors.h"
+#include "runtime/int_conversion.h"
+
+namespace robotsim {
+namespace {
+
+// Where the instruction starts in a line: after the two characters of its slot number.
+constexpr int kTextColumn = 3;
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// Where each target's text stands in an instruction's text, as the cutting reads it: the
+// first from after "(" to the first ",", the second from after it to the last character less
+// one, which is taken for the closing bracket whatever it is.
+struct TargetTexts {
+    std::size_t FirstAt = 0;
+    std::string First;
+    std::size_t SecondAt = 0;
+    std::string Second;
+    bool HasComma = false;
+};
+
+TargetTexts TargetsOf(const std::string& text, std::size_t open) {
+    TargetTexts t;
+    const std::size_t comma = text.find(',', open + 1);
+    t.HasComma = comma != std::string::npos;
+    t.FirstAt = open + 1;
+    if (!t.HasComma)
+        return t;
+    t.First = text.substr(open + 1, comma - open - 1);
+    t.SecondAt = comma + 1;
+    t.Second = text.substr(comma + 1);
+    return t;
+}
+
+bool PlainNumber(std::string_view text) {
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+class LineChecker {
+  public:
+    LineChecker(std::vector<Finding>& findings, int line) : findings_(findings), line_(line) {}
+
+    void Add(FindingKind kind, std::size_t at, std::size_t length, std::string message) {
+        findings_.push_back(Finding{line_ + 1, kTextColumn + static_cast<int>(at),
+                                    std::max(1, static_cast<int>(length)), kind,
+                                    std::move(message)});
+    }
+
+    // What the instruction text of one loaded line does wrong, on its own.
+    void CheckText(const std::string& text, std::int32_t slot) {
+        if (text.empty())
+            return;
+        const DecodedInstruction decoded = DecodeInstruction(text, slot);
+        const CutResult cut = TryCutInstruction(text);
+        const std::string& name = cut.Cut.Name;
+        const std::size_t open = text.find('(');
+        if (decoded.Error) {
+            std::size_t at = 0;
+            std::size_t length = name.size();
+            if (cut.BadTarget && open != std::string::npos) {
+                const std::size_t found = text.find(*cut.BadTarget, open + 1);
+                at = found == std::string::npos ? open + 1 : found;
+                length = cut.BadTarget->size();
+            }
+            const bool unclosed = open != std::string::npos && text.back() != ')';
+            Add(FindingKind::StopsTheRun, at, length,
+                std::string(unclosed ? "this line has no closing ')', and its last character is "
+                                       "taken for it: "
+                                     : "") +
+                    "when the run comes to this line it stops with the error \"" +
+                    ExceptionMessage(decoded.Error) + "\"");
+            return;
+        }
+        if (!decoded.Kind) {
+            std::string message = Quoted(name) + " is no instruction, so this line does nothing";
+            if (const std::optional<std::string_view> meant = NearestInstruction(name))
+                message += "; did you mean " + Quoted(*meant) + "?";
+            Add(FindingKind::UnknownName, 0, name.size(), message);
+            return;
+        }
+        if (open == std::string::npos)
+            return;
+        if (!decoded.Kind->Conditional) {
+            Add(FindingKind::IgnoredArguments, open, text.size() - open,
+                std::string(decoded.Kind->Name) + " takes no targets, so " +
+                    Quoted(text.substr(open)) + " is ignored");
+            return;
+        }
+        CheckTargets(text, open, *decoded.Kind, decoded);
+    }
+
+  private:
+    void CheckTargets(const std::string& text, std::size_t open, const InstructionKind& kind,
+                      const DecodedInstruction& decoded) {
+        const TargetTexts targets = TargetsOf(text, open);
+        const std::string name(kind.Name);
+        if (text.back() != ')') {
+            Add(FindingKind::MisreadTarget, targets.SecondAt, targets.Second.size(),
+                "this line has no closing ')', and its last character is taken for it, so the "
+                "second target " +
+                    Quoted(targets.Second) + " reads as " + std::to_string(decoded.Second) +
+                    "; write " + name + "(" + targets.First + "," + targets.Second + ")");
+            return;
+        }
+        const std::string second = targets.Second.substr(0, targets.Second.size() - 1);
+        struct Target {
+            std::size_t At;
+            const std::string& Text;
+            std::int32_t Value;
+        };
+        for (const Target& t : {Target{targets.FirstAt, targets.First, decoded.First},
+                                Target{targets.SecondAt, second, decoded.Second}}) {
+            if (PlainNumber(t.Text))
+                continue;
+            const bool blank = t.Text.find(' ') != std::string::npos;
+            Add(FindingKind::MisreadTarget, t.At, t.Text.size(),
+                blank ? "the target " + Quoted(t.Text) + " reads as " + std::to_string(t.Value) +
+                            ", but a blank after a number stops the run; write it without blanks"
+                      : "the target " + Quoted(t.Text) + " reads as the number " +
+                            std::to_string(t.Value) + "; write it as a slot number, such as " +
+                            SlotNumber(t.Value));
+        }
+    }
+
+    std::vector<Finding>& findings_;
+    int line_;
+};
+
+// What "Start" says of a line it refuses, or nothing: the same message, as it makes it.
+std::optional<std::string> Refusal(const std::string& line) {
+    try {
+        ProgramStore store;
+        LoadProgram(store, LineList({line}));
+    } catch (const RobotSimError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view FindingKindName(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::Refused:
+            return "refused";
+        case FindingKind::UnknownName:
+            return "unknown-name";
+        case FindingKind::NeverLoaded:
+            return "never-loaded";
+        case FindingKind::Replaced:
+            return "replaced";
+        case FindingKind::StopsTheRun:
+            return "stops-the-run";
+        case FindingKind::MisreadTarget:
+            return "misread-target";
+        case FindingKind::IgnoredArguments:
+            return "ignored-arguments";
+        case FindingKind::JumpToEmpty:
+            return "jump-to-empty";
+        case FindingKind::Unreachable:
+            return "unreachable";
+        case FindingKind::EndlessLoop:
+            return "endless-loop";
+    }
+    return "?";
+}
+
+std::vector<Finding> CheckProgram(const TextLines& lines) {
+    std::vector<Finding> findings;
+    std::map<std::int32_t, int> slotLines;  // each slot's latest line
+    bool refused = false;
+    int i = 0;
+    for (; i < lines.Count(); ++i) {
+        const std::string line = lines.Line(i);
+        if (line.empty())
+            break;
+        if (const std::optional<std::string> refusal = Refusal(line)) {
+            findings.push_back(Finding{i + 1, 1, std::min<int>(2, static_cast<int>(line.size())),
+                                       FindingKind::Refused, *refusal});
+            refused = true;
+            continue;
+        }
+        const std::int32_t slot = StrToInt(line.substr(0, 2));
+        if (const auto earlier = slotLines.find(slot); earlier != slotLines.end()) {
+            findings.push_back(
+                Finding{i + 1, 1, 2, FindingKind::Replaced,
+                        "slot " + SlotNumber(slot) + " is filled again here, so line " +
+                            std::to_string(earlier->second + 1) + " is replaced and never runs"});
+        }
+        slotLines[slot] = i;
+        LineChecker(findings, i).CheckText(line.size() > 2 ? line.substr(2) : std::string(), slot);
+    }
+    const int emptyLine = i;
+    for (++i; i < lines.Count(); ++i) {
+        if (!lines.Line(i).empty()) {
+            findings.push_back(Finding{
+                i + 1, 1, static_cast<int>(lines.Line(i).size()), FindingKind::NeverLoaded,
+                "\"Start\" reads no further than the empty line " + std::to_string(emptyLine + 1) +
+                    ", so this line and every line after it are never "
+                    "loaded"});
+            break;
+        }
+    }
+    if (!refused) {
+        ProgramStore store;
+        LoadProgram(store, lines);
+        for (Finding& finding : CheckFlow(store, lines))
+            findings.push_back(std::move(finding));
+    }
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
+    });
+    return findings;
+}
+
+}  // namespace robotsim
