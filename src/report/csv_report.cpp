@@ -2,22 +2,10 @@
 
 #include "report/report_columns.h"
 #include "report/report_writer.h"
+#include "report/text_escape.h"
 
 namespace robotsim {
 namespace {
-
-// A field quoted when it holds a comma, a quote or a line end, with quotes doubled.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 std::string CsvCell(const Field& field) {
     switch (field.What) {

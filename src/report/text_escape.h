@@ -10,4 +10,7 @@ namespace robotsim {
 // there. Everything else, UTF-8 included, stays as it is.
 std::string EscapeControls(std::string_view text);
 
+// A CSV field, quoted when it holds a comma, a quote or a line end, with quotes doubled.
+std::string CsvField(const std::string& text);
+
 }  // namespace robotsim

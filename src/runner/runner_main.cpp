@@ -17,6 +17,7 @@
 #include "report/svg_plot.h"
 #include "robotsim_version.h"
 #include "runner/challenge_batch.h"
+#include "runner/check_command.h"
 #include "runner/progress_line.h"
 #include "runner/runner_messages.h"
 #include "runner/runner_options.h"
@@ -95,6 +96,8 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
         out << "robotsim-run " << kVersion << '\n';
         return kExitDone;
     }
+    if (options.Check)
+        return CheckPrograms(options, out, err);
     if (options.Challenge)
         return GradeChallenge(options, out, err, environment);
 

@@ -120,6 +120,10 @@ const OptionRow kOptions[] = {
      "with --challenge: write the smallest board found on which the\n"
      "program still fails as on its first failing board\n",
      [](Options& o, Text option, Text value) { o.Shrink = FileName(option, value); }},
+    {"--check", nullptr,
+     "run nothing: say what the checker finds in each program's text,\n"
+     "as compilers do (prog.txt:3:3: warning: ...)\n",
+     [](Options& o, Text, Text) { o.Check = true; }},
     {"--help", nullptr, "show this text and exit\n", [](Options& o, Text, Text) { o.Help = true; }},
     {"--version", nullptr, "show the version and exit\n",
      [](Options& o, Text, Text) { o.Version = true; }},
@@ -161,6 +165,14 @@ void CheckCombinations(const RunnerOptions& options) {
     }
     if (options.Trace)
         oneProgram("--trace");
+    if (options.Check) {
+        for (const std::string& option : options.Given) {
+            if (option != "--check" && option != "--format") {
+                throw UsageError("--check reads the program texts only; it cannot go with " +
+                                 option);
+            }
+        }
+    }
     if (options.Challenge) {
         for (const std::string& option : options.Given) {
             for (const char* board :
@@ -230,9 +242,10 @@ std::string_view UsageOutputs() {
 }
 
 std::string_view UsageExitCodes() {
-    return "Exit codes: 0 done (with --challenge: every program passed), 1 a file could not\n"
-           "be loaded or an output not written, 2 the command line was wrong, 3 a program\n"
-           "failed the challenge (or, in a class, could not be loaded), 130 and 143\n"
+    return "Exit codes: 0 done (with --challenge: every program passed; with --check:\n"
+           "nothing found), 1 a file could not be loaded or an output not written, 2 the\n"
+           "command line was wrong, 3 a program failed the challenge (or, in a class, could\n"
+           "not be loaded), 4 with --check: something was found in a program, 130 and 143\n"
            "interrupted by SIGINT and SIGTERM (the boards finished so far are reported).\n";
 }
 
@@ -241,7 +254,8 @@ std::string UsageText() {
     constexpr std::size_t kHelpColumn = 19;
     std::string text =
         "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
-        "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n";
+        "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n"
+        "       robotsim-run --check PROGRAM.txt [MORE.txt ...] [--format F]\n";
     text += UsageIntro();
     text += '\n';
     for (const OptionRow& row : kOptions) {

@@ -3,6 +3,7 @@
 // dispatched or paced shows up here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,33 @@ std::vector<std::string> Programs() {
 
 INSTANTIATE_TEST_SUITE_P(Programs, GoldenTest, ::testing::ValuesIn(Programs()),
                          [](const auto& info) { return info.param; });
+
+// What the checker finds in the same programs, in each format, with the exit code that tells
+// a script that something was found.
+TEST(GoldenCheckTest, FindsAsRecorded) {
+    // The file names as a learner gives them, in the folder they stand in.
+    const fs::path before = fs::current_path();
+    fs::current_path(kGolden);
+    struct Back {
+        const fs::path& To;
+        ~Back() { fs::current_path(To); }
+    } back{before};
+    std::vector<std::string> args{"--check"};
+    for (const std::string& name : Programs())
+        args.push_back(name + ".txt");
+    for (const char* format : {"text", "csv", "json"}) {
+        std::vector<std::string> withFormat = args;
+        withFormat.insert(withFormat.end(), {"--format", format});
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunnerMain(withFormat, out, err), 4) << err.str();
+        EXPECT_EQ(out.str(), Read(kGolden / (std::string("check.") + format))) << format;
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunnerMain({"--check", "prog1.txt", "prog3.txt"}, out, err), kExitDone);
+    EXPECT_EQ(out.str(), "");
+}
 
 }  // namespace
 }  // namespace robotsim

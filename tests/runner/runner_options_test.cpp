@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "--challenge gives the boards and the step limit; it cannot go with "
                      "--max-steps"},
         BadArguments{{"p.txt", "--shrink", "s.board"}, "--shrink needs --challenge"},
+        BadArguments{{"--check", "p.txt", "--boards", "3"},
+                     "--check reads the program texts only; it cannot go with --boards"},
         BadArguments{{"p.txt", "q.txt", "--challenge", "c.challenge", "--shrink", "s.board"},
                      "--shrink needs a single program file"}));
 
