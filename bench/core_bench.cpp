@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "batch/board_run.h"
+#include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_control.h"
 #include "runtime/manual_timer.h"
@@ -133,6 +135,22 @@ void BM_GenerateBoard30x30(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GenerateBoard30x30);
+
+// The checker on a program of 100 lines, every slot filled, with tests, jumps and a few names
+// that are none: what the window does after a pause in typing.
+void BM_CheckProgram100Lines(benchmark::State& state) {
+    std::string text;
+    for (int s = 0; s < 100; ++s) {
+        const std::string slot = (s < 10 ? "0" : "") + std::to_string(s);
+        const std::string target = ((s + 7) % 100 < 10 ? "0" : "") + std::to_string((s + 7) % 100);
+        const char* names[] = {"Go", "Turn", "Clean", "Trun"};
+        text += slot + (s % 3 == 0 ? "Can(" + target + "," + slot + ")" : names[s % 4]) + "\n";
+    }
+    const LineList lines = LineList::FromText(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckProgram(lines));
+}
+BENCHMARK(BM_CheckProgram100Lines);
 
 }  // namespace
 }  // namespace robotsim

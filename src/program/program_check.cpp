@@ -146,8 +146,7 @@ class LineChecker {
 // What "Start" says of a line it refuses, or nothing: the same message, as it makes it.
 std::optional<std::string> Refusal(const std::string& line) {
     try {
-        ProgramStore store;
-        LoadProgram(store, LineList({line}));
+        LineSlot(line);
     } catch (const RobotSimError& error) {
         return error.what();
     }
@@ -197,7 +196,7 @@ std::vector<Finding> CheckProgram(const TextLines& lines) {
             refused = true;
             continue;
         }
-        const std::int32_t slot = StrToInt(line.substr(0, 2));
+        const std::int32_t slot = LineSlot(line);
         if (const auto earlier = slotLines.find(slot); earlier != slotLines.end()) {
             findings.push_back(
                 Finding{i + 1, 1, 2, FindingKind::Replaced,

@@ -7,6 +7,15 @@
 
 namespace robotsim {
 
+std::int32_t LineSlot(const std::string& line) {
+    const std::int32_t slot = StrToInt(line.substr(0, 2));
+    if (!ProgramStore::IsSlot(slot)) {
+        throw ProgramError("Slot number " + std::to_string(slot) + " in line '" + line +
+                           "' is outside 00 to 99");
+    }
+    return slot;
+}
+
 void LoadProgram(ProgramStore& store, const TextLines& lines) {
     store.Clear();
     for (int i = 0; i <= lines.Count(); ++i) {
@@ -14,12 +23,7 @@ void LoadProgram(ProgramStore& store, const TextLines& lines) {
         if (line.empty())
             return;
         try {
-            const std::int32_t slot = StrToInt(line.substr(0, 2));
-            if (!ProgramStore::IsSlot(slot)) {
-                throw ProgramError("Slot number " + std::to_string(slot) + " in line '" + line +
-                                   "' is outside 00 to 99");
-            }
-            store.SetSlot(slot, line.size() > 2 ? line.substr(2) : std::string(), i);
+            store.SetSlot(LineSlot(line), line.size() > 2 ? line.substr(2) : std::string(), i);
         } catch (RobotSimError& error) {
             error.SetLine(i);
             throw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "program/program_store.h"
@@ -28,5 +30,7 @@ inline constexpr std::string_view kDefaultProgram =
 // integer, and ProgramError when they name no slot (-1 to -9); either error carries the index
 // of the failing line, and the lines before it stay stored. Each slot remembers its line.
 void LoadProgram(ProgramStore& store, const TextLines& lines);
+// The slot a line of a program names, by that rule, or the same error (without its line).
+std::int32_t LineSlot(const std::string& line);
 
 }  // namespace robotsim
