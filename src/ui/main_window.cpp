@@ -14,6 +14,7 @@
 #include "ui/instruction_reference_window.h"
 #include "ui/menu_items.h"
 #include "ui/run_presenter.h"
+#include "ui/text_check_actions.h"
 #include "ui/window_controls.h"
 #include "ui/window_layout.h"
 
@@ -40,6 +41,7 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     challenges_ = std::make_unique<ChallengeActions>(
         *this, dialogs_, timers, std::move(work), *controls_.memProg, *editor_,
         [this](const std::function<void()>& handler) { Handle(handler); });
+    textCheck_ = std::make_unique<TextCheckActions>(*this, *controls_.memProg, timers);
     CreateMenuItems();
     ConnectHandlers();
     // The laid-out client area, raised to the smallest outer size.
@@ -137,6 +139,7 @@ void MainWindow::ConnectHandlers() {
     ChallengeActions& challenges = *challenges_;
     item("mitOpenChallenge", [&challenges] { challenges.OpenChallenge(); });
     item("mitCheckProgram", [&challenges] { challenges.CheckProgram(); });
+    item("mitCheckText", [this] { textCheck_->ShowWindow(); });
     connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
     connect(controls_.imgMain, &BoardView::Clicked, this,
             [this, &editor](QPoint point) { Handle([&editor, point] { editor.Click(point); }); });

@@ -22,6 +22,7 @@ class ChallengeActions;
 class FileActions;
 class InstructionReferenceWindow;
 class RunPresenter;
+class TextCheckActions;
 
 // The program's one window, "Robot simulation": the board picture on the left, the program
 // text on the right, and below them the board size, speed, run and loading controls. It holds
@@ -111,6 +112,7 @@ class MainWindow final : public QWidget {
     std::unique_ptr<BoardEditor> editor_;
     std::unique_ptr<FileActions> files_;
     std::unique_ptr<ChallengeActions> challenges_;
+    std::unique_ptr<TextCheckActions> textCheck_;
 };
 
 }  // namespace robotsim

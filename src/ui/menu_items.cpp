@@ -50,6 +50,7 @@ const QList<WindowMenuEntry>& WindowMenuEntries() {
          QStringLiteral("Open challenge…"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
         {"mitCheckProgram", QStringLiteral("Check program"), {QKeySequence(Qt::Key_F7)}},
+        {"mitCheckText", QStringLiteral("Check text"), {QKeySequence(Qt::SHIFT | Qt::Key_F7)}},
         {nullptr, {}, {}},
         {"mitShowShutOff", QStringLiteral("Show shut-off cells"), {}},
     };

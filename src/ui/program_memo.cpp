@@ -1,10 +1,15 @@
 #include "ui/program_memo.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QToolTip>
+#include <algorithm>
 #include <memory>
 
 #include "runtime/program_file.h"
@@ -79,17 +84,36 @@ void ProgramMemo::ShowSelections() {
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         selections.append(selection);
     };
-    // The marks of the run come after the breakpoints, and show over them.
+    // The marks of the run come after the breakpoints, and show over them; a running line
+    // that holds a breakpoint keeps the breakpoint's tint at its start.
     if (breakpoints_ > 0) {
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             if (block.userState() == kBreakpointState)
                 mark(block, kBreakpointLineColor);
         }
     }
-    if (running_)
-        mark(document()->findBlockByNumber(*running_), kRunningLineColor);
+    if (running_) {
+        const QTextBlock block = document()->findBlockByNumber(*running_);
+        mark(block, kRunningLineColor);
+        if (block.userState() == kBreakpointState) {
+            QLinearGradient both(0, 0, 1, 0);
+            both.setCoordinateMode(QGradient::ObjectMode);
+            both.setStops({{0.0, kBreakpointLineColor},
+                           {0.2, kBreakpointLineColor},
+                           {0.2, kRunningLineColor},
+                           {1.0, kRunningLineColor}});
+            selections.back().format.setBackground(both);
+        }
+    }
     if (failing_)
         mark(document()->findBlockByNumber(*failing_), kFailingLineColor);
+    for (const QTextCursor& part : findingParts_) {
+        QTextEdit::ExtraSelection underline;
+        underline.cursor = part;
+        underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        underline.format.setUnderlineColor(kFindingColor);
+        selections.append(underline);
+    }
     setExtraSelections(selections);
 }
 
@@ -150,6 +174,86 @@ void ProgramMemo::PutCursorAtLine(int line) {
     if (!block.isValid())
         return;
     setTextCursor(QTextCursor(block));
+}
+
+void ProgramMemo::PutCursorAt(int line, int column) {
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::clamp(column - 1, 0, block.length() - 1));
+    setTextCursor(cursor);
+}
+
+void ProgramMemo::SetFindings(std::vector<Finding> findings) {
+    findings_ = std::move(findings);
+    findingParts_.clear();
+    for (const Finding& finding : findings_) {
+        const QTextBlock block = document()->findBlockByNumber(finding.Line - 1);
+        QTextCursor part(block);
+        if (block.isValid()) {
+            const int end = block.length() - 1;
+            const int start = std::clamp(finding.Column - 1, 0, end);
+            part.setPosition(block.position() + start);
+            // An empty part, at a line's end, underlines the character before it.
+            const int length = std::clamp(finding.Length, 1, std::max(1, end - start));
+            part.setPosition(block.position() + std::min(end, start + length),
+                             QTextCursor::KeepAnchor);
+        }
+        findingParts_.append(part);
+    }
+    ShowSelections();
+    viewport()->update();
+}
+
+QStringList ProgramMemo::FindingTextsAt(int line, std::optional<int> column) const {
+    QStringList onLine;
+    QStringList atColumn;
+    for (qsizetype i = 0; i < findingParts_.size(); ++i) {
+        const QTextCursor& part = findingParts_[i];
+        if (part.block().blockNumber() != line)
+            continue;
+        const QString text = QString::fromStdString(findings_[static_cast<std::size_t>(i)].Message);
+        onLine << text;
+        const int start = part.selectionStart() - part.block().position();
+        const int end = part.selectionEnd() - part.block().position();
+        if (column && *column >= start && *column < std::max(end, start + 1))
+            atColumn << text;
+    }
+    return column && !atColumn.isEmpty() ? atColumn : onLine;
+}
+
+bool ProgramMemo::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !findingParts_.isEmpty()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint inside = viewport()->mapFrom(this, help->pos());
+        const QTextCursor at = cursorForPosition(inside);
+        const bool margin = inside.x() < document()->documentMargin();
+        const QStringList texts = FindingTextsAt(
+            at.blockNumber(), margin ? std::nullopt : std::optional<int>(at.positionInBlock()));
+        if (texts.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), texts.join(QLatin1Char('\n')), this);
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void ProgramMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (findingParts_.isEmpty())
+        return;
+    // A bar in the margin left of each line with a finding.
+    QPainter painter(viewport());
+    const int width = std::max(2, static_cast<int>(document()->documentMargin()) - 1);
+    for (const QTextCursor& part : findingParts_) {
+        const QTextBlock block = part.block();
+        if (!block.isValid() || !block.isVisible())
+            continue;
+        const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+        painter.fillRect(QRectF(0, box.top(), width, box.height()), kFindingColor);
+    }
 }
 
 void ProgramMemo::contextMenuEvent(QContextMenuEvent* event) {

@@ -24,8 +24,9 @@ class TickTimer : public Timer {
 class TimerFactory {
   public:
     // What a timer is for; a fake factory tells its timers apart by it.
-    // Run paces a run, Frame repaints at screen rate, Progress follows work on another thread.
-    enum class Purpose { Run, Frame, Progress };
+    // Run paces a run, Frame repaints at screen rate, Progress follows work on another thread,
+    // Check waits for a pause in typing.
+    enum class Purpose { Run, Frame, Progress, Check };
 
     virtual ~TimerFactory() = default;
     virtual std::unique_ptr<TickTimer> MakeTimer(Purpose purpose) = 0;

@@ -42,12 +42,14 @@ class FakeTimerFactory final : public TimerFactory {
         auto timer = std::make_unique<FakeTickTimer>();
         (purpose == Purpose::Run     ? run
          : purpose == Purpose::Frame ? frame
+         : purpose == Purpose::Check ? check
                                      : progress) = timer.get();
         return timer;
     }
     FakeTickTimer* run = nullptr;
     FakeTickTimer* frame = nullptr;
     FakeTickTimer* progress = nullptr;
+    FakeTickTimer* check = nullptr;
 };
 
 }  // namespace robotsim::testing

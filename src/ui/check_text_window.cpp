@@ -1,0 +1,52 @@
+#include "ui/check_text_window.h"
+
+#include <QVBoxLayout>
+
+namespace robotsim {
+
+QString FindingsSummary(std::size_t count) {
+    if (count == 0)
+        return QStringLiteral("Nothing found: every line does what it says.");
+    return count == 1 ? QStringLiteral("1 finding. Choose it to go to its place in the text.")
+                      : QStringLiteral("%1 findings. Choose one to go to its place in the text.")
+                            .arg(count);
+}
+
+CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+    setObjectName(QStringLiteral("frmCheckText"));
+    setWindowTitle(QStringLiteral("Check text"));
+    resize(520, 320);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lblFindings"));
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("lstFindings"));
+    list_->setAccessibleName(QStringLiteral("Findings in the program text"));
+    list_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(list_, 1);
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const auto row = static_cast<std::size_t>(list_->row(item));
+        if (row < findings_.size())
+            emit FindingChosen(findings_[row].Line, findings_[row].Column);
+    });
+    ShowFindings({});
+}
+
+void CheckTextWindow::ShowFindings(const std::vector<Finding>& findings) {
+    findings_ = findings;
+    summary_->setText(FindingsSummary(findings.size()));
+    list_->clear();
+    for (const Finding& f : findings) {
+        list_->addItem(QStringLiteral("Line %1, column %2: %3")
+                           .arg(f.Line)
+                           .arg(f.Column)
+                           .arg(QString::fromStdString(f.Message)));
+    }
+    // Nothing looks chosen before the learner chooses.
+    list_->setCurrentRow(-1);
+}
+
+}  // namespace robotsim

@@ -1,0 +1,139 @@
+// The checker in the window, as a learner meets it: findings appear once typing pauses (on the
+// fake check timer), as marks that follow the text's edits, with the sentence as a tooltip and
+// in the "Check text" window, whose entries put the cursor on their place; "Start" runs the
+// program whatever the findings say.
+#include <QListWidget>
+#include <QTextBlock>
+
+#include "ui/check_text_window.h"
+#include "ui/text_check_actions.h"
+#include "ui/window_test.h"
+
+using robotsim::FindingKind;
+
+class TextCheckTest : public robotsim::testing::WindowTest {
+    Q_OBJECT
+
+    robotsim::CheckTextWindow* CheckWindow() const {
+        auto* found = window->findChild<robotsim::CheckTextWindow*>("frmCheckText");
+        if (!found)
+            qFatal("no Check text window");
+        return found;
+    }
+
+    void TypeProgram(const QString& text) {
+        Memo()->setFocus();
+        Memo()->selectAll();
+        QTest::keyClick(Memo(), Qt::Key_Delete);
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(Memo(), Qt::Key_Return);
+            else
+                QTest::keyClicks(Memo(), QString(c));
+        }
+    }
+
+  private slots:
+    void init() { OpenInEmptyFolder(); }
+    void cleanup() { CloseAndLeaveFolder(); }
+
+    void theDefaultProgramHasNoFindings() {
+        QVERIFY(Memo()->Findings().empty());
+        QVERIFY(Memo()->FindingParts().isEmpty());
+    }
+
+    void findingsAppearOnlyOnceTypingPauses() {
+        TypeProgram("00go\n01Turn");
+        // While keys keep coming, the pause starts again and nothing is checked.
+        QVERIFY(timers->check->Enabled());
+        QCOMPARE(timers->check->Interval(), robotsim::TextCheckActions::kPauseMs);
+        QVERIFY(Memo()->Findings().empty());
+        QVERIFY(timers->check->Fire());
+        QVERIFY(!timers->check->Enabled());
+        QCOMPARE(Memo()->Findings().size(), std::size_t{1});
+        const robotsim::Finding& finding = Memo()->Findings().front();
+        QCOMPARE(finding.Kind, FindingKind::UnknownName);
+        // The wavy underline covers the name, and the sentence is the tooltip there.
+        const QTextCursor part = Memo()->FindingParts().front();
+        QCOMPARE(part.selectedText(), QString("go"));
+        const QList<QTextEdit::ExtraSelection> selections = Memo()->extraSelections();
+        QVERIFY(std::any_of(selections.begin(), selections.end(), [](const auto& s) {
+            return s.format.underlineStyle() == QTextCharFormat::WaveUnderline &&
+                   s.cursor.selectedText() == "go";
+        }));
+        QCOMPARE(Memo()->FindingTextsAt(0, 3),
+                 QStringList{"'go' is no instruction, so this line does nothing; did you mean "
+                             "'Go'?"});
+        QVERIFY(Memo()->FindingTextsAt(1, 0).isEmpty());
+    }
+
+    void theMarksFollowEditsUntilTheNextCheck() {
+        TypeProgram("00Turn\n01go");
+        timers->check->Fire();
+        QCOMPARE(Memo()->FindingParts().front().blockNumber(), 1);
+        // A line typed above moves the mark down with its line before the check runs again.
+        Memo()->moveCursor(QTextCursor::Start);
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QCOMPARE(Memo()->FindingParts().front().blockNumber(), 2);
+        QCOMPARE(Memo()->FindingParts().front().selectedText(), QString("go"));
+        // Now the empty first line hides the rest from "Start", and the check says so.
+        timers->check->Fire();
+        QCOMPARE(Memo()->Findings().size(), std::size_t{1});
+        QCOMPARE(Memo()->Findings().front().Kind, FindingKind::NeverLoaded);
+        QCOMPARE(Memo()->Findings().front().Line, 2);
+    }
+
+    void choosingAFindingPutsTheCursorThere() {
+        Memo()->setPlainText("00Turn\n01Turn\n02Can(05,-1)\n06Go");
+        Item("mitCheckText")->trigger();
+        QCOMPARE(dialogs->errors, QStringList());
+        robotsim::CheckTextWindow* check = CheckWindow();
+        QVERIFY(check->isVisible());
+        QCOMPARE(check->SummaryText(),
+                 QString("1 finding. Choose it to go to its place in the text."));
+        auto* list = check->findChild<QListWidget*>("lstFindings");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(list->item(0)->text(),
+                 QString("Line 3, column 7: slot 05 is empty, so this jump goes on at slot 06 "
+                         "(line 4)"));
+        emit list->itemActivated(list->item(0));
+        QCOMPARE(Memo()->textCursor().blockNumber(), 2);
+        QCOMPARE(Memo()->textCursor().positionInBlock(), 6);
+        // The window follows the text as it is checked again.
+        Memo()->setPlainText("00Turn");
+        timers->check->Fire();
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(check->SummaryText(), QString("Nothing found: every line does what it says."));
+    }
+
+    void startRunsAProgramWithFindingsAsItIs() {
+        TypeProgram("00go\n01Turn\n02Can(00,00)");
+        timers->check->Fire();
+        QVERIFY(!Memo()->Findings().empty());
+        Click(Button("btnStart"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QVERIFY(Tick(3));
+        QCOMPARE(window->run().StepsRun(), 3);
+        QCOMPARE(Counter(), 0);
+    }
+
+    void aRunningLineWithABreakpointShowsBoth() {
+        Memo()->setPlainText("00Turn\n01Turn\n02Can(00,00)");
+        Memo()->ToggleBreakpoint(1);
+        Memo()->SetMarks(1, std::nullopt);
+        const QList<QTextEdit::ExtraSelection> selections = Memo()->extraSelections();
+        const auto running = std::find_if(selections.begin(), selections.end(), [](const auto& s) {
+            return s.cursor.blockNumber() == 1 && s.format.background().gradient();
+        });
+        QVERIFY(running != selections.end());
+        QStringList colours;
+        for (const auto& stop : running->format.background().gradient()->stops())
+            colours << stop.second.name();
+        QVERIFY(colours.contains(robotsim::ProgramMemo::kBreakpointLineColor.name()));
+        QVERIFY(colours.contains(robotsim::ProgramMemo::kRunningLineColor.name()));
+    }
+};
+
+QTEST_MAIN(TextCheckTest)
+#include "text_check_test.moc"
