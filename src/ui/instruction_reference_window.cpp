@@ -1,6 +1,11 @@
 #include "ui/instruction_reference_window.h"
 
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include "instruction_reference_text.h"  // made from README.md by the build
+#include "program/instruction_set.h"
 
 namespace robotsim {
 
@@ -11,6 +16,20 @@ InstructionReferenceWindow::InstructionReferenceWindow(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Instruction reference"));
     setMarkdown(Markdown());
     resize(640, 620);
+}
+
+void InstructionReferenceWindow::ShowInstruction(const QString& name) {
+    QTextCursor found;
+    if (FindInstruction(name.toStdString())) {
+        found = document()->find(
+            QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name))));
+    }
+    if (found.isNull()) {
+        found = QTextCursor(document());
+        found.movePosition(QTextCursor::Start);
+    }
+    setTextCursor(found);
+    ensureCursorVisible();
 }
 
 QString InstructionReferenceWindow::Markdown() {

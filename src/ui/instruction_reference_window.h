@@ -12,6 +12,9 @@ class InstructionReferenceWindow final : public QTextBrowser {
   public:
     explicit InstructionReferenceWindow(QWidget* mainWindow);
 
+    // Scrolls to the first place that names the instruction and selects the name there; the
+    // start of the reference for a name that is none.
+    void ShowInstruction(const QString& name);
     // The reference as Markdown.
     static QString Markdown();
 };

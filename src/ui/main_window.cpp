@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "program/name_suggestion.h"
 #include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
 #include "ui/file_actions.h"
@@ -253,6 +254,11 @@ QAction* MainWindow::Item(const char* name) const {
 void MainWindow::ShowReference() {
     if (!reference_)
         reference_ = new InstructionReferenceWindow(this);
+    // At the instruction under the cursor, or the one a name that is none was meant to be.
+    QString name = controls_.memProg->NameAtCursor();
+    if (const auto meant = NearestInstruction(name.toStdString()))
+        name = QString::fromUtf8(meant->data(), static_cast<qsizetype>(meant->size()));
+    reference_->ShowInstruction(name);
     reference_->show();
     reference_->raise();
     reference_->activateWindow();

@@ -1,19 +1,25 @@
 #include "ui/program_memo.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
 #include <memory>
 
+#include "program/instruction_set.h"
 #include "runtime/program_file.h"
 #include "ui/menu_items.h"
+#include "ui/program_highlighter.h"
 
 namespace robotsim {
 
@@ -30,6 +36,18 @@ ProgramMemo::ProgramMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    new ProgramHighlighter(document());
+    QStringList names;
+    for (const InstructionKind& kind : InstructionSet())
+        names << QString::fromUtf8(kind.Name.data(), static_cast<qsizetype>(kind.Name.size()));
+    names.sort(Qt::CaseInsensitive);
+    completer_ = new QCompleter(new QStringListModel(names, this), this);
+    completer_->setObjectName(QStringLiteral("cmpInstructions"));
+    completer_->setWidget(this);
+    completer_->setCompletionMode(QCompleter::PopupCompletion);
+    completer_->setCaseSensitivity(Qt::CaseInsensitive);
+    connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
+            &ProgramMemo::InsertCompletion);
     // Lines that went, or a new text, take their breakpoints with them.
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (breakpoints_ == 0)
@@ -254,6 +272,61 @@ void ProgramMemo::paintEvent(QPaintEvent* event) {
         const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
         painter.fillRect(QRectF(0, box.top(), width, box.height()), kFindingColor);
     }
+}
+
+QString ProgramMemo::NameAtCursor() const {
+    const QString line = textCursor().block().text();
+    if (line.size() <= 2)
+        return {};
+    const qsizetype open = line.indexOf(QLatin1Char('('), 2);
+    return line.mid(2, open < 0 ? -1 : open - 2);
+}
+
+void ProgramMemo::OfferCompletion() {
+    // The name begun: from after the slot number to the cursor.
+    const QTextCursor cursor = textCursor();
+    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    const QString begun =
+        before.size() > 2 && !before.contains(QLatin1Char('(')) ? before.mid(2) : QString();
+    completer_->setCompletionPrefix(begun);
+    QRect place = cursorRect();
+    place.setWidth(completer_->popup()->sizeHintForColumn(0) +
+                   completer_->popup()->verticalScrollBar()->sizeHint().width());
+    completer_->complete(place);
+}
+
+void ProgramMemo::InsertCompletion(const QString& name) {
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const int start = block.position() + std::min(2, block.length() - 1);
+    if (cursor.position() < start)
+        return;
+    cursor.setPosition(start, QTextCursor::KeepAnchor);
+    cursor.insertText(name);
+    setTextCursor(cursor);
+}
+
+void ProgramMemo::keyPressEvent(QKeyEvent* event) {
+    // While the list is open, it takes the keys that choose from it or close it.
+    if (completer_->popup()->isVisible()) {
+        switch (event->key()) {
+            case Qt::Key_Enter:
+            case Qt::Key_Return:
+            case Qt::Key_Escape:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                event->ignore();
+                return;
+            default:
+                break;
+        }
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier) {
+        OfferCompletion();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void ProgramMemo::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,6 +12,7 @@
 #include "runtime/text_lines.h"
 
 class QAction;
+class QCompleter;
 
 namespace robotsim {
 
@@ -66,6 +67,13 @@ class ProgramMemo final : public QPlainTextEdit, public TextLines, public Breakp
     // The parts of the text the findings are about, as they stand after any edits since.
     const QList<QTextCursor>& FindingParts() const { return findingParts_; }
 
+    // The instruction names, offered at the cursor on Ctrl+Space only (never by themselves
+    // while a learner types); the one chosen takes the place of the name begun.
+    QCompleter* Completer() const { return completer_; }
+    void OfferCompletion();
+    // The name of the instruction on the cursor's line, as loading cuts it.
+    QString NameAtCursor() const;
+
     // Actions shown after the box's own editing items in its context menu.
     void SetExtraActions(const QList<QAction*>& actions) { extraActions_ = actions; }
 
@@ -73,11 +81,13 @@ class ProgramMemo final : public QPlainTextEdit, public TextLines, public Breakp
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // A click in the narrow margin left of the text toggles the breakpoint of that line.
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
     void ScrollToShow(int line);
+    void InsertCompletion(const QString& name);
     // Shows the breakpoints and the two marks.
     void ShowSelections();
 
@@ -86,6 +96,7 @@ class ProgramMemo final : public QPlainTextEdit, public TextLines, public Breakp
     QList<QAction*> extraActions_;
     int breakpoints_ = 0;  // lines that hold one, so that edits of a text without any cost nothing
     std::vector<Finding> findings_;
+    QCompleter* completer_ = nullptr;
     QList<QTextCursor> findingParts_;  // one a finding, kept in step with edits by the document
 };
 

@@ -1,9 +1,16 @@
 // The checker in the window, as a learner meets it: findings appear once typing pauses (on the
 // fake check timer), as marks that follow the text's edits, with the sentence as a tooltip and
 // in the "Check text" window, whose entries put the cursor on their place; "Start" runs the
-// program whatever the findings say.
+// program whatever the findings say. And the text box's colours, its completion and the
+// reference opened at the instruction under the cursor.
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QListWidget>
 #include <QTextBlock>
+#include <QTextLayout>
+
+#include "ui/instruction_reference_window.h"
+#include "ui/program_highlighter.h"
 
 #include "ui/check_text_window.h"
 #include "ui/text_check_actions.h"
@@ -132,6 +139,59 @@ class TextCheckTest : public robotsim::testing::WindowTest {
             colours << stop.second.name();
         QVERIFY(colours.contains(robotsim::ProgramMemo::kBreakpointLineColor.name()));
         QVERIFY(colours.contains(robotsim::ProgramMemo::kRunningLineColor.name()));
+    }
+
+    // The colours of one character of a line, as the highlighter set them.
+    static QTextCharFormat FormatAt(const QTextBlock& block, int position) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (position >= range.start && position < range.start + range.length)
+                return range.format;
+        }
+        return {};
+    }
+
+    void eachPartOfALineHasAColourOfItsOwn() {
+        using robotsim::ProgramHighlighter;
+        Memo()->setPlainText("00Can(09,03)\n01go");
+        const QTextBlock first = Memo()->document()->findBlockByNumber(0);
+        QCOMPARE(FormatAt(first, 0).foreground().color(), ProgramHighlighter::kSlotColor);
+        QCOMPARE(FormatAt(first, 2).foreground().color(), ProgramHighlighter::kNameColor);
+        QCOMPARE(FormatAt(first, 2).fontWeight(), static_cast<int>(QFont::Bold));
+        QCOMPARE(FormatAt(first, 6).foreground().color(), ProgramHighlighter::kTargetColor);
+        QCOMPARE(FormatAt(first, 9).foreground().color(), ProgramHighlighter::kTargetColor);
+        const QTextBlock second = Memo()->document()->findBlockByNumber(1);
+        QCOMPARE(FormatAt(second, 2).foreground().color(), ProgramHighlighter::kUnknownColor);
+        QVERIFY(FormatAt(second, 2).fontItalic());
+    }
+
+    void completionIsOfferedOnCtrlSpaceOnly() {
+        TypeProgram("00Turn\n01Ca");
+        QCompleter* completer = Memo()->Completer();
+        QVERIFY(!completer->popup()->isVisible());
+        QTest::keyClick(Memo(), Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(completer->popup()->isVisible());
+        QCOMPARE(completer->completionPrefix(), QString("Ca"));
+        QStringList offered;
+        for (int i = 0; completer->setCurrentRow(i); ++i)
+            offered << completer->currentCompletion();
+        QCOMPARE(offered, QStringList({"Can", "CanGo"}));
+        emit completer->activated(QStringLiteral("CanGo"));
+        QCOMPARE(Memo()->document()->findBlockByNumber(1).text(), QString("01CanGo"));
+        QVERIFY(!Text().contains(' '));
+    }
+
+    void theReferenceOpensAtTheInstructionUnderTheCursor() {
+        Memo()->setPlainText("00Turn\n01CanGo(00,02)\n02Trun");
+        Memo()->PutCursorAt(2, 4);
+        Item("mitReference")->trigger();
+        auto* reference =
+            window->findChild<robotsim::InstructionReferenceWindow*>("frmInstructionReference");
+        QVERIFY(reference && reference->isVisible());
+        QCOMPARE(reference->textCursor().selectedText(), QString("CanGo"));
+        // A name that is none opens at the one meant.
+        Memo()->PutCursorAt(3, 3);
+        Item("mitReference")->trigger();
+        QCOMPARE(reference->textCursor().selectedText(), QString("Turn"));
     }
 };
 
