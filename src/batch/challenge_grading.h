@@ -81,7 +81,8 @@ struct ProgramGrade {
     std::optional<double> MeanSteps;
     std::optional<std::int64_t> FirstFailing;  // the index of its run
     std::string FirstFailingLabel;
-    BoardGrade Failure;  // the first failing board's, or the challenge's own
+    BoardGrade Failure;                    // the first failing board's, or the challenge's own
+    std::optional<std::int64_t> Findings;  // what the checker finds in its text, in a class
 };
 
 // Adds a program's boards up in their order, in memory that does not grow with their number.

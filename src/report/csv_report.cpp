@@ -84,9 +84,9 @@ class CsvWriter final : public ReportWriter {
     }
 
     void Class(const std::vector<ProgramGrade>& grades) override {
-        Header(s_.Out, GradeColumns());
+        Header(s_.Out, ClassColumns());
         for (const ProgramGrade& grade : grades)
-            Line(s_.Out, GradeColumns(), grade);
+            Line(s_.Out, ClassColumns(), grade);
     }
 
     void Finish() override {}

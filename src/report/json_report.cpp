@@ -136,7 +136,7 @@ class JsonWriter final : public ReportWriter {
         s_.Out << "{\"class\": [";
         const char* separator = "\n  ";
         for (const ProgramGrade& grade : grades)
-            s_.Out << std::exchange(separator, ",\n  ") << Dump(Record(GradeColumns(), grade));
+            s_.Out << std::exchange(separator, ",\n  ") << Dump(Record(ClassColumns(), grade));
         s_.Out << "\n]}\n";
         league_ = true;
     }
@@ -204,7 +204,7 @@ class JsonlWriter final : public ReportWriter {
 
     void Class(const std::vector<ProgramGrade>& grades) override {
         for (const ProgramGrade& grade : grades)
-            s_.Out << Dump(Joined(Json{{"type", "grade"}}, Record(GradeColumns(), grade))) << '\n';
+            s_.Out << Dump(Joined(Json{{"type", "grade"}}, Record(ClassColumns(), grade))) << '\n';
     }
 
     void Finish() override {}

@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
 namespace robotsim {
 namespace {
@@ -109,6 +110,18 @@ const Column<ProgramGrade> kGrade[] = {
 
 std::span<const Column<ProgramGrade>> GradeColumns() {
     return kGrade;
+}
+
+std::span<const Column<ProgramGrade>> ClassColumns() {
+    // A class's table is a grade's, with the checker's findings after each program's name.
+    static const std::vector<Column<ProgramGrade>> columns = [] {
+        std::vector<Column<ProgramGrade>> all(std::begin(kGrade), std::end(kGrade));
+        all.insert(all.begin() + 1,
+                   Column<ProgramGrade>{"findings", "findings", 10, 0,
+                                        [](const G& g) { return Whole(g.Findings); }});
+        return all;
+    }();
+    return columns;
 }
 
 std::span<const Column<TraceRow>> TraceColumns() {

@@ -55,6 +55,7 @@ std::span<const Column<BoardResult>> BoardColumns();
 std::span<const Column<BatchSummary>> SummaryColumns();
 std::span<const Column<RankedRow>> LeagueColumns();
 std::span<const Column<ProgramGrade>> GradeColumns();
+std::span<const Column<ProgramGrade>> ClassColumns();
 
 // The share of a batch's boards that were cleaned, in percent.
 double CleanedPercent(const BatchSummary& summary);

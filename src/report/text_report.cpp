@@ -143,16 +143,19 @@ class TextWriter final : public ReportWriter {
         std::ostream& out = s_.Summary;
         if (&out == &s_.Out)
             out << '\n';
-        Table(out, std::vector<ProgramGrade>{grade});
+        Table(out, GradeColumns(), std::vector<ProgramGrade>{grade});
     }
 
-    void Class(const std::vector<ProgramGrade>& grades) override { Table(s_.Out, grades); }
+    void Class(const std::vector<ProgramGrade>& grades) override {
+        Table(s_.Out, ClassColumns(), grades);
+    }
 
     void Finish() override {}
 
   private:
-    static void Table(std::ostream& out, const std::vector<ProgramGrade>& grades) {
-        const TextTable<ProgramGrade> table(GradeColumns(), grades);
+    static void Table(std::ostream& out, std::span<const Column<ProgramGrade>> columns,
+                      const std::vector<ProgramGrade>& grades) {
+        const TextTable<ProgramGrade> table(columns, grades);
         table.Header(out);
         for (const ProgramGrade& grade : grades)
             table.Line(out, grade);

@@ -9,6 +9,7 @@
 #include "batch/board_shrink.h"
 #include "batch/challenge_grading.h"
 #include "batch/ordered_pool.h"
+#include "program/program_check.h"
 #include "program/program_text.h"
 #include "report/report_writer.h"
 #include "runner/progress_line.h"
@@ -88,22 +89,28 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
 
     const bool alone = options.ProgramFiles.size() == 1;
     std::vector<ProgramStore> programs;
-    std::vector<std::size_t> fileOf;  // the program file of each loaded program
+    std::vector<std::size_t> fileOf;                      // the program file of each loaded program
+    std::vector<std::optional<std::int64_t>> findingsOf;  // and the checker's findings in it
     std::vector<std::optional<ProgramGrade>> grades(options.ProgramFiles.size());
     for (std::size_t p = 0; p < options.ProgramFiles.size(); ++p) {
         const std::string& file = options.ProgramFiles[p];
         ProgramStore program;
+        std::optional<std::int64_t> findings;
         try {
-            LoadProgram(program, LineList::FromText(ReadProgramText(file)));
+            const LineList lines = LineList::FromText(ReadProgramText(file));
+            findings = static_cast<std::int64_t>(CheckProgram(lines).size());
+            LoadProgram(program, lines);
         } catch (const RobotSimError& error) {
             err << LoadErrorText(file, error) << '\n';
             if (alone)
                 return kExitFailed;
             grades[p] = LoadFailure(file, error.what());
+            grades[p]->Findings = findings;
             continue;
         }
         programs.push_back(std::move(program));
         fileOf.push_back(p);
+        findingsOf.push_back(findings);
     }
 
     const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge);
@@ -152,8 +159,10 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         progress->Stop();
 
     const bool interrupted = stop.Reason() == StopReason::Interrupted;
-    for (std::size_t k = 0; k < builders.size(); ++k)
+    for (std::size_t k = 0; k < builders.size(); ++k) {
         grades[fileOf[k]] = builders[k].Grade(interrupted);
+        grades[fileOf[k]]->Findings = findingsOf[k];
+    }
     std::vector<ProgramGrade> rows;
     bool allPassed = true;
     for (const std::optional<ProgramGrade>& grade : grades) {

@@ -72,22 +72,27 @@ TEST_F(ChallengeRunnerTest, AClassTableEqualsTheProgramsGradedOneByOne) {
     EXPECT_NE(err.str().find("broken.txt"), std::string::npos);
     const auto table = CsvRows(out.str());
     ASSERT_EQ(table.size(), 5U) << out.str();
-    EXPECT_EQ(table[0], (std::vector<std::string>{"program", "passed", "boards_passed", "boards",
-                                                  "median_steps", "mean_steps", "first_failing",
-                                                  "reason", "why"}));
+    // A grade's columns, with the checker's findings after the program's name.
+    EXPECT_EQ(table[0], (std::vector<std::string>{"program", "findings", "passed", "boards_passed",
+                                                  "boards", "median_steps", "mean_steps",
+                                                  "first_failing", "reason", "why"}));
     EXPECT_EQ(table[3][0], programs[2]);
-    EXPECT_EQ(table[3][1], "no");
-    EXPECT_EQ(table[3][7], "load error");
+    EXPECT_EQ(table[3][1], "1");  // the slot number that loading refuses
+    EXPECT_EQ(table[3][2], "no");
+    EXPECT_EQ(table[3][8], "load error");
     for (const std::size_t p : {0U, 1U, 3U}) {
         Run({"--challenge", challenge, "--format", "csv", "--summary",
              (folder / "one.csv").string(), programs[p]});
         std::ifstream in(folder / "one.csv");
         const std::string one{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_EQ(CsvRows(one)[1], table[p + 1]) << programs[p];
+        std::vector<std::string> row = table[p + 1];
+        EXPECT_EQ(row[1], "0") << programs[p];
+        row.erase(row.begin() + 1);
+        EXPECT_EQ(CsvRows(one)[1], row) << programs[p];
     }
-    EXPECT_EQ(table[1][1], "yes");
-    EXPECT_EQ(table[1][2], "200");
-    EXPECT_EQ(table[2][7], "not clean");
+    EXPECT_EQ(table[1][2], "yes");
+    EXPECT_EQ(table[1][3], "200");
+    EXPECT_EQ(table[2][8], "not clean");
 }
 
 TEST_F(ChallengeRunnerTest, JsonHasTheGradeWithTheBoardsOrTheClassAlone) {
