@@ -69,9 +69,11 @@ const OptionRow kOptions[] = {
          o.Seed = WholeNumber<std::uint32_t>(option, value, 0,
                                              std::numeric_limits<std::uint32_t>::max());
      }},
-    {"--max-steps", "N", "stop after N steps (100000)\n",
+    {"--max-steps", "N",
+     "stop after N steps (100000); 0 keeps the board as it was\n"
+     "before any step, for --png and --save-board\n",
      [](Options& o, Text option, Text value) {
-         o.MaxSteps = WholeNumber<std::int64_t>(option, value, 1, 1'000'000'000'000);
+         o.MaxSteps = WholeNumber<std::int64_t>(option, value, 0, 1'000'000'000'000);
      }},
     {"--until-clean", nullptr, "stop once every reachable cell is marked\n",
      [](Options& o, Text, Text) { o.UntilClean = true; }},

@@ -327,6 +327,23 @@ TEST_F(RunnerMainTest, ALeagueRanksTheProgramsOnTheSameBoards) {
               second["median_steps_to_clean"].get<double>());
 }
 
+TEST_F(RunnerMainTest, NoStepsGiveTheBoardAsItWasBeforeTheRun) {
+    // The board and its picture before the first step: the generated board saved, and drawn
+    // again from the file to the same pixels.
+    const std::string program = std::string(ROBOTSIM_PROGRAMS) + "/prog3.txt";
+    const std::string saved = (folder / "start.board").string();
+    const std::string picture = (folder / "start.png").string();
+    const std::string again = (folder / "again.png").string();
+    ASSERT_EQ(
+        Run({program, "--seed", "5", "--max-steps", "0", "--save-board", saved, "--png", picture}),
+        kExitDone)
+        << err.str();
+    EXPECT_NE(out.str().find("step limit         0"), std::string::npos) << out.str();
+    ASSERT_EQ(Run({program, "--board", saved, "--max-steps", "0", "--png", again}), kExitDone);
+    EXPECT_EQ(ReadFile(picture), ReadFile(again));
+    EXPECT_EQ(ReadFile(saved).find("robot none"), std::string::npos);
+}
+
 TEST_F(RunnerMainTest, RunsOnTheBoardOfAFileAndSavesTheBoardOfARun) {
     // A wall follower takes no coin flips, so on the saved board it does just what it did on
     // the generated one.
