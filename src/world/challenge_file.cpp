@@ -270,10 +270,16 @@ class Reader {
         try {
             board = loadBoard_(name);
         } catch (const BoardFileError& error) {
-            Fail(line.Number, first.Column, "the board file " + Quoted(name) + ", " + error.what());
+            std::string where = "line " + std::to_string(error.FileLine());
+            if (error.FileColumn() > 0)
+                where += ", column " + std::to_string(error.FileColumn());
+            Fail(line.Number, first.Column,
+                 "the board file " + Quoted(name) + " cannot be read: at its " + where + ", " +
+                     error.Reason());
         } catch (const RobotSimError& error) {
             Fail(line.Number, first.Column, error.what());
         }
+        RequireRobot(line.Number, first.Column, board, "the board file " + Quoted(name));
         AddBoards(line, NamedBoard{name, std::move(board)}, 1);
     }
 
@@ -293,10 +299,25 @@ class Reader {
             text += drawn.Text;
             text += '\n';
         }
+        BoardDescription board;
         try {
-            AddBoards(line, DrawnBoard{ReadBoardText(text)}, 1);
+            board = ReadBoardText(text);
         } catch (const BoardFileError& error) {
             Fail(line.Number + error.FileLine() - 1, error.FileColumn(), error.Reason());
+        }
+        RequireRobot(line.Number, 1, board, "the board drawn here");
+        AddBoards(line, DrawnBoard{std::move(board)}, 1);
+    }
+
+    // A board without its robot ("robot none", as a board saved after a crash is written)
+    // would fail every program at its first step, and says nothing of the program.
+    void RequireRobot(int lineNumber, int column, const BoardDescription& board,
+                      const std::string& which) {
+        if (!board.Robot) {
+            Fail(lineNumber, column,
+                 which +
+                     " has no robot on it ('robot none'), so every program would crash at "
+                     "its first step; place the robot on the board");
         }
     }
 

@@ -24,11 +24,23 @@ const std::string kRoom =
     "|           |\n"
     "+---+---+---+\n";
 
+// The same room as a board saved after a crash holds it.
+const std::string kCrashed =
+    "robotsim board 1\n"
+    "size 3 2\n"
+    "robot none\n"
+    "+---+---+---+\n"
+    "|   |       |\n"
+    "+   +---+   +\n"
+    "|           |\n"
+    "+---+---+---+\n";
+
 // Board files as a folder would hold them; any other name cannot be opened.
 BoardDescription FromFolder(const std::string& name) {
     static const std::map<std::string, std::string> kFiles = {
         {"room.board", kRoom},
         {"rooms/bad.board", "robotsim board 1\nsize 3 2\nrobot 9 0 east\n"},
+        {"rooms/crashed.board", kCrashed},
     };
     const auto file = kFiles.find(name);
     if (file == kFiles.end())
@@ -158,7 +170,12 @@ TEST(ChallengeFileTest, NamesTheLineAndColumnOfEachFault) {
         {kHead + "board room.txt\n", 3, 7, "is not such a name"},
         {kHead + "board gone.board\n", 3, 7, "Cannot open file gone.board"},
         {kHead + "board rooms/bad.board\n", 3, 7,
-         "the board file 'rooms/bad.board', Line 3: the robot's column 9"},
+         "the board file 'rooms/bad.board' cannot be read: at its line 3, the robot's column 9"},
+        {kHead + "board rooms/crashed.board\n", 3, 7,
+         "the board file 'rooms/crashed.board' has no robot on it ('robot none'), so every "
+         "program would crash at its first step"},
+        {kHead + "board\n" + kCrashed.substr(17) + "end\n", 3, 1,
+         "the board drawn here has no robot on it"},
         {kHead + "generate 15 9 24\n", 3, 0, "seeds FIRST to LAST"},
         {kHead + "generate 31 9 24 seeds 1 to 2\n", 3, 10,
          "columns is a whole number from 2 to 30"},
