@@ -23,6 +23,23 @@ QString BoardEntryText(const ChallengeBoards& boards, int entry) {
         .arg(generated.LastSeed);
 }
 
+QString TaskText(const std::vector<std::string>& lines) {
+    QStringList paragraphs;
+    QStringList paragraph;
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            if (!paragraph.isEmpty())
+                paragraphs << paragraph.join(QLatin1Char(' '));
+            paragraph.clear();
+        } else {
+            paragraph << QString::fromStdString(line).trimmed();
+        }
+    }
+    if (!paragraph.isEmpty())
+        paragraphs << paragraph.join(QLatin1Char(' '));
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("frmChallenge"));
     setWindowTitle(QStringLiteral("Challenge"));
@@ -84,10 +101,7 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
 void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
     setWindowTitle(QStringLiteral("Challenge: ") + QString::fromStdString(challenge.Title));
     title_->setText(QString::fromStdString(challenge.Title));
-    QStringList task;
-    for (const std::string& line : challenge.Task)
-        task << QString::fromStdString(line);
-    task_->setText(task.join(QLatin1Char('\n')));
+    task_->setText(TaskText(challenge.Task));
     boards_->clear();
     for (std::size_t i = 0; i < challenge.Boards.size(); ++i)
         boards_->addItem(BoardEntryText(challenge.Boards[i], static_cast<int>(i)));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "batch/challenge_check.h"
@@ -47,6 +48,10 @@ class ChallengeWindow final : public QWidget {
     QLabel* result_ = nullptr;
     QListWidget* failures_ = nullptr;
 };
+
+// A challenge's task as the window shows it: the lines of each paragraph as one flowing
+// paragraph, which the window wraps to its width, and an empty line between paragraphs.
+QString TaskText(const std::vector<std::string>& lines);
 
 // The line of the boards' list for one entry of a challenge: a file's name, "Board 3
 // (drawn here)", or "200 boards of 15 x 9 with 24 walls (seeds 1 to 200)".

@@ -46,9 +46,11 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY(!task->isModal());
         QCOMPARE(task->findChild<QLabel*>("lblChallengeTitle")->text(),
                  QString("Clean a corridor"));
-        QVERIFY(task->findChild<QLabel*>("lblChallengeTask")
-                    ->text()
-                    .startsWith("The robot stands at one end of a corridor"));
+        // The lines of a paragraph flow as one; paragraphs keep an empty line between them.
+        QCOMPARE(task->findChild<QLabel*>("lblChallengeTask")->text(),
+                 QString("The robot stands at one end of a corridor, facing along it. Clean "
+                         "every cell of the corridor, then stop.\n\nClean marks the cell the "
+                         "robot stands on; CanGo steps forward when the way is open."));
         auto* boards = task->findChild<QListWidget*>("lstChallengeBoards");
         QCOMPARE(boards->count(), 4);
         QCOMPARE(boards->item(1)->text(), QString("boards/corridor-long.board"));
