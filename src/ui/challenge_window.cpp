@@ -88,6 +88,11 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     layout->addWidget(boards_, 1);
     layout->addLayout(buttons);
     layout->addWidget(result_);
+    auto* failingLabel = new QLabel(
+        QStringLiteral("Failing boards (choose one to open it with the program that failed):"),
+        this);
+    failingLabel->setObjectName(QStringLiteral("lblFailingBoards"));
+    layout->addWidget(failingLabel);
     layout->addWidget(failures_, 2);
 
     connect(boards_, &QListWidget::itemActivated, this,
@@ -101,6 +106,7 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
 void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
     setWindowTitle(QStringLiteral("Challenge: ") + QString::fromStdString(challenge.Title));
     title_->setText(QString::fromStdString(challenge.Title));
+    medianBar_ = challenge.MedianStepsBar;
     task_->setText(TaskText(challenge.Task));
     boards_->clear();
     for (std::size_t i = 0; i < challenge.Boards.size(); ++i)
@@ -143,6 +149,11 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
         if (!grade.FirstFailing)
             text += QLatin1Char(' ') + QString::fromStdString(grade.Failure.Why) + QLatin1Char('.');
     }
+    if (!check.Cancelled() && medianBar_ && grade.MedianSteps) {
+        text += QStringLiteral(" Median steps: %1, against the challenge's bar of %2.")
+                    .arg(QString::number(*grade.MedianSteps, 'f', 1))
+                    .arg(*medianBar_);
+    }
     result_->setText(text);
     Announce(*this, text);
     failures_->clear();
@@ -150,10 +161,11 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
         failures_->addItem(QString::fromStdString(failed.Label) + QStringLiteral(": ") +
                            QString::fromStdString(failed.Grade.Why));
     }
-    // The keyboard goes to the failing boards, the first chosen: Enter opens it.
+    // The keyboard goes to the failing boards with none selected (the list shows only where
+    // the keyboard stands): the arrow keys choose one and Enter opens it.
     if (failures_->count() > 0) {
-        failures_->setCurrentRow(0);
         failures_->setFocus();
+        failures_->setCurrentRow(-1);
     }
 }
 

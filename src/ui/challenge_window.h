@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ class ChallengeWindow final : public QWidget {
     QProgressBar* progress_ = nullptr;
     QLabel* result_ = nullptr;
     QListWidget* failures_ = nullptr;
+    std::optional<std::int64_t> medianBar_;  // the challenge's median-steps bar, if it has one
 };
 
 // A challenge's task as the window shows it: the lines of each paragraph as one flowing

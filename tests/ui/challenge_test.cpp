@@ -84,6 +84,11 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QCOMPARE(failures->count(), 4);
         QCOMPARE(failures->item(0)->text(),
                  QString("boards/corridor-short.board: halted with 1 reachable cell left"));
+        // The list says what choosing does, and nothing looks chosen before the learner
+        // chooses.
+        QVERIFY(TaskWindow()->findChild<QLabel*>("lblFailingBoards")->text().contains("open"));
+        QCOMPARE(failures->currentRow(), -1);
+        QVERIFY(failures->selectedItems().isEmpty());
         QVERIFY(!timers->progress->Enabled());
         QVERIFY(Find<QPushButton>("btnCheckProgram")->isEnabled());
     }
@@ -100,6 +105,16 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QCOMPARE(
             QAccessible::queryAccessibleInterface(TaskWindow())->text(QAccessible::Description),
             Result());
+    }
+
+    void theResultSaysTheMedianAgainstTheChallengesBar() {
+        OpenShipped("4-clean-any-room");
+        Memo()->setPlainText(FileText(Shipped("examples/4-clean-any-room.solution.txt")));
+        Item("mitCheckProgram")->trigger();
+        QVERIFY(work.RunPending());
+        timers->progress->Fire();
+        QCOMPARE(Result(), QString("Passed: the program passed all 200 boards. Median steps: "
+                                   "16375.0, against the challenge's bar of 25000."));
     }
 
     void aCheckCanBeCancelled() {
