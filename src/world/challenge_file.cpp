@@ -1,5 +1,6 @@
 #include "world/challenge_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -62,8 +63,10 @@ class Reader {
     }
 
   private:
+    // A fault of a whole line, or of the whole file at a line, is at its column 1, as
+    // compilers say it: every refusal names a line and a column.
     [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
-        throw ChallengeFileError(line, column, reason);
+        throw ChallengeFileError(line, std::max(column, 1), reason);
     }
 
     void CheckPrintable(const NumberedLine& line) const {
@@ -410,7 +413,7 @@ bool IsChallengeBoardName(std::string_view name) {
 
 Challenge ReadChallengeText(std::string_view text, const BoardFileLoader& loadBoard) {
     if (text.size() > kChallengeFileCapacity) {
-        throw ChallengeFileError(LineAtOffset(text, kChallengeFileCapacity), 0,
+        throw ChallengeFileError(LineAtOffset(text, kChallengeFileCapacity), 1,
                                  "the file goes on past 256 KiB");
     }
     return Reader(WithoutByteOrderMark(text), loadBoard).Read();
