@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -140,11 +141,14 @@ BENCHMARK(BM_GenerateBoard30x30);
 // that are none: what the window does after a pause in typing.
 void BM_CheckProgram100Lines(benchmark::State& state) {
     std::string text;
+    const char* names[] = {"Go", "Turn", "Clean", "Trun"};
     for (int s = 0; s < 100; ++s) {
-        const std::string slot = (s < 10 ? "0" : "") + std::to_string(s);
-        const std::string target = ((s + 7) % 100 < 10 ? "0" : "") + std::to_string((s + 7) % 100);
-        const char* names[] = {"Go", "Turn", "Clean", "Trun"};
-        text += slot + (s % 3 == 0 ? "Can(" + target + "," + slot + ")" : names[s % 4]) + "\n";
+        char line[32];
+        if (s % 3 == 0)
+            std::snprintf(line, sizeof line, "%02dCan(%02d,%02d)\n", s, (s + 7) % 100, s);
+        else
+            std::snprintf(line, sizeof line, "%02d%s\n", s, names[s % 4]);
+        text += line;
     }
     const LineList lines = LineList::FromText(text);
     for (auto _ : state)
