@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "batch/ordered_pool.h"
+#include "batch/class_grading.h"
 
 namespace robotsim {
 
@@ -14,30 +14,17 @@ ChallengeCheck::ChallengeCheck(std::shared_ptr<const Challenge> challenge, Progr
       runs_(ChallengeRuns(*challenge_)) {}
 
 void ChallengeCheck::Run() {
-    GradeBuilder builder(*challenge_, "");
-    bool cutShort = false;  // a board was stopped before its end
-    OrderedPool::Callbacks callbacks;
-    callbacks.Stop = &stop_;
-    callbacks.Run = [this](std::int64_t task) {
-        const ChallengeRun& run = runs_[static_cast<std::size_t>(task)];
-        return RunOnBoard(program_, ChallengeRunSettings(*challenge_, run), run.Seed, nullptr,
-                          RunWatch{&stop_, nullptr});
-    };
-    callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
-        const ChallengeRun& run = runs_[static_cast<std::size_t>(task)];
-        const BoardGrade grade = GradeBoard(*challenge_, result);
-        cutShort = cutShort || grade.Reason == FailReason::Cancelled;
-        if (grade.Reason != FailReason::Cancelled) {
-            builder.Add(task, run, grade, result.Steps);
-            if (!grade.Passed() && failures_.size() < kMaxFailures)
-                failures_.push_back(FailedBoard{task, run.Label, grade});
-        }
-        done_.store(task + 1, std::memory_order_relaxed);
-        return true;
-    };
-    const std::int64_t handed = OrderedPool::Run(Boards(), threads_, callbacks);
-    cancelled_ = cutShort || handed < Boards();
-    grade_ = builder.Grade(cancelled_);
+    const ClassGrading grading = GradePrograms(
+        *challenge_, runs_, {program_}, {""}, threads_, stop_, [this](const GradedBoard& board) {
+            if (board.Grade.Reason != FailReason::Cancelled && !board.Grade.Passed() &&
+                failures_.size() < kMaxFailures) {
+                failures_.push_back(FailedBoard{board.Index, board.Run.Label, board.Grade});
+            }
+            done_.store(board.Index + 1, std::memory_order_relaxed);
+            return true;
+        });
+    cancelled_ = grading.Cancelled();
+    grade_ = grading.Builders.front().Grade(cancelled_);
     finished_.store(true, std::memory_order_release);
 }
 

@@ -184,17 +184,6 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
     return {};
 }
 
-BoardVerdict CheckBoard(const ProgramStore& program, const Challenge& challenge,
-                        const ChallengeRun& run, RunWatch watch) {
-    BoardVerdict verdict;
-    verdict.Result =
-        RunOnBoard(program, ChallengeRunSettings(challenge, run), run.Seed, nullptr, watch);
-    verdict.Grade = GradeBoard(challenge, verdict.Result);
-    verdict.Result.StartBoard.reset();
-    verdict.Result.EndBoard.reset();
-    return verdict;
-}
-
 GradeBuilder::GradeBuilder(const Challenge& challenge, std::string program)
     : challenge_(challenge) {
     grade_.Program = std::move(program);

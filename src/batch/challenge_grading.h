@@ -63,14 +63,6 @@ BoardRunSettings ChallengeRunSettings(const Challenge& challenge, const Challeng
 // The grade of a run made with those settings.
 BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result);
 
-// Runs and grades one board; the result keeps no boards.
-struct BoardVerdict {
-    BoardResult Result;
-    BoardGrade Grade;
-};
-BoardVerdict CheckBoard(const ProgramStore& program, const Challenge& challenge,
-                        const ChallengeRun& run, RunWatch watch = {});
-
 // What one program made of a challenge.
 struct ProgramGrade {
     std::string Program;  // its file, or what the window calls it

@@ -8,6 +8,7 @@
 #include "batch/batch_stop.h"
 #include "batch/board_shrink.h"
 #include "batch/challenge_grading.h"
+#include "batch/class_grading.h"
 #include "batch/ordered_pool.h"
 #include "program/program_check.h"
 #include "program/program_text.h"
@@ -115,9 +116,9 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
 
     const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge);
     const auto runCount = static_cast<std::int64_t>(runs.size());
-    std::vector<GradeBuilder> builders;
+    std::vector<std::string> names;
     for (const std::size_t p : fileOf)
-        builders.emplace_back(*challenge, options.ProgramFiles[p]);
+        names.push_back(options.ProgramFiles[p]);
 
     std::ostringstream summaryFile;
     std::ostream& summaryStream = options.Summary                       ? summaryFile
@@ -131,36 +132,25 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     if (environment.ProgressToTerminal)
         progress.emplace(err, taskCount, challenge->StepLimit, false);
 
-    OrderedPool::Callbacks callbacks;
-    callbacks.Stop = &stop;
-    callbacks.Run = [&](std::int64_t task) {
-        const ChallengeRun& run = runs[static_cast<std::size_t>(task % runCount)];
-        return RunOnBoard(programs[static_cast<std::size_t>(task / runCount)],
-                          ChallengeRunSettings(*challenge, run), run.Seed, nullptr,
-                          RunWatch{&stop, nullptr});
-    };
-    callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
-        const std::int64_t index = task % runCount;
-        const BoardGrade grade = GradeBoard(*challenge, result);
-        if (grade.Reason != FailReason::Cancelled) {
-            builders[static_cast<std::size_t>(task / runCount)].Add(
-                index, runs[static_cast<std::size_t>(index)], grade, result.Steps);
-        }
-        result.StartBoard.reset();
-        result.EndBoard.reset();
-        if (alone)
-            writer->Board(result);
-        if (progress)
-            progress->BoardsDone().store(task + 1, std::memory_order_relaxed);
-        return !out.fail();
-    };
-    OrderedPool::Run(taskCount, Threads(options), callbacks);
+    const ClassGrading grading = GradePrograms(
+        *challenge, runs, programs, names, Threads(options), stop, [&](const GradedBoard& board) {
+            board.Result.StartBoard.reset();
+            board.Result.EndBoard.reset();
+            if (alone)
+                writer->Board(board.Result);
+            if (progress) {
+                progress->BoardsDone().store(
+                    static_cast<std::int64_t>(board.Program) * runCount + board.Index + 1,
+                    std::memory_order_relaxed);
+            }
+            return !out.fail();
+        });
     if (progress)
         progress->Stop();
 
     const bool interrupted = stop.Reason() == StopReason::Interrupted;
-    for (std::size_t k = 0; k < builders.size(); ++k) {
-        grades[fileOf[k]] = builders[k].Grade(interrupted);
+    for (std::size_t k = 0; k < grading.Builders.size(); ++k) {
+        grades[fileOf[k]] = grading.Builders[k].Grade(interrupted);
         grades[fileOf[k]]->Findings = findingsOf[k];
     }
     std::vector<ProgramGrade> rows;

@@ -1,4 +1,5 @@
 #include "batch/challenge_grading.h"
+#include "batch/class_grading.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,13 @@ ProgramStore Program(std::string_view text) {
     return store;
 }
 
+// A program graded by the one grading loop, on one thread.
 ProgramGrade Grade(const Challenge& challenge, const ProgramStore& program) {
-    GradeBuilder builder(challenge, "program");
-    const std::vector<ChallengeRun> runs = ChallengeRuns(challenge);
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const BoardVerdict verdict = CheckBoard(program, challenge, runs[i]);
-        builder.Add(static_cast<std::int64_t>(i), runs[i], verdict.Grade, verdict.Result.Steps);
-    }
-    return builder.Grade();
+    BatchStop stop;
+    const ClassGrading grading =
+        GradePrograms(challenge, ChallengeRuns(challenge), {program}, {"program"}, 1, stop,
+                      [](const GradedBoard&) { return true; });
+    return grading.Builders.front().Grade(grading.Cancelled());
 }
 
 // A corridor of four cells along the top row, the robot at its left end facing east.
