@@ -2,12 +2,10 @@
 
 #include <ostream>
 
-#include "runner/runner_main.h"
+#include "runner/runner_environment.h"
 #include "runner/runner_options.h"
 
 namespace robotsim {
-
-inline constexpr int kExitChallengeFailed = 3;
 
 // robotsim-run --challenge: grades each program on every board of the challenge, on the
 // batch's pool. One program gets its boards' rows and then its grade, where a summary goes;

@@ -4,7 +4,6 @@
 
 #include "program/program_check.h"
 #include "report/finding_report.h"
-#include "runner/runner_main.h"
 #include "runner/runner_messages.h"
 #include "runtime/errors.h"
 #include "runtime/program_file.h"

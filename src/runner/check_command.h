@@ -2,12 +2,10 @@
 
 #include <ostream>
 
+#include "runner/runner_environment.h"
 #include "runner/runner_options.h"
 
 namespace robotsim {
-
-// A finding in some program, for --check.
-inline constexpr int kExitFindings = 4;
 
 // robotsim-run --check: reads each program file, checks its text and writes every finding in
 // the format asked for, running nothing. Gives the exit code: 0 when nothing was found,

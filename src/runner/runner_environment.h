@@ -1,0 +1,22 @@
+#pragma once
+
+#include <atomic>
+
+namespace robotsim {
+
+// The exit codes of robotsim-run, all in one place.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;  // a file could not be loaded, or an output not written
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitChallengeFailed = 3;
+inline constexpr int kExitFindings = 4;  // --check found something in a program
+
+// What the runner finds around it.
+struct RunnerEnvironment {
+    // Whether standard error is a terminal that may show progress.
+    bool ProgressToTerminal = false;
+    // Set to a signal's number (SIGINT, SIGTERM) when the user asks the run to stop.
+    const std::atomic<int>* Interrupt = nullptr;
+};
+
+}  // namespace robotsim
