@@ -243,6 +243,9 @@ board_is() {
     done
     return 1
 }
+# The keys go to the window with the focus: after the board's dialog has closed, a slow build
+# can give the main window its focus back only after the first key has been sent elsewhere.
+xdotool windowfocus --sync "$win" 2>/dev/null || true
 sleep 0.5
 xdotool key --delay 150 F10 F10 F10 F10 F10 F10 F10
 board_is "$work/runner-7.png" ||
