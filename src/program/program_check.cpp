@@ -10,7 +10,6 @@
 #include "program/program_text.h"
 #include "program/step_result.h"
 #include "runtime/errors.h"
-#include "runtime/int_conversion.h"
 
 namespace robotsim {
 namespace {
@@ -30,15 +29,13 @@ struct TargetTexts {
     std::string First;
     std::size_t SecondAt = 0;
     std::string Second;
-    bool HasComma = false;
 };
 
 TargetTexts TargetsOf(const std::string& text, std::size_t open) {
     TargetTexts t;
     const std::size_t comma = text.find(',', open + 1);
-    t.HasComma = comma != std::string::npos;
     t.FirstAt = open + 1;
-    if (!t.HasComma)
+    if (comma == std::string::npos)
         return t;
     t.First = text.substr(open + 1, comma - open - 1);
     t.SecondAt = comma + 1;
@@ -143,16 +140,6 @@ class LineChecker {
     int line_;
 };
 
-// What "Start" says of a line it refuses, or nothing: the same message, as it makes it.
-std::optional<std::string> Refusal(const std::string& line) {
-    try {
-        LineSlot(line);
-    } catch (const RobotSimError& error) {
-        return error.what();
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string_view FindingKindName(FindingKind kind) {
@@ -190,13 +177,16 @@ std::vector<Finding> CheckProgram(const TextLines& lines) {
         const std::string line = lines.Line(i);
         if (line.empty())
             break;
-        if (const std::optional<std::string> refusal = Refusal(line)) {
+        std::int32_t slot = 0;
+        try {
+            slot = LineSlot(line);
+        } catch (const RobotSimError& error) {
+            // What "Start" says of the line, as it makes it.
             findings.push_back(Finding{i + 1, 1, std::min<int>(2, static_cast<int>(line.size())),
-                                       FindingKind::Refused, *refusal});
+                                       FindingKind::Refused, error.what()});
             refused = true;
             continue;
         }
-        const std::int32_t slot = LineSlot(line);
         if (const auto earlier = slotLines.find(slot); earlier != slotLines.end()) {
             findings.push_back(
                 Finding{i + 1, 1, 2, FindingKind::Replaced,
