@@ -8,30 +8,14 @@
 namespace robotsim {
 namespace {
 
+// The instructions follow the three other ops in the order of InstructionOp, so an
+// instruction's op is its InstructionOp moved past them.
+constexpr auto kFirstInstructionOp = static_cast<int>(HeadlessOp::Go);
+static_assert(static_cast<int>(HeadlessOp::Done) - kFirstInstructionOp ==
+              static_cast<int>(InstructionOp::Done));
+
 HeadlessOp OpOf(InstructionOp op) {
-    switch (op) {
-        case InstructionOp::Go:
-            return HeadlessOp::Go;
-        case InstructionOp::Left:
-            return HeadlessOp::Left;
-        case InstructionOp::Right:
-            return HeadlessOp::Right;
-        case InstructionOp::Clean:
-            return HeadlessOp::Clean;
-        case InstructionOp::Reset:
-            return HeadlessOp::Reset;
-        case InstructionOp::Can:
-            return HeadlessOp::Can;
-        case InstructionOp::CanGo:
-            return HeadlessOp::CanGo;
-        case InstructionOp::Been:
-            return HeadlessOp::Been;
-        case InstructionOp::Rnd:
-            return HeadlessOp::Rnd;
-        case InstructionOp::Done:
-            return HeadlessOp::Done;
-    }
-    return HeadlessOp::Nothing;
+    return static_cast<HeadlessOp>(kFirstInstructionOp + static_cast<int>(op));
 }
 
 // A counter the step goes on at: a slot, or kHalted for anything else, as the stepper says.

@@ -21,8 +21,8 @@ namespace robotsim {
 // result for result (a test holds it to that over random programs and boards), in a few
 // nanoseconds a step instead of the general path's calls, checks and optional results.
 
-// What a slot does in the loop: one of the instructions, or a stretch of empty slots to skip,
-// a text that fails when it runs, or a name that does nothing.
+// What a slot does in the loop: a stretch of empty slots to skip, a text that fails when it
+// runs, a name that does nothing, or one of the instructions, in the order of InstructionOp.
 enum class HeadlessOp : std::uint8_t {
     Skip,
     Fail,

@@ -15,7 +15,8 @@ struct ActionOutcome {
     bool Crashed = false;
 };
 
-// What an instruction does, for a loop that dispatches on it in place of calling its action.
+// What an instruction does, for a loop that dispatches on it in place of calling its action
+// (the headless loop's ops follow this order).
 enum class InstructionOp : std::uint8_t {
     Go,
     Left,
