@@ -54,6 +54,15 @@ void DescribeStart(BoardResult& result, const Board& board, const BoardRunSettin
         result.StartBoard = board.Describe();
 }
 
+// An empty tally for the board's size.
+RunTally TallyFor(std::int32_t cols, std::int32_t rows) {
+    RunTally tally;
+    tally.Cols = cols;
+    tally.Rows = rows;
+    tally.Visits.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
+    return tally;
+}
+
 // The run in the loop of its own: the same steps and result, for a run that draws nothing
 // and traces nothing on a board whose robot stands on it.
 BoardResult RunUnwatched(const ProgramStore& program, const BoardRunSettings& settings,
@@ -63,13 +72,15 @@ BoardResult RunUnwatched(const ProgramStore& program, const BoardRunSettings& se
     DescribeStart(result, board, settings, seed);
     const ProgramState defaults;
     HeadlessBoard headless(board);
+    if (settings.KeepTally)
+        result.Tally = TallyFor(board.Borders().Cols(), board.Borders().Rows());
     const HeadlessEnd end = RunHeadless(
         HeadlessProgram(program, defaults.StepInterval), defaults.StepInterval, headless, random,
         settings, result.Reachable,
         [&](std::int64_t length, std::int64_t steps) {
             return ReplayForLoopStart(program, settings, seed, length, steps);
         },
-        watch);
+        watch, result.Tally ? &*result.Tally : nullptr);
     result.Outcome = end.Outcome;
     result.Steps = end.Steps;
     result.SimulatedMs = end.ClockMs;
@@ -128,6 +139,17 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
     LoopFinder loops;
     if (settings.LoopCheck)
         loops.Begin(board, state.ProgramCounter);
+    if (settings.KeepTally)
+        result.Tally = TallyFor(board.Borders().Cols(), board.Borders().Rows());
+    // Where the robot stands, or last stood before a crash took it off the board.
+    std::optional<Cell> stood = board.RobotCell();
+    const auto countStood = [&] {
+        if (result.Tally && stood) {
+            ++result.Tally->Visits[static_cast<std::size_t>(stood->Col) *
+                                       static_cast<std::size_t>(result.Tally->Rows) +
+                                   static_cast<std::size_t>(stood->Row)];
+        }
+    };
     constexpr std::int64_t kProgressEvery = 1 << 16;
     while (true) {
         if (run.StepsRun() >= settings.MaxSteps) {
@@ -138,7 +160,12 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
             result.Outcome = RunEnd::Interrupted;
             break;
         }
+        if (result.Tally && ProgramStore::IsSlot(state.ProgramCounter))
+            ++result.Tally->SlotRuns[static_cast<std::size_t>(state.ProgramCounter)];
+        countStood();
         const StepResult& step = *run.Tick();
+        if (const std::optional<Cell> cell = board.RobotCell())
+            stood = cell;
         result.Steps = run.StepsRun();
         result.SimulatedMs = run.ClockMs();
         if (watch.StepsDone && result.Steps % kProgressEvery == 0)
@@ -183,6 +210,7 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
             }
         }
     }
+    countStood();  // where the run left it
     if (watch.StepsDone)
         watch.StepsDone->store(result.Steps, std::memory_order_relaxed);
     result.Marked = board.MarkedCellCount();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/batch_stop.h"
 #include "program/loop_watch.h"
@@ -31,6 +33,17 @@ struct TraceLine {
     std::string Error;
 };
 
+// Where a run spent its steps: how often each slot ran, and how often the robot stood on each
+// cell (at the start and after every step, so the counts add up to the steps plus one), for
+// a teacher's coverage and heat maps.
+struct RunTally {
+    std::int32_t Cols = 0;
+    std::int32_t Rows = 0;
+    std::array<std::int64_t, ProgramStore::kSlotCount> SlotRuns{};
+    std::vector<std::int64_t> Visits;  // a cell's count at col * Rows + row
+    friend bool operator==(const RunTally&, const RunTally&) = default;
+};
+
 struct BoardRunSettings {
     std::int32_t Cols = kDefaultCols;
     std::int32_t Rows = kDefaultRows;
@@ -43,6 +56,7 @@ struct BoardRunSettings {
     const BoardDescription* Board = nullptr;
     bool KeepStartBoard = false;  // keep the board as the run found it, to save it
     bool KeepEndBoard = false;    // and as it left it, to judge where the robot ended
+    bool KeepTally = false;       // count the slots run and the cells stood on
     // End a run that is back at a state it was in before, which can never finish, as an
     // endless loop instead of running on to MaxSteps.
     bool LoopCheck = true;
@@ -76,6 +90,7 @@ struct BoardResult {
     std::optional<Canvas> Picture;
     std::optional<BoardDescription> StartBoard;
     std::optional<BoardDescription> EndBoard;
+    std::optional<RunTally> Tally;
 };
 
 // Seeds the random source with seed exactly as the window seeds it from the clock, generates

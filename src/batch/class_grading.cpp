@@ -7,7 +7,7 @@ namespace robotsim {
 ClassGrading GradePrograms(const Challenge& challenge, const std::vector<ChallengeRun>& runs,
                            const std::vector<ProgramStore>& programs,
                            const std::vector<std::string>& names, int threads, BatchStop& stop,
-                           const std::function<bool(const GradedBoard&)>& onBoard) {
+                           const std::function<bool(const GradedBoard&)>& onBoard, bool keepTally) {
     ClassGrading grading;
     for (const std::string& name : names)
         grading.Builders.emplace_back(challenge, name);
@@ -19,9 +19,10 @@ ClassGrading GradePrograms(const Challenge& challenge, const std::vector<Challen
     callbacks.Stop = &stop;
     callbacks.Run = [&](std::int64_t task) {
         const ChallengeRun& run = runs[static_cast<std::size_t>(task % runCount)];
-        return RunOnBoard(programs[static_cast<std::size_t>(task / runCount)],
-                          ChallengeRunSettings(challenge, run), run.Seed, nullptr,
-                          RunWatch{&stop, nullptr});
+        BoardRunSettings settings = ChallengeRunSettings(challenge, run);
+        settings.KeepTally = keepTally;
+        return RunOnBoard(programs[static_cast<std::size_t>(task / runCount)], settings, run.Seed,
+                          nullptr, RunWatch{&stop, nullptr});
     };
     callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
         const auto program = static_cast<std::size_t>(task / runCount);

@@ -38,9 +38,11 @@ struct ClassGrading {
 // The one loop of grading, for the window's check and the runner alike: every program on
 // every run of the challenge on the ordered pool's threads, each board graded and handed to
 // onBoard in order (false from it stops the grading), the stop ending the boards under way.
+// With keepTally, each result carries its run's tally, for a report.
 ClassGrading GradePrograms(const Challenge& challenge, const std::vector<ChallengeRun>& runs,
                            const std::vector<ProgramStore>& programs,
                            const std::vector<std::string>& names, int threads, BatchStop& stop,
-                           const std::function<bool(const GradedBoard&)>& onBoard);
+                           const std::function<bool(const GradedBoard&)>& onBoard,
+                           bool keepTally = false);
 
 }  // namespace robotsim

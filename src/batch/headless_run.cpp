@@ -109,10 +109,14 @@ BoardDescription HeadlessBoard::Describe(BoardDescription start) const {
     return start;
 }
 
-HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterval,
-                        HeadlessBoard& board, SplitMixRandom& random,
-                        const BoardRunSettings& settings, std::int32_t reachable,
-                        const LoopConfirmation& confirm, RunWatch watch) {
+namespace {
+
+// The loop, made twice: a run that keeps no tally pays nothing for the counting.
+template <bool kTally>
+HeadlessEnd RunLoop(const HeadlessProgram& program, std::int32_t stepInterval, HeadlessBoard& board,
+                    SplitMixRandom& random, const BoardRunSettings& settings,
+                    std::int32_t reachable, const LoopConfirmation& confirm, RunWatch watch,
+                    RunTally* tally) {
     // One step ahead in each heading, North, East, South, West.
     const std::array<std::int32_t, 4> ahead{-1, board.Rows, 1, -board.Rows};
     std::uint8_t* const walls = board.Walls.data();
@@ -160,6 +164,10 @@ HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterva
             watch.StepsDone->store(steps, std::memory_order_relaxed);
         const std::int64_t stretchEnd = std::min(maxSteps, steps + kStretch);
         while (steps < stretchEnd) {
+            if constexpr (kTally) {
+                ++tally->SlotRuns[static_cast<std::size_t>(counter)];
+                ++tally->Visits[static_cast<std::size_t>(robot)];
+            }
             clock += period;
             ++steps;
             const HeadlessSlot& slot = program.At(counter);
@@ -263,6 +271,8 @@ HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterva
         }
     }
 ended:
+    if constexpr (kTally)
+        ++tally->Visits[static_cast<std::size_t>(robot)];  // where the run left it
     end.Steps = steps;
     end.ClockMs = clock;
     board.RobotCell = robot;
@@ -273,6 +283,20 @@ ended:
     if (watch.StepsDone)
         watch.StepsDone->store(steps, std::memory_order_relaxed);
     return end;
+}
+
+}  // namespace
+
+HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterval,
+                        HeadlessBoard& board, SplitMixRandom& random,
+                        const BoardRunSettings& settings, std::int32_t reachable,
+                        const LoopConfirmation& confirm, RunWatch watch, RunTally* tally) {
+    if (tally) {
+        return RunLoop<true>(program, stepInterval, board, random, settings, reachable, confirm,
+                             watch, tally);
+    }
+    return RunLoop<false>(program, stepInterval, board, random, settings, reachable, confirm, watch,
+                          nullptr);
 }
 
 }  // namespace robotsim

@@ -100,10 +100,11 @@ using LoopConfirmation =
     std::function<std::optional<std::int64_t>(std::int64_t length, std::int64_t steps)>;
 
 // Runs from slot 0 as a board run does, with its limits, its loop check and its watch; the
-// random source is the one the board was made from, and draws the run's coin flips.
+// random source is the one the board was made from, and draws the run's coin flips. A tally,
+// sized for the board, counts the slots run and the cells stood on.
 HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterval,
                         HeadlessBoard& board, SplitMixRandom& random,
                         const BoardRunSettings& settings, std::int32_t reachable,
-                        const LoopConfirmation& confirm, RunWatch watch);
+                        const LoopConfirmation& confirm, RunWatch watch, RunTally* tally = nullptr);
 
 }  // namespace robotsim

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -70,6 +71,16 @@ void ExpectSameResult(const BoardResult& fast, const BoardResult& watched) {
     EXPECT_EQ(fast.LoopLength, watched.LoopLength);
     EXPECT_EQ(fast.StartBoard, watched.StartBoard);
     EXPECT_EQ(fast.EndBoard, watched.EndBoard);
+    EXPECT_EQ(fast.Tally, watched.Tally);
+    if (fast.Tally) {
+        // The robot stands somewhere at the start and after every step, the last one too.
+        EXPECT_EQ(
+            std::accumulate(fast.Tally->Visits.begin(), fast.Tally->Visits.end(), std::int64_t{0}),
+            fast.Steps + 1);
+        EXPECT_EQ(std::accumulate(fast.Tally->SlotRuns.begin(), fast.Tally->SlotRuns.end(),
+                                  std::int64_t{0}),
+                  fast.Steps);
+    }
 }
 
 TEST(HeadlessRunTest, EndsEveryRunAsTheRunControlDoes) {
@@ -90,6 +101,7 @@ TEST(HeadlessRunTest, EndsEveryRunAsTheRunControlDoes) {
         settings.LoopCheck = random() % 5 != 0;
         settings.KeepStartBoard = true;
         settings.KeepEndBoard = true;
+        settings.KeepTally = i % 2 == 0;
         const auto seed = static_cast<std::uint32_t>(random());
         SCOPED_TRACE(text);
         SCOPED_TRACE(seed);
