@@ -8,18 +8,7 @@ namespace robotsim {
 namespace {
 
 std::string CsvCell(const Field& field) {
-    switch (field.What) {
-        case Field::Kind::Whole:
-            return field.Whole ? std::to_string(*field.Whole) : std::string();
-        case Field::Kind::Decimal:
-        case Field::Kind::Percent:
-            return OneDecimal(field.Decimal, "");
-        case Field::Kind::Flag:
-            return field.Whole.value_or(0) != 0 ? "yes" : "no";
-        case Field::Kind::Text:
-            break;
-    }
-    return CsvField(field.Text);
+    return field.What == Field::Kind::Text ? CsvField(field.Text) : FieldText(field);
 }
 
 template <typename Row>

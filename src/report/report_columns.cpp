@@ -142,6 +142,21 @@ double CleanedPercent(const BatchSummary& s) {
                          : 100.0 * static_cast<double>(s.Cleaned) / static_cast<double>(s.Boards);
 }
 
+std::string FieldText(const Field& field) {
+    switch (field.What) {
+        case Field::Kind::Whole:
+            return field.Whole ? std::to_string(*field.Whole) : std::string();
+        case Field::Kind::Decimal:
+        case Field::Kind::Percent:
+            return OneDecimal(field.Decimal, "");
+        case Field::Kind::Flag:
+            return field.Whole.value_or(0) != 0 ? "yes" : "no";
+        case Field::Kind::Text:
+            break;
+    }
+    return field.Text;
+}
+
 std::string OneDecimal(const std::optional<double>& value, const char* none) {
     if (!value)
         return none;

@@ -60,6 +60,10 @@ std::span<const Column<ProgramGrade>> ClassColumns();
 // The share of a batch's boards that were cleaned, in percent.
 double CleanedPercent(const BatchSummary& summary);
 
+// A figure as a table cell shows it, as CSV writes it before quoting: a whole number, one
+// decimal, "yes" or "no", the text; nothing for a missing figure.
+std::string FieldText(const Field& field);
+
 // A figure to one decimal, or the given text when there is none.
 std::string OneDecimal(const std::optional<double>& value, const char* none);
 

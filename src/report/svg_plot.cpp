@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "report/report_columns.h"
+#include "report/text_escape.h"
 
 namespace robotsim {
 namespace {
@@ -18,38 +19,37 @@ constexpr double kPlotWidth = 540;
 constexpr double kTop = 60;
 constexpr double kRowHeight = 50;
 
-std::string Xml(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                // Control characters cannot stand in XML at all.
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
-                    out += c;
-        }
-    }
-    return out;
+// The characters of a UTF-8 text, not its bytes.
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
-std::string Fixed(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+}  // namespace
+
+std::string BoxShapes(const ValueDistribution& d, const std::function<double(double)>& x, double y,
+                      double rowHeight) {
+    if (d.Count() == 0)
+        return {};
+    const double middle = y + rowHeight / 2;
+    const double low = x(static_cast<double>(*d.Min()));
+    const double high = x(static_cast<double>(*d.Max()));
+    const double q1 = x(*d.Quantile(0.25));
+    const double q3 = x(*d.Quantile(0.75));
+    const double median = x(*d.Median());
+    std::ostringstream svg;
+    svg << "<line class=\"whisker\" x1=\"" << Fixed(low) << "\" y1=\"" << middle << "\" x2=\""
+        << Fixed(high) << "\" y2=\"" << middle << "\" stroke=\"black\"/>\n"
+        << "<rect class=\"box\" x=\"" << Fixed(q1) << "\" y=\"" << y + 12 << "\" width=\""
+        << Fixed(std::max(q3 - q1, 1.0)) << "\" height=\"" << rowHeight - 24
+        << "\" fill=\"#8fc98f\" stroke=\"black\"/>\n"
+        << "<line class=\"median\" x1=\"" << Fixed(median) << "\" y1=\"" << y + 12 << "\" x2=\""
+        << Fixed(median) << "\" y2=\"" << y + rowHeight - 12
+        << "\" stroke=\"black\" stroke-width=\"2\"/>\n";
+    return svg.str();
 }
 
-// A round step between axis ticks, so that about five ticks cover 0 to top.
 double TickStep(double top) {
     const double rough = top / 5;
     const double magnitude = std::pow(10, std::floor(std::log10(rough)));
@@ -60,14 +60,11 @@ double TickStep(double top) {
     return 10 * magnitude;
 }
 
-// The characters of a UTF-8 text, not its bytes.
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+std::string Fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
-
-}  // namespace
 
 double NameMargin(const std::vector<LeagueRow>& rows) {
     std::size_t longest = 0;
@@ -119,36 +116,24 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
         const ValueDistribution& d = row.StepsToClean;
         const double y = kTop + kRowHeight * static_cast<double>(i);
         const double middle = y + kRowHeight / 2;
-        svg << "<g class=\"program\" data-program=\"" << Xml(row.Program) << "\" data-boards=\""
-            << row.Summary.Boards << "\" data-cleaned=\"" << row.Summary.Cleaned << "\"";
+        svg << "<g class=\"program\" data-program=\"" << MarkupText(row.Program)
+            << "\" data-boards=\"" << row.Summary.Boards << "\" data-cleaned=\""
+            << row.Summary.Cleaned << "\"";
         if (d.Count() > 0) {
             svg << " data-min=\"" << *d.Min() << "\" data-q1=\"" << Fixed(*d.Quantile(0.25))
                 << "\" data-median=\"" << Fixed(*d.Median()) << "\" data-q3=\""
                 << Fixed(*d.Quantile(0.75)) << "\" data-max=\"" << *d.Max() << "\"";
         }
         svg << ">\n<text class=\"name\" x=\"" << left - 10 << "\" y=\"" << middle + 4
-            << "\" text-anchor=\"end\">" << Xml(row.Program) << "</text>\n";
+            << "\" text-anchor=\"end\">" << MarkupText(row.Program) << "</text>\n";
         if (d.Count() == 0) {
             svg << "<text class=\"note\" x=\"" << left + 10 << "\" y=\"" << middle + 4
                 << "\">cleaned no board of " << row.Summary.Boards << "</text>\n</g>\n";
             continue;
         }
-        const double low = x(static_cast<double>(*d.Min()));
-        const double high = x(static_cast<double>(*d.Max()));
-        const double q1 = x(*d.Quantile(0.25));
-        const double q3 = x(*d.Quantile(0.75));
-        const double median = x(*d.Median());
-        svg << "<line class=\"whisker\" x1=\"" << Fixed(low) << "\" y1=\"" << middle << "\" x2=\""
-            << Fixed(high) << "\" y2=\"" << middle << "\" stroke=\"black\"/>\n"
-            << "<rect class=\"box\" x=\"" << Fixed(q1) << "\" y=\"" << y + 12 << "\" width=\""
-            << Fixed(std::max(q3 - q1, 1.0)) << "\" height=\"" << kRowHeight - 24
-            << "\" fill=\"#8fc98f\" stroke=\"black\"/>\n"
-            << "<line class=\"median\" x1=\"" << Fixed(median) << "\" y1=\"" << y + 12 << "\" x2=\""
-            << Fixed(median) << "\" y2=\"" << y + kRowHeight - 12
-            << "\" stroke=\"black\" stroke-width=\"2\"/>\n"
-            << "<text class=\"note\" x=\"" << left + kPlotWidth + 25 << "\" y=\"" << middle + 4
-            << "\" font-size=\"11\">" << OneDecimal(CleanedPercent(row.Summary), "")
-            << "% cleaned</text>\n</g>\n";
+        svg << BoxShapes(d, x, y, kRowHeight) << "<text class=\"note\" x=\""
+            << left + kPlotWidth + 25 << "\" y=\"" << middle + 4 << "\" font-size=\"11\">"
+            << OneDecimal(CleanedPercent(row.Summary), "") << "% cleaned</text>\n</g>\n";
     }
     svg << "</svg>\n";
     return svg.str();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,16 @@ std::string StepsToCleanPlot(const std::vector<LeagueRow>& rows, const BoardRunS
 // The room left of the plot for the programs' names, which are shown whole: wide enough for
 // the longest, and never less than 200 pixels.
 double NameMargin(const std::vector<LeagueRow>& rows);
+
+// The whisker, box and median line of a distribution's box plot in the row from y down
+// rowHeight, x placing a value on the axis; nothing for an empty distribution.
+std::string BoxShapes(const ValueDistribution& distribution, const std::function<double(double)>& x,
+                      double y, double rowHeight);
+
+// A round step between axis ticks, so that about five ticks cover 0 to top.
+double TickStep(double top);
+
+// A figure to one decimal, as the plots write coordinates.
+std::string Fixed(double value);
 
 }  // namespace robotsim

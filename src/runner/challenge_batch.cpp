@@ -9,9 +9,11 @@
 #include "batch/board_shrink.h"
 #include "batch/challenge_grading.h"
 #include "batch/class_grading.h"
+#include "batch/class_report.h"
 #include "batch/ordered_pool.h"
 #include "program/program_check.h"
 #include "program/program_text.h"
+#include "report/class_report_html.h"
 #include "report/report_writer.h"
 #include "runner/progress_line.h"
 #include "runner/runner_messages.h"
@@ -93,14 +95,20 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     std::vector<std::size_t> fileOf;                      // the program file of each loaded program
     std::vector<std::optional<std::int64_t>> findingsOf;  // and the checker's findings in it
     std::vector<std::optional<ProgramGrade>> grades(options.ProgramFiles.size());
+    std::vector<ClassProgram> sources;  // for the report
     for (std::size_t p = 0; p < options.ProgramFiles.size(); ++p) {
         const std::string& file = options.ProgramFiles[p];
         ProgramStore program;
         std::optional<std::int64_t> findings;
+        std::vector<std::string> lineTexts;
         try {
             const LineList lines = LineList::FromText(ReadProgramText(file));
             findings = static_cast<std::int64_t>(CheckProgram(lines).size());
             LoadProgram(program, lines);
+            if (options.Report) {
+                for (int line = 0; line < lines.Count(); ++line)
+                    lineTexts.push_back(lines.Line(line));
+            }
         } catch (const RobotSimError& error) {
             err << LoadErrorText(file, error) << '\n';
             if (alone)
@@ -109,6 +117,8 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
             grades[p]->Findings = findings;
             continue;
         }
+        if (options.Report)
+            sources.push_back(ClassProgram{file, std::move(lineTexts), program});
         programs.push_back(std::move(program));
         fileOf.push_back(p);
         findingsOf.push_back(findings);
@@ -132,8 +142,14 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     if (environment.ProgressToTerminal)
         progress.emplace(err, taskCount, challenge->StepLimit, false);
 
+    std::optional<ClassReportBuilder> report;
+    if (options.Report)
+        report.emplace(*challenge, runs, std::move(sources));
     const ClassGrading grading = GradePrograms(
-        *challenge, runs, programs, names, Threads(options), stop, [&](const GradedBoard& board) {
+        *challenge, runs, programs, names, Threads(options), stop,
+        [&](const GradedBoard& board) {
+            if (report)
+                report->Add(board);
             board.Result.StartBoard.reset();
             board.Result.EndBoard.reset();
             if (alone)
@@ -144,7 +160,8 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
                     std::memory_order_relaxed);
             }
             return !out.fail();
-        });
+        },
+        options.Report.has_value());
     if (progress)
         progress->Stop();
 
@@ -179,6 +196,18 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     }
     if (interrupted)
         return 128 + stop.Signal();
+    if (report) {
+        std::vector<std::optional<std::size_t>> programOfRow(rows.size());
+        for (std::size_t k = 0; k < fileOf.size(); ++k)
+            programOfRow[fileOf[k]] = k;
+        try {
+            WriteFileAtomically(*options.Report,
+                                ClassReportHtml(report->Finish(rows, programOfRow)));
+        } catch (const RobotSimError& error) {
+            err << RunnerMessage(error.what()) << '\n';
+            return kExitFailed;
+        }
+    }
     if (options.Shrink) {
         const ProgramGrade& grade = rows.front();
         if (!grade.FirstFailing) {

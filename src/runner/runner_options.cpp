@@ -122,6 +122,12 @@ const OptionRow kOptions[] = {
      "with --challenge: write the smallest board found on which the\n"
      "program still fails as on its first failing board\n",
      [](Options& o, Text option, Text value) { o.Shrink = FileName(option, value); }},
+    {"--report", "FILE",
+     "with --challenge: write a report for a teacher as one HTML page:\n"
+     "the class table, the boards most programs fail, and for each\n"
+     "program its failing boards as pictures, its smallest failing\n"
+     "board, its coverage by line and where its robot stood\n",
+     [](Options& o, Text option, Text value) { o.Report = FileName(option, value); }},
     {"--check", nullptr,
      "run nothing: say what the checker finds in each program's text,\n"
      "as compilers do (prog.txt:3:3: warning: ...)\n",
@@ -195,6 +201,8 @@ void CheckCombinations(const RunnerOptions& options) {
         if (options.ProgramFiles.size() > 1)
             throw UsageError("--shrink needs a single program file");
     }
+    if (options.Report && !options.Challenge)
+        throw UsageError("--report needs --challenge");
     if (options.Board && options.BoardSizeGiven) {
         throw UsageError("--board gives the board; it cannot go with --cols, --rows or --borders");
     }

@@ -43,6 +43,7 @@ struct RunnerOptions {
     std::optional<std::string> SaveBoard;
     std::optional<std::string> Challenge;  // grade the programs against it
     std::optional<std::string> Shrink;     // where the smallest failing board goes
+    std::optional<std::string> Report;     // where the class's report page goes
     bool Check = false;                    // explain what the programs' texts do wrong, run nothing
     bool Help = false;
     bool Version = false;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "runner/challenge_batch.h"
 #include "runner/runner_fixture.h"
 #include "runner/runner_main.h"
+#include "runner/runner_options.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
 #include "world/board_file.h"
@@ -174,6 +176,33 @@ TEST_F(ChallengeRunnerTest, ShrinkingIsBoundedByItsTries) {
     EXPECT_EQ(shrunk->Tries, 3);
     EXPECT_EQ(shrunk->Grade.Reason, FailReason::NotClean);
     EXPECT_FALSE(ShrinkFailingBoard(store, challenge, start, 1, 0)->Board.Cols < start.Cols);
+}
+
+// The report is written only once the grading is whole: an interrupted class or a folder
+// that cannot take it leaves no page behind.
+TEST_F(ChallengeRunnerTest, AReportIsWrittenWholeOrNotAtAll) {
+    const std::string challenge = Shipped("2-clean-a-corridor.challenge");
+    const std::vector<std::string> programs = {Shipped("examples/2-clean-a-corridor.solution.txt"),
+                                               Write("broken.txt", "xxGo\n")};
+    const std::string page = (folder / "class.html").string();
+    EXPECT_EQ(Run({"--challenge", challenge, programs[0], programs[1], "--report", page}),
+              kExitChallengeFailed);
+    std::ifstream file(page);
+    const std::string html((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(html.find("<h1>Class report: Clean a corridor</h1>"), std::string::npos);
+    EXPECT_NE(html.find("2 programs on 4 boards: 1 passed."), std::string::npos) << html;
+
+    const std::atomic<int> interrupt{2};
+    const std::string stopped = (folder / "stopped.html").string();
+    EXPECT_EQ(
+        GradeChallenge(ParseArguments({"--challenge", challenge, programs[0], "--report", stopped}),
+                       out, err, RunnerEnvironment{false, &interrupt}),
+        130);
+    EXPECT_FALSE(fs::exists(stopped));
+
+    const std::string nowhere = (folder / "missing" / "class.html").string();
+    EXPECT_EQ(Run({"--challenge", challenge, programs[0], "--report", nowhere}), kExitFailed);
+    EXPECT_NE(err.str().find("Cannot write file"), std::string::npos) << err.str();
 }
 
 }  // namespace

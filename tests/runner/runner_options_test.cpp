@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--challenge gives the boards and the step limit; it cannot go with "
                      "--max-steps"},
         BadArguments{{"p.txt", "--shrink", "s.board"}, "--shrink needs --challenge"},
+        BadArguments{{"p.txt", "q.txt", "--report", "class.html"}, "--report needs --challenge"},
         BadArguments{{"--check", "p.txt", "--boards", "3"},
                      "--check reads the program texts only; it cannot go with --boards"},
         BadArguments{{"p.txt", "q.txt", "--challenge", "c.challenge", "--shrink", "s.board"},
@@ -126,7 +127,7 @@ TEST(UsageTextTest, ListsEveryOptionOfTheTable) {
         const std::vector<std::string> args = row.Value
                                                   ? std::vector<std::string>{"p.txt", row.Name, "2"}
                                                   : std::vector<std::string>{"p.txt", row.Name};
-        if (std::string(row.Name) == "--shrink") {
+        if (std::string(row.Name) == "--shrink" || std::string(row.Name) == "--report") {
             EXPECT_NO_THROW(ParseArguments({"p.txt", "--challenge", "c", row.Name, "2"}));
         } else if (std::string(row.Name) != "--format") {
             EXPECT_NO_THROW(ParseArguments(args)) << row.Name;

@@ -1,0 +1,55 @@
+#include "report/class_report_html.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/base64.h"
+#include "report/text_escape.h"
+
+namespace robotsim {
+namespace {
+
+TEST(Base64Test, EncodesTheVectorsOfRfc4648) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\xFF\xFE\x00", 3), "//4A"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(Base64(bytes), text) << bytes;
+}
+
+TEST(MarkupTextTest, WritesMarkupAsEntitiesAndDropsControls) {
+    EXPECT_EQ(MarkupText("a<b>&\"c\"\x1B[2J\tä"), "a&lt;b&gt;&amp;&quot;c&quot;[2J\tä");
+}
+
+// A program whose name and text try to break out of the page stay text in it.
+TEST(ClassReportHtmlTest, KeepsNamesAndLinesAsText) {
+    ClassReport report;
+    report.Title = "<script>alert(1)</script>";
+    report.BoardCount = 1;
+    report.ProgramCount = 1;
+    report.LoadedCount = 1;
+    ProgramReport program;
+    program.Grade.Program = "a\"><img src=x onerror=alert(1)>.txt";
+    program.Grade.Boards = 1;
+    program.Coverage.push_back(LineCoverage{"00Go</code><script>", 0});
+    program.Coverage.push_back(LineCoverage{"", std::nullopt});
+    report.Programs.push_back(program);
+    const std::string html = ClassReportHtml(report);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("<img src=x"), std::string::npos);
+    EXPECT_NE(html.find("never ran"), std::string::npos);
+    EXPECT_NE(html.find("not loaded"), std::string::npos);
+    EXPECT_NE(html.find("href=\"#program-1\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace robotsim
