@@ -114,7 +114,7 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY(work.RunPending());
         timers->progress->Fire();
         QCOMPARE(Result(), QString("Passed: the program passed all 200 boards. Median steps: "
-                                   "16375.0, against the challenge's bar of 25000."));
+                                   "6650.5, against the challenge's bar of 10000."));
     }
 
     void aCheckCanBeCancelled() {
