@@ -8,6 +8,7 @@
 #include "batch/batch_stop.h"
 #include "batch/board_shrink.h"
 #include "batch/challenge_grading.h"
+#include "batch/challenge_self_check.h"
 #include "batch/class_grading.h"
 #include "batch/class_report.h"
 #include "batch/ordered_pool.h"
@@ -83,6 +84,18 @@ int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
 }
 
 }  // namespace
+
+int SelfCheck(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    const std::optional<Challenge> challenge = LoadChallenge(*options.Challenge, err);
+    if (!challenge)
+        return kExitFailed;
+    const std::vector<std::string> warnings = SelfCheckChallenge(*challenge, Threads(options));
+    for (const std::string& warning : warnings)
+        out << *options.Challenge << ": warning: " << warning << '\n';
+    if (warnings.empty())
+        out << *options.Challenge << ": no warnings\n";
+    return warnings.empty() ? kExitDone : kExitFindings;
+}
 
 int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream& err,
                    const RunnerEnvironment& environment) {

@@ -15,4 +15,10 @@ namespace robotsim {
 int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream& err,
                    const RunnerEnvironment& environment);
 
+// robotsim-run --challenge FILE --self-check: grades the weak programs that should not pass
+// and says, as compilers do ("FILE: warning: ..."), each thing a teacher should know.
+// Returns kExitFindings when there was a warning, 0 when there was none, 1 when the
+// challenge cannot be read.
+int SelfCheck(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+
 }  // namespace robotsim

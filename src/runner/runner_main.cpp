@@ -98,6 +98,8 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
     }
     if (options.Check)
         return CheckPrograms(options, out, err);
+    if (options.SelfCheck)
+        return SelfCheck(options, out, err);
     if (options.Challenge)
         return GradeChallenge(options, out, err, environment);
 

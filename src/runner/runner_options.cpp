@@ -128,6 +128,13 @@ const OptionRow kOptions[] = {
      "program its failing boards as pictures, its smallest failing\n"
      "board, its coverage by line and where its robot stood\n",
      [](Options& o, Text option, Text value) { o.Report = FileName(option, value); }},
+    {"--self-check", nullptr,
+     "with --challenge and no program: warn of the weak programs that\n"
+     "pass the challenge (the empty one, one that only turns, one that\n"
+     "steps while the way is open, a random walk, the first board's way\n"
+     "by heart), of a median-steps bar a random walk meets, and of end\n"
+     "cells that cannot be reached\n",
+     [](Options& o, Text, Text) { o.SelfCheck = true; }},
     {"--check", nullptr,
      "run nothing: say what the checker finds in each program's text,\n"
      "as compilers do (prog.txt:3:3: warning: ...)\n",
@@ -147,6 +154,23 @@ const OptionRow* Find(const std::string& arg) {
 
 // The rules between options, checked once all are read.
 void CheckCombinations(const RunnerOptions& options) {
+    if (options.SelfCheck) {
+        if (!options.Challenge)
+            throw UsageError("--self-check needs --challenge");
+        if (!options.ProgramFiles.empty()) {
+            throw UsageError("--self-check grades programs of its own; it cannot go with '" +
+                             options.ProgramFiles.front() + "'");
+        }
+        for (const std::string& option : options.Given) {
+            if (option != "--self-check" && option != "--challenge" && option != "--jobs") {
+                throw UsageError(
+                    "--self-check goes with --challenge and --jobs alone; it "
+                    "cannot go with " +
+                    option);
+            }
+        }
+        return;
+    }
     if (options.ProgramFiles.empty())
         throw UsageError("no program file given");
     const auto oneBoard = [&](const char* option) {
@@ -255,7 +279,7 @@ std::string_view UsageExitCodes() {
     return "Exit codes: 0 done (with --challenge: every program passed; with --check:\n"
            "nothing found), 1 a file could not be loaded or an output not written, 2 the\n"
            "command line was wrong, 3 a program failed the challenge (or, in a class, could\n"
-           "not be loaded), 4 with --check: something was found in a program, 130 and 143\n"
+           "not be loaded), 4 with --check or --self-check: something was found, 130 and 143\n"
            "interrupted by SIGINT and SIGTERM (the boards finished so far are reported).\n";
 }
 
@@ -265,6 +289,7 @@ std::string UsageText() {
     std::string text =
         "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
         "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n"
+        "       robotsim-run --challenge FILE --self-check [--jobs N]\n"
         "       robotsim-run --check PROGRAM.txt [MORE.txt ...] [--format F]\n";
     text += UsageIntro();
     text += '\n';

@@ -45,6 +45,7 @@ struct RunnerOptions {
     std::optional<std::string> Shrink;     // where the smallest failing board goes
     std::optional<std::string> Report;     // where the class's report page goes
     bool Check = false;                    // explain what the programs' texts do wrong, run nothing
+    bool SelfCheck = false;                // with Challenge: warn of weak programs that pass it
     bool Help = false;
     bool Version = false;
     bool BoardSizeGiven = false;     // --cols, --rows or --borders

@@ -205,5 +205,21 @@ TEST_F(ChallengeRunnerTest, AReportIsWrittenWholeOrNotAtAll) {
     EXPECT_NE(err.str().find("Cannot write file"), std::string::npos) << err.str();
 }
 
+TEST_F(ChallengeRunnerTest, TheSelfCheckWarnsAsCompilersDoAndItsExitCodeSaysWhether) {
+    const std::string weak = Write("weak.challenge",
+                                   "robotsim challenge 1\ntitle t\ngoal no-crash\nstep-limit 10\n"
+                                   "generate 4 3 2 seeds 1 to 5\n");
+    EXPECT_EQ(Run({"--challenge", weak, "--self-check"}), kExitFindings);
+    EXPECT_EQ(out.str(), weak +
+                             ": warning: the empty program passes: every board starts with the "
+                             "goal met; add a goal\n");
+    const std::string sound = Shipped("2-clean-a-corridor.challenge");
+    EXPECT_EQ(Run({"--challenge", sound, "--self-check", "--jobs", "1"}), kExitDone);
+    EXPECT_EQ(out.str(), sound + ": no warnings\n");
+    EXPECT_EQ(Run({"--challenge", Write("bad.challenge", "nothing\n"), "--self-check"}),
+              kExitFailed);
+    EXPECT_NE(err.str().find("bad.challenge:1:1: "), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace robotsim

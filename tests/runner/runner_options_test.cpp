@@ -110,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "--max-steps"},
         BadArguments{{"p.txt", "--shrink", "s.board"}, "--shrink needs --challenge"},
         BadArguments{{"p.txt", "q.txt", "--report", "class.html"}, "--report needs --challenge"},
+        BadArguments{{"--self-check"}, "--self-check needs --challenge"},
+        BadArguments{{"--challenge", "c", "--self-check", "p.txt"},
+                     "--self-check grades programs of its own; it cannot go with 'p.txt'"},
+        BadArguments{{"--challenge", "c", "--self-check", "--format", "csv"},
+                     "--self-check goes with --challenge and --jobs alone; it cannot go with "
+                     "--format"},
         BadArguments{{"--check", "p.txt", "--boards", "3"},
                      "--check reads the program texts only; it cannot go with --boards"},
         BadArguments{{"p.txt", "q.txt", "--challenge", "c.challenge", "--shrink", "s.board"},
@@ -129,6 +135,8 @@ TEST(UsageTextTest, ListsEveryOptionOfTheTable) {
                                                   : std::vector<std::string>{"p.txt", row.Name};
         if (std::string(row.Name) == "--shrink" || std::string(row.Name) == "--report") {
             EXPECT_NO_THROW(ParseArguments({"p.txt", "--challenge", "c", row.Name, "2"}));
+        } else if (std::string(row.Name) == "--self-check") {
+            EXPECT_NO_THROW(ParseArguments({"--challenge", "c", row.Name}));
         } else if (std::string(row.Name) != "--format") {
             EXPECT_NO_THROW(ParseArguments(args)) << row.Name;
         }
