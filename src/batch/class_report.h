@@ -9,6 +9,7 @@
 #include "batch/board_shrink.h"
 #include "batch/challenge_grading.h"
 #include "batch/class_grading.h"
+#include "batch/class_programs.h"
 #include "batch/value_distribution.h"
 #include "program/program_store.h"
 #include "raster/canvas.h"
@@ -19,13 +20,6 @@ namespace robotsim {
 
 // What a teacher's report shows of a class graded on a challenge, gathered from the graded
 // boards as they come and finished with the pictures and the shrinking.
-
-// A program of the class as the report needs it: its name, its text's lines and its store.
-struct ClassProgram {
-    std::string Name;
-    std::vector<std::string> Lines;
-    ProgramStore Store;
-};
 
 // One board's line in "Every board".
 struct ReportedBoard {

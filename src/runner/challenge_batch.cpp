@@ -10,10 +10,9 @@
 #include "batch/challenge_grading.h"
 #include "batch/challenge_self_check.h"
 #include "batch/class_grading.h"
+#include "batch/class_programs.h"
 #include "batch/class_report.h"
 #include "batch/ordered_pool.h"
-#include "program/program_check.h"
-#include "program/program_text.h"
 #include "report/class_report_html.h"
 #include "report/report_writer.h"
 #include "runner/progress_line.h"
@@ -21,8 +20,6 @@
 #include "runtime/atomic_file.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
-#include "runtime/program_file.h"
-#include "runtime/text_lines.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
 
@@ -104,44 +101,18 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         return kExitFailed;
 
     const bool alone = options.ProgramFiles.size() == 1;
-    std::vector<ProgramStore> programs;
-    std::vector<std::size_t> fileOf;                      // the program file of each loaded program
-    std::vector<std::optional<std::int64_t>> findingsOf;  // and the checker's findings in it
-    std::vector<std::optional<ProgramGrade>> grades(options.ProgramFiles.size());
-    std::vector<ClassProgram> sources;  // for the report
-    for (std::size_t p = 0; p < options.ProgramFiles.size(); ++p) {
-        const std::string& file = options.ProgramFiles[p];
-        ProgramStore program;
-        std::optional<std::int64_t> findings;
-        std::vector<std::string> lineTexts;
-        try {
-            const LineList lines = LineList::FromText(ReadProgramText(file));
-            findings = static_cast<std::int64_t>(CheckProgram(lines).size());
-            LoadProgram(program, lines);
-            if (options.Report) {
-                for (int line = 0; line < lines.Count(); ++line)
-                    lineTexts.push_back(lines.Line(line));
-            }
-        } catch (const RobotSimError& error) {
+    bool loadFailed = false;
+    const ClassPrograms programs = LoadClassPrograms(
+        options.ProgramFiles, [&](const std::string& file, const RobotSimError& error) {
             err << LoadErrorText(file, error) << '\n';
-            if (alone)
-                return kExitFailed;
-            grades[p] = LoadFailure(file, error.what());
-            grades[p]->Findings = findings;
-            continue;
-        }
-        if (options.Report)
-            sources.push_back(ClassProgram{file, std::move(lineTexts), program});
-        programs.push_back(std::move(program));
-        fileOf.push_back(p);
-        findingsOf.push_back(findings);
-    }
+            loadFailed = true;
+            return !alone;
+        });
+    if (alone && loadFailed)
+        return kExitFailed;
 
     const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge);
     const auto runCount = static_cast<std::int64_t>(runs.size());
-    std::vector<std::string> names;
-    for (const std::size_t p : fileOf)
-        names.push_back(options.ProgramFiles[p]);
 
     std::ostringstream summaryFile;
     std::ostream& summaryStream = options.Summary                       ? summaryFile
@@ -151,15 +122,15 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         MakeReportWriter(options.Format, ReportStreams{out, err, summaryStream}, false);
     BatchStop stop(environment.Interrupt);
     std::optional<ProgressLine> progress;
-    const auto taskCount = runCount * static_cast<std::int64_t>(programs.size());
+    const auto taskCount = runCount * static_cast<std::int64_t>(programs.Loaded.size());
     if (environment.ProgressToTerminal)
         progress.emplace(err, taskCount, challenge->StepLimit, false);
 
     std::optional<ClassReportBuilder> report;
     if (options.Report)
-        report.emplace(*challenge, runs, std::move(sources));
+        report.emplace(*challenge, runs, programs.Loaded);
     const ClassGrading grading = GradePrograms(
-        *challenge, runs, programs, names, Threads(options), stop,
+        *challenge, runs, programs.Stores(), programs.Names(), Threads(options), stop,
         [&](const GradedBoard& board) {
             if (report)
                 report->Add(board);
@@ -179,16 +150,10 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         progress->Stop();
 
     const bool interrupted = stop.Reason() == StopReason::Interrupted;
-    for (std::size_t k = 0; k < grading.Builders.size(); ++k) {
-        grades[fileOf[k]] = grading.Builders[k].Grade(interrupted);
-        grades[fileOf[k]]->Findings = findingsOf[k];
-    }
-    std::vector<ProgramGrade> rows;
+    const std::vector<ProgramGrade> rows = programs.Table(grading, interrupted);
     bool allPassed = true;
-    for (const std::optional<ProgramGrade>& grade : grades) {
-        rows.push_back(*grade);
-        allPassed = allPassed && grade->Passed;
-    }
+    for (const ProgramGrade& grade : rows)
+        allPassed = allPassed && grade.Passed;
     if (alone)
         writer->Grade(rows.front());
     else
@@ -210,12 +175,9 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     if (interrupted)
         return 128 + stop.Signal();
     if (report) {
-        std::vector<std::optional<std::size_t>> programOfRow(rows.size());
-        for (std::size_t k = 0; k < fileOf.size(); ++k)
-            programOfRow[fileOf[k]] = k;
         try {
             WriteFileAtomically(*options.Report,
-                                ClassReportHtml(report->Finish(rows, programOfRow)));
+                                ClassReportHtml(report->Finish(rows, programs.ProgramOfRow())));
         } catch (const RobotSimError& error) {
             err << RunnerMessage(error.what()) << '\n';
             return kExitFailed;
@@ -226,7 +188,7 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         if (!grade.FirstFailing) {
             err << RunnerMessage("nothing to shrink: the program fails on no board") << '\n';
         } else if (const int code =
-                       ShrinkFirstFailure(options, *challenge, programs.front(),
+                       ShrinkFirstFailure(options, *challenge, programs.Loaded.front().Store,
                                           runs[static_cast<std::size_t>(*grade.FirstFailing)], err);
                    code != kExitDone) {
             return code;
