@@ -1,11 +1,13 @@
 #include "ui/challenge_actions.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <algorithm>
 #include "batch/ordered_pool.h"
 
 #include "program/program_text.h"
+#include "runtime/atomic_file.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
@@ -17,6 +19,10 @@
 namespace robotsim {
 namespace {
 
+const QStringList kProgramFilters{QStringLiteral("Program files (*.txt)"),
+                                  QStringLiteral("All files (*)")};
+const QStringList kReportFilters{QStringLiteral("Web pages (*.html)"),
+                                 QStringLiteral("All files (*)")};
 const QStringList kChallengeFilters{QStringLiteral("Challenge files (*.challenge)"),
                                     QStringLiteral("All files (*)")};
 constexpr std::uint32_t kProgressInterval = 50;
@@ -48,7 +54,10 @@ ChallengeActions::ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFacto
       hooks_(std::move(hooks)),
       progressTimer_(timers.MakeTimer(TimerFactory::Purpose::Progress)) {
     progressTimer_->SetInterval(kProgressInterval);
-    progressTimer_->SetOnTick([this] { FollowCheck(); });
+    progressTimer_->SetOnTick([this] {
+        FollowCheck();
+        FollowGrading();
+    });
 }
 
 ChallengeActions::ChallengeActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
@@ -76,6 +85,8 @@ void ChallengeActions::Close() {
 void ChallengeActions::EndCheck() {
     if (check_)
         check_->Cancel();
+    if (grading_)
+        grading_->Cancel();
     if (work_)
         work_->Wait();
     progressTimer_->SetEnabled(false);
@@ -101,6 +112,7 @@ void ChallengeActions::OpenChallengeFile(const std::string& file) {
     }
     EndCheck();
     check_.reset();
+    grading_.reset();
     work_.reset();
     challenge_ = std::move(challenge);
     ShowWindow();
@@ -116,6 +128,10 @@ void ChallengeActions::ShowWindow() {
                          [this, handle] { handle([this] { CheckProgram(); }); });
         QObject::connect(window_, &ChallengeWindow::CancelRequested, window_,
                          [this, handle] { handle([this] { CancelCheck(); }); });
+        QObject::connect(window_, &ChallengeWindow::GradeClassRequested, window_,
+                         [this, handle] { handle([this] { GradeClass(); }); });
+        QObject::connect(window_, &ChallengeWindow::GradeFolderRequested, window_,
+                         [this, handle] { handle([this] { GradeFolder(); }); });
         QObject::connect(
             window_, &ChallengeWindow::BoardEntryChosen, window_,
             [this, handle](int entry) { handle([this, entry] { OpenBoardEntry(entry); }); });
@@ -145,13 +161,13 @@ void ChallengeActions::CheckProgram() {
             "No challenge is open: open one with \"Open challenge…\" first, then check the "
             "program against it");
     }
-    if (Checking())
-        throw RobotSimError("A check is under way: wait for its result, or cancel it");
+    RefuseWhileBusy();
     const QString text = hooks_.ProgramText();
     ProgramStore program;
     LoadProgram(program, LineList::FromText(text.toStdString()));
     EndCheck();
     work_.reset();
+    grading_.reset();
     checkedText_ = text;
     check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(program), CheckThreads());
     ShowWindow();
@@ -164,10 +180,115 @@ void ChallengeActions::CheckProgram() {
 void ChallengeActions::CancelCheck() {
     if (check_)
         check_->Cancel();
+    if (grading_)
+        grading_->Cancel();
+}
+
+void ChallengeActions::RefuseWhileBusy() const {
+    if (Checking())
+        throw RobotSimError("A check is under way: wait for its result, or cancel it");
+    if (Grading())
+        throw RobotSimError("A class is being graded: wait for its report, or cancel it");
+}
+
+void ChallengeActions::GradeClass() {
+    if (!challenge_) {
+        throw RobotSimError(
+            "No challenge is open: open one with \"Open challenge…\" first, then grade the "
+            "class against it");
+    }
+    RefuseWhileBusy();
+    const auto files = dialogs_.ChooseFiles(
+        window_, QStringLiteral("Grade a class"),
+        lastClassFolder_.isEmpty() ? QDir::currentPath() : lastClassFolder_, kProgramFilters);
+    if (!files || files->isEmpty())
+        return;
+    lastClassFolder_ = QFileInfo(files->front()).absolutePath();
+    GradeFiles(*files);
+}
+
+void ChallengeActions::GradeFolder() {
+    if (!challenge_) {
+        throw RobotSimError(
+            "No challenge is open: open one with \"Open challenge…\" first, then grade the "
+            "class against it");
+    }
+    RefuseWhileBusy();
+    const auto folder =
+        dialogs_.ChooseFolder(window_, QStringLiteral("Grade a folder"),
+                              lastClassFolder_.isEmpty() ? QDir::currentPath() : lastClassFolder_);
+    if (!folder)
+        return;
+    const QDir dir(*folder);
+    QStringList files;
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Readable, QDir::Name))
+        files << dir.filePath(name);
+    if (files.isEmpty()) {
+        throw RobotSimError("The folder " + QDir::toNativeSeparators(*folder).toStdString() +
+                            " holds no program files (*.txt) to grade");
+    }
+    lastClassFolder_ = *folder;
+    GradeFiles(files);
+}
+
+void ChallengeActions::GradeFiles(const QStringList& files) {
+    const auto report = dialogs_.ChooseFileToSave(
+        window_, QStringLiteral("Save the class report"), lastClassFolder_,
+        QStringLiteral("class-report.html"), kReportFilters, QStringLiteral("html"));
+    if (!report)
+        return;
+    std::vector<std::string> names;
+    for (const QString& file : files)
+        names.push_back(file.toStdString());
+    EndCheck();
+    work_.reset();
+    check_.reset();
+    reportFile_ = *report;
+    grading_ = std::make_unique<ClassReportJob>(challenge_, std::move(names), CheckThreads());
+    ShowWindow();
+    window_->ShowGradingProgress(0, grading_->Boards());
+    work_ = makeWork_();
+    work_->Start([job = grading_.get()] { job->Run(); });
+    progressTimer_->SetEnabled(true);
+}
+
+void ChallengeActions::FollowGrading() {
+    if (!grading_ || !window_ || !work_)
+        return;
+    if (!grading_->Finished()) {
+        window_->ShowGradingProgress(grading_->BoardsDone(), grading_->Boards());
+        return;
+    }
+    progressTimer_->SetEnabled(false);
+    work_->Wait();
+    work_.reset();
+    const std::unique_ptr<ClassReportJob> job = std::move(grading_);
+    if (!job->Page()) {
+        window_->ShowGradingResult(QStringLiteral("Grading cancelled: no report was written."));
+        return;
+    }
+    std::int64_t passed = 0;
+    for (const ProgramGrade& row : job->Table())
+        passed += row.Passed ? 1 : 0;
+    bool written = false;
+    hooks_.Handle([&] {
+        WriteFileAtomically(reportFile_.toStdString(), *job->Page());
+        written = true;
+    });
+    if (!written) {
+        window_->ShowGradingResult(QStringLiteral("The report could not be written."));
+        return;
+    }
+    window_->ShowGradingResult(QStringLiteral("Graded %1 programs, %2 passed: the report is %3.")
+                                   .arg(job->Table().size())
+                                   .arg(passed)
+                                   .arg(QDir::toNativeSeparators(reportFile_)));
+    dialogs_.OpenInBrowser(reportFile_);
 }
 
 void ChallengeActions::FollowCheck() {
-    if (!check_ || !window_)
+    if (!check_ || !window_ || !work_)
         return;
     if (!check_->Finished()) {
         window_->ShowProgress(check_->BoardsDone(), check_->Boards());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/challenge_check.h"
+#include "report/class_report_job.h"
 #include "ui/dialogs.h"
 #include "ui/tick_timer.h"
 #include "world/board_description.h"
@@ -23,9 +24,9 @@ using WorkRunnerFactory = std::function<std::unique_ptr<WorkRunner>()>;
 
 // "Open challenge…" and "Check program": the open challenge and its window, and a check of the
 // text box's program on every board of it, away from the window's thread, followed on a
-// progress timer and cancelled on request. Choosing a board of the challenge, or a failing
-// board of the check, opens it as "Open board…" does; a failing board comes with the program
-// that failed on it back in the text box.
+// progress timer and cancelled on request; the grading of a class into its report likewise.
+// Choosing a board of the challenge, or a failing board of the check, opens it as "Open board…"
+// does; a failing board comes with the program that failed on it back in the text box.
 class ChallengeActions {
   public:
     // What the part does in the main window: run a handler of its own window's controls
@@ -62,10 +63,19 @@ class ChallengeActions {
     // RobotSimError when no challenge is open.
     void CheckProgram();
     void CancelCheck();
+    // "Grade a class…" and "Grade a folder…": asks for program files (several at once, or
+    // every *.txt of a folder) and where the report goes, then grades them on the open
+    // challenge away from the window's thread. Once done, the report is written whole and
+    // shown in the system's browser; a cancelled grading writes nothing. Throws
+    // RobotSimError when no challenge is open, when a check or grading runs, and for a
+    // folder without program files.
+    void GradeClass();
+    void GradeFolder();
     void OpenBoardEntry(int entry);
     void OpenFailingBoard(int failure);
 
     bool Checking() const { return check_ != nullptr && !check_->Finished(); }
+    bool Grading() const { return grading_ != nullptr && !grading_->Finished(); }
     const ChallengeCheck* LastCheck() const { return check_.get(); }
     ChallengeWindow* Window() const { return window_; }
 
@@ -74,6 +84,10 @@ class ChallengeActions {
     // On the progress timer: how far the check has come, and its result once it is done.
     void FollowCheck();
     void EndCheck();
+    void RefuseWhileBusy() const;
+    void GradeFiles(const QStringList& files);
+    // On the progress timer: how far the grading has come, and its report once it is done.
+    void FollowGrading();
 
     QWidget& mainWindow_;
     Dialogs& dialogs_;
@@ -86,6 +100,9 @@ class ChallengeActions {
     std::unique_ptr<ChallengeCheck> check_;
     std::unique_ptr<WorkRunner> work_;
     QString checkedText_;  // the program the last check ran
+    std::unique_ptr<ClassReportJob> grading_;
+    QString reportFile_;  // where the grading's report goes
+    QString lastClassFolder_;
 };
 
 }  // namespace robotsim

@@ -65,6 +65,14 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("btnCancelCheck"));
     cancel_->setEnabled(false);
+    gradeClass_ = new QPushButton(QStringLiteral("Grade a class…"), this);
+    gradeClass_->setObjectName(QStringLiteral("btnGradeClass"));
+    gradeClass_->setToolTip(
+        QStringLiteral("Grade program files on this challenge and open the class's report"));
+    gradeFolder_ = new QPushButton(QStringLiteral("Grade a folder…"), this);
+    gradeFolder_->setObjectName(QStringLiteral("btnGradeFolder"));
+    gradeFolder_->setToolTip(QStringLiteral(
+        "Grade every program file (*.txt) of a folder on this challenge and open the report"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("barCheck"));
     progress_->setRange(0, 1);
@@ -87,6 +95,11 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     layout->addWidget(new QLabel(QStringLiteral("Boards (choose one to open it):"), this));
     layout->addWidget(boards_, 1);
     layout->addLayout(buttons);
+    auto* teacher = new QHBoxLayout;
+    teacher->addWidget(gradeClass_);
+    teacher->addWidget(gradeFolder_);
+    teacher->addStretch(1);
+    layout->addLayout(teacher);
     layout->addWidget(result_);
     auto* failingLabel = new QLabel(
         QStringLiteral("Failing boards (choose one to open it with the program that failed):"),
@@ -101,6 +114,15 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
             [this](QListWidgetItem* item) { emit FailingBoardChosen(failures_->row(item)); });
     connect(check_, &QPushButton::clicked, this, &ChallengeWindow::CheckRequested);
     connect(cancel_, &QPushButton::clicked, this, &ChallengeWindow::CancelRequested);
+    connect(gradeClass_, &QPushButton::clicked, this, &ChallengeWindow::GradeClassRequested);
+    connect(gradeFolder_, &QPushButton::clicked, this, &ChallengeWindow::GradeFolderRequested);
+}
+
+void ChallengeWindow::SetBusy(bool busy) {
+    check_->setEnabled(!busy);
+    gradeClass_->setEnabled(!busy);
+    gradeFolder_->setEnabled(!busy);
+    cancel_->setEnabled(busy);
 }
 
 void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
@@ -115,13 +137,11 @@ void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
     failures_->clear();
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    check_->setEnabled(true);
-    cancel_->setEnabled(false);
+    SetBusy(false);
 }
 
 void ChallengeWindow::ShowProgress(std::int64_t done, std::int64_t boards) {
-    check_->setEnabled(false);
-    cancel_->setEnabled(true);
+    SetBusy(true);
     progress_->setRange(0, static_cast<int>(boards));
     progress_->setValue(static_cast<int>(done));
     result_->setText(QStringLiteral("Checking: %1 of %2 boards").arg(done).arg(boards));
@@ -129,8 +149,7 @@ void ChallengeWindow::ShowProgress(std::int64_t done, std::int64_t boards) {
 }
 
 void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
-    check_->setEnabled(true);
-    cancel_->setEnabled(false);
+    SetBusy(false);
     progress_->setRange(0, static_cast<int>(check.Boards()));
     progress_->setValue(static_cast<int>(check.BoardsDone()));
     const ProgramGrade& grade = check.Grade();
@@ -167,6 +186,19 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
         failures_->setFocus();
         failures_->setCurrentRow(-1);
     }
+}
+
+void ChallengeWindow::ShowGradingProgress(std::int64_t done, std::int64_t boards) {
+    SetBusy(true);
+    progress_->setRange(0, static_cast<int>(boards));
+    progress_->setValue(static_cast<int>(done));
+    result_->setText(QStringLiteral("Grading the class: %1 of %2 boards").arg(done).arg(boards));
+}
+
+void ChallengeWindow::ShowGradingResult(const QString& text) {
+    SetBusy(false);
+    result_->setText(text);
+    Announce(*this, text);
 }
 
 }  // namespace robotsim

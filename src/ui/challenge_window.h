@@ -16,7 +16,8 @@
 namespace robotsim {
 
 // A window beside the main one with a challenge's task: its title and text, its boards, and
-// what the last check of the program found, with the failing boards listed by why. It leaves
+// what the last check of the program found, with the failing boards listed by why; and for a
+// teacher, the grading of a class's program files into a report. It leaves
 // the main window usable while it is open (it is not modal), and asks the main window for
 // everything it does through its signals.
 class ChallengeWindow final : public QWidget {
@@ -28,6 +29,9 @@ class ChallengeWindow final : public QWidget {
     // A check under way: its boards done so far of all.
     void ShowProgress(std::int64_t done, std::int64_t boards);
     void ShowResult(const ChallengeCheck& check);
+    // A class's grading under way, and how it ended, in words.
+    void ShowGradingProgress(std::int64_t done, std::int64_t boards);
+    void ShowGradingResult(const QString& text);
 
     // What the result line says ("Passed: ...", "Not passed: ..."), for tests and screen
     // readers.
@@ -38,13 +42,20 @@ class ChallengeWindow final : public QWidget {
     void FailingBoardChosen(int failure);  // a row of the failing boards
     void CheckRequested();
     void CancelRequested();
+    void GradeClassRequested();
+    void GradeFolderRequested();
 
   private:
+    // While a check or a grading runs, only Cancel may be pressed.
+    void SetBusy(bool busy);
+
     QLabel* title_ = nullptr;
     QLabel* task_ = nullptr;
     QListWidget* boards_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QPushButton* gradeClass_ = nullptr;
+    QPushButton* gradeFolder_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* result_ = nullptr;
     QListWidget* failures_ = nullptr;

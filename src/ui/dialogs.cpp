@@ -1,7 +1,9 @@
 #include "ui/dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace robotsim {
 
@@ -67,6 +69,32 @@ std::optional<QString> QtDialogs::ChooseFileToSave(QWidget* parent, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     return Choose(dialog, title, directory, preset, filters);
+}
+
+std::optional<QStringList> QtDialogs::ChooseFiles(QWidget* parent, const QString& title,
+                                                  const QString& directory,
+                                                  const QStringList& filters) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setWindowTitle(title);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(directory);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> QtDialogs::ChooseFolder(QWidget* parent, const QString& title,
+                                               const QString& directory) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, directory);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+void QtDialogs::OpenInBrowser(const QString& file) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 }  // namespace robotsim

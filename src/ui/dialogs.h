@@ -30,6 +30,15 @@ class Dialogs {
                                                     const QString& directory, const QString& preset,
                                                     const QStringList& filters,
                                                     const QString& defaultSuffix) = 0;
+    // Several files to open at once, of the kinds the filters name; nullopt when cancelled.
+    virtual std::optional<QStringList> ChooseFiles(QWidget* parent, const QString& title,
+                                                   const QString& directory,
+                                                   const QStringList& filters) = 0;
+    // A folder; nullopt when cancelled.
+    virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& title,
+                                                const QString& directory) = 0;
+    // Shows a file in the system's web browser.
+    virtual void OpenInBrowser(const QString& file) = 0;
 };
 
 // The error's message as the error display shows it: with a full stop appended when its last
@@ -50,6 +59,12 @@ class QtDialogs final : public Dialogs {
                                             const QString& directory, const QString& preset,
                                             const QStringList& filters,
                                             const QString& defaultSuffix) override;
+    std::optional<QStringList> ChooseFiles(QWidget* parent, const QString& title,
+                                           const QString& directory,
+                                           const QStringList& filters) override;
+    std::optional<QString> ChooseFolder(QWidget* parent, const QString& title,
+                                        const QString& directory) override;
+    void OpenInBrowser(const QString& file) override;
 };
 
 inline const QString kApplicationTitle = QStringLiteral("Robot simulation");

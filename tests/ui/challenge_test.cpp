@@ -172,6 +172,60 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY(!work.Pending());
     }
 
+    // A teacher's grading: program files chosen at once, the report written only once the
+    // grading is whole, and then shown in the browser.
+    void gradingAClassWritesItsReportAndShowsIt() {
+        OpenShipped("2-clean-a-corridor");
+        dialogs->nextFiles = QStringList{Shipped("examples/2-clean-a-corridor.solution.txt"),
+                                         Shipped("examples/2-clean-a-corridor.wrong.txt")};
+        const QString report = QDir::current().absoluteFilePath("class.html");
+        dialogs->nextFile = report;
+        Click(Find<QPushButton>("btnGradeClass"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->fileDialogs.mid(1),
+                 (QStringList{"Grade a class", "Save the class report"}));
+        QVERIFY(window->challenges().Grading());
+        QCOMPARE(Result(), QString("Grading the class: 0 of 8 boards"));
+        QVERIFY(!Find<QPushButton>("btnGradeFolder")->isEnabled());
+        timers->progress->Fire();
+        QVERIFY(!QFile::exists(report));
+        QVERIFY(work.RunPending());
+        QVERIFY(!QFile::exists(report));  // written by the window once the grading is whole
+        timers->progress->Fire();
+        QCOMPARE(Result(), QString("Graded 2 programs, 1 passed: the report is %1.")
+                               .arg(QDir::toNativeSeparators(report)));
+        QCOMPARE(dialogs->shownInBrowser, QStringList{report});
+        const QString page = FileText(report);
+        QVERIFY(page.startsWith("<!DOCTYPE html>"));
+        QVERIFY(page.contains("2 programs on 4 boards: 1 passed."));
+        QVERIFY(!timers->progress->Enabled());
+        QVERIFY(Find<QPushButton>("btnGradeClass")->isEnabled());
+    }
+
+    void gradingAFolderTakesItsProgramFilesAndCancelLeavesNoFile() {
+        OpenShipped("4-clean-any-room");
+        dialogs->nextFolder = kShipped + "/examples";
+        const QString report = QDir::current().absoluteFilePath("class.html");
+        dialogs->nextFile = report;
+        Click(Find<QPushButton>("btnGradeFolder"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(Result(), QString("Grading the class: 0 of 2000 boards"));
+        Click(Find<QPushButton>("btnCancelCheck"));
+        QVERIFY(work.RunPending());
+        timers->progress->Fire();
+        QCOMPARE(Result(), QString("Grading cancelled: no report was written."));
+        QVERIFY(!QFile::exists(report));
+        QCOMPARE(dialogs->shownInBrowser, QStringList());
+
+        QDir().mkdir("empty");
+        dialogs->nextFolder = QDir::current().absoluteFilePath("empty");
+        Click(Find<QPushButton>("btnGradeFolder"));
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.front().contains("holds no program files (*.txt) to grade"),
+                 qPrintable(dialogs->errors.front()));
+        QVERIFY(!work.Pending());
+    }
+
   private:
     void OpenShipped(const char* name) {
         const qsizetype errors = dialogs->errors.size();

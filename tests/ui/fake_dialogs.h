@@ -46,6 +46,18 @@ class FakeDialogs final : public Dialogs {
         return nextFile;
     }
 
+    std::optional<QStringList> ChooseFiles(QWidget*, const QString& title, const QString&,
+                                           const QStringList& filters) override {
+        fileDialogs << title;
+        fileDialogFilters << filters;
+        return nextFiles;
+    }
+    std::optional<QString> ChooseFolder(QWidget*, const QString& title, const QString&) override {
+        fileDialogs << title;
+        return nextFolder;
+    }
+    void OpenInBrowser(const QString& file) override { shownInBrowser << file; }
+
     QStringList messages;
     QStringList errors;
     // Runs while a box is open, to look at the window behind it.
@@ -58,6 +70,10 @@ class FakeDialogs final : public Dialogs {
     QStringList fileDialogPresets;
     QList<QStringList> fileDialogFilters;
     std::optional<QString> nextFile;
+    // The dialogs of a class's programs, and the files shown in the browser.
+    std::optional<QStringList> nextFiles;
+    std::optional<QString> nextFolder;
+    QStringList shownInBrowser;
 };
 
 }  // namespace robotsim::testing
