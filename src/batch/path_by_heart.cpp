@@ -1,5 +1,6 @@
 #include "batch/path_by_heart.h"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -71,8 +72,9 @@ class Walk {
             way.push_back(heading);
             cell = cell.Neighbour(heading.Reversed());
         }
-        for (auto heading = way.rbegin(); heading != way.rend(); ++heading)
-            Step(*heading);
+        std::reverse(way.begin(), way.end());
+        for (const Heading heading : way)
+            Step(heading);
         return true;
     }
 
