@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -58,6 +59,37 @@ void BM_ChallengeGradeInRunner(benchmark::State& state) {
     state.SetItemsProcessed(boards);
 }
 BENCHMARK(BM_ChallengeGradeInRunner)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A class of 30 programs (the ten examples, three times) graded on the same 200 boards, as
+// robotsim-run grades it, without the report (0) and with it (1); the report's size in bytes.
+void BM_ClassGrade(benchmark::State& state) {
+    const std::string examples = std::string(ROBOTSIM_CHALLENGES) + "/examples";
+    std::vector<std::string> args{"--challenge", kChallenge};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& entry : std::filesystem::directory_iterator(examples)) {
+            if (entry.path().extension() == ".txt")
+                args.push_back(entry.path().string());
+        }
+    }
+    const std::filesystem::path report =
+        std::filesystem::temp_directory_path() / "robotsim-bench-class.html";
+    if (state.range(0) == 1) {
+        args.emplace_back("--report");
+        args.push_back(report.string());
+    }
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        benchmark::DoNotOptimize(RunnerMain(args, out, err));
+    }
+    // Every row of the CSV needs the same counters.
+    state.counters["report_bytes"] = 0;
+    if (state.range(0) == 1) {
+        state.counters["report_bytes"] = static_cast<double>(std::filesystem::file_size(report));
+        std::filesystem::remove(report);
+    }
+}
+BENCHMARK(BM_ClassGrade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace robotsim

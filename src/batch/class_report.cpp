@@ -1,9 +1,14 @@
 #include "batch/class_report.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "runtime/random_source.h"
+#include "view/png_writer.h"
 #include "world/board.h"
 
 namespace robotsim {
@@ -13,6 +18,12 @@ Canvas DrawBoard(const BoardDescription& board) {
     Board drawn(random);
     drawn.SetBoard(board);
     return drawn.Picture();
+}
+
+ReportPicture PictureOf(const Canvas& canvas) {
+    if (canvas.Width() == 0)
+        return {};
+    return ReportPicture{canvas.Width(), canvas.Height(), EncodePng(canvas)};
 }
 
 ClassReportBuilder::ClassReportBuilder(const Challenge& challenge,
@@ -39,7 +50,7 @@ void ClassReportBuilder::Add(const GradedBoard& board) {
             ++same->Count;
         } else {
             g.Failures.push_back(FailureGroup{board.Grade.Reason, 1, board.Index, board.Run.Label,
-                                              board.Grade.Why, Canvas{}});
+                                              board.Grade.Why, ReportPicture{}});
             g.FailureEnds.push_back(result.EndBoard);
         }
     }
@@ -61,19 +72,19 @@ void ClassReportBuilder::Add(const GradedBoard& board) {
         heat->Visits[cell] += tally.Visits[cell];
 }
 
-Canvas ClassReportBuilder::FailurePicture(std::size_t program, const FailureGroup& group,
-                                          const std::optional<BoardDescription>& end) const {
+ReportPicture ClassReportBuilder::FailurePicture(std::size_t program, const FailureGroup& group,
+                                                 const std::optional<BoardDescription>& end) const {
     // A crash takes the robot off the board, so that run is drawn again as it ran: its
     // picture shows where the robot hit. Any other run's end board says all there is.
     if (group.Reason != FailReason::Crashed && end)
-        return DrawBoard(*end);
+        return PictureOf(DrawBoard(*end));
     const ChallengeRun& run = runs_[static_cast<std::size_t>(group.FirstIndex)];
     BoardRunSettings settings = ChallengeRunSettings(challenge_, run);
     settings.Draw = true;
     settings.KeepStartBoard = false;
     settings.KeepEndBoard = false;
-    BoardResult result = RunOnBoard(programs_[program].Store, settings, run.Seed);
-    return result.Picture ? std::move(*result.Picture) : Canvas{};
+    const BoardResult result = RunOnBoard(programs_[program].Store, settings, run.Seed);
+    return result.Picture ? PictureOf(*result.Picture) : ReportPicture{};
 }
 
 ProgramReport ClassReportBuilder::Report(std::size_t program, const ProgramGrade& grade) {
@@ -103,7 +114,7 @@ ProgramReport ClassReportBuilder::Report(std::size_t program, const ProgramGrade
         if (std::optional<ShrunkBoard> shrunk = ShrinkFailingBoard(
                 source.Store, challenge_, ChallengeBoardAt(run), run.Seed, kShrinkTries)) {
             SmallestFailure smallest{run.Label, run.Seed, challenge_.StepLimit, std::move(*shrunk),
-                                     Canvas{}};
+                                     ReportPicture{}};
             const ChallengeRun onShrunk{run.Label,
                                         run.Seed,
                                         &smallest.Shrunk.Board,
@@ -112,46 +123,69 @@ ProgramReport ClassReportBuilder::Report(std::size_t program, const ProgramGrade
                                         0};
             BoardRunSettings settings = ChallengeRunSettings(challenge_, onShrunk);
             settings.Draw = true;
-            BoardResult result = RunOnBoard(source.Store, settings, run.Seed);
+            const BoardResult result = RunOnBoard(source.Store, settings, run.Seed);
             if (result.Picture)
-                smallest.Picture = std::move(*result.Picture);
+                smallest.Picture = PictureOf(*result.Picture);
             report.Smallest = std::move(smallest);
         }
     }
     return report;
 }
 
-ClassReport ClassReportBuilder::Finish(
-    const std::vector<ProgramGrade>& rows,
-    const std::vector<std::optional<std::size_t>>& programOfRow) {
+ClassReport ClassReportBuilder::Finish(const std::vector<ProgramGrade>& rows,
+                                       const std::vector<std::optional<std::size_t>>& programOfRow,
+                                       int threads) {
     ClassReport report;
     report.Title = challenge_.Title;
     report.BoardCount = static_cast<std::int64_t>(runs_.size());
     report.ProgramCount = static_cast<std::int64_t>(rows.size());
     report.LoadedCount = static_cast<std::int64_t>(programs_.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (row < programOfRow.size() && programOfRow[row]) {
-            report.Programs.push_back(Report(*programOfRow[row], rows[row]));
-        } else {
-            ProgramReport failed;
-            failed.Grade = rows[row];
-            failed.Loaded = false;
-            report.Programs.push_back(std::move(failed));
-        }
-    }
+    report.Programs.resize(rows.size());
 
-    std::vector<std::size_t> order;
+    std::vector<std::size_t> hard;
     for (std::size_t run = 0; run < failedBy_.size(); ++run) {
         if (failedBy_[run] > 0)
-            order.push_back(run);
+            hard.push_back(run);
     }
-    std::stable_sort(order.begin(), order.end(),
+    std::stable_sort(hard.begin(), hard.end(),
                      [&](std::size_t a, std::size_t b) { return failedBy_[a] > failedBy_[b]; });
-    order.resize(std::min(order.size(), kHardBoards));
-    for (const std::size_t run : order) {
-        report.Hard.push_back(HardBoard{static_cast<std::int64_t>(run), runs_[run].Label,
-                                        failedBy_[run], DrawBoard(ChallengeBoardAt(runs_[run]))});
+    hard.resize(std::min(hard.size(), kHardBoards));
+    report.Hard.resize(hard.size());
+
+    // Each program's pictures and shrinking are its own, as is each hard board's picture, so
+    // they share out the threads, each writing its own place of the report alone.
+    const std::size_t tasks = rows.size() + hard.size();
+    std::atomic<std::size_t> next{0};
+    std::mutex failedMutex;
+    std::exception_ptr failed;
+    const auto work = [&] {
+        for (std::size_t task = next++; task < tasks; task = next++) {
+            try {
+                if (task >= rows.size()) {
+                    const std::size_t run = hard[task - rows.size()];
+                    report.Hard[task - rows.size()] =
+                        HardBoard{static_cast<std::int64_t>(run), runs_[run].Label, failedBy_[run],
+                                  PictureOf(DrawBoard(ChallengeBoardAt(runs_[run])))};
+                } else if (task < programOfRow.size() && programOfRow[task]) {
+                    report.Programs[task] = Report(*programOfRow[task], rows[task]);
+                } else {
+                    report.Programs[task].Grade = rows[task];
+                    report.Programs[task].Loaded = false;
+                }
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failedMutex);
+                failed = failed ? failed : std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 1; t < threads && static_cast<std::size_t>(t) < tasks; ++t)
+            workers.emplace_back(work);
+        work();
     }
+    if (failed)
+        std::rethrow_exception(failed);
     return report;
 }
 

@@ -21,6 +21,15 @@ namespace robotsim {
 // What a teacher's report shows of a class graded on a challenge, gathered from the graded
 // boards as they come and finished with the pictures and the shrinking.
 
+// A picture of a board as the report shows it: its size and its PNG image, encoded while
+// the programs are finished side by side.
+struct ReportPicture {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::string Png;
+};
+ReportPicture PictureOf(const Canvas& canvas);
+
 // One board's line in "Every board".
 struct ReportedBoard {
     std::int64_t Index = 0;
@@ -37,7 +46,7 @@ struct FailureGroup {
     std::int64_t FirstIndex = 0;
     std::string FirstLabel;
     std::string FirstWhy;
-    Canvas Picture;
+    ReportPicture Picture;
 };
 
 // How often the robot stood on each cell, summed over the boards of one size.
@@ -61,7 +70,7 @@ struct SmallestFailure {
     std::uint32_t Seed = 0;
     std::int64_t StepLimit = 0;
     ShrunkBoard Shrunk;
-    Canvas Picture;  // after the failing run
+    ReportPicture Picture;  // after the failing run
 };
 
 struct ProgramReport {
@@ -80,7 +89,7 @@ struct HardBoard {
     std::int64_t Index = 0;
     std::string Label;
     std::int64_t FailedBy = 0;
-    Canvas Picture;
+    ReportPicture Picture;
 };
 
 struct ClassReport {
@@ -108,9 +117,11 @@ class ClassReportBuilder {
 
     // The report, with the class table's rows in the order given, each naming the program
     // (an index into programs, or nothing for one that could not be loaded). Draws the
-    // pictures and shrinks each program's first failing board.
+    // pictures and shrinks each program's first failing board, once for each builder.
+    // The programs are finished on the given number of threads.
     ClassReport Finish(const std::vector<ProgramGrade>& rows,
-                       const std::vector<std::optional<std::size_t>>& programOfRow);
+                       const std::vector<std::optional<std::size_t>>& programOfRow,
+                       int threads = 1);
 
   private:
     struct Gathered {
@@ -123,8 +134,8 @@ class ClassReportBuilder {
     };
 
     ProgramReport Report(std::size_t program, const ProgramGrade& grade);
-    Canvas FailurePicture(std::size_t program, const FailureGroup& group,
-                          const std::optional<BoardDescription>& end) const;
+    ReportPicture FailurePicture(std::size_t program, const FailureGroup& group,
+                                 const std::optional<BoardDescription>& end) const;
 
     const Challenge& challenge_;
     const std::vector<ChallengeRun>& runs_;

@@ -8,7 +8,6 @@
 #include "report/report_columns.h"
 #include "report/svg_plot.h"
 #include "report/text_escape.h"
-#include "view/png_writer.h"
 #include "world/board_file.h"
 
 namespace robotsim {
@@ -40,11 +39,11 @@ std::string ProgramId(std::size_t row) {
     return "program-" + std::to_string(row + 1);
 }
 
-std::string Image(const Canvas& picture, const std::string& alt) {
-    if (picture.Width() == 0)
+std::string Image(const ReportPicture& picture, const std::string& alt) {
+    if (picture.Png.empty())
         return "<p>(no picture)</p>";
-    return "<img src=\"data:image/png;base64," + Base64(EncodePng(picture)) + "\" width=\"" +
-           std::to_string(picture.Width()) + "\" height=\"" + std::to_string(picture.Height()) +
+    return "<img src=\"data:image/png;base64," + Base64(picture.Png) + "\" width=\"" +
+           std::to_string(picture.Width) + "\" height=\"" + std::to_string(picture.Height) +
            "\" alt=\"" + MarkupText(alt) + "\">";
 }
 

@@ -40,7 +40,7 @@ void ClassReportJob::Run() {
     const bool cancelled = grading.Cancelled() || stop_.Requested();
     table_ = programs.Table(grading, cancelled);
     if (!cancelled)
-        page_ = ClassReportHtml(report.Finish(table_, programs.ProgramOfRow()));
+        page_ = ClassReportHtml(report.Finish(table_, programs.ProgramOfRow(), threads_));
     finished_.store(true, std::memory_order_release);
 }
 

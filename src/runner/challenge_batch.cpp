@@ -176,8 +176,9 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         return 128 + stop.Signal();
     if (report) {
         try {
-            WriteFileAtomically(*options.Report,
-                                ClassReportHtml(report->Finish(rows, programs.ProgramOfRow())));
+            WriteFileAtomically(
+                *options.Report,
+                ClassReportHtml(report->Finish(rows, programs.ProgramOfRow(), Threads(options))));
         } catch (const RobotSimError& error) {
             err << RunnerMessage(error.what()) << '\n';
             return kExitFailed;

@@ -12,6 +12,7 @@
 #include "batch/class_grading.h"
 #include "program/program_text.h"
 #include "runtime/text_lines.h"
+#include "view/png_writer.h"
 #include "world/challenge_file.h"
 
 namespace robotsim {
@@ -149,7 +150,7 @@ TEST(ClassReportTest, FailingBoardsAreGroupedByReasonEachWithAPicture) {
         for (const FailureGroup& group : report.Failures) {
             grouped += group.Count;
             EXPECT_TRUE(reasons.insert(group.Reason).second) << "one group a reason";
-            EXPECT_GT(group.Picture.Width(), 0);
+            EXPECT_GT(group.Picture.Width, 0);
             const ReportedBoard& first = report.Boards[static_cast<std::size_t>(group.FirstIndex)];
             EXPECT_EQ(first.Grade.Reason, group.Reason);
             EXPECT_EQ(first.Grade.Why, group.FirstWhy);
@@ -161,12 +162,14 @@ TEST(ClassReportTest, FailingBoardsAreGroupedByReasonEachWithAPicture) {
     ASSERT_FALSE(crash.Failures.empty());
     EXPECT_EQ(crash.Failures.front().Reason, FailReason::Crashed);
     const ChallengeRun& run = graded.Runs[static_cast<std::size_t>(crash.Failures[0].FirstIndex)];
-    const Canvas& picture = crash.Failures.front().Picture;
-    const Canvas start = DrawBoard(ChallengeBoardAt(run));
-    ASSERT_EQ(picture.Width(), start.Width());
-    const auto pixels = static_cast<std::size_t>(picture.Width() * picture.Height());
-    EXPECT_FALSE(std::equal(picture.Bits(), picture.Bits() + pixels, start.Bits()))
-        << "the picture after the crash differs from the board as it started";
+    const ClassProgram source = Source(kClass[1].first, kClass[1].second);
+    BoardRunSettings settings = ChallengeRunSettings(graded.Task, run);
+    settings.Draw = true;
+    const BoardResult drawn = RunOnBoard(source.Store, settings, run.Seed);
+    const std::string& picture = crash.Failures.front().Picture.Png;
+    EXPECT_EQ(picture, EncodePng(*drawn.Picture));
+    ASSERT_TRUE(drawn.EndBoard);
+    EXPECT_NE(picture, EncodePng(DrawBoard(*drawn.EndBoard)));
 }
 
 TEST(ClassReportTest, TheSmallestFailingBoardFailsForTheSameReasonAndIsNoBigger) {
@@ -185,7 +188,7 @@ TEST(ClassReportTest, TheSmallestFailingBoardFailsForTheSameReasonAndIsNoBigger)
         EXPECT_EQ(smallest.Label, first.Label);
         EXPECT_EQ(smallest.Shrunk.Grade.Reason, report.Grade.Failure.Reason);
         EXPECT_LE(smallest.Shrunk.Board.Cols * smallest.Shrunk.Board.Rows, first.Cols * first.Rows);
-        EXPECT_GT(smallest.Picture.Width(), 0);
+        EXPECT_GT(smallest.Picture.Width, 0);
     }
     EXPECT_GE(shrunk, 3);
 }
@@ -201,7 +204,7 @@ TEST(ClassReportTest, TheHardBoardsComeMostFailedFirst) {
             failedBy +=
                 program.Boards[static_cast<std::size_t>(hard[k].Index)].Grade.Passed() ? 0 : 1;
         EXPECT_EQ(hard[k].FailedBy, failedBy);
-        EXPECT_GT(hard[k].Picture.Width(), 0);
+        EXPECT_GT(hard[k].Picture.Width, 0);
         if (k > 0) {
             EXPECT_GE(hard[k - 1].FailedBy, hard[k].FailedBy);
         }
