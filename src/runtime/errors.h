@@ -46,4 +46,12 @@ class BoardError : public RobotSimError {
     using RobotSimError::RobotSimError;
 };
 
+// The error's message as every front end's error box shows it: with a full stop appended when
+// its last character sorts above "." (a letter, a digit, a quote; not "." or "!").
+inline std::string ErrorBoxText(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
 }  // namespace robotsim

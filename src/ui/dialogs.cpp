@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "runtime/errors.h"
+
 namespace robotsim {
 
 namespace {
@@ -25,9 +27,7 @@ std::optional<QString> Choose(QFileDialog& dialog, const QString& title, const Q
 }  // namespace
 
 QString ErrorDisplayText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar('.'))
-        return message + QChar('.');
-    return message;
+    return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {

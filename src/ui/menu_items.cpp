@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "program/help_notice.h"
+
 namespace robotsim {
 
 QAction* MenuItem(QWidget* window, const char* name, const QString& caption,
@@ -58,10 +60,7 @@ const QList<WindowMenuEntry>& WindowMenuEntries() {
 }
 
 QString HelpNoticeText() {
-    return QStringLiteral(
-        "Robot simulation\n"
-        "Right-click for more: F8 pauses and resumes, F10 runs one step, F9 sets a breakpoint on "
-        "the line of the cursor, F6 shows the run details, Shift+F1 the instructions.");
+    return QString::fromUtf8(kHelpNotice.data(), static_cast<qsizetype>(kHelpNotice.size()));
 }
 
 void OpenMenuAtFocus(QWidget& window) {
