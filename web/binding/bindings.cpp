@@ -1,0 +1,69 @@
+// The core as the browser page sees it, through embind: one run a board, its picture as the
+// canvas's own bytes (each pixel R, G, B, A in memory, as the page's ImageData wants them).
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "program/help_notice.h"
+#include "program/program_text.h"
+#include "web_run.h"
+
+namespace robotsim {
+namespace {
+
+emscripten::val PictureBytes(const WebRun& run) {
+    const Canvas& picture = run.Picture();
+    const auto size = static_cast<std::size_t>(picture.Width()) *
+                      static_cast<std::size_t>(picture.Height()) * 4;
+    return emscripten::val(emscripten::typed_memory_view(
+        size, reinterpret_cast<const unsigned char*>(picture.Bits())));
+}
+
+std::uint32_t TimerInterval(const WebRun& run) {
+    return run.RunTimer().Interval();
+}
+bool TimerEnabled(const WebRun& run) {
+    return run.RunTimer().Enabled();
+}
+std::uint32_t TimerRestarts(const WebRun& run) {
+    return run.RunTimer().Restarts();
+}
+std::string DefaultProgram() {
+    return std::string(kDefaultProgram);
+}
+std::string HelpNotice() {
+    return std::string(kHelpNotice);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(robotsim) {
+    emscripten::class_<WebRun>("WebRun")
+        .constructor<std::uint32_t>()
+        .function("generate", &WebRun::Generate)
+        .function("start", &WebRun::Start)
+        .function("tick", &WebRun::Tick)
+        .function("reset", &WebRun::Reset)
+        .function("faster", &WebRun::Faster)
+        .function("slower", &WebRun::Slower)
+        .function("textEdited", &WebRun::TextEdited)
+        .function("takeMessage", &WebRun::TakeMessage)
+        .function("state", &WebRun::State)
+        .function("runningLine", &WebRun::RunningLine)
+        .function("failingLine", &WebRun::FailingLine)
+        .function("stepInterval", &WebRun::StepInterval)
+        .function("cols", &WebRun::Cols)
+        .function("rows", &WebRun::Rows)
+        .function("borders", &WebRun::Borders)
+        .function("pictureBytes", &PictureBytes)
+        .function("pictureWidth", &WebRun::PictureWidth)
+        .function("pictureHeight", &WebRun::PictureHeight)
+        .function("timerInterval", &TimerInterval)
+        .function("timerEnabled", &TimerEnabled)
+        .function("timerRestarts", &TimerRestarts);
+    emscripten::function("defaultProgram", &DefaultProgram);
+    emscripten::function("helpNotice", &HelpNotice);
+}
+
+}  // namespace robotsim

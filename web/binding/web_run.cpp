@@ -1,0 +1,86 @@
+#include "web_run.h"
+
+#include <exception>
+
+#include "program/run_state.h"
+#include "runtime/errors.h"
+#include "world/board_limits.h"
+
+namespace robotsim {
+
+void PageTimer::SetInterval(std::uint32_t milliseconds) {
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    ++restarts_;
+}
+
+void PageTimer::SetEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (enabled)
+        ++restarts_;
+}
+
+std::string PageMessages::Take() {
+    if (shown_.empty())
+        return {};
+    std::string text = std::move(shown_.front());
+    shown_.pop_front();
+    return text;
+}
+
+namespace {
+
+// Runs a handler as the window's one handler does: an error becomes the error box's text.
+template <typename Call>
+std::string Handled(Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return ErrorBoxText(error.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+WebRun::WebRun(std::uint32_t seed)
+    : random_(seed), board_(random_), session_(program_, board_, timer_, &messages_) {
+    board_.GenerateBoard(kDefaultCols, kDefaultRows, kDefaultBorderCount);
+}
+
+std::string WebRun::Generate(std::int32_t cols, std::int32_t rows, std::int32_t borders) {
+    return Handled([&] { board_.GenerateBoard(cols, rows, borders); });
+}
+
+std::string WebRun::Start(const std::string& text) {
+    lines_ = LineList::FromText(text);
+    return Handled([&] { session_.Start(lines_); });
+}
+
+std::string WebRun::Tick() {
+    return Handled([&] {
+        if (const StepResult* step = session_.Tick())
+            step->ThrowIfFailed();
+    });
+}
+
+void WebRun::Reset() {
+    session_.Reset();
+}
+
+std::string WebRun::State() const {
+    return RunStateName(session_.State());
+}
+
+int WebRun::RunningLine() const {
+    return session_.RunningLine().value_or(-1);
+}
+
+int WebRun::FailingLine() const {
+    return session_.FailingLine().value_or(-1);
+}
+
+}  // namespace robotsim

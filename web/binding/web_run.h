@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "program/program_state.h"
+#include "program/run_session.h"
+#include "runtime/modal_message.h"
+#include "runtime/random_source.h"
+#include "runtime/text_lines.h"
+#include "runtime/timer.h"
+#include "world/board.h"
+
+namespace robotsim {
+
+// The page's timer: it only keeps its values and counts its restarts, for the page's frame
+// loop to pace the steps by; the run's own periods decide how many are due at each frame.
+class PageTimer final : public Timer {
+  public:
+    std::uint32_t Interval() const override { return interval_; }
+    void SetInterval(std::uint32_t milliseconds) override;
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override;
+    // Goes up each time the period restarts (a new interval, or switched on).
+    std::uint32_t Restarts() const { return restarts_; }
+
+  private:
+    std::uint32_t interval_ = kInitialStepInterval;
+    bool enabled_ = false;
+    std::uint32_t restarts_ = 0;
+};
+
+// The messages a run shows ("Game Over!"), kept for the page to show in its own box.
+class PageMessages final : public ModalMessage {
+  public:
+    void Show(const std::string& text) override { shown_.push_back(text); }
+    // The oldest message not yet shown, or "".
+    std::string Take();
+
+  private:
+    std::deque<std::string> shown_;
+};
+
+// One board, one program and its run, as the window holds them, for the browser page: every
+// rule is the core's (the run session, the board, the drawing); the page only calls these and
+// shows what they give. An error comes back as the text the error box shows, "" for none.
+class WebRun {
+  public:
+    // The board the window makes at start, generated from the seed (the clock's seconds).
+    explicit WebRun(std::uint32_t seed);
+
+    // "Generate Grid".
+    std::string Generate(std::int32_t cols, std::int32_t rows, std::int32_t borders);
+    // "Start" with the text box's text.
+    std::string Start(const std::string& text);
+    // One tick of the run's timer; the error of a step that failed.
+    std::string Tick();
+    void Reset();
+    void Faster() { session_.IncreaseSpeed(); }
+    void Slower() { session_.DecreaseSpeed(); }
+    // The text box changed: no line is marked until the next start.
+    void TextEdited() { session_.TextEdited(); }
+
+    const PageTimer& RunTimer() const { return timer_; }
+    std::string TakeMessage() { return messages_.Take(); }
+    std::string State() const;
+    // The running and the failing line (0 for the first), or -1.
+    int RunningLine() const;
+    int FailingLine() const;
+    std::int32_t StepInterval() const { return program_.StepInterval; }
+    std::int32_t Cols() const { return board_.Settings().Cols; }
+    std::int32_t Rows() const { return board_.Settings().Rows; }
+    std::int32_t Borders() const { return board_.Settings().BorderCount; }
+    const Canvas& Picture() const { return board_.Picture(); }
+    std::int32_t PictureWidth() const { return board_.Picture().Width(); }
+    std::int32_t PictureHeight() const { return board_.Picture().Height(); }
+
+  private:
+    SplitMixRandom random_;
+    Board board_;
+    ProgramState program_;
+    PageTimer timer_;
+    PageMessages messages_;
+    RunSession session_;
+    LineList lines_;  // the text of the last start, which the session reads
+};
+
+}  // namespace robotsim
