@@ -14,8 +14,8 @@ namespace {
 
 emscripten::val PictureBytes(const WebRun& run) {
     const Canvas& picture = run.Picture();
-    const auto size = static_cast<std::size_t>(picture.Width()) *
-                      static_cast<std::size_t>(picture.Height()) * 4;
+    const auto size =
+        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4;
     return emscripten::val(emscripten::typed_memory_view(
         size, reinterpret_cast<const unsigned char*>(picture.Bits())));
 }
@@ -53,6 +53,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("runningLine", &WebRun::RunningLine)
         .function("failingLine", &WebRun::FailingLine)
         .function("stepInterval", &WebRun::StepInterval)
+        .function("steps", &WebRun::Steps)
         .function("cols", &WebRun::Cols)
         .function("rows", &WebRun::Rows)
         .function("borders", &WebRun::Borders)

@@ -69,6 +69,8 @@ class WebRun {
     int RunningLine() const;
     int FailingLine() const;
     std::int32_t StepInterval() const { return program_.StepInterval; }
+    // The steps since "Start".
+    double Steps() const { return static_cast<double>(session_.Control().StepsRun()); }
     std::int32_t Cols() const { return board_.Settings().Cols; }
     std::int32_t Rows() const { return board_.Settings().Rows; }
     std::int32_t Borders() const { return board_.Settings().BorderCount; }

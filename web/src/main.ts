@@ -1,0 +1,209 @@
+// The browser page: the window's controls over the core's run of one board. Every rule of the
+// board, the language and a run is the core's; this file only wires controls, paces the steps
+// by the run's own clock and shows the core's picture.
+import createCore, { type Core, type WebRun } from "./robotsim_core.js";
+import { Pacer } from "./pacer.js";
+import { ClampedSpinValue, SpinValue } from "./spin_text.js";
+
+const kSizes = { cols: [2, 30], rows: [2, 30], borders: [1, 30] } as const;
+
+function element<T extends HTMLElement>(id: string): T {
+    const found = document.getElementById(id);
+    if (!found)
+        throw new Error(`the page has no #${id}`);
+    return found as T;
+}
+
+class Page {
+    private readonly canvas = element<HTMLCanvasElement>("imgMain");
+    private readonly memo = element<HTMLTextAreaElement>("memProgram");
+    private readonly marks = element<HTMLPreElement>("marks");
+    private readonly box = element<HTMLDialogElement>("box");
+    private readonly spins = {
+        cols: element<HTMLInputElement>("spinCols"),
+        rows: element<HTMLInputElement>("spinRows"),
+        borders: element<HTMLInputElement>("spinBorders"),
+    };
+    private readonly pacer = new Pacer();
+    private boxOpen = false;
+    private shownPicture = "";
+
+    constructor(private readonly core: Core, private readonly run: WebRun) {}
+
+    open(): void {
+        this.memo.value = this.core.defaultProgram();
+        this.spins.cols.value = String(this.run.cols());
+        this.spins.rows.value = String(this.run.rows());
+        this.spins.borders.value = String(this.run.borders());
+        this.wire();
+        this.refresh();
+        element<HTMLButtonElement>("btnStart").focus();
+        requestAnimationFrame((now) => this.frame(now));
+    }
+
+    private wire(): void {
+        const on = (id: string, action: () => string | void) =>
+            element<HTMLButtonElement>(id).addEventListener("click", () => this.handle(action));
+        on("btnStart", () => this.run.start(this.memo.value));
+        on("btnReset", () => this.run.reset());
+        on("btnFaster", () => this.run.faster());
+        on("btnSlower", () => this.run.slower());
+        on("btnGenerate", () => {
+            const read = (name: keyof typeof kSizes) => {
+                const value = SpinValue(this.spins[name].value, kSizes[name][0]);
+                this.spins[name].value = String(value);
+                return value;
+            };
+            return this.run.generate(read("cols"), read("rows"), read("borders"));
+        });
+        for (const n of [1, 2, 3])
+            element(`btnProg${n}`).addEventListener("click", () => void this.loadShipped(n));
+        const picker = element<HTMLInputElement>("fileProgram");
+        on("btnLoad", () => picker.click());
+        picker.addEventListener("change", () => void this.loadPicked(picker));
+        for (const name of Object.keys(kSizes) as (keyof typeof kSizes)[]) {
+            const spin = this.spins[name];
+            spin.addEventListener("blur", () => {
+                spin.value = String(ClampedSpinValue(spin.value, kSizes[name][0], kSizes[name][1]));
+            });
+        }
+        this.memo.addEventListener("input", () => {
+            this.run.textEdited();
+            this.refresh();
+        });
+        this.memo.addEventListener("scroll", () => {
+            this.marks.scrollTop = this.memo.scrollTop;
+            this.marks.scrollLeft = this.memo.scrollLeft;
+        });
+        document.addEventListener("keydown", (event) => {
+            if (event.key === "F1" && !event.shiftKey) {
+                event.preventDefault();
+                void this.showBox(this.core.helpNotice(), false);
+            }
+        });
+    }
+
+    // A handler as the window runs one: an error goes to the error box, then the page shows
+    // the run as it stands.
+    private handle(action: () => string | void): void {
+        const error = action();
+        if (error)
+            void this.showBox(error, true);
+        this.afterChange();
+    }
+
+    private afterChange(): void {
+        this.pacer.sync(performance.now(), this.run);
+        this.refresh();
+    }
+
+    private async loadShipped(n: number): Promise<void> {
+        const name = `prog${n}.txt`;
+        try {
+            const response = await fetch(`programs/${name}`);
+            if (!response.ok)
+                throw new Error(response.statusText);
+            this.memo.value = await response.text();
+        } catch {
+            await this.showBox(`Cannot open file ${name}.`, true);
+        }
+        this.run.textEdited();
+        this.refresh();
+    }
+
+    private async loadPicked(picker: HTMLInputElement): Promise<void> {
+        const file = picker.files?.[0];
+        picker.value = "";
+        if (!file)
+            return;
+        try {
+            this.memo.value = await file.text();
+        } catch {
+            await this.showBox(`Cannot open file ${file.name}.`, true);
+        }
+        this.run.textEdited();
+        this.refresh();
+    }
+
+    // The window's modal box: the run waits while it is open.
+    private showBox(text: string, error: boolean): Promise<void> {
+        element("boxText").textContent = text;
+        this.box.classList.toggle("error", error);
+        this.boxOpen = true;
+        this.box.showModal();
+        return new Promise((resolve) => {
+            this.box.addEventListener("close", () => {
+                this.boxOpen = false;
+                this.afterChange();
+                resolve();
+            }, { once: true });
+        });
+    }
+
+    private frame(now: number): void {
+        if (!this.boxOpen) {
+            const ran = this.pacer.runDue(now, this.run, () => {
+                const error = this.run.tick();
+                if (error) {
+                    void this.showBox(error, true);
+                    return false;
+                }
+                const message = this.run.takeMessage();
+                if (message) {
+                    void this.showBox(message, false);
+                    return false;
+                }
+                return true;
+            });
+            if (ran > 0)
+                this.refresh();
+        }
+        requestAnimationFrame((next) => this.frame(next));
+    }
+
+    // The board's picture at a whole number of device pixels a pixel, and the marked lines.
+    private refresh(): void {
+        const width = this.run.pictureWidth();
+        const height = this.run.pictureHeight();
+        if (this.canvas.width !== width || this.canvas.height !== height) {
+            this.canvas.width = width;
+            this.canvas.height = height;
+        }
+        const scale = Math.max(1, Math.round(window.devicePixelRatio));
+        this.canvas.style.width = `${(width * scale) / window.devicePixelRatio}px`;
+        this.canvas.style.height = `${(height * scale) / window.devicePixelRatio}px`;
+        const pixels = new Uint8ClampedArray(this.run.pictureBytes());
+        this.canvas.getContext("2d")?.putImageData(new ImageData(pixels, width, height), 0, 0);
+        this.canvas.dataset.steps = String(this.run.steps());
+
+        const running = this.run.runningLine();
+        const failing = this.run.failingLine();
+        const lines = this.memo.value.split(/\r\n|\n|\r/);
+        const marked = lines.map((line, index) => {
+            const span = document.createElement("span");
+            span.textContent = `${line}\n`;
+            if (index === failing)
+                span.className = "failing";
+            else if (index === running)
+                span.className = "running";
+            return span;
+        });
+        this.marks.replaceChildren(...marked);
+        const state = `${this.run.state()} ${running} ${failing}`;
+        if (state !== this.shownPicture) {
+            this.shownPicture = state;
+            document.body.dataset.runState = this.run.state();
+        }
+    }
+}
+
+async function boot(): Promise<void> {
+    const core = await createCore();
+    // Seeded from the clock's seconds, as the window seeds its random source.
+    const run = new core.WebRun(Math.floor(Date.now() / 1000) >>> 0);
+    const page = new Page(core, run);
+    page.open();
+    document.body.dataset.ready = "true";
+}
+
+void boot();

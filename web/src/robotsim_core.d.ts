@@ -1,0 +1,34 @@
+// The core as its embind layer (web/binding/bindings.cpp) gives it to the page.
+export interface WebRun {
+    generate(cols: number, rows: number, borders: number): string;
+    start(text: string): string;
+    tick(): string;
+    reset(): void;
+    faster(): void;
+    slower(): void;
+    textEdited(): void;
+    takeMessage(): string;
+    state(): string;
+    runningLine(): number;
+    failingLine(): number;
+    stepInterval(): number;
+    steps(): number;
+    cols(): number;
+    rows(): number;
+    borders(): number;
+    pictureBytes(): Uint8Array;
+    pictureWidth(): number;
+    pictureHeight(): number;
+    timerInterval(): number;
+    timerEnabled(): boolean;
+    timerRestarts(): number;
+    delete(): void;
+}
+
+export interface Core {
+    WebRun: new (seed: number) => WebRun;
+    defaultProgram(): string;
+    helpNotice(): string;
+}
+
+export default function createCore(options?: object): Promise<Core>;

@@ -1,0 +1,184 @@
+// The page as a learner uses it, in Debian's Chromium (headless), driven by playwright-core:
+// its pictures are pixel for pixel robotsim-run's, its boxes say the window's words, and its
+// run keeps the window's pace. Each check says what it found; the last line counts them.
+// Usage: node tests/page_e2e.mjs SITE_DIR ROBOTSIM_RUN
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { Serve } from "../serve.mjs";
+
+const [site, runner] = process.argv.slice(2);
+const kSeed = 1765000000;  // the clock's seconds the page seeds its board from
+const work = mkdtempSync(join(tmpdir(), "robotsim-page-"));
+const results = [];
+
+async function check(name, body) {
+    try {
+        await body();
+        results.push(true);
+        console.log(`ok: ${name}`);
+    } catch (error) {
+        results.push(false);
+        console.log(`FAILED: ${name}: ${error.message}`);
+    }
+}
+
+function expect(condition, message) {
+    if (!condition)
+        throw new Error(message);
+}
+
+// robotsim-run's picture of the program on the page's first board, as a data address.
+function RunnerPicture(program, extra = []) {
+    const text = join(work, "program.txt");
+    writeFileSync(text, program);
+    const png = join(work, "picture.png");
+    try {
+        execFileSync(runner, [text, "--seed", String(kSeed), "--png", png, ...extra],
+                     { stdio: "pipe" });
+    } catch (error) {
+        if (error.status !== 0 && error.status !== 3)
+            throw error;
+    }
+    return `data:image/png;base64,${readFileSync(png).toString("base64")}`;
+}
+
+// How many pixels of the page's board differ from a picture (or its size, when they differ).
+function DifferingPixels(page, picture) {
+    return page.evaluate(async (source) => {
+        const image = new Image();
+        image.src = source;
+        await image.decode();
+        const board = document.getElementById("imgMain");
+        if (image.width !== board.width || image.height !== board.height)
+            return `a ${board.width} x ${board.height} board against ${image.width} x ${image.height}`;
+        const scratch = document.createElement("canvas");
+        scratch.width = image.width;
+        scratch.height = image.height;
+        const context = scratch.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const want = context.getImageData(0, 0, image.width, image.height).data;
+        const got = board.getContext("2d").getImageData(0, 0, board.width, board.height).data;
+        let differ = 0;
+        for (let i = 0; i < want.length; i += 4) {
+            if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2])
+                ++differ;
+        }
+        return differ;
+    }, picture);
+}
+
+async function BoxText(page) {
+    await page.waitForSelector("#box[open]", { timeout: 15000 });
+    return page.textContent("#boxText");
+}
+
+async function CloseBox(page) {
+    await page.click("#boxOk");
+    await page.waitForSelector("#box:not([open])", { state: "attached" });
+}
+
+const server = await Serve(site);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+const context = await browser.newContext();
+await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
+const page = await context.newPage();
+const pageErrors = [];
+page.on("pageerror", (error) => pageErrors.push(error.message));
+
+async function Open() {
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+}
+
+async function SetProgram(text) {
+    await page.fill("#memProgram", text);
+}
+
+await check("the first board is robotsim-run's board of the same seed, pixel for pixel", async () => {
+    await Open();
+    const differ = await DifferingPixels(page, RunnerPicture("00Go\n", ["--max-steps", "0"]));
+    expect(differ === 0, `${differ} pixels differ`);
+    const text = await page.inputValue("#memProgram");
+    expect(text.startsWith("00Reset\n01Clean\n02Add\n") && text.endsWith("10Been(03,01)"),
+           "the text box does not start with the default program");
+});
+
+await check("a run into a wall ends with \"Game Over!\" and robotsim-run's picture", async () => {
+    await Open();
+    await SetProgram("00Clean\n01Go\n02Can(00,00)\n");
+    for (let k = 0; k < 4; ++k)
+        await page.click("#btnFaster");
+    await page.click("#btnStart");
+    expect(await BoxText(page) === "Game Over!", "no \"Game Over!\"");
+    const differ = await DifferingPixels(page, RunnerPicture("00Clean\n01Go\n02Can(00,00)\n"));
+    expect(differ === 0, `${differ} pixels differ from robotsim-run's`);
+    await CloseBox(page);
+    expect(await page.getAttribute("#marks .failing", "class") === "failing", "no failing line");
+});
+
+await check("a text that cannot be loaded gets the window's error box", async () => {
+    await Open();
+    await SetProgram("5Go\n");
+    await page.click("#btnStart");
+    expect(await BoxText(page) === "'5G' is not a valid integer value.", "another message");
+    expect(await page.getAttribute("#box", "class") === "error", "not an error box");
+    await CloseBox(page);
+});
+
+await check("the size boxes read a text that is no number as the minimum, and clamp", async () => {
+    await Open();
+    await page.fill("#spinCols", "abc");
+    await page.fill("#spinRows", "99");
+    await page.click("#btnGenerate");
+    expect(await page.inputValue("#spinCols") === "2", "Cols does not show 2");
+    expect(await page.inputValue("#spinRows") === "30", "Rows does not show 30");
+    const size = await page.evaluate(() => {
+        const board = document.getElementById("imgMain");
+        return [board.width, board.height];
+    });
+    expect(size[0] < size[1] / 10, `a board of ${size[0]} x ${size[1]} pixels is not 2 x 30 cells`);
+});
+
+await check("F1 shows the window's note", async () => {
+    await Open();
+    await page.keyboard.press("F1");
+    const text = await BoxText(page);
+    expect(text.startsWith("Robot simulation\nRight-click for more"), text);
+    await CloseBox(page);
+});
+
+await check("200 moves at 10 ms take 2 s within 5 %", async () => {
+    await Open();
+    await SetProgram("00Turn\n01CanGo(00,00)\n");
+    for (let k = 0; k < 4; ++k)
+        await page.click("#btnFaster");
+    const seconds = await page.evaluate(() => new Promise((resolve) => {
+        const board = document.getElementById("imgMain");
+        const start = performance.now();
+        document.getElementById("btnStart").click();
+        const watch = (now) => {
+            if (Number(board.dataset.steps) >= 200)
+                resolve((now - start) / 1000);
+            else
+                requestAnimationFrame(watch);
+        };
+        requestAnimationFrame(watch);
+    }));
+    console.log(`  200 moves took ${seconds.toFixed(3)} s`);
+    expect(Math.abs(seconds - 2) <= 0.1, `${seconds.toFixed(3)} s`);
+});
+
+await check("the page raised no error of its own", async () => {
+    expect(pageErrors.length === 0, pageErrors.join("; "));
+});
+
+await browser.close();
+server.close();
+rmSync(work, { recursive: true, force: true });
+const passed = results.filter(Boolean).length;
+console.log(`${passed} passed, ${results.length - passed} failed`);
+process.exit(passed === results.length ? 0 : 1);
