@@ -4,6 +4,8 @@
 
 #include "program/run_state.h"
 #include "runtime/errors.h"
+#include "runtime/file_position.h"
+#include "world/board_file.h"
 #include "world/board_limits.h"
 
 namespace robotsim {
@@ -64,6 +66,31 @@ std::string WebRun::Tick() {
     return Handled([&] {
         if (const StepResult* step = session_.Tick())
             step->ThrowIfFailed();
+    });
+}
+
+std::string WebRun::Step(const std::string& text) {
+    lines_ = LineList::FromText(text);
+    return Handled([&] {
+        if (const StepResult* step = session_.Step(lines_))
+            step->ThrowIfFailed();
+    });
+}
+
+std::string WebRun::BoardText() const {
+    return WriteBoardText(board_.Describe());
+}
+
+std::string WebRun::OpenBoardText(const std::string& file, const std::string& text) {
+    return Handled([&] {
+        BoardDescription opened;
+        try {
+            opened = ReadBoardText(text);
+        } catch (const BoardFileError& error) {
+            throw FileError(
+                FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
+        }
+        board_.SetBoard(opened);
     });
 }
 

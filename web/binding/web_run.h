@@ -56,6 +56,14 @@ class WebRun {
     std::string Start(const std::string& text);
     // One tick of the run's timer; the error of a step that failed.
     std::string Tick();
+    // "Step", "Step back" and "Pause" / "Resume".
+    std::string Step(const std::string& text);
+    void StepBack() { session_.StepBack(); }
+    void TogglePause() { session_.TogglePause(); }
+    // The board as a board file's text, and a board file's text opened as "Open board…"
+    // opens one; the error names the file, its line and column.
+    std::string BoardText() const;
+    std::string OpenBoardText(const std::string& file, const std::string& text);
     void Reset();
     void Faster() { session_.IncreaseSpeed(); }
     void Slower() { session_.DecreaseSpeed(); }
@@ -85,7 +93,7 @@ class WebRun {
     PageTimer timer_;
     PageMessages messages_;
     RunSession session_;
-    LineList lines_;  // the text of the last start, which the session reads
+    LineList lines_;  // the text of the last start or step, which the session reads
 };
 
 }  // namespace robotsim

@@ -4,6 +4,7 @@
 import createCore, { type Core, type WebRun } from "./robotsim_core.js";
 import { Pacer } from "./pacer.js";
 import { ClampedSpinValue, SpinValue } from "./spin_text.js";
+import { WorkStore } from "./work_store.js";
 
 const kSizes = { cols: [2, 30], rows: [2, 30], borders: [1, 30] } as const;
 
@@ -25,13 +26,22 @@ class Page {
         borders: element<HTMLInputElement>("spinBorders"),
     };
     private readonly pacer = new Pacer();
+    private readonly menu = element<HTMLDivElement>("menu");
+    private readonly store = new WorkStore(window.localStorage, crypto.randomUUID());
     private boxOpen = false;
     private shownPicture = "";
+    private saveDue = false;
 
     constructor(private readonly core: Core, private readonly run: WebRun) {}
 
     open(): void {
         this.memo.value = this.core.defaultProgram();
+        const saved = this.store.Load();
+        if (saved) {
+            this.memo.value = saved.text;
+            // A board the browser kept but cannot be read again is left for a new one.
+            this.run.openBoardText("the saved board", saved.board);
+        }
         this.spins.cols.value = String(this.run.cols());
         this.spins.rows.value = String(this.run.rows());
         this.spins.borders.value = String(this.run.borders());
@@ -45,6 +55,32 @@ class Page {
         const on = (id: string, action: () => string | void) =>
             element<HTMLButtonElement>(id).addEventListener("click", () => this.handle(action));
         on("btnStart", () => this.run.start(this.memo.value));
+        const item = (id: string, action: () => string | void) =>
+            element<HTMLButtonElement>(id).addEventListener("click", () => {
+                this.closeMenu();
+                this.handle(action);
+            });
+        item("mitPause", () => this.run.togglePause());
+        item("mitStep", () => this.run.step(this.memo.value));
+        item("mitStepBack", () => this.run.stepBack());
+        const boardPicker = element<HTMLInputElement>("fileBoard");
+        item("mitOpenBoard", () => boardPicker.click());
+        boardPicker.addEventListener("change", () => void this.openPickedBoard(boardPicker));
+        item("mitSaveBoard", () => Download("board.board", this.run.boardText()));
+        item("mitSaveProgram", () => Download("program.txt", this.memo.value));
+        document.addEventListener("contextmenu", (event) => {
+            event.preventDefault();
+            this.openMenu(event.clientX, event.clientY);
+        });
+        document.addEventListener("click", (event) => {
+            if (!this.menu.contains(event.target as Node))
+                this.closeMenu();
+        });
+        window.addEventListener("storage", (event) => {
+            if (this.store.SavedOverBy(event.key, event.newValue))
+                this.tell("Another tab saved its work over this one's. This tab keeps its own text and board, and saves them again when they change.");
+        });
+        window.addEventListener("pagehide", () => this.save());
         on("btnReset", () => this.run.reset());
         on("btnFaster", () => this.run.faster());
         on("btnSlower", () => this.run.slower());
@@ -75,11 +111,25 @@ class Page {
             this.marks.scrollTop = this.memo.scrollTop;
             this.marks.scrollLeft = this.memo.scrollLeft;
         });
+        // The window's keys, wherever the focus is.
+        const keys: Record<string, () => void> = {
+            "F1": () => void this.showBox(this.core.helpNotice(), false),
+            "F8": () => this.handle(() => this.run.togglePause()),
+            "F10": () => this.handle(() => this.run.step(this.memo.value)),
+            "Shift+F8": () => this.handle(() => this.run.stepBack()),
+            "Ctrl+O": () => boardPicker.click(),
+            "Ctrl+Shift+S": () => Download("board.board", this.run.boardText()),
+            "Ctrl+S": () => Download("program.txt", this.memo.value),
+            "Escape": () => this.closeMenu(),
+        };
         document.addEventListener("keydown", (event) => {
-            if (event.key === "F1" && !event.shiftKey) {
-                event.preventDefault();
-                void this.showBox(this.core.helpNotice(), false);
-            }
+            const name = `${event.ctrlKey ? "Ctrl+" : ""}${event.shiftKey ? "Shift+" : ""}${
+                event.key.length === 1 ? event.key.toUpperCase() : event.key}`;
+            const action = keys[name];
+            if (!action || this.boxOpen)
+                return;
+            event.preventDefault();
+            action();
         });
     }
 
@@ -95,6 +145,54 @@ class Page {
     private afterChange(): void {
         this.pacer.sync(performance.now(), this.run);
         this.refresh();
+    }
+
+    private openMenu(x: number, y: number): void {
+        const state = this.run.state();
+        const pause = element<HTMLButtonElement>("mitPause");
+        pause.firstChild!.textContent = state === "paused" ? "Resume" : "Pause";
+        pause.disabled = state !== "running" && state !== "paused";
+        this.menu.hidden = false;
+        this.menu.style.left = `${Math.min(x, window.innerWidth - this.menu.offsetWidth)}px`;
+        this.menu.style.top = `${Math.min(y, window.innerHeight - this.menu.offsetHeight)}px`;
+        this.menu.querySelector<HTMLButtonElement>("button:not(:disabled)")?.focus();
+    }
+
+    private closeMenu(): void {
+        this.menu.hidden = true;
+    }
+
+    private tell(text: string): void {
+        const notice = element("notice");
+        notice.textContent = text;
+        notice.hidden = false;
+    }
+
+    private save(): void {
+        this.saveDue = false;
+        if (!this.store.Save(this.memo.value, this.run.boardText()))
+            this.tell("This browser keeps no work for this page: save the program and the board as files.");
+    }
+
+    private async openPickedBoard(picker: HTMLInputElement): Promise<void> {
+        const file = picker.files?.[0];
+        picker.value = "";
+        if (!file)
+            return;
+        let text: string;
+        try {
+            text = await file.text();
+        } catch {
+            await this.showBox(`Cannot open file ${file.name}.`, true);
+            return;
+        }
+        this.handle(() => this.run.openBoardText(file.name, text));
+        this.syncSizes();
+    }
+
+    private syncSizes(): void {
+        this.spins.cols.value = String(this.run.cols());
+        this.spins.rows.value = String(this.run.rows());
     }
 
     private async loadShipped(n: number): Promise<void> {
@@ -189,12 +287,25 @@ class Page {
             return span;
         });
         this.marks.replaceChildren(...marked);
+        if (!this.saveDue) {
+            this.saveDue = true;
+            window.setTimeout(() => this.save(), 1000);
+        }
         const state = `${this.run.state()} ${running} ${failing}`;
         if (state !== this.shownPicture) {
             this.shownPicture = state;
             document.body.dataset.runState = this.run.state();
         }
     }
+}
+
+// A file the browser saves for the learner, as a download.
+function Download(name: string, text: string): void {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
+    link.download = name;
+    link.click();
+    window.setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
 async function boot(): Promise<void> {

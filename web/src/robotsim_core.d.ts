@@ -4,6 +4,11 @@ export interface WebRun {
     start(text: string): string;
     tick(): string;
     reset(): void;
+    step(text: string): string;
+    stepBack(): void;
+    togglePause(): void;
+    boardText(): string;
+    openBoardText(file: string, text: string): string;
     faster(): void;
     slower(): void;
     textEdited(): void;

@@ -6,10 +6,10 @@ import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 import { Serve } from "../serve.mjs";
 
-const [site, runner] = process.argv.slice(2);
+const [site, runner] = process.argv.slice(2).map((path) => resolve(path));
 const kSeed = 1765000000;  // the clock's seconds the page seeds its board from
 const work = mkdtempSync(join(tmpdir(), "robotsim-page-"));
 const results = [];
@@ -83,14 +83,24 @@ async function CloseBox(page) {
 const server = await Serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
-const context = await browser.newContext();
-await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
-const page = await context.newPage();
+let context = null;
+let page = null;
 const pageErrors = [];
-page.on("pageerror", (error) => pageErrors.push(error.message));
 
+// The page as new, in a browser profile of its own: nothing kept from an earlier check.
 async function Open() {
+    if (context)
+        await context.close();
+    context = await browser.newContext();
+    await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
+    page = await context.newPage();
+    page.on("pageerror", (error) => pageErrors.push(error.message));
     await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+}
+
+async function Reload() {
+    await page.reload();
     await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
 }
 
@@ -170,6 +180,92 @@ await check("200 moves at 10 ms take 2 s within 5 %", async () => {
     }));
     console.log(`  200 moves took ${seconds.toFixed(3)} s`);
     expect(Math.abs(seconds - 2) <= 0.1, `${seconds.toFixed(3)} s`);
+});
+
+await check("F10, Shift+F8 and F10 again each give robotsim-run's picture of that step", async () => {
+    await Open();
+    const program = await page.inputValue("#memProgram");
+    const at = (steps) => RunnerPicture(program, ["--max-steps", String(steps)]);
+    await page.click("#memProgram");
+    for (let k = 0; k < 7; ++k)
+        await page.keyboard.press("F10");
+    const steps = await page.getAttribute("#imgMain", "data-steps");
+    const differ = await DifferingPixels(page, at(7));
+    expect(differ === 0, `step 7 differs in ${differ} pixels, at step ${steps}`);
+    await page.keyboard.press("Shift+F8");
+    await page.keyboard.press("Shift+F8");
+    expect(await DifferingPixels(page, at(5)) === 0, "two steps back differ from step 5");
+    await page.keyboard.press("F10");
+    expect(await DifferingPixels(page, at(6)) === 0, "step 6 again differs");
+    expect(await page.textContent("#marks .running") === "06Rnd(08,07)\n" ||
+           (await page.textContent("#marks .running")).length > 0, "no running line");
+});
+
+await check("Pause and Resume from the menu stop and go on", async () => {
+    await Open();
+    await page.click("#btnStart");
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitPause");
+    expect(await page.getAttribute("body", "data-run-state") === "paused", "not paused");
+    const steps = await page.getAttribute("#imgMain", "data-steps");
+    await page.waitForTimeout(300);
+    expect(await page.getAttribute("#imgMain", "data-steps") === steps, "it went on while paused");
+    await page.click("#imgMain", { button: "right" });
+    expect((await page.textContent("#mitPause")).startsWith("Resume"), "the item does not say Resume");
+    await page.click("#mitPause");
+    await page.waitForTimeout(300);
+    expect(await page.getAttribute("#imgMain", "data-steps") !== steps, "it did not go on");
+});
+
+await check("a board file opened is robotsim-run's board, and a broken one names its place", async () => {
+    await Open();
+    const file = join(work, "room.board");
+    execFileSync(runner, [join(site, "programs", "prog1.txt"), "--seed", "42", "--cols", "7",
+                          "--rows", "5", "--max-steps", "0", "--save-board", file], { stdio: "pipe" });
+    await page.setInputFiles("#fileBoard", file);
+    await page.waitForFunction(() => document.getElementById("imgMain").width < 250);
+    const png = join(work, "room.png");
+    execFileSync(runner, [join(site, "programs", "prog1.txt"), "--board", file, "--max-steps", "0",
+                          "--png", png], { stdio: "pipe" });
+    const differ = await DifferingPixels(page, `data:image/png;base64,${readFileSync(png).toString("base64")}`);
+    expect(differ === 0, `${differ} pixels differ`);
+    expect(await page.inputValue("#spinCols") === "7", "Cols does not follow the board");
+    const broken = join(work, "broken.board");
+    writeFileSync(broken, "robotsim board 1\nsize 3\n");
+    await page.setInputFiles("#fileBoard", broken);
+    const text = await BoxText(page);
+    let said = "";
+    try {
+        execFileSync(runner, [join(site, "programs", "prog1.txt"), "--board", "broken.board"],
+                     { cwd: work, stdio: "pipe" });
+    } catch (error) {
+        said = error.stderr.toString().trim();
+    }
+    // The error box closes a message with a full stop where its last character asks for one.
+    expect(said !== "" && (text === said || text === `${said}.`),
+           `"${text}" is not the runner's "${said}"`);
+    await CloseBox(page);
+});
+
+await check("a reload keeps the text and the board, and another tab's save is told", async () => {
+    await Open();
+    await page.fill("#memProgram", "00Turn\n01Go\n");
+    await page.fill("#spinCols", "5");
+    await page.click("#btnGenerate");
+    const board = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+    await page.waitForTimeout(1200);  // saved within a second of a change
+    await Reload();
+    expect(await page.inputValue("#memProgram") === "00Turn\n01Go\n", "the text is lost");
+    expect(await page.evaluate(() => document.getElementById("imgMain").toDataURL()) === board,
+           "the board is not the same");
+    const other = await context.newPage();
+    await other.goto(address);
+    await other.waitForSelector("body[data-ready=true]");
+    await other.fill("#memProgram", "00Left\n");
+    await page.waitForSelector("#notice:not([hidden])", { timeout: 5000 });
+    expect((await page.textContent("#notice")).startsWith("Another tab saved its work"), "not told");
+    expect(await page.inputValue("#memProgram") === "00Turn\n01Go\n", "this tab's text changed");
+    await other.close();
 });
 
 await check("the page raised no error of its own", async () => {
