@@ -117,7 +117,7 @@ class Page {
             "F8": () => this.handle(() => this.run.togglePause()),
             "F10": () => this.handle(() => this.run.step(this.memo.value)),
             "Shift+F8": () => this.handle(() => this.run.stepBack()),
-            "Ctrl+O": () => boardPicker.click(),
+            "Ctrl+Shift+O": () => boardPicker.click(),
             "Ctrl+Shift+S": () => Download("board.board", this.run.boardText()),
             "Ctrl+S": () => Download("program.txt", this.memo.value),
             "Escape": () => this.closeMenu(),
