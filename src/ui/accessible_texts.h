@@ -15,14 +15,8 @@ namespace robotsim {
 // screen reader reads; the board's and the text box's descriptions then follow the run.
 void DescribeWindowControls(QWidget& window);
 
-// The board: its size, where the robot stands and faces, and the cells cleaned.
-QString BoardDescriptionText(const Board& board);
-
 // The program text box: what it is, and while a run is loaded, the line and slot that run next.
 QString ProgramDescriptionText(std::optional<int> runningLine, std::optional<int> runningSlot);
-
-// A change of the run's state worth saying ("Paused at slot 05", "Game Over!"), or nothing.
-std::optional<QString> RunAnnouncement(RunState state, std::optional<int> nextSlot);
 
 // Says a text now through the accessibility events of a widget: it becomes the widget's
 // description, and an alert asks a screen reader to read it.

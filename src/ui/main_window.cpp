@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "program/name_suggestion.h"
+#include "program/run_announcement.h"
 #include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
 #include "ui/file_actions.h"
@@ -201,7 +202,7 @@ void MainWindow::RefreshView() {
     mitUndo->setEnabled(editor_->CanUndo());
     mitRedo->setEnabled(editor_->CanRedo());
     editor_->UpdateShutOffHatch(mitShowShutOff->isChecked());
-    SetDescription(*controls_.imgMain, BoardDescriptionText(board_));
+    SetDescription(*controls_.imgMain, QString::fromStdString(BoardDescriptionText(board_)));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "program/run_announcement.h"
 #include "program/run_history.h"
 #include "runtime/errors.h"
 #include "ui/accessible_texts.h"
@@ -175,8 +176,9 @@ void RunPresenter::UpdateAccessibleTexts() {
     if (session_.State() == announcedState_)
         return;
     announcedState_ = session_.State();
-    if (const std::optional<QString> text = RunAnnouncement(announcedState_, session_.NextSlot()))
-        Announce(window_, *text);
+    if (const std::optional<std::string> text =
+            RunAnnouncement(announcedState_, session_.NextSlot()))
+        Announce(window_, QString::fromStdString(*text));
 }
 
 void RunPresenter::RequireRun() const {
