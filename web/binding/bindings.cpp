@@ -55,6 +55,8 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("textEdited", &WebRun::TextEdited)
         .function("takeMessage", &WebRun::TakeMessage)
         .function("state", &WebRun::State)
+        .function("announcement", &WebRun::Announcement)
+        .function("boardDescription", &WebRun::DescribeBoard)
         .function("runningLine", &WebRun::RunningLine)
         .function("failingLine", &WebRun::FailingLine)
         .function("stepInterval", &WebRun::StepInterval)

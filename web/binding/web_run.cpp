@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "program/run_announcement.h"
 #include "program/run_state.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
@@ -100,6 +101,14 @@ void WebRun::Reset() {
 
 std::string WebRun::State() const {
     return RunStateName(session_.State());
+}
+
+std::string WebRun::Announcement() const {
+    return RunAnnouncement(session_.State(), session_.NextSlot()).value_or("");
+}
+
+std::string WebRun::DescribeBoard() const {
+    return BoardDescriptionText(board_);
 }
 
 int WebRun::RunningLine() const {

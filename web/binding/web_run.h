@@ -73,6 +73,9 @@ class WebRun {
     const PageTimer& RunTimer() const { return timer_; }
     std::string TakeMessage() { return messages_.Take(); }
     std::string State() const;
+    // What a screen reader is told of the run's state, "" for nothing; and the board in words.
+    std::string Announcement() const;
+    std::string DescribeBoard() const;
     // The running and the failing line (0 for the first), or -1.
     int RunningLine() const;
     int FailingLine() const;

@@ -4,6 +4,7 @@
 import createCore, { type Core, type WebRun } from "./robotsim_core.js";
 import { Pacer } from "./pacer.js";
 import { ClampedSpinValue, SpinValue } from "./spin_text.js";
+import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
 import { WorkStore } from "./work_store.js";
 
 const kSizes = { cols: [2, 30], rows: [2, 30], borders: [1, 30] } as const;
@@ -31,6 +32,7 @@ class Page {
     private boxOpen = false;
     private shownPicture = "";
     private saveDue = false;
+    private announced = "";
 
     constructor(private readonly core: Core, private readonly run: WebRun) {}
 
@@ -68,6 +70,8 @@ class Page {
         boardPicker.addEventListener("change", () => void this.openPickedBoard(boardPicker));
         item("mitSaveBoard", () => Download("board.board", this.run.boardText()));
         item("mitSaveProgram", () => Download("program.txt", this.memo.value));
+        item("mitSavePicture", () => this.canvas.toBlob((png) => png && DownloadBlob("board.png", png)));
+        item("mitCopyLink", () => void this.copyLink());
         document.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.openMenu(event.clientX, event.clientY);
@@ -120,6 +124,7 @@ class Page {
             "Ctrl+Shift+O": () => boardPicker.click(),
             "Ctrl+Shift+S": () => Download("board.board", this.run.boardText()),
             "Ctrl+S": () => Download("program.txt", this.memo.value),
+            "Ctrl+Shift+L": () => void this.copyLink(),
             "Escape": () => this.closeMenu(),
         };
         document.addEventListener("keydown", (event) => {
@@ -172,6 +177,39 @@ class Page {
         this.saveDue = false;
         if (!this.store.Save(this.memo.value, this.run.boardText()))
             this.tell("This browser keeps no work for this page: save the program and the board as files.");
+    }
+
+    // The work in a link, put where the learner can paste it.
+    private async copyLink(): Promise<void> {
+        const fragment = await LinkFragment({ text: this.memo.value, board: this.run.boardText() });
+        const link = `${location.origin}${location.pathname}${fragment}`;
+        try {
+            await navigator.clipboard.writeText(link);
+            this.tell(`The link to this program and board is copied (${link.length} characters).`);
+        } catch {
+            this.tell(`The link to this program and board: ${link}`);
+        }
+        element("notice").dataset.link = link;
+    }
+
+    // Work that a link carries replaces the kept work; a damaged link changes nothing.
+    async openLink(): Promise<void> {
+        if (!CarriesWork(location.hash))
+            return;
+        try {
+            const work = await WorkOfFragment(location.hash);
+            const error = this.run.openBoardText("the link's board", work.board);
+            if (error)
+                throw new Error(error);
+            this.memo.value = work.text;
+            this.run.textEdited();
+            this.syncSizes();
+            this.save();
+        } catch (error) {
+            await this.showBox((error as Error).message, true);
+        }
+        history.replaceState(null, "", location.pathname);
+        this.refresh();
     }
 
     private async openPickedBoard(picker: HTMLInputElement): Promise<void> {
@@ -273,6 +311,13 @@ class Page {
         const pixels = new Uint8ClampedArray(this.run.pictureBytes());
         this.canvas.getContext("2d")?.putImageData(new ImageData(pixels, width, height), 0, 0);
         this.canvas.dataset.steps = String(this.run.steps());
+        this.canvas.setAttribute("aria-label", this.run.boardDescription());
+        const said = this.run.announcement();
+        if (said !== this.announced) {
+            this.announced = said;
+            if (said)
+                element("announcer").textContent = said;
+        }
 
         const running = this.run.runningLine();
         const failing = this.run.failingLine();
@@ -301,8 +346,12 @@ class Page {
 
 // A file the browser saves for the learner, as a download.
 function Download(name: string, text: string): void {
+    DownloadBlob(name, new Blob([text], { type: "text/plain" }));
+}
+
+function DownloadBlob(name: string, blob: Blob): void {
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
+    link.href = URL.createObjectURL(blob);
     link.download = name;
     link.click();
     window.setTimeout(() => URL.revokeObjectURL(link.href), 1000);
@@ -314,6 +363,9 @@ async function boot(): Promise<void> {
     const run = new core.WebRun(Math.floor(Date.now() / 1000) >>> 0);
     const page = new Page(core, run);
     page.open();
+    await page.openLink();
+    // A link pasted into the address of the open page.
+    window.addEventListener("hashchange", () => void page.openLink());
     document.body.dataset.ready = "true";
 }
 

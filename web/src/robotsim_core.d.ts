@@ -14,6 +14,8 @@ export interface WebRun {
     textEdited(): void;
     takeMessage(): string;
     state(): string;
+    announcement(): string;
+    boardDescription(): string;
     runningLine(): number;
     failingLine(): number;
     stepInterval(): number;

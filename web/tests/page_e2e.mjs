@@ -88,14 +88,14 @@ let page = null;
 const pageErrors = [];
 
 // The page as new, in a browser profile of its own: nothing kept from an earlier check.
-async function Open() {
+async function Open(at = address) {
     if (context)
         await context.close();
     context = await browser.newContext();
     await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
     page = await context.newPage();
     page.on("pageerror", (error) => pageErrors.push(error.message));
-    await page.goto(address);
+    await page.goto(at);
     await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
 }
 
@@ -266,6 +266,57 @@ await check("a reload keeps the text and the board, and another tab's save is to
     expect((await page.textContent("#notice")).startsWith("Another tab saved its work"), "not told");
     expect(await page.inputValue("#memProgram") === "00Turn\n01Go\n", "this tab's text changed");
     await other.close();
+});
+
+await check("a share link opens the same program and board in a fresh profile", async () => {
+    await Open();
+    const text = Array.from({ length: 20 }, (_, k) => `${String(k).padStart(2, "0")}CanGo(${String(k).padStart(2, "0")},-1)`).join("\n");
+    await page.fill("#memProgram", text);
+    await page.click("#btnGenerate");
+    const board = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitCopyLink");
+    await page.waitForSelector("#notice[data-link]", { state: "attached" });
+    const link = await page.getAttribute("#notice", "data-link");
+    console.log(`  a 20-line program on a 15 x 9 board: a link of ${link.length - address.length} characters after the address`);
+    await Open(link);
+    await page.waitForFunction((want) => document.getElementById("memProgram").value === want, text);
+    expect(await page.evaluate(() => document.getElementById("imgMain").toDataURL()) === board,
+           "the board is not the same");
+    expect(!page.url().includes("#"), "the fragment stays in the address");
+});
+
+await check("a damaged link says so and changes nothing", async () => {
+    await Open();
+    const before = await page.inputValue("#memProgram");
+    await page.goto(`${address}#w1=AAAA-not-a-link`);
+    await page.reload();
+    const said = await BoxText(page);
+    expect(said.startsWith("This link is damaged"), said);
+    await CloseBox(page);
+    expect(await page.inputValue("#memProgram") === before, "the text changed");
+});
+
+await check("\"Save picture…\" saves robotsim-run's picture as PNG", async () => {
+    await Open();
+    await page.click("#imgMain", { button: "right" });
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#mitSavePicture")]);
+    const saved = join(work, "saved.png");
+    await download.saveAs(saved);
+    const differ = await DifferingPixels(page, `data:image/png;base64,${readFileSync(saved).toString("base64")}`);
+    expect(differ === 0, `${differ} pixels differ`);
+    expect(await DifferingPixels(page, RunnerPicture("00Go\n", ["--max-steps", "0"])) === 0,
+           "the board is not robotsim-run's");
+});
+
+await check("a run's changes are announced in the window's words, and the board described", async () => {
+    await Open();
+    await page.click("#memProgram");
+    await page.keyboard.press("F10");
+    expect(await page.textContent("#announcer") === "Paused at slot 01", await page.textContent("#announcer"));
+    const label = await page.getAttribute("#imgMain", "aria-label");
+    expect(/^15 by 9 cells; the robot is in column \d+, row \d+, facing \w+; 1 cell cleaned$/.test(label) ||
+           /^15 by 9 cells; the robot is in column \d+, row \d+, facing \w+; 0 cells cleaned$/.test(label), label);
 });
 
 await check("the page raised no error of its own", async () => {
