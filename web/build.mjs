@@ -1,7 +1,8 @@
 // Builds the page into one folder of static files (build/web/site): the bundled page, its
 // styles and HTML, the core's module and WebAssembly, and the shipped programs.
 import { build } from "esbuild";
-import { cpSync, mkdirSync, rmSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -23,10 +24,32 @@ await build({
     outfile: join(site, "app.js"),
     logLevel: "warning",
 });
-for (const file of ["index.html", "style.css"])
+for (const file of ["index.html", "style.css", "manifest.webmanifest"])
     cpSync(join(web, "static", file), join(site, file));
+for (const size of [128, 256])
+    cpSync(join(root, "data/icons", `org.robotsim.robotsim-${size}.png`), join(site, `icon-${size}.png`));
+cpSync(join(root, "data/icons/org.robotsim.robotsim.svg"), join(site, "icon.svg"));
 for (const file of ["robotsim_core.js", "robotsim_core.wasm"])
     cpSync(join(core, file), join(site, file));
 for (const n of [1, 2, 3])
     cpSync(join(root, "programs", `prog${n}.txt`), join(site, "programs", `prog${n}.txt`));
+// The service worker keeps every file but the source map, under a hash of them all.
+const files = [];
+const walk = (folder) => {
+    for (const name of readdirSync(folder).sort()) {
+        const path = join(folder, name);
+        if (statSync(path).isDirectory())
+            walk(path);
+        else if (!name.endsWith(".map"))
+            files.push(path.slice(site.length + 1));
+    }
+};
+walk(site);
+const hash = createHash("sha256");
+for (const file of files)
+    hash.update(file).update(readFileSync(join(site, file)));
+const worker = readFileSync(join(web, "static/sw.template.js"), "utf8")
+    .replace("@HASH@", hash.digest("hex").slice(0, 16))
+    .replace("@FILES@", JSON.stringify(["./", ...files]));
+writeFileSync(join(site, "sw.js"), worker);
 console.log(site);

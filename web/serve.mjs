@@ -14,6 +14,7 @@ const kTypes = {
     ".json": "application/json",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
+    ".svg": "image/svg+xml",
     ".map": "application/json",
 };
 

@@ -366,6 +366,9 @@ async function boot(): Promise<void> {
     await page.openLink();
     // A link pasted into the address of the open page.
     window.addEventListener("hashchange", () => void page.openLink());
+    // Installable and offline after the first visit; a page opened from a file has no worker.
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+        void navigator.serviceWorker.register("sw.js");
     document.body.dataset.ready = "true";
 }
 

@@ -319,6 +319,20 @@ await check("a run's changes are announced in the window's words, and the board 
            /^15 by 9 cells; the robot is in column \d+, row \d+, facing \w+; 0 cells cleaned$/.test(label), label);
 });
 
+await check("installed once, the page opens with the network gone", async () => {
+    await Open();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();  // now under the worker
+    await page.waitForSelector("body[data-ready=true]");
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+    expect(await page.inputValue("#memProgram") !== "", "no text");
+    const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+    expect(manifest.name === "Robot simulation" && manifest.display === "standalone", "no manifest");
+    await context.setOffline(false);
+});
+
 await check("the page raised no error of its own", async () => {
     expect(pageErrors.length === 0, pageErrors.join("; "));
 });
