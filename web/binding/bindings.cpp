@@ -7,6 +7,7 @@
 
 #include "program/help_notice.h"
 #include "program/program_text.h"
+#include "step_measure.h"
 #include "web_run.h"
 
 namespace robotsim {
@@ -72,6 +73,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("timerRestarts", &TimerRestarts);
     emscripten::function("defaultProgram", &DefaultProgram);
     emscripten::function("helpNotice", &HelpNotice);
+    emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);
 }
 
 }  // namespace robotsim

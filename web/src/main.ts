@@ -370,6 +370,8 @@ async function boot(): Promise<void> {
     if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
         void navigator.serviceWorker.register("sw.js");
     document.body.dataset.ready = "true";
+    // For the benchmark: how long the first board took from the navigation.
+    document.body.dataset.readyMs = performance.now().toFixed(0);
 }
 
 void boot();
