@@ -54,6 +54,8 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("faster", &WebRun::Faster)
         .function("slower", &WebRun::Slower)
         .function("textEdited", &WebRun::TextEdited)
+        .function("clearBreakpoints", &WebRun::ClearBreakpoints)
+        .function("addBreakpoint", &WebRun::AddBreakpoint)
         .function("takeMessage", &WebRun::TakeMessage)
         .function("state", &WebRun::State)
         .function("announcement", &WebRun::Announcement)

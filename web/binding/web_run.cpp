@@ -51,6 +51,7 @@ std::string Handled(Call call) {
 
 WebRun::WebRun(std::uint32_t seed)
     : random_(seed), board_(random_), session_(program_, board_, timer_, &messages_) {
+    session_.SetBreakpoints(&breakpoints_);
     board_.GenerateBoard(kDefaultCols, kDefaultRows, kDefaultBorderCount);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 
 #include "program/program_state.h"
@@ -42,6 +43,17 @@ class PageMessages final : public ModalMessage {
     std::deque<std::string> shown_;
 };
 
+// The lines of the page's text that carry a breakpoint; the page moves them with its edits.
+class PageBreakpoints final : public Breakpoints {
+  public:
+    bool HasBreakpoint(int line) const override { return lines_.contains(line); }
+    void Clear() { lines_.clear(); }
+    void Add(int line) { lines_.insert(line); }
+
+  private:
+    std::set<int> lines_;
+};
+
 // One board, one program and its run, as the window holds them, for the browser page: every
 // rule is the core's (the run session, the board, the drawing); the page only calls these and
 // shows what they give. An error comes back as the text the error box shows, "" for none.
@@ -69,6 +81,9 @@ class WebRun {
     void Slower() { session_.DecreaseSpeed(); }
     // The text box changed: no line is marked until the next start.
     void TextEdited() { session_.TextEdited(); }
+    // The lines with a breakpoint, as the page has them now.
+    void ClearBreakpoints() { breakpoints_.Clear(); }
+    void AddBreakpoint(int line) { breakpoints_.Add(line); }
 
     const PageTimer& RunTimer() const { return timer_; }
     std::string TakeMessage() { return messages_.Take(); }
@@ -95,6 +110,7 @@ class WebRun {
     ProgramState program_;
     PageTimer timer_;
     PageMessages messages_;
+    PageBreakpoints breakpoints_;
     RunSession session_;
     LineList lines_;  // the text of the last start or step, which the session reads
 };

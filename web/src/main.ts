@@ -4,9 +4,13 @@
 import createCore, { type Core, type WebRun } from "./robotsim_core.js";
 import { Pacer } from "./pacer.js";
 import { ClampedSpinValue, SpinValue } from "./spin_text.js";
+import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
 import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
 import { WorkStore } from "./work_store.js";
 
+// The text box's line height and padding in CSS pixels (style.css), for the gutter's clicks.
+const kLineHeight = 16;
+const kTextPadding = 5;
 const kSizes = { cols: [2, 30], rows: [2, 30], borders: [1, 30] } as const;
 
 function element<T extends HTMLElement>(id: string): T {
@@ -33,14 +37,17 @@ class Page {
     private shownPicture = "";
     private saveDue = false;
     private announced = "";
+    private breakpoints = new Set<number>();
+    private textBefore = "";
+    private readonly gutter = element<HTMLDivElement>("gutter");
 
     constructor(private readonly core: Core, private readonly run: WebRun) {}
 
     open(): void {
-        this.memo.value = this.core.defaultProgram();
+        this.loadText(this.core.defaultProgram());
         const saved = this.store.Load();
         if (saved) {
-            this.memo.value = saved.text;
+            this.loadText(saved.text);
             // A board the browser kept but cannot be read again is left for a new one.
             this.run.openBoardText("the saved board", saved.board);
         }
@@ -65,6 +72,13 @@ class Page {
         item("mitPause", () => this.run.togglePause());
         item("mitStep", () => this.run.step(this.memo.value));
         item("mitStepBack", () => this.run.stepBack());
+        item("mitBreakpoint", () => this.toggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart)));
+        this.gutter.addEventListener("click", (event) => {
+            const top = this.gutter.getBoundingClientRect().top;
+            const line = Math.floor((event.clientY - top - kTextPadding + this.memo.scrollTop) / kLineHeight);
+            if (line >= 0 && line < this.memo.value.split(/\r\n|\n|\r/).length)
+                this.toggleBreakpoint(line);
+        });
         const boardPicker = element<HTMLInputElement>("fileBoard");
         item("mitOpenBoard", () => boardPicker.click());
         boardPicker.addEventListener("change", () => void this.openPickedBoard(boardPicker));
@@ -107,13 +121,11 @@ class Page {
                 spin.value = String(ClampedSpinValue(spin.value, kSizes[name][0], kSizes[name][1]));
             });
         }
-        this.memo.addEventListener("input", () => {
-            this.run.textEdited();
-            this.refresh();
-        });
+        this.memo.addEventListener("input", () => this.textChanged());
         this.memo.addEventListener("scroll", () => {
             this.marks.scrollTop = this.memo.scrollTop;
             this.marks.scrollLeft = this.memo.scrollLeft;
+            this.showBreakpoints();
         });
         // The window's keys, wherever the focus is.
         const keys: Record<string, () => void> = {
@@ -121,6 +133,7 @@ class Page {
             "F8": () => this.handle(() => this.run.togglePause()),
             "F10": () => this.handle(() => this.run.step(this.memo.value)),
             "Shift+F8": () => this.handle(() => this.run.stepBack()),
+            "F9": () => this.toggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart)),
             "Ctrl+Shift+O": () => boardPicker.click(),
             "Ctrl+Shift+S": () => Download("board.board", this.run.boardText()),
             "Ctrl+S": () => Download("program.txt", this.memo.value),
@@ -150,6 +163,46 @@ class Page {
     private afterChange(): void {
         this.pacer.sync(performance.now(), this.run);
         this.refresh();
+    }
+
+    // A program put into the text box whole starts with no breakpoints.
+    private loadText(text: string): void {
+        this.memo.value = text;
+        this.textBefore = text;
+        this.breakpoints.clear();
+        this.run.textEdited();
+        this.giveBreakpoints();
+    }
+
+    // The text box changed: breakpoints go with their lines, and no line is marked.
+    private textChanged(): void {
+        this.breakpoints = MovedBreakpoints(this.breakpoints, this.textBefore, this.memo.value);
+        this.textBefore = this.memo.value;
+        this.run.textEdited();
+        this.giveBreakpoints();
+        this.refresh();
+    }
+
+    private toggleBreakpoint(line: number): void {
+        if (!this.breakpoints.delete(line))
+            this.breakpoints.add(line);
+        this.giveBreakpoints();
+        this.refresh();
+    }
+
+    private giveBreakpoints(): void {
+        this.run.clearBreakpoints();
+        for (const line of this.breakpoints)
+            this.run.addBreakpoint(line);
+    }
+
+    private showBreakpoints(): void {
+        const dots = [...this.breakpoints].map((line) => {
+            const dot = document.createElement("span");
+            dot.style.top = `${kTextPadding + line * kLineHeight + 4 - this.memo.scrollTop}px`;
+            return dot;
+        });
+        this.gutter.replaceChildren(...dots);
     }
 
     private openMenu(x: number, y: number): void {
@@ -201,8 +254,7 @@ class Page {
             const error = this.run.openBoardText("the link's board", work.board);
             if (error)
                 throw new Error(error);
-            this.memo.value = work.text;
-            this.run.textEdited();
+            this.loadText(work.text);
             this.syncSizes();
             this.save();
         } catch (error) {
@@ -239,7 +291,7 @@ class Page {
             const response = await fetch(`programs/${name}`);
             if (!response.ok)
                 throw new Error(response.statusText);
-            this.memo.value = await response.text();
+            this.loadText(await response.text());
         } catch {
             await this.showBox(`Cannot open file ${name}.`, true);
         }
@@ -253,7 +305,7 @@ class Page {
         if (!file)
             return;
         try {
-            this.memo.value = await file.text();
+            this.loadText(await file.text());
         } catch {
             await this.showBox(`Cannot open file ${file.name}.`, true);
         }
@@ -329,9 +381,12 @@ class Page {
                 span.className = "failing";
             else if (index === running)
                 span.className = "running";
+            else if (this.breakpoints.has(index))
+                span.className = "breakpoint";
             return span;
         });
         this.marks.replaceChildren(...marked);
+        this.showBreakpoints();
         if (!this.saveDue) {
             this.saveDue = true;
             window.setTimeout(() => this.save(), 1000);

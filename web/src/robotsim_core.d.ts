@@ -12,6 +12,8 @@ export interface WebRun {
     faster(): void;
     slower(): void;
     textEdited(): void;
+    clearBreakpoints(): void;
+    addBreakpoint(line: number): void;
     takeMessage(): string;
     state(): string;
     announcement(): string;

@@ -201,6 +201,34 @@ await check("F10, Shift+F8 and F10 again each give robotsim-run's picture of tha
            (await page.textContent("#marks .running")).length > 0, "no running line");
 });
 
+await check("a breakpoint pauses the run before its line, once, and stays with its line", async () => {
+    await Open();
+    await SetProgram("00Clean\n01Turn\n02Can(01,01)\n");
+    // A line typed above the breakpoint's moves it down with its line, and taking that line
+    // away again moves it back up.
+    await page.click("#memProgram");
+    await page.keyboard.press("Control+Home");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("F9");
+    await page.keyboard.press("Control+Home");
+    await page.keyboard.type("99Go\n");
+    await page.evaluate(() => { document.getElementById("memProgram").value = "00Clean\n01Turn\n02Can(01,01)\n"; });
+    await page.locator("#memProgram").dispatchEvent("input");
+    expect(await page.textContent("#marks .breakpoint") === "01Turn\n", "the breakpoint left its line");
+    for (let k = 0; k < 4; ++k)
+        await page.click("#btnFaster");
+    await page.click("#btnStart");
+    await page.waitForSelector("body[data-run-state=paused]", { timeout: 5000 });
+    expect(await page.getAttribute("#imgMain", "data-steps") === "1", "it did not pause before line 2");
+    expect(await page.textContent("#announcer") === "Paused at slot 01", await page.textContent("#announcer"));
+    await page.keyboard.press("F8");
+    await page.waitForFunction(() => Number(document.getElementById("imgMain").dataset.steps) > 1);
+    // The gutter takes it away again.
+    const box = await page.locator("#gutter").boundingBox();
+    await page.mouse.click(box.x + 7, box.y + 5 + 16 + 8);
+    expect(await page.locator("#marks .breakpoint").count() === 0, "the click left the breakpoint");
+});
+
 await check("Pause and Resume from the menu stop and go on", async () => {
     await Open();
     await page.click("#btnStart");
