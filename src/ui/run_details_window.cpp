@@ -5,22 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "program/run_details_text.h"
+
 namespace robotsim {
-namespace {
-
-QString Slot(std::int32_t slot) {
-    return QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
-}
-
-// The run's clock as minutes, seconds and milliseconds.
-QString Clock(std::int64_t ms) {
-    const std::int64_t minutes = ms / 60000;
-    const double seconds = static_cast<double>(ms % 60000) / 1000.0;
-    return minutes > 0 ? QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds, 0, 'f', 3)
-                       : QStringLiteral("%1 s").arg(seconds, 0, 'f', 3);
-}
-
-}  // namespace
 
 RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     setObjectName(QStringLiteral("frmRunDetails"));
@@ -75,24 +62,10 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
 }
 
 void RunDetailsWindow::Refresh(const RunDetails& run) {
-    const QString next = run.NextSlot ? Slot(*run.NextSlot) + QStringLiteral("  ") +
-                                            QString::fromStdString(run.NextInstruction)
-                                      : QStringLiteral("-");
-    const auto count = [](const std::optional<std::int32_t>& value) {
-        return value ? QString::number(*value) : QStringLiteral("-");
-    };
-    const QString texts[kRowCount] = {
-        QString::fromLatin1(RunStateName(run.State)),
-        QString::number(run.Steps),
-        next,
-        QStringLiteral("%1 ms").arg(run.StepInterval),
-        Clock(run.ClockMs),
-        QString::number(run.Cleaned),
-        count(run.Reachable),
-        count(run.ShutOff),
-        QString::number(run.Cells),
-        run.LastTest ? QString::fromStdString(*run.LastTest) : QStringLiteral("-"),
-    };
+    const std::vector<DetailRow> rows = RunDetailRows(run);
+    QString texts[kRowCount];
+    for (int row = 0; row < kRowCount && static_cast<std::size_t>(row) < rows.size(); ++row)
+        texts[row] = QString::fromStdString(rows[static_cast<std::size_t>(row)].Text);
     for (int row = 0; row < kRowCount; ++row) {
         if (values_[row]->text() == texts[row])
             continue;

@@ -1,4 +1,5 @@
 #include "program/run_announcement.h"
+#include "program/run_details_text.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,36 @@ TEST(RunAnnouncementTest, DescribesTheBoardWithItsRobotOrWithout) {
     room.Marks.At(1, 1) = 1;
     board.SetBoard(room);
     EXPECT_EQ(BoardDescriptionText(board), "3 by 2 cells; no robot on the board; 2 cells cleaned");
+}
+
+// The run details' rows in words: a long run's clock in minutes, and "-" for what is not known.
+TEST(RunDetailRowsTest, SayEachFigureAsTheRunDetailsShowIt) {
+    RunDetails run;
+    run.State = RunState::Paused;
+    run.Steps = 1204;
+    run.NextSlot = 3;
+    run.NextInstruction = "Rnd(06,04)";
+    run.StepInterval = 50;
+    run.ClockMs = 62345;
+    run.Cleaned = 12;
+    run.Reachable = 40;
+    run.Cells = 135;
+    run.LastTest = "Can: the way ahead is open, so next 09";
+    std::vector<std::string> texts;
+    for (const DetailRow& row : RunDetailRows(run))
+        texts.push_back(row.Caption + ": " + row.Text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "State: paused", "Steps: 1204", "Next: 03  Rnd(06,04)", "Step interval: 50 ms",
+                  "Run clock: 1 min 2.345 s", "Cells cleaned: 12", "Reachable: 40", "Shut off: -",
+                  "Cells on board: 135", "Last test: Can: the way ahead is open, so next 09"}));
+    run.ClockMs = 999;
+    run.NextSlot.reset();
+    run.LastTest.reset();
+    const std::vector<DetailRow> rows = RunDetailRows(run);
+    EXPECT_EQ(rows[2].Text, "-");
+    EXPECT_EQ(rows[4].Text, "0.999 s");
+    EXPECT_EQ(rows[9].Text, "-");
 }
 
 }  // namespace
