@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program/help_notice.h"
+#include "program/run_details_text.h"
 #include "program/program_text.h"
 #include "step_measure.h"
 #include "web_run.h"
@@ -30,6 +31,25 @@ bool TimerEnabled(const WebRun& run) {
 std::uint32_t TimerRestarts(const WebRun& run) {
     return run.RunTimer().Restarts();
 }
+// The run details as the page shows them: [caption, text] rows, then the timeline's end and
+// the endless-loop sentence.
+emscripten::val DetailsOf(const WebRun& run) {
+    const RunDetails details = run.Details();
+    emscripten::val rows = emscripten::val::array();
+    for (const DetailRow& row : RunDetailRows(details)) {
+        emscripten::val pair = emscripten::val::array();
+        pair.call<void>("push", row.Caption);
+        pair.call<void>("push", row.Text);
+        rows.call<void>("push", pair);
+    }
+    emscripten::val result = emscripten::val::object();
+    result.set("rows", rows);
+    result.set("steps", static_cast<double>(details.Steps));
+    result.set("furthest", static_cast<double>(details.Furthest));
+    result.set("loop", details.LoopNotice.value_or(""));
+    return result;
+}
+
 std::string DefaultProgram() {
     return std::string(kDefaultProgram);
 }
@@ -49,6 +69,8 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("step", &WebRun::Step)
         .function("stepBack", &WebRun::StepBack)
         .function("togglePause", &WebRun::TogglePause)
+        .function("jumpTo", &WebRun::JumpTo)
+        .function("details", &DetailsOf)
         .function("boardText", &WebRun::BoardText)
         .function("openBoardText", &WebRun::OpenBoardText)
         .function("faster", &WebRun::Faster)

@@ -72,6 +72,10 @@ class WebRun {
     std::string Step(const std::string& text);
     void StepBack() { session_.StepBack(); }
     void TogglePause() { session_.TogglePause(); }
+    // The timeline: the run as it was after a step it made, paused there.
+    void JumpTo(double step) { session_.JumpTo(static_cast<std::int64_t>(step)); }
+    // The run details: their rows, the furthest step and the endless-loop sentence ("").
+    RunDetails Details() const { return session_.Details(); }
     // The board as a board file's text, and a board file's text opened as "Open board…"
     // opens one; the error names the file, its line and column.
     std::string BoardText() const;

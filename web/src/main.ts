@@ -72,6 +72,12 @@ class Page {
         item("mitPause", () => this.run.togglePause());
         item("mitStep", () => this.run.step(this.memo.value));
         item("mitStepBack", () => this.run.stepBack());
+        item("mitRunDetails", () => this.toggleDetails());
+        const jump = (value: string) => this.handle(() => this.run.jumpTo(Number(value)));
+        element<HTMLInputElement>("sldTimeline").addEventListener("input", (event) =>
+            jump((event.target as HTMLInputElement).value));
+        element<HTMLInputElement>("spinTimelineStep").addEventListener("change", (event) =>
+            jump((event.target as HTMLInputElement).value));
         item("mitBreakpoint", () => this.toggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart)));
         this.gutter.addEventListener("click", (event) => {
             const top = this.gutter.getBoundingClientRect().top;
@@ -133,6 +139,7 @@ class Page {
             "F8": () => this.handle(() => this.run.togglePause()),
             "F10": () => this.handle(() => this.run.step(this.memo.value)),
             "Shift+F8": () => this.handle(() => this.run.stepBack()),
+            "F6": () => this.toggleDetails(),
             "F9": () => this.toggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart)),
             "Ctrl+Shift+O": () => boardPicker.click(),
             "Ctrl+Shift+S": () => Download("board.board", this.run.boardText()),
@@ -203,6 +210,42 @@ class Page {
             return dot;
         });
         this.gutter.replaceChildren(...dots);
+    }
+
+    private toggleDetails(): void {
+        const details = element("frmRunDetails");
+        details.hidden = !details.hidden;
+        this.refresh();
+    }
+
+    // The run details, while they are shown: the core's rows, the timeline over the steps so
+    // far, and the endless-loop sentence.
+    private showDetails(): void {
+        const panel = element("frmRunDetails");
+        if (panel.hidden)
+            return;
+        const details = this.run.details();
+        const rows = details.rows.map(([caption, text]) => {
+            const row = document.createElement("tr");
+            const head = document.createElement("th");
+            head.textContent = caption;
+            const value = document.createElement("td");
+            value.textContent = text;
+            value.dataset.caption = caption;
+            row.append(head, value);
+            return row;
+        });
+        element("detailRows").replaceChildren(...rows);
+        const end = String(Math.max(details.furthest, details.steps));
+        for (const id of ["sldTimeline", "spinTimelineStep"]) {
+            const input = element<HTMLInputElement>(id);
+            input.max = end;
+            if (document.activeElement !== input)
+                input.value = String(details.steps);
+        }
+        const loop = element("lblLoopNotice");
+        loop.textContent = details.loop;
+        loop.hidden = details.loop === "";
     }
 
     private openMenu(x: number, y: number): void {
@@ -387,6 +430,7 @@ class Page {
         });
         this.marks.replaceChildren(...marked);
         this.showBreakpoints();
+        this.showDetails();
         if (!this.saveDue) {
             this.saveDue = true;
             window.setTimeout(() => this.save(), 1000);

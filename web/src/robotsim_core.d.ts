@@ -7,6 +7,8 @@ export interface WebRun {
     step(text: string): string;
     stepBack(): void;
     togglePause(): void;
+    jumpTo(step: number): void;
+    details(): { rows: [string, string][]; steps: number; furthest: number; loop: string };
     boardText(): string;
     openBoardText(file: string, text: string): string;
     faster(): void;

@@ -229,6 +229,38 @@ await check("a breakpoint pauses the run before its line, once, and stays with i
     expect(await page.locator("#marks .breakpoint").count() === 0, "the click left the breakpoint");
 });
 
+await check("the run details follow the run, and the timeline goes back to robotsim-run's step", async () => {
+    await Open();
+    const program = await page.inputValue("#memProgram");
+    await page.click("#memProgram");
+    for (let k = 0; k < 12; ++k)
+        await page.keyboard.press("F10");
+    await page.keyboard.press("F6");
+    await page.waitForSelector("#frmRunDetails:not([hidden])");
+    const value = (caption) => page.textContent(`#detailRows td[data-caption="${caption}"]`);
+    expect(await value("State") === "paused", await value("State"));
+    expect(await value("Steps") === "12", await value("Steps"));
+    expect(await value("Step interval") === "50 ms", await value("Step interval"));
+    await page.fill("#spinTimelineStep", "4");
+    await page.press("#spinTimelineStep", "Enter");
+    expect(await value("Steps") === "4", `the timeline went to ${await value("Steps")}`);
+    const differ = await DifferingPixels(page, RunnerPicture(program, ["--max-steps", "4"]));
+    expect(differ === 0, `step 4 differs in ${differ} pixels`);
+    expect(await page.getAttribute("#sldTimeline", "max") === "12", "the steps after it are out of reach");
+});
+
+await check("an endless loop is named in the run details", async () => {
+    await Open();
+    await SetProgram("00Turn\n01Can(00,00)\n");
+    for (let k = 0; k < 4; ++k)
+        await page.click("#btnFaster");
+    await page.keyboard.press("F6");
+    await page.click("#btnStart");
+    await page.waitForSelector("#lblLoopNotice:not([hidden])", { timeout: 10000 });
+    const said = await page.textContent("#lblLoopNotice");
+    expect(/^Since step \d+ this run repeats itself every \d+ steps: it will never finish$/.test(said), said);
+});
+
 await check("Pause and Resume from the menu stop and go on", async () => {
     await Open();
     await page.click("#btnStart");
