@@ -1,5 +1,6 @@
 #include "batch/challenge_check.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "batch/class_grading.h"
@@ -26,6 +27,30 @@ void ChallengeCheck::Run() {
     cancelled_ = grading.Cancelled();
     grade_ = grading.Builders.front().Grade(cancelled_);
     finished_.store(true, std::memory_order_release);
+}
+
+std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int64_t boards,
+                            std::optional<std::int64_t> medianBar) {
+    std::string text;
+    if (cancelled) {
+        text = "Check cancelled after " + std::to_string(grade.Boards) + " of " +
+               std::to_string(boards) + " boards: " + std::to_string(grade.BoardsPassed) +
+               " passed so far.";
+    } else if (grade.Passed) {
+        text = "Passed: the program passed all " + std::to_string(grade.Boards) + " boards.";
+    } else {
+        text = "Not passed: " + std::to_string(grade.BoardsPassed) + " of " +
+               std::to_string(grade.Boards) + " boards passed.";
+        if (!grade.FirstFailing)
+            text += " " + grade.Failure.Why + ".";
+    }
+    if (!cancelled && medianBar && grade.MedianSteps) {
+        char median[32];
+        std::snprintf(median, sizeof median, "%.1f", *grade.MedianSteps);
+        text += std::string(" Median steps: ") + median + ", against the challenge's bar of " +
+                std::to_string(*medianBar) + ".";
+    }
+    return text;
 }
 
 }  // namespace robotsim

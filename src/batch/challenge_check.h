@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,5 +84,11 @@ class ChallengeCheck {
     bool cancelled_ = false;
     std::vector<FailedBoard> failures_;
 };
+
+// What a finished check says, as every front end says it: "Passed: the program passed all 4
+// boards.", "Not passed: 0 of 4 boards passed.", "Check cancelled after 10 of 200 boards: 9
+// passed so far.", with the median steps against the challenge's bar when it has one.
+std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int64_t boards,
+                            std::optional<std::int64_t> medianBar);
 
 }  // namespace robotsim

@@ -152,27 +152,8 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
     SetBusy(false);
     progress_->setRange(0, static_cast<int>(check.Boards()));
     progress_->setValue(static_cast<int>(check.BoardsDone()));
-    const ProgramGrade& grade = check.Grade();
-    QString text;
-    if (check.Cancelled()) {
-        text = QStringLiteral("Check cancelled after %1 of %2 boards: %3 passed so far.")
-                   .arg(grade.Boards)
-                   .arg(check.Boards())
-                   .arg(grade.BoardsPassed);
-    } else if (grade.Passed) {
-        text = QStringLiteral("Passed: the program passed all %1 boards.").arg(grade.Boards);
-    } else {
-        text = QStringLiteral("Not passed: %1 of %2 boards passed.")
-                   .arg(grade.BoardsPassed)
-                   .arg(grade.Boards);
-        if (!grade.FirstFailing)
-            text += QLatin1Char(' ') + QString::fromStdString(grade.Failure.Why) + QLatin1Char('.');
-    }
-    if (!check.Cancelled() && medianBar_ && grade.MedianSteps) {
-        text += QStringLiteral(" Median steps: %1, against the challenge's bar of %2.")
-                    .arg(QString::number(*grade.MedianSteps, 'f', 1))
-                    .arg(*medianBar_);
-    }
+    const QString text = QString::fromStdString(
+        CheckResultText(check.Grade(), check.Cancelled(), check.Boards(), medianBar_));
     result_->setText(text);
     Announce(*this, text);
     failures_->clear();
