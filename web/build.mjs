@@ -14,14 +14,15 @@ const site = process.env.ROBOTSIM_SITE_DIR ?? join(root, "build/web/site");
 rmSync(site, { recursive: true, force: true });
 mkdirSync(join(site, "programs"), { recursive: true });
 await build({
-    entryPoints: [join(web, "src/main.ts")],
+    entryPoints: [join(web, "src/main.ts"), join(web, "src/check_worker.ts")],
     bundle: true,
     format: "esm",
     target: "es2022",
     minify: true,
     sourcemap: true,
     external: ["./robotsim_core.js"],
-    outfile: join(site, "app.js"),
+    outdir: site,
+    entryNames: "[name]",
     logLevel: "warning",
 });
 for (const file of ["index.html", "style.css", "manifest.webmanifest"])
@@ -33,6 +34,12 @@ for (const file of ["robotsim_core.js", "robotsim_core.wasm"])
     cpSync(join(core, file), join(site, file));
 for (const n of [1, 2, 3])
     cpSync(join(root, "programs", `prog${n}.txt`), join(site, "programs", `prog${n}.txt`));
+// The shipped challenges with the board files they name.
+mkdirSync(join(site, "challenges/boards"), { recursive: true });
+for (const name of readdirSync(join(root, "challenges")).filter((n) => n.endsWith(".challenge")).sort())
+    cpSync(join(root, "challenges", name), join(site, "challenges", name));
+for (const name of readdirSync(join(root, "challenges/boards")).sort())
+    cpSync(join(root, "challenges/boards", name), join(site, "challenges/boards", name));
 // The service worker keeps every file but the source map, under a hash of them all.
 const files = [];
 const walk = (folder) => {

@@ -14,14 +14,17 @@ ChallengeCheck::ChallengeCheck(std::shared_ptr<const Challenge> challenge, Progr
       threads_(threads),
       runs_(ChallengeRuns(*challenge_)) {}
 
-void ChallengeCheck::Run() {
+void ChallengeCheck::Run(const std::function<void(std::int64_t done)>& onBoard) {
     const ClassGrading grading = GradePrograms(
-        *challenge_, runs_, {program_}, {""}, threads_, stop_, [this](const GradedBoard& board) {
+        *challenge_, runs_, {program_}, {""}, threads_, stop_,
+        [this, &onBoard](const GradedBoard& board) {
             if (board.Grade.Reason != FailReason::Cancelled && !board.Grade.Passed() &&
                 failures_.size() < kMaxFailures) {
                 failures_.push_back(FailedBoard{board.Index, board.Run.Label, board.Grade});
             }
             done_.store(board.Index + 1, std::memory_order_relaxed);
+            if (onBoard)
+                onBoard(board.Index + 1);
             return true;
         });
     cancelled_ = grading.Cancelled();

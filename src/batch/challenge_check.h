@@ -58,7 +58,8 @@ class ChallengeCheck {
 
     ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program, int threads);
 
-    void Run();
+    // onBoard, when given, hears of each board done, on the thread that runs the check.
+    void Run(const std::function<void(std::int64_t done)>& onBoard = nullptr);
     void Cancel() { stop_.Request(StopReason::Interrupted); }
 
     std::int64_t Boards() const { return static_cast<std::int64_t>(runs_.size()); }

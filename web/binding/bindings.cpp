@@ -6,9 +6,10 @@
 #include <string>
 
 #include "program/help_notice.h"
-#include "program/run_details_text.h"
 #include "program/program_text.h"
+#include "program/run_details_text.h"
 #include "step_measure.h"
+#include "web_check.h"
 #include "web_run.h"
 
 namespace robotsim {
@@ -48,6 +49,55 @@ emscripten::val DetailsOf(const WebRun& run) {
     result.set("furthest", static_cast<double>(details.Furthest));
     result.set("loop", details.LoopNotice.value_or(""));
     return result;
+}
+
+// The challenge's title, its task's lines and its median bar (0 for none), for the page.
+emscripten::val ChallengeOf(const WebCheck& check) {
+    emscripten::val result = emscripten::val::object();
+    const Challenge& challenge = check.Task();
+    result.set("title", challenge.Title);
+    emscripten::val task = emscripten::val::array();
+    for (const std::string& line : challenge.Task)
+        task.call<void>("push", line);
+    result.set("task", task);
+    result.set("boards", static_cast<double>(check.Boards()));
+    return result;
+}
+
+std::string OpenChallenge(WebCheck& check, const std::string& file, const std::string& text,
+                          const emscripten::val& boardFiles) {
+    return check.Open(file, text, emscripten::vecFromJSArray<std::string>(boardFiles));
+}
+
+std::string CheckProgram(WebCheck& check, const std::string& program,
+                         const emscripten::val& progress) {
+    return check.Check(program,
+                       [&progress](std::int64_t done) { progress(static_cast<double>(done)); });
+}
+
+// The last check: its sentence, and each failing board's line ("seed 17: crashed at step 5").
+emscripten::val ResultOf(const WebCheck& check) {
+    const ChallengeCheck& last = check.Last();
+    emscripten::val result = emscripten::val::object();
+    result.set("text", CheckResultText(last.Grade(), last.Cancelled(), last.Boards(),
+                                       check.Task().MedianStepsBar));
+    result.set("passed", last.Grade().Passed);
+    emscripten::val failures = emscripten::val::array();
+    for (const FailedBoard& failed : last.Failures())
+        failures.call<void>("push", failed.Label + ": " + failed.Grade.Why);
+    result.set("failures", failures);
+    return result;
+}
+
+std::string FailingBoard(const WebCheck& check, int failure) {
+    return failure < 0 ? std::string() : check.FailingBoardText(static_cast<std::size_t>(failure));
+}
+
+emscripten::val BoardFiles(const std::string& text) {
+    emscripten::val names = emscripten::val::array();
+    for (const std::string& name : BoardFilesNamed(text))
+        names.call<void>("push", name);
+    return names;
 }
 
 std::string DefaultProgram() {
@@ -95,6 +145,14 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("timerInterval", &TimerInterval)
         .function("timerEnabled", &TimerEnabled)
         .function("timerRestarts", &TimerRestarts);
+    emscripten::class_<WebCheck>("WebCheck")
+        .constructor<>()
+        .function("open", &OpenChallenge)
+        .function("challenge", &ChallengeOf)
+        .function("check", &CheckProgram)
+        .function("result", &ResultOf)
+        .function("failingBoard", &FailingBoard);
+    emscripten::function("boardFilesNamed", &BoardFiles);
     emscripten::function("defaultProgram", &DefaultProgram);
     emscripten::function("helpNotice", &HelpNotice);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);

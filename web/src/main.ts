@@ -5,6 +5,7 @@ import createCore, { type Core, type WebRun } from "./robotsim_core.js";
 import { Pacer } from "./pacer.js";
 import { ClampedSpinValue, SpinValue } from "./spin_text.js";
 import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
+import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
 import { WorkStore } from "./work_store.js";
 
@@ -40,6 +41,17 @@ class Page {
     private breakpoints = new Set<number>();
     private textBefore = "";
     private readonly gutter = element<HTMLDivElement>("gutter");
+    private readonly challenges = new ChallengePanel({
+        ProgramText: () => this.memo.value,
+        BoardFilesNamed: (text) => this.core.boardFilesNamed(text),
+        ShowError: (text) => void this.showBox(text, true),
+        OpenFailingBoard: (program, board) => {
+            if (this.memo.value !== program)
+                this.loadText(program);
+            this.handle(() => this.run.openBoardText("the failing board", board));
+            this.syncSizes();
+        },
+    });
 
     constructor(private readonly core: Core, private readonly run: WebRun) {}
 
@@ -73,6 +85,32 @@ class Page {
         item("mitStep", () => this.run.step(this.memo.value));
         item("mitStepBack", () => this.run.stepBack());
         item("mitRunDetails", () => this.toggleDetails());
+        item("mitOpenChallenge", () => this.chooseChallenge());
+        item("mitCheckProgram", () => this.challenges.Check());
+        const challengePicker = element<HTMLInputElement>("fileChallenge");
+        element("btnChallengeFile").addEventListener("click", () => {
+            element<HTMLDialogElement>("dlgChallenges").close();
+            challengePicker.click();
+        });
+        challengePicker.addEventListener("change", () => {
+            const file = challengePicker.files?.[0];
+            challengePicker.value = "";
+            if (file) {
+                void file.text().then(
+                    (text) => this.challenges.Open(file.name, text, () => Promise.reject()),
+                    () => this.showBox(`Cannot open file ${file.name}.`, true));
+            }
+        });
+        element("shippedChallenges").replaceChildren(...kShippedChallenges.map((name) => {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = `${name}.challenge`;
+            button.addEventListener("click", () => {
+                element<HTMLDialogElement>("dlgChallenges").close();
+                void this.challenges.OpenServed(`challenges/${name}.challenge`);
+            });
+            return button;
+        }));
         const jump = (value: string) => this.handle(() => this.run.jumpTo(Number(value)));
         element<HTMLInputElement>("sldTimeline").addEventListener("input", (event) =>
             jump((event.target as HTMLInputElement).value));
@@ -140,6 +178,8 @@ class Page {
             "F10": () => this.handle(() => this.run.step(this.memo.value)),
             "Shift+F8": () => this.handle(() => this.run.stepBack()),
             "F6": () => this.toggleDetails(),
+            "F7": () => this.challenges.Check(),
+            "Alt+Shift+C": () => this.chooseChallenge(),
             "F9": () => this.toggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart)),
             "Ctrl+Shift+O": () => boardPicker.click(),
             "Ctrl+Shift+S": () => Download("board.board", this.run.boardText()),
@@ -148,8 +188,9 @@ class Page {
             "Escape": () => this.closeMenu(),
         };
         document.addEventListener("keydown", (event) => {
-            const name = `${event.ctrlKey ? "Ctrl+" : ""}${event.shiftKey ? "Shift+" : ""}${
-                event.key.length === 1 ? event.key.toUpperCase() : event.key}`;
+            const key = event.code.startsWith("Key") ? event.code.slice(3) : event.key;
+            const name = `${event.ctrlKey ? "Ctrl+" : ""}${event.altKey ? "Alt+" : ""}${
+                event.shiftKey ? "Shift+" : ""}${key.length === 1 ? key.toUpperCase() : key}`;
             const action = keys[name];
             if (!action || this.boxOpen)
                 return;
@@ -210,6 +251,10 @@ class Page {
             return dot;
         });
         this.gutter.replaceChildren(...dots);
+    }
+
+    private chooseChallenge(): void {
+        element<HTMLDialogElement>("dlgChallenges").showModal();
     }
 
     private toggleDetails(): void {

@@ -36,7 +36,23 @@ export interface WebRun {
     delete(): void;
 }
 
+export interface CheckResult {
+    text: string;
+    passed: boolean;
+    failures: string[];
+}
+
+export interface WebCheck {
+    open(file: string, text: string, boardFiles: string[]): string;
+    challenge(): { title: string; task: string[]; boards: number };
+    check(program: string, progress: (done: number) => void): string;
+    result(): CheckResult;
+    failingBoard(failure: number): string;
+}
+
 export interface Core {
+    WebCheck: new () => WebCheck;
+    boardFilesNamed(text: string): string[];
     WebRun: new (seed: number) => WebRun;
     defaultProgram(): string;
     helpNotice(): string;

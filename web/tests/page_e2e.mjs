@@ -393,6 +393,71 @@ await check("installed once, the page opens with the network gone", async () => 
     await context.setOffline(false);
 });
 
+await check("a shipped challenge checks its wrong program and opens a failing board with it", async () => {
+    await Open();
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitOpenChallenge");
+    await page.click("text=2-clean-a-corridor.challenge");
+    await page.waitForSelector("#frmChallenge:not([hidden])");
+    expect(await page.textContent("#lblChallengeTitle") === "Clean a corridor", "no title");
+    const wrong = readFileSync(join(site, "..", "..", "..", "challenges", "examples", "2-clean-a-corridor.wrong.txt"), "utf8");
+    await SetProgram(wrong);
+    await page.keyboard.press("F7");
+    await page.waitForFunction(() => document.getElementById("lblCheckResult").textContent.startsWith("Not passed"));
+    expect(await page.textContent("#lblCheckResult") === "Not passed: 0 of 4 boards passed.",
+           await page.textContent("#lblCheckResult"));
+    const failures = await page.locator("#lstFailingBoards button").allTextContents();
+    expect(failures.length === 4 && failures[0] === "boards/corridor-short.board: halted with 1 reachable cell left",
+           failures.join(" | "));
+    await SetProgram("00Turn\n");
+    await page.click("#lstFailingBoards li:nth-child(2) button");
+    expect(await page.inputValue("#memProgram") === wrong, "the failing program is not back");
+    const board = readFileSync(join(site, "challenges", "boards", "corridor-long.board"), "utf8");
+    const png = join(work, "long.png");
+    execFileSync(runner, [join(site, "programs", "prog1.txt"), "--board",
+                          join(site, "challenges", "boards", "corridor-long.board"), "--max-steps", "0", "--png", png],
+                 { stdio: "pipe" });
+    const differ = await DifferingPixels(page, `data:image/png;base64,${readFileSync(png).toString("base64")}`);
+    expect(board.length > 0 && differ === 0, `the failing board differs in ${differ} pixels`);
+});
+
+await check("a check of 1000 boards can be cancelled and keeps the page responsive", async () => {
+    await Open();
+    const task = join(work, "many.challenge");
+    writeFileSync(task, "robotsim challenge 1\ntitle Many rooms\ngoal clean\nstep-limit 200000\ngenerate 15 9 24 seeds 1 to 1000\n");
+    await page.setInputFiles("#fileChallenge", task);
+    await page.waitForSelector("#frmChallenge:not([hidden])");
+    const longest = await page.evaluate(() => new Promise((resolve) => {
+        let last = performance.now();
+        let most = 0;
+        const watch = (now) => {
+            most = Math.max(most, now - last);
+            last = now;
+            if (document.getElementById("lblCheckResult").textContent.startsWith("Checking: 1"))
+                resolve(most);
+            else
+                requestAnimationFrame(watch);
+        };
+        document.getElementById("btnCheckProgram").click();
+        requestAnimationFrame(watch);
+    }));
+    console.log(`  the longest frame while the worker checks: ${longest.toFixed(1)} ms`);
+    expect(longest < 50, `a frame of ${longest.toFixed(1)} ms`);
+    await page.click("#btnCancelCheck");
+    expect((await page.textContent("#lblCheckResult")).startsWith("Check cancelled after "),
+           await page.textContent("#lblCheckResult"));
+});
+
+await check("a broken challenge file gets the runner's file:line:column message", async () => {
+    await Open();
+    const broken = join(work, "broken.challenge");
+    writeFileSync(broken, "robotsim challenge 1\ntitle x\ngoal tidy\n");
+    await page.setInputFiles("#fileChallenge", broken);
+    const text = await BoxText(page);
+    expect(text.startsWith("broken.challenge:3:6: 'tidy' is no goal"), text);
+    await CloseBox(page);
+});
+
 await check("the page raised no error of its own", async () => {
     expect(pageErrors.length === 0, pageErrors.join("; "));
 });

@@ -1,0 +1,77 @@
+#include "web_check.h"
+
+#include <exception>
+
+#include "program/program_text.h"
+#include "runtime/errors.h"
+#include "runtime/file_position.h"
+#include "runtime/text_lines.h"
+#include "world/board_file.h"
+#include "world/challenge_file.h"
+
+namespace robotsim {
+
+std::vector<std::string> BoardFilesNamed(const std::string& text) {
+    std::vector<std::string> names;
+    const BoardDescription standIn = ReadBoardText(
+        "robotsim board 1\nsize 2 2\nrobot 0 0 north\n+---+---+\n|       |\n"
+        "+   +   +\n|       |\n+---+---+\n");
+    try {
+        ReadChallengeText(text, [&](const std::string& name) {
+            names.push_back(name);
+            return standIn;
+        });
+    } catch (const std::exception&) {
+        // What is wrong with the text is said when it is opened with its boards.
+    }
+    return names;
+}
+
+std::string WebCheck::Open(const std::string& file, const std::string& text,
+                           const std::vector<std::string>& boardFiles) {
+    try {
+        const auto loadBoard = [&](const std::string& name) {
+            for (std::size_t k = 0; k + 1 < boardFiles.size(); k += 2) {
+                if (boardFiles[k] == name)
+                    return ReadBoardText(boardFiles[k + 1]);
+            }
+            throw FileError("Cannot open file " + name);
+        };
+        challenge_ = std::make_shared<const Challenge>(ReadChallengeText(text, loadBoard));
+        check_.reset();
+    } catch (const ChallengeFileError& error) {
+        return ErrorBoxText(
+            FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
+    } catch (const std::exception& error) {
+        return ErrorBoxText(error.what());
+    }
+    return {};
+}
+
+std::int64_t WebCheck::Boards() const {
+    return challenge_ ? static_cast<std::int64_t>(ChallengeRuns(*challenge_).size()) : 0;
+}
+
+std::string WebCheck::Check(const std::string& program,
+                            const std::function<void(std::int64_t)>& progress) {
+    if (!challenge_)
+        return "No challenge is open.";
+    ProgramStore store;
+    try {
+        LoadProgram(store, LineList::FromText(program));
+    } catch (const std::exception& error) {
+        return ErrorBoxText(error.what());
+    }
+    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(store), 1);
+    check_->Run(progress);
+    return {};
+}
+
+std::string WebCheck::FailingBoardText(std::size_t failure) const {
+    if (!check_ || failure >= check_->Failures().size())
+        return {};
+    const FailedBoard& failed = check_->Failures()[failure];
+    return WriteBoardText(ChallengeBoardAt(check_->Runs()[static_cast<std::size_t>(failed.Index)]));
+}
+
+}  // namespace robotsim

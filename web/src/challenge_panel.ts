@@ -1,0 +1,202 @@
+// "Open challenge…" and "Check program" in the page: a challenge read by the core in a worker
+// of its own, a program checked there on every board with progress and "Cancel" (which ends
+// the worker), the window's result sentence and the failing boards, each of which opens its
+// board with the program that failed on it.
+import type { CheckReply, CheckRequest } from "./check_worker.js";
+
+export const kShippedChallenges = [
+    "1-walk-to-a-wall", "2-clean-a-corridor", "3-clean-an-open-room", "4-clean-any-room",
+    "5-back-to-start",
+];
+
+export interface ChallengeHost {
+    ProgramText(): string;
+    // The challenge's board files it names, fetched beside the file, or an error.
+    BoardFilesNamed(text: string): string[];
+    ShowError(text: string): void;
+    OpenFailingBoard(program: string, boardText: string): void;
+}
+
+function element<T extends HTMLElement>(id: string): T {
+    return document.getElementById(id) as T;
+}
+
+// A task's lines as the window shows them: each paragraph's lines flow as one paragraph.
+export function TaskParagraphs(lines: string[]): string[] {
+    const paragraphs: string[] = [];
+    let paragraph: string[] = [];
+    for (const line of [...lines, ""]) {
+        if (line.trim() === "") {
+            if (paragraph.length > 0)
+                paragraphs.push(paragraph.join(" "));
+            paragraph = [];
+        } else {
+            paragraph.push(line.trim());
+        }
+    }
+    return paragraphs;
+}
+
+export class ChallengePanel {
+    private worker: Worker | null = null;
+    private opened: Extract<CheckRequest, { kind: "open" }> | null = null;
+    private boards = 0;
+    private checking = false;
+    private checkedProgram = "";
+
+    constructor(private readonly host: ChallengeHost) {
+        element("btnCheckProgram").addEventListener("click", () => this.Check());
+        element("btnCancelCheck").addEventListener("click", () => this.Cancel());
+    }
+
+    IsOpen(): boolean {
+        return this.opened !== null;
+    }
+
+    // Fetches a file served with the page (a shipped challenge), its board files beside it.
+    async OpenServed(address: string): Promise<void> {
+        const name = address.split("/").pop() ?? address;
+        let text: string;
+        try {
+            const response = await fetch(address);
+            if (!response.ok)
+                throw new Error(response.statusText);
+            text = await response.text();
+        } catch {
+            this.host.ShowError(`Cannot open file ${name}.`);
+            return;
+        }
+        const folder = address.slice(0, address.length - name.length);
+        await this.Open(name, text, (board) => fetch(folder + board).then((r) => (r.ok ? r.text() : Promise.reject())));
+    }
+
+    // Opens a challenge's text; its board files come from fetchBoard (a learner's own file has
+    // none beside it, and the reader then names the file it could not open).
+    async Open(file: string, text: string, fetchBoard: (name: string) => Promise<string>): Promise<void> {
+        const boardFiles: string[] = [];
+        for (const board of this.host.BoardFilesNamed(text)) {
+            try {
+                boardFiles.push(board, await fetchBoard(board));
+            } catch {
+                // The reader says which file it cannot open.
+            }
+        }
+        const request: CheckRequest = { kind: "open", file, text, boardFiles };
+        const reply = await this.Ask(request, "opened", true);
+        if (reply.kind !== "opened")
+            return;
+        if (reply.error) {
+            this.host.ShowError(reply.error);
+            return;
+        }
+        this.opened = request;
+        this.boards = reply.boards;
+        element("lblChallengeTitle").textContent = reply.title;
+        element("lblChallengeTask").replaceChildren(...TaskParagraphs(reply.task).map((text) => {
+            const paragraph = document.createElement("p");
+            paragraph.textContent = text;
+            return paragraph;
+        }));
+        this.ShowResult("", []);
+        element("frmChallenge").hidden = false;
+    }
+
+    Check(): void {
+        if (!this.opened) {
+            this.host.ShowError("No challenge is open: open one with \"Open challenge…\" first, then check the program against it.");
+            return;
+        }
+        if (this.checking)
+            return;
+        this.checking = true;
+        this.checkedProgram = this.host.ProgramText();
+        this.SetBusy(true);
+        this.ShowProgress(0);
+        element("lstFailingBoards").replaceChildren();
+        element("lblFailingBoards").hidden = true;
+        void this.Ask({ kind: "check", program: this.checkedProgram }, "checked", false).then((reply) => {
+            if (reply.kind !== "checked" || !this.checking)
+                return;
+            this.checking = false;
+            this.SetBusy(false);
+            if (reply.error) {
+                element("lblCheckResult").textContent = "";
+                this.host.ShowError(reply.error);
+                return;
+            }
+            element<HTMLProgressElement>("barCheck").value = this.boards;
+            this.ShowResult(reply.text, reply.failures);
+        });
+    }
+
+    Cancel(): void {
+        if (!this.checking || !this.worker)
+            return;
+        const done = element<HTMLProgressElement>("barCheck").value;
+        this.worker.terminate();
+        this.worker = null;
+        this.checking = false;
+        this.SetBusy(false);
+        element("lblCheckResult").textContent = `Check cancelled after ${done} of ${this.boards} boards.`;
+    }
+
+    private ShowProgress(done: number): void {
+        const bar = element<HTMLProgressElement>("barCheck");
+        bar.max = Math.max(1, this.boards);
+        bar.value = done;
+        element("lblCheckResult").textContent = `Checking: ${done} of ${this.boards} boards`;
+    }
+
+    private ShowResult(text: string, failures: string[]): void {
+        element("lblCheckResult").textContent = text;
+        const items = failures.map((line, index) => {
+            const item = document.createElement("li");
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = line;
+            button.addEventListener("click", () => void this.OpenFailure(index));
+            item.append(button);
+            return item;
+        });
+        element("lstFailingBoards").replaceChildren(...items);
+        element("lblFailingBoards").hidden = items.length === 0;
+    }
+
+    private async OpenFailure(index: number): Promise<void> {
+        const reply = await this.Ask({ kind: "board", failure: index }, "board", false);
+        if (reply.kind === "board" && reply.text)
+            this.host.OpenFailingBoard(this.checkedProgram, reply.text);
+    }
+
+    private SetBusy(busy: boolean): void {
+        element<HTMLButtonElement>("btnCheckProgram").disabled = busy;
+        element<HTMLButtonElement>("btnCancelCheck").disabled = !busy;
+    }
+
+    // Sends a request to the worker (a new one, given the open challenge, after a cancel) and
+    // waits for its reply of the given kind, following the progress meanwhile.
+    private async Ask(request: CheckRequest, answer: CheckReply["kind"], fresh: boolean): Promise<CheckReply> {
+        if (!this.worker || fresh) {
+            this.worker?.terminate();
+            this.worker = new Worker("check_worker.js", { type: "module" });
+            if (!fresh && this.opened)
+                await this.Ask(this.opened, "opened", false);
+        }
+        const worker = this.worker;
+        return new Promise((resolve) => {
+            const listen = (event: MessageEvent<CheckReply>) => {
+                if (event.data.kind === "progress") {
+                    if (this.checking)
+                        this.ShowProgress(event.data.done);
+                    return;
+                }
+                if (event.data.kind === answer) {
+                    worker.removeEventListener("message", listen);
+                    resolve(event.data);
+                }
+            };
+            worker.addEventListener("message", listen);
+            worker.postMessage(request);
+        });
+    }
+}

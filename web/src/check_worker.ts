@@ -1,0 +1,43 @@
+// The page's check of a program against a challenge, in a worker of its own so that the page
+// stays responsive: the core's one grading loop on every board, its progress told as it goes.
+// The page cancels a check by ending the worker.
+import createCore, { type WebCheck } from "./robotsim_core.js";
+
+export type CheckRequest =
+    | { kind: "open"; file: string; text: string; boardFiles: string[] }
+    | { kind: "check"; program: string }
+    | { kind: "board"; failure: number };
+
+export type CheckReply =
+    | { kind: "opened"; error: string; title: string; task: string[]; boards: number }
+    | { kind: "progress"; done: number }
+    | { kind: "checked"; error: string; text: string; failures: string[] }
+    | { kind: "board"; failure: number; text: string };
+
+const core = createCore();
+let check: WebCheck | null = null;
+const post = (reply: CheckReply) => (self as unknown as Worker).postMessage(reply);
+
+self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
+    const request = event.data;
+    const loaded = await core;
+    check ??= new loaded.WebCheck();
+    if (request.kind === "open") {
+        const error = check.open(request.file, request.text, request.boardFiles);
+        const challenge = error ? { title: "", task: [], boards: 0 } : check.challenge();
+        post({ kind: "opened", error, ...challenge });
+    } else if (request.kind === "check") {
+        let told = 0;
+        const error = check.check(request.program, (done) => {
+            const now = performance.now();
+            if (now - told > 50) {
+                told = now;
+                post({ kind: "progress", done });
+            }
+        });
+        const result = error ? { text: "", failures: [] } : check.result();
+        post({ kind: "checked", error, text: result.text, failures: result.failures });
+    } else {
+        post({ kind: "board", failure: request.failure, text: check.failingBoard(request.failure) });
+    }
+});
