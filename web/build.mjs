@@ -1,6 +1,7 @@
 // Builds the page into one folder of static files (build/web/site): the bundled page, its
 // styles and HTML, the core's module and WebAssembly, and the shipped programs.
 import { build } from "esbuild";
+import { marked } from "marked";
 import { createHash } from "node:crypto";
 import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -40,6 +41,21 @@ for (const name of readdirSync(join(root, "challenges")).filter((n) => n.endsWit
     cpSync(join(root, "challenges", name), join(site, "challenges", name));
 for (const name of readdirSync(join(root, "challenges/boards")).sort())
     cpSync(join(root, "challenges/boards", name), join(site, "challenges/boards", name));
+// The instruction reference is the README's own section, between its markers, as HTML made
+// here, so that the page ships no Markdown code and cannot drift from the README.
+const readme = readFileSync(join(root, "README.md"), "utf8");
+const Section = (marker) => {
+    const start = readme.indexOf(`<!-- ${marker} -->`);
+    const end = readme.indexOf(`<!-- /${marker} -->`);
+    if (start < 0 || end < start)
+        throw new Error(`README.md lacks the ${marker} markers`);
+    return readme.slice(start + `<!-- ${marker} -->`.length, end);
+};
+// The page's keys, the same table as the README's, after the reference.
+writeFileSync(join(site, "reference.html"),
+              marked.parse(Section("instruction reference")) +
+              "<h3>The page's keys</h3>\n" + marked.parse(Section("page keys")));
+
 // The service worker keeps every file but the source map, under a hash of them all.
 const files = [];
 const walk = (folder) => {

@@ -86,6 +86,7 @@ class Page {
         item("mitStepBack", () => this.run.stepBack());
         item("mitRunDetails", () => this.toggleDetails());
         item("mitOpenChallenge", () => this.chooseChallenge());
+        item("mitReference", () => void this.showReference());
         item("mitCheckProgram", () => this.challenges.Check());
         const challengePicker = element<HTMLInputElement>("fileChallenge");
         element("btnChallengeFile").addEventListener("click", () => {
@@ -178,6 +179,7 @@ class Page {
             "F10": () => this.handle(() => this.run.step(this.memo.value)),
             "Shift+F8": () => this.handle(() => this.run.stepBack()),
             "F6": () => this.toggleDetails(),
+            "Shift+F1": () => void this.showReference(),
             "F7": () => this.challenges.Check(),
             "Alt+Shift+C": () => this.chooseChallenge(),
             "F9": () => this.toggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart)),
@@ -251,6 +253,23 @@ class Page {
             return dot;
         });
         this.gutter.replaceChildren(...dots);
+    }
+
+    // The README's instruction reference, made into HTML by the page's build from our own file.
+    private async showReference(): Promise<void> {
+        const article = element("reference");
+        if (!article.hasChildNodes()) {
+            try {
+                const response = await fetch("reference.html");
+                if (!response.ok)
+                    throw new Error(response.statusText);
+                article.innerHTML = await response.text();
+            } catch {
+                await this.showBox("Cannot open file reference.html.", true);
+                return;
+            }
+        }
+        element<HTMLDialogElement>("dlgReference").showModal();
     }
 
     private chooseChallenge(): void {

@@ -458,6 +458,18 @@ await check("a broken challenge file gets the runner's file:line:column message"
     await CloseBox(page);
 });
 
+await check("Shift+F1 opens the instruction reference, the README's own section", async () => {
+    await Open();
+    await page.keyboard.press("Shift+F1");
+    await page.waitForSelector("#dlgReference[open]");
+    const headings = await page.locator("#reference h3, #reference h2, #reference h4").allTextContents();
+    expect(headings.some((h) => h.includes("Instructions")), headings.join(" | "));
+    expect(await page.locator("#reference table").count() > 1, "no table of instructions and keys");
+    expect((await page.textContent("#reference")).includes("Alt+Shift+C: Chromium keeps Ctrl+Shift+C"),
+           "the table of keys does not say which differ");
+    await page.click("#btnCloseReference");
+});
+
 await check("the page raised no error of its own", async () => {
     expect(pageErrors.length === 0, pageErrors.join("; "));
 });
