@@ -11,6 +11,7 @@
 #include "ui/run_presenter.h"
 #include "ui/spin_edit.h"
 #include "view/board_hit.h"
+#include "world/board_click.h"
 #include "world/board_file.h"
 #include "world/reachable_cells.h"
 
@@ -95,41 +96,27 @@ bool BoardEditor::CanRedo() const {
 }
 
 void BoardEditor::Click(QPoint point) {
-    const BoardSettings& s = board_.Settings();
-    const BoardHit hit = HitTest(board_.Style(), s.Cols, s.Rows, point.x(), point.y());
-    switch (hit.What) {
-        case BoardHit::Kind::WallPlace:
-            ToggleWallAt(hit.Where, hit.Side);
-            break;
-        case BoardHit::Kind::CellInside:
-            ActOnCell(hit.Where);
-            break;
-        case BoardHit::Kind::Nothing:
-            break;
-    }
+    if (run_.Going())
+        return;
+    BoardDescription before = board_.Describe();
+    if (const std::optional<std::string> change = ClickBoard(board_, point.x(), point.y()))
+        PushChange(QString::fromStdString(*change), std::move(before));
 }
 
 void BoardEditor::ToggleWallAt(Cell cell, Heading side) {
-    if (run_.Going() || !board_.Borders().Contains(cell) ||
-        !board_.Borders().Contains(cell.Neighbour(side))) {
-        return;  // the frame stays
-    }
+    if (run_.Going())
+        return;
     BoardDescription before = board_.Describe();
-    board_.ToggleWall(cell, side);
-    PushChange(QStringLiteral("Wall"), std::move(before));
+    if (const std::optional<std::string> change = EditWall(board_, cell, side))
+        PushChange(QString::fromStdString(*change), std::move(before));
 }
 
 void BoardEditor::ActOnCell(Cell cell) {
-    if (run_.Going() || !board_.Borders().Contains(cell))
+    if (run_.Going())
         return;
     BoardDescription before = board_.Describe();
-    if (board_.RobotCell() == cell) {
-        board_.TurnRobotRight();
-        PushChange(QStringLiteral("Turn the robot"), std::move(before));
-    } else {
-        board_.PlaceRobotAt(cell);
-        PushChange(QStringLiteral("Place the robot"), std::move(before));
-    }
+    if (const std::optional<std::string> change = EditCell(board_, cell))
+        PushChange(QString::fromStdString(*change), std::move(before));
 }
 
 void BoardEditor::UpdateShutOffHatch(bool shown) {
