@@ -6,6 +6,7 @@
 #include "program/run_state.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
+#include "world/board_click.h"
 #include "world/board_file.h"
 #include "world/board_limits.h"
 
@@ -56,7 +57,40 @@ WebRun::WebRun(std::uint32_t seed)
 }
 
 std::string WebRun::Generate(std::int32_t cols, std::int32_t rows, std::int32_t borders) {
-    return Handled([&] { board_.GenerateBoard(cols, rows, borders); });
+    return Handled([&] {
+        BoardDescription before = board_.Describe();
+        board_.GenerateBoard(cols, rows, borders);
+        Changed(std::move(before));  // a board lost by a stray click comes back with "Undo"
+    });
+}
+
+void WebRun::Changed(BoardDescription before) {
+    undo_.push_back(std::move(before));
+    redo_.clear();
+}
+
+void WebRun::Click(int x, int y) {
+    if (Going())
+        return;
+    BoardDescription before = board_.Describe();
+    if (ClickBoard(board_, x, y))
+        Changed(std::move(before));
+}
+
+void WebRun::Undo() {
+    if (!CanUndo())
+        return;
+    redo_.push_back(board_.Describe());
+    board_.SetBoard(undo_.back());
+    undo_.pop_back();
+}
+
+void WebRun::Redo() {
+    if (!CanRedo())
+        return;
+    undo_.push_back(board_.Describe());
+    board_.SetBoard(redo_.back());
+    redo_.pop_back();
 }
 
 std::string WebRun::Start(const std::string& text) {
@@ -92,7 +126,9 @@ std::string WebRun::OpenBoardText(const std::string& file, const std::string& te
             throw FileError(
                 FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
         }
+        BoardDescription before = board_.Describe();
         board_.SetBoard(opened);
+        Changed(std::move(before));
     });
 }
 

@@ -4,9 +4,11 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "program/program_state.h"
 #include "program/run_session.h"
+#include "program/run_state.h"
 #include "runtime/modal_message.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
@@ -80,6 +82,14 @@ class WebRun {
     // opens one; the error names the file, its line and column.
     std::string BoardText() const;
     std::string OpenBoardText(const std::string& file, const std::string& text);
+    // A click on the board's picture, as the window takes it; nothing while a run goes.
+    void Click(int x, int y);
+    // Undo and redo of the changes to the board from outside the program: generating,
+    // opening and editing, as the window keeps them; neither while a run goes.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !Going() && !undo_.empty(); }
+    bool CanRedo() const { return !Going() && !redo_.empty(); }
     void Reset();
     void Faster() { session_.IncreaseSpeed(); }
     void Slower() { session_.DecreaseSpeed(); }
@@ -109,6 +119,10 @@ class WebRun {
     std::int32_t PictureHeight() const { return board_.Picture().Height(); }
 
   private:
+    bool Going() const { return session_.State() == RunState::Running; }
+    // The board before a change from outside, for "Undo".
+    void Changed(BoardDescription before);
+
     SplitMixRandom random_;
     Board board_;
     ProgramState program_;
@@ -117,6 +131,8 @@ class WebRun {
     PageBreakpoints breakpoints_;
     RunSession session_;
     LineList lines_;  // the text of the last start or step, which the session reads
+    std::vector<BoardDescription> undo_;
+    std::vector<BoardDescription> redo_;
 };
 
 }  // namespace robotsim

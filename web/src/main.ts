@@ -85,6 +85,16 @@ class Page {
         item("mitStep", () => this.run.step(this.memo.value));
         item("mitStepBack", () => this.run.stepBack());
         item("mitRunDetails", () => this.toggleDetails());
+        item("mitUndo", () => this.run.undo());
+        item("mitRedo", () => this.run.redo());
+        // A click on the board edits it as the window's board does: walls between cells, the
+        // robot's place and heading. The picture's own pixels are what the core hits.
+        this.canvas.addEventListener("click", (event) => {
+            const box = this.canvas.getBoundingClientRect();
+            const x = Math.floor(((event.clientX - box.left) * this.canvas.width) / box.width);
+            const y = Math.floor(((event.clientY - box.top) * this.canvas.height) / box.height);
+            this.handle(() => this.run.click(x, y));
+        });
         item("mitOpenChallenge", () => this.chooseChallenge());
         item("mitReference", () => void this.showReference());
         item("mitCheckProgram", () => this.challenges.Check());
@@ -188,6 +198,9 @@ class Page {
             "Ctrl+S": () => Download("program.txt", this.memo.value),
             "Ctrl+Shift+L": () => void this.copyLink(),
             "Escape": () => this.closeMenu(),
+            "Ctrl+Z": () => this.undoKey(() => this.run.undo()),
+            "Ctrl+Shift+Z": () => this.undoKey(() => this.run.redo()),
+            "Ctrl+Y": () => this.undoKey(() => this.run.redo()),
         };
         document.addEventListener("keydown", (event) => {
             const key = event.code.startsWith("Key") ? event.code.slice(3) : event.key;
@@ -195,6 +208,9 @@ class Page {
                 event.shiftKey ? "Shift+" : ""}${key.length === 1 ? key.toUpperCase() : key}`;
             const action = keys[name];
             if (!action || this.boxOpen)
+                return;
+            // In the text box the undo keys undo typing, as the box's own.
+            if (/^Ctrl\+(Shift\+)?[ZY]$/.test(name) && document.activeElement === this.memo)
                 return;
             event.preventDefault();
             action();
@@ -272,6 +288,11 @@ class Page {
         element<HTMLDialogElement>("dlgReference").showModal();
     }
 
+    private undoKey(action: () => void): void {
+        this.handle(action);
+        this.syncSizes();
+    }
+
     private chooseChallenge(): void {
         element<HTMLDialogElement>("dlgChallenges").showModal();
     }
@@ -314,6 +335,8 @@ class Page {
 
     private openMenu(x: number, y: number): void {
         const state = this.run.state();
+        element<HTMLButtonElement>("mitUndo").disabled = !this.run.canUndo();
+        element<HTMLButtonElement>("mitRedo").disabled = !this.run.canRedo();
         const pause = element<HTMLButtonElement>("mitPause");
         pause.firstChild!.textContent = state === "paused" ? "Resume" : "Pause";
         pause.disabled = state !== "running" && state !== "paused";

@@ -11,6 +11,11 @@ export interface WebRun {
     details(): { rows: [string, string][]; steps: number; furthest: number; loop: string };
     boardText(): string;
     openBoardText(file: string, text: string): string;
+    click(x: number, y: number): void;
+    undo(): void;
+    redo(): void;
+    canUndo(): boolean;
+    canRedo(): boolean;
     faster(): void;
     slower(): void;
     textEdited(): void;

@@ -470,6 +470,30 @@ await check("Shift+F1 opens the instruction reference, the README's own section"
     await page.click("#btnCloseReference");
 });
 
+await check("the board is edited by clicks as the window's, and undone and redone", async () => {
+    await Open();
+    const start = RunnerPicture("00Go\n", ["--max-steps", "0"]);
+    const box = await page.locator("#imgMain").boundingBox();
+    const cell = (col, row) => [box.x + 8 + 25 * col + 12, box.y + 8 + 25 * row + 12];
+    // Inside a cell: the robot goes there.
+    await page.mouse.click(...cell(3, 2));
+    expect((await page.getAttribute("#imgMain", "aria-label")).includes("column 3, row 2"),
+           await page.getAttribute("#imgMain", "aria-label"));
+    // On the line between two cells: a wall.
+    const [x, y] = cell(5, 5);
+    await page.mouse.click(x + 13, y);
+    const edited = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+    expect(await DifferingPixels(page, start) > 0, "the clicks changed nothing");
+    await page.locator("#btnGenerate").focus();
+    await page.keyboard.press("Control+Z");
+    await page.keyboard.press("Control+Z");
+    expect(await DifferingPixels(page, start) === 0, "two undos do not give the first board back");
+    await page.keyboard.press("Control+Shift+Z");
+    await page.keyboard.press("Control+Shift+Z");
+    expect(await page.evaluate(() => document.getElementById("imgMain").toDataURL()) === edited,
+           "two redos do not give the edited board back");
+});
+
 await check("the page raised no error of its own", async () => {
     expect(pageErrors.length === 0, pageErrors.join("; "));
 });
