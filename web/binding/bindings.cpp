@@ -6,8 +6,10 @@
 #include <string>
 
 #include "program/help_notice.h"
+#include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_details_text.h"
+#include "runtime/text_lines.h"
 #include "step_measure.h"
 #include "web_check.h"
 #include "web_run.h"
@@ -69,8 +71,8 @@ std::string OpenChallenge(WebCheck& check, const std::string& file, const std::s
     return check.Open(file, text, emscripten::vecFromJSArray<std::string>(boardFiles));
 }
 
-std::string CheckProgram(WebCheck& check, const std::string& program,
-                         const emscripten::val& progress) {
+std::string CheckWithChallenge(WebCheck& check, const std::string& program,
+                               const emscripten::val& progress) {
     return check.Check(program,
                        [&progress](std::int64_t done) { progress(static_cast<double>(done)); });
 }
@@ -98,6 +100,22 @@ emscripten::val BoardFiles(const std::string& text) {
     for (const std::string& name : BoardFilesNamed(text))
         names.call<void>("push", name);
     return names;
+}
+
+// What the checker finds in a text, each with its line and column (from 1), its length, its
+// kind and its sentence.
+emscripten::val CheckText(const std::string& text) {
+    emscripten::val findings = emscripten::val::array();
+    for (const Finding& finding : CheckProgram(LineList::FromText(text))) {
+        emscripten::val item = emscripten::val::object();
+        item.set("line", finding.Line);
+        item.set("column", finding.Column);
+        item.set("length", finding.Length);
+        item.set("kind", std::string(FindingKindName(finding.Kind)));
+        item.set("message", finding.Message);
+        findings.call<void>("push", item);
+    }
+    return findings;
 }
 
 std::string DefaultProgram() {
@@ -154,10 +172,11 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .constructor<>()
         .function("open", &OpenChallenge)
         .function("challenge", &ChallengeOf)
-        .function("check", &CheckProgram)
+        .function("check", &CheckWithChallenge)
         .function("result", &ResultOf)
         .function("failingBoard", &FailingBoard);
     emscripten::function("boardFilesNamed", &BoardFiles);
+    emscripten::function("checkText", &CheckText);
     emscripten::function("defaultProgram", &DefaultProgram);
     emscripten::function("helpNotice", &HelpNotice);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);

@@ -1,7 +1,7 @@
 // The browser page: the window's controls over the core's run of one board. Every rule of the
 // board, the language and a run is the core's; this file only wires controls, paces the steps
 // by the run's own clock and shows the core's picture.
-import createCore, { type Core, type WebRun } from "./robotsim_core.js";
+import createCore, { type Core, type Finding, type WebRun } from "./robotsim_core.js";
 import { Pacer } from "./pacer.js";
 import { ClampedSpinValue, SpinValue } from "./spin_text.js";
 import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
@@ -38,6 +38,8 @@ class Page {
     private shownPicture = "";
     private saveDue = false;
     private announced = "";
+    private findings: Finding[] = [];
+    private checkDue = 0;
     private breakpoints = new Set<number>();
     private textBefore = "";
     private readonly gutter = element<HTMLDivElement>("gutter");
@@ -85,6 +87,7 @@ class Page {
         item("mitStep", () => this.run.step(this.memo.value));
         item("mitStepBack", () => this.run.stepBack());
         item("mitRunDetails", () => this.toggleDetails());
+        item("mitCheckText", () => this.showFindings());
         item("mitUndo", () => this.run.undo());
         item("mitRedo", () => this.run.redo());
         // A click on the board edits it as the window's board does: walls between cells, the
@@ -189,6 +192,7 @@ class Page {
             "F10": () => this.handle(() => this.run.step(this.memo.value)),
             "Shift+F8": () => this.handle(() => this.run.stepBack()),
             "F6": () => this.toggleDetails(),
+            "Shift+F7": () => this.showFindings(),
             "Shift+F1": () => void this.showReference(),
             "F7": () => this.challenges.Check(),
             "Alt+Shift+C": () => this.chooseChallenge(),
@@ -231,8 +235,47 @@ class Page {
         this.refresh();
     }
 
+    // The checker looks at the text once typing pauses (400 ms), as the window's does.
+    private checkSoon(): void {
+        window.clearTimeout(this.checkDue);
+        this.checkDue = window.setTimeout(() => {
+            this.findings = this.core.checkText(this.memo.value);
+            const count = this.findings.length;
+            element("lblFindings").textContent = count === 0 ? ""
+                : `${count === 1 ? "1 finding" : `${count} findings`}: Shift+F7 lists them.`;
+            this.refresh();
+        }, 400);
+    }
+
+    // "Check text": one entry a finding; choosing one puts the cursor there.
+    private showFindings(): void {
+        const count = this.findings.length;
+        element("lblCheckTextSummary").textContent = count === 0
+            ? "The checker finds nothing in the text."
+            : `The checker finds ${count === 1 ? "1 thing" : `${count} things`} in the text:`;
+        const lines = this.memo.value.split(/\r\n|\n|\r/);
+        element("lstFindings").replaceChildren(...this.findings.map((finding) => {
+            const item = document.createElement("li");
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = `Line ${finding.line}, column ${finding.column}: ${finding.message}`;
+            button.addEventListener("click", () => {
+                element<HTMLDialogElement>("frmCheckText").close();
+                let offset = 0;
+                for (let k = 0; k < finding.line - 1 && k < lines.length; ++k)
+                    offset += lines[k].length + 1;
+                this.memo.focus();
+                this.memo.setSelectionRange(offset + finding.column - 1, offset + finding.column - 1 + finding.length);
+            });
+            item.append(button);
+            return item;
+        }));
+        element<HTMLDialogElement>("frmCheckText").showModal();
+    }
+
     // A program put into the text box whole starts with no breakpoints.
     private loadText(text: string): void {
+        this.checkSoon();
         this.memo.value = text;
         this.textBefore = text;
         this.breakpoints.clear();
@@ -242,6 +285,7 @@ class Page {
 
     // The text box changed: breakpoints go with their lines, and no line is marked.
     private textChanged(): void {
+        this.checkSoon();
         this.breakpoints = MovedBreakpoints(this.breakpoints, this.textBefore, this.memo.value);
         this.textBefore = this.memo.value;
         this.run.textEdited();
@@ -506,7 +550,21 @@ class Page {
         const lines = this.memo.value.split(/\r\n|\n|\r/);
         const marked = lines.map((line, index) => {
             const span = document.createElement("span");
-            span.textContent = `${line}\n`;
+            // The checker's findings on the line, underlined where they are.
+            const here = this.findings.filter((finding) => finding.line === index + 1)
+                .sort((a, b) => a.column - b.column);
+            let at = 0;
+            for (const finding of here) {
+                const from = Math.max(at, finding.column - 1);
+                const to = Math.max(from, Math.min(line.length, finding.column - 1 + finding.length));
+                span.append(line.slice(at, from));
+                const mark = document.createElement("span");
+                mark.className = "finding";
+                mark.textContent = line.slice(from, to) || " ";
+                span.append(mark);
+                at = to;
+            }
+            span.append(`${line.slice(at)}\n`);
             if (index === failing)
                 span.className = "failing";
             else if (index === running)

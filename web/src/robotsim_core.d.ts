@@ -55,7 +55,16 @@ export interface WebCheck {
     failingBoard(failure: number): string;
 }
 
+export interface Finding {
+    line: number;
+    column: number;
+    length: number;
+    kind: string;
+    message: string;
+}
+
 export interface Core {
+    checkText(text: string): Finding[];
     WebCheck: new () => WebCheck;
     boardFilesNamed(text: string): string[];
     WebRun: new (seed: number) => WebRun;

@@ -494,6 +494,36 @@ await check("the board is edited by clicks as the window's, and undone and redon
            "two redos do not give the edited board back");
 });
 
+await check("the checker's findings are marked once typing pauses, and Shift+F7 lists them", async () => {
+    await Open();
+    const text = "00Reset\n01Clean\n02Can(04,03)\n03Trun\n04go\n05Can(01,07)\n";
+    await page.click("#memProgram");
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type(text);
+    await page.waitForFunction(() => document.getElementById("lblFindings").textContent !== "");
+    const file = join(work, "mistakes.txt");
+    writeFileSync(file, text);
+    let said = "";
+    try {
+        execFileSync(runner, ["--check", file], { stdio: "pipe" });
+    } catch (error) {
+        said = error.stdout.toString();
+    }
+    const expected = said.trim().split("\n").map((line) => {
+        const [, row, column, message] = line.match(/:(\d+):(\d+): \w+: (.*)$/);
+        return `Line ${row}, column ${column}: ${message}`;
+    });
+    expect(await page.locator("#marks .finding").count() === expected.length,
+           `${await page.locator("#marks .finding").count()} marks for ${expected.length} findings`);
+    await page.keyboard.press("Shift+F7");
+    await page.waitForSelector("#frmCheckText[open]");
+    const entries = await page.locator("#lstFindings button").allTextContents();
+    expect(JSON.stringify(entries) === JSON.stringify(expected), `${entries.join(" | ")} against ${expected.join(" | ")}`);
+    await page.click("#lstFindings li:first-child button");
+    const caret = await page.evaluate(() => document.getElementById("memProgram").selectionStart);
+    expect(caret > 0, "the cursor did not go to the finding");
+});
+
 await check("the page raised no error of its own", async () => {
     expect(pageErrors.length === 0, pageErrors.join("; "));
 });
