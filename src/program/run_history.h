@@ -83,6 +83,10 @@ class RunHistory {
 // Makes the board what it was at the checkpoint, its picture included.
 void RestoreBoard(Board& board, const RunCheckpoint& checkpoint);
 
+// What "Save animation…" says before any run.
+inline constexpr const char* kNoRunToSave =
+    "There is no run to save yet: press \"Start\", then save its animation";
+
 // Makes a run's steps again from its history, on a board of its own with drawing on, from
 // step 0 to upTo (at most the furthest step reached): calls frame with the picture after each
 // step (step 0: right after "Start") and the period until the next one. Changes from outside

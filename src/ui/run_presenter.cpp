@@ -183,8 +183,7 @@ void RunPresenter::UpdateAccessibleTexts() {
 
 void RunPresenter::RequireRun() const {
     if (Run().History().Empty()) {
-        throw RobotSimError(
-            "There is no run to save yet: press \"Start\", then save its animation");
+        throw RobotSimError(kNoRunToSave);
     }
 }
 

@@ -118,6 +118,18 @@ emscripten::val CheckText(const std::string& text) {
     return findings;
 }
 
+// "Save animation…": each frame's pixels (copied by the page before the next), its size and
+// its period, to the page's encoder.
+std::string ReplayFrames(const WebRun& run, const emscripten::val& frame) {
+    return run.Replay([&frame](const Canvas& picture, std::uint32_t period) {
+        const auto size = static_cast<std::size_t>(picture.Width()) *
+                          static_cast<std::size_t>(picture.Height()) * 4;
+        frame(emscripten::val(emscripten::typed_memory_view(
+                  size, reinterpret_cast<const unsigned char*>(picture.Bits()))),
+              picture.Width(), picture.Height(), period);
+    });
+}
+
 std::string DefaultProgram() {
     return std::string(kDefaultProgram);
 }
@@ -142,6 +154,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("boardText", &WebRun::BoardText)
         .function("openBoardText", &WebRun::OpenBoardText)
         .function("click", &WebRun::Click)
+        .function("replay", &ReplayFrames)
         .function("undo", &WebRun::Undo)
         .function("redo", &WebRun::Redo)
         .function("canUndo", &WebRun::CanUndo)

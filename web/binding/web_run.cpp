@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "program/run_announcement.h"
+#include "program/run_history.h"
 #include "program/run_state.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
@@ -130,6 +131,17 @@ std::string WebRun::OpenBoardText(const std::string& file, const std::string& te
         board_.SetBoard(opened);
         Changed(std::move(before));
     });
+}
+
+std::string WebRun::Replay(const std::function<void(const Canvas&, std::uint32_t)>& frame) const {
+    const RunControl& run = session_.Control();
+    if (run.History().Empty())
+        return ErrorBoxText(kNoRunToSave);
+    ReplayPictures(run.History(), program_.Store, run.StepsRun(),
+                   [&frame](const Canvas& picture, std::int64_t, std::uint32_t period) {
+                       frame(picture, period);
+                   });
+    return {};
 }
 
 void WebRun::Reset() {

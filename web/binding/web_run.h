@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,6 +83,9 @@ class WebRun {
     // opens one; the error names the file, its line and column.
     std::string BoardText() const;
     std::string OpenBoardText(const std::string& file, const std::string& text);
+    // The run's steps made again from its history, drawn, each picture with the period until
+    // the next step: the frames of "Save animation…". The error, or "".
+    std::string Replay(const std::function<void(const Canvas&, std::uint32_t)>& frame) const;
     // A click on the board's picture, as the window takes it; nothing while a run goes.
     void Click(int x, int y);
     // Undo and redo of the changes to the board from outside the program: generating,

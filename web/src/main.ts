@@ -4,6 +4,7 @@
 import createCore, { type Core, type Finding, type WebRun } from "./robotsim_core.js";
 import { Pacer } from "./pacer.js";
 import { ClampedSpinValue, SpinValue } from "./spin_text.js";
+import { EncodeAnimation } from "./animation.js";
 import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
 import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
@@ -144,6 +145,13 @@ class Page {
         item("mitSaveProgram", () => Download("program.txt", this.memo.value));
         item("mitSavePicture", () => this.canvas.toBlob((png) => png && DownloadBlob("board.png", png)));
         item("mitCopyLink", () => void this.copyLink());
+        item("mitSaveAnimation", () => {
+            const gif = EncodeAnimation(this.run);
+            if (typeof gif === "string")
+                return gif;
+            DownloadBlob("run.gif", new Blob([gif], { type: "image/gif" }));
+            return "";
+        });
         document.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.openMenu(event.clientX, event.clientY);

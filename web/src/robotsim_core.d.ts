@@ -12,6 +12,7 @@ export interface WebRun {
     boardText(): string;
     openBoardText(file: string, text: string): string;
     click(x: number, y: number): void;
+    replay(frame: (pixels: Uint8Array, width: number, height: number, periodMs: number) => void): string;
     undo(): void;
     redo(): void;
     canUndo(): boolean;

@@ -524,6 +524,29 @@ await check("the checker's findings are marked once typing pauses, and Shift+F7 
     expect(caret > 0, "the cursor did not go to the finding");
 });
 
+await check("\"Save animation…\" saves a GIF with a frame for each step of the run", async () => {
+    await Open();
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitSaveAnimation");
+    expect((await BoxText(page)).startsWith("There is no run to save yet"), "no word before a run");
+    await CloseBox(page);
+    await page.click("#memProgram");
+    for (let k = 0; k < 6; ++k)
+        await page.keyboard.press("F10");
+    await page.click("#imgMain", { button: "right", position: { x: 2, y: 2 } });
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#mitSaveAnimation")]);
+    const saved = join(work, "run.gif");
+    await download.saveAs(saved);
+    const frames = execFileSync("identify", ["-format", "%w %h\n", saved]).toString().trim().split("\n");
+    expect(frames.length === 7 && frames[0] === "376 226", frames.join(", "));
+    // The last frame is the board as it stands, pixel for pixel.
+    const last = join(work, "last.png");
+    // Plain RGB, no colour profile, so that the browser decodes the very pixels.
+    execFileSync("convert", [`${saved}[6]`, "-coalesce", "-strip", `PNG24:${last}`]);
+    const differ = await DifferingPixels(page, `data:image/png;base64,${readFileSync(last).toString("base64")}`);
+    expect(differ === 0, `the last frame differs in ${differ} pixels`);
+});
+
 await check("the page raised no error of its own", async () => {
     expect(pageErrors.length === 0, pageErrors.join("; "));
 });
