@@ -130,6 +130,13 @@ std::string ReplayFrames(const WebRun& run, const emscripten::val& frame) {
     });
 }
 
+emscripten::val ShutOffRects(const WebRun& run) {
+    emscripten::val rects = emscripten::val::array();
+    for (const std::int32_t value : run.ShutOff())
+        rects.call<void>("push", value);
+    return rects;
+}
+
 std::string DefaultProgram() {
     return std::string(kDefaultProgram);
 }
@@ -155,6 +162,10 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("openBoardText", &WebRun::OpenBoardText)
         .function("click", &WebRun::Click)
         .function("replay", &ReplayFrames)
+        .function("keyWall", &WebRun::KeyWall)
+        .function("keyCell", &WebRun::KeyCell)
+        .function("shutOff", &ShutOffRects)
+        .function("cellSize", &WebRun::CellSize)
         .function("undo", &WebRun::Undo)
         .function("redo", &WebRun::Redo)
         .function("canUndo", &WebRun::CanUndo)

@@ -7,9 +7,11 @@
 #include "program/run_state.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
+#include "view/board_hit.h"
 #include "world/board_click.h"
 #include "world/board_file.h"
 #include "world/board_limits.h"
+#include "world/reachable_cells.h"
 
 namespace robotsim {
 
@@ -76,6 +78,35 @@ void WebRun::Click(int x, int y) {
     BoardDescription before = board_.Describe();
     if (ClickBoard(board_, x, y))
         Changed(std::move(before));
+}
+
+void WebRun::KeyWall(std::int32_t col, std::int32_t row, std::int32_t side) {
+    const std::optional<Heading> heading = Heading::FromValue(side);
+    if (Going() || !heading)
+        return;
+    BoardDescription before = board_.Describe();
+    if (EditWall(board_, Cell{col, row}, *heading))
+        Changed(std::move(before));
+}
+
+void WebRun::KeyCell(std::int32_t col, std::int32_t row) {
+    if (Going())
+        return;
+    BoardDescription before = board_.Describe();
+    if (EditCell(board_, Cell{col, row}))
+        Changed(std::move(before));
+}
+
+std::vector<std::int32_t> WebRun::ShutOff() const {
+    std::vector<std::int32_t> rects;
+    const std::optional<Cell> robot = board_.RobotCell();
+    if (!robot)
+        return rects;
+    const BoardSettings& s = board_.Settings();
+    const std::vector<bool> reached = ReachableCells(board_.Borders(), robot->Col, robot->Row);
+    for (const PixelRect& area : ShutOffAreas(board_.Style(), s.Cols, s.Rows, reached))
+        rects.insert(rects.end(), {area.Left, area.Top, area.Right, area.Bottom});
+    return rects;
 }
 
 void WebRun::Undo() {

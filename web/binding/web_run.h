@@ -88,6 +88,12 @@ class WebRun {
     std::string Replay(const std::function<void(const Canvas&, std::uint32_t)>& frame) const;
     // A click on the board's picture, as the window takes it; nothing while a run goes.
     void Click(int x, int y);
+    // The keys on the cell cursor: the wall on a side (0 north to 3 west), or the robot.
+    void KeyWall(std::int32_t col, std::int32_t row, std::int32_t side);
+    void KeyCell(std::int32_t col, std::int32_t row);
+    // The cells shut off from the robot, as pixel rectangles (left, top, right, bottom, ...).
+    std::vector<std::int32_t> ShutOff() const;
+    std::int32_t CellSize() const { return board_.Settings().CellSize; }
     // Undo and redo of the changes to the board from outside the program: generating,
     // opening and editing, as the window keeps them; neither while a run goes.
     void Undo();

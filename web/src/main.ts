@@ -40,6 +40,9 @@ class Page {
     private saveDue = false;
     private announced = "";
     private findings: Finding[] = [];
+    private cursor = { col: 0, row: 0 };
+    private showShutOff = false;
+    private readonly overlay = element<HTMLCanvasElement>("overlay");
     private checkDue = 0;
     private breakpoints = new Set<number>();
     private textBefore = "";
@@ -89,6 +92,33 @@ class Page {
         item("mitStepBack", () => this.run.stepBack());
         item("mitRunDetails", () => this.toggleDetails());
         item("mitCheckText", () => this.showFindings());
+        item("mitShowShutOff", () => {
+            this.showShutOff = !this.showShutOff;
+            element("mitShowShutOff").setAttribute("aria-checked", String(this.showShutOff));
+        });
+        // The board by keys, when it has the focus: the arrows move the cell cursor, Shift and
+        // an arrow edits the wall on that side, Space or Enter the robot.
+        this.canvas.addEventListener("keydown", (event) => {
+            const sides: Record<string, number> = { ArrowUp: 0, ArrowRight: 1, ArrowDown: 2, ArrowLeft: 3 };
+            const side = sides[event.key];
+            if (side !== undefined && !event.ctrlKey && !event.altKey) {
+                event.preventDefault();
+                if (event.shiftKey) {
+                    this.handle(() => this.run.keyWall(this.cursor.col, this.cursor.row, side));
+                } else {
+                    const steps = [[0, -1], [1, 0], [0, 1], [-1, 0]][side];
+                    this.cursor.col = Math.min(this.run.cols() - 1, Math.max(0, this.cursor.col + steps[0]));
+                    this.cursor.row = Math.min(this.run.rows() - 1, Math.max(0, this.cursor.row + steps[1]));
+                    element("lblCursor").textContent = `column ${this.cursor.col}, row ${this.cursor.row}`;
+                    this.refresh();
+                }
+            } else if ((event.key === " " || event.key === "Enter") && !event.ctrlKey) {
+                event.preventDefault();
+                this.handle(() => this.run.keyCell(this.cursor.col, this.cursor.row));
+            }
+        });
+        this.canvas.addEventListener("focus", () => this.refresh());
+        this.canvas.addEventListener("blur", () => this.refresh());
         item("mitUndo", () => this.run.undo());
         item("mitRedo", () => this.run.redo());
         // A click on the board edits it as the window's board does: walls between cells, the
@@ -349,6 +379,48 @@ class Page {
         element<HTMLDialogElement>("dlgChallenges").showModal();
     }
 
+    // What lies over the picture on the screen only, never in it: the shut-off hatch and, while
+    // the board has the focus, the cell cursor's dashed frame.
+    private showOverlay(width: number, height: number): void {
+        if (this.overlay.width !== width || this.overlay.height !== height) {
+            this.overlay.width = width;
+            this.overlay.height = height;
+        }
+        this.overlay.style.width = this.canvas.style.width;
+        this.overlay.style.height = this.canvas.style.height;
+        const context = this.overlay.getContext("2d");
+        if (!context)
+            return;
+        context.clearRect(0, 0, width, height);
+        if (this.showShutOff) {
+            const areas = this.run.shutOff();
+            context.save();
+            context.beginPath();
+            for (let k = 0; k + 3 < areas.length; k += 4)
+                context.rect(areas[k], areas[k + 1], areas[k + 2] - areas[k], areas[k + 3] - areas[k + 1]);
+            context.clip();
+            context.strokeStyle = "rgba(96, 96, 96, 0.45)";
+            context.lineWidth = 1;
+            context.beginPath();
+            for (let d = -height; d < width; d += 6) {
+                context.moveTo(d + 0.5, 0);
+                context.lineTo(d + height + 0.5, height);
+            }
+            context.stroke();
+            context.restore();
+        }
+        this.cursor.col = Math.min(this.cursor.col, this.run.cols() - 1);
+        this.cursor.row = Math.min(this.cursor.row, this.run.rows() - 1);
+        if (document.activeElement === this.canvas) {
+            const size = this.run.cellSize();
+            context.strokeStyle = "#ff8c00";
+            context.setLineDash([3, 2]);
+            context.lineWidth = 1;
+            context.strokeRect(this.cursor.col * size + 2.5, this.cursor.row * size + 2.5, size - 4, size - 4);
+            context.setLineDash([]);
+        }
+    }
+
     private toggleDetails(): void {
         const details = element("frmRunDetails");
         details.hidden = !details.hidden;
@@ -545,6 +617,7 @@ class Page {
         const pixels = new Uint8ClampedArray(this.run.pictureBytes());
         this.canvas.getContext("2d")?.putImageData(new ImageData(pixels, width, height), 0, 0);
         this.canvas.dataset.steps = String(this.run.steps());
+        this.showOverlay(width, height);
         this.canvas.setAttribute("aria-label", this.run.boardDescription());
         const said = this.run.announcement();
         if (said !== this.announced) {

@@ -12,6 +12,10 @@ export interface WebRun {
     boardText(): string;
     openBoardText(file: string, text: string): string;
     click(x: number, y: number): void;
+    keyWall(col: number, row: number, side: number): void;
+    keyCell(col: number, row: number): void;
+    shutOff(): number[];
+    cellSize(): number;
     replay(frame: (pixels: Uint8Array, width: number, height: number, periodMs: number) => void): string;
     undo(): void;
     redo(): void;

@@ -411,7 +411,10 @@ await check("a shipped challenge checks its wrong program and opens a failing bo
            failures.join(" | "));
     await SetProgram("00Turn\n");
     await page.click("#lstFailingBoards li:nth-child(2) button");
-    expect(await page.inputValue("#memProgram") === wrong, "the failing program is not back");
+    await page.waitForFunction((want) => document.getElementById("memProgram").value === want, wrong,
+                               { timeout: 5000 }).catch(() => {});
+    expect(await page.inputValue("#memProgram") === wrong,
+           `the failing program is not back: ${JSON.stringify(await page.inputValue("#memProgram"))}`);
     const board = readFileSync(join(site, "challenges", "boards", "corridor-long.board"), "utf8");
     const png = join(work, "long.png");
     execFileSync(runner, [join(site, "programs", "prog1.txt"), "--board",
@@ -474,14 +477,14 @@ await check("the board is edited by clicks as the window's, and undone and redon
     await Open();
     const start = RunnerPicture("00Go\n", ["--max-steps", "0"]);
     const box = await page.locator("#imgMain").boundingBox();
-    const cell = (col, row) => [box.x + 8 + 25 * col + 12, box.y + 8 + 25 * row + 12];
+    const cell = (col, row) => [box.x + 25 * col + 12, box.y + 25 * row + 12];
     // Inside a cell: the robot goes there.
     await page.mouse.click(...cell(3, 2));
     expect((await page.getAttribute("#imgMain", "aria-label")).includes("column 3, row 2"),
            await page.getAttribute("#imgMain", "aria-label"));
     // On the line between two cells: a wall.
     const [x, y] = cell(5, 5);
-    await page.mouse.click(x + 13, y);
+    await page.mouse.click(x + 13, y);  // on the line east of the cell
     const edited = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
     expect(await DifferingPixels(page, start) > 0, "the clicks changed nothing");
     await page.locator("#btnGenerate").focus();
@@ -545,6 +548,38 @@ await check("\"Save animation…\" saves a GIF with a frame for each step of the
     execFileSync("convert", [`${saved}[6]`, "-coalesce", "-strip", `PNG24:${last}`]);
     const differ = await DifferingPixels(page, `data:image/png;base64,${readFileSync(last).toString("base64")}`);
     expect(differ === 0, `the last frame differs in ${differ} pixels`);
+});
+
+await check("the board is edited by keys as by clicks, and the shut-off hatch lies over the picture", async () => {
+    await Open();
+    const board = join(work, "shut.board");
+    writeFileSync(board, "robotsim board 1\nsize 3 2\nrobot 0 0 north\n+---+---+---+\n|       |   |\n" +
+                         "+   +   +---+\n|           |\n+---+---+---+\n");
+    await page.setInputFiles("#fileBoard", board);
+    await page.waitForFunction(() => document.getElementById("imgMain").width === 76);
+    const before = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+    await page.focus("#imgMain");
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("Space");
+    expect((await page.getAttribute("#imgMain", "aria-label")).includes("column 2, row 0"),
+           await page.getAttribute("#imgMain", "aria-label"));
+    await page.keyboard.press("Shift+ArrowLeft");  // takes the wall west of the robot away
+    await page.keyboard.press("Control+Z");
+    await page.keyboard.press("Control+Z");
+    expect(await page.evaluate(() => document.getElementById("imgMain").toDataURL()) === before,
+           "two undos do not give the board back");
+    // The hatch: on the screen over the shut-off cell only, never in the picture.
+    await page.click("#imgMain", { button: "right", position: { x: 40, y: 25 } });
+    await page.click("#mitShowShutOff");
+    const hatched = await page.evaluate(() => {
+        const overlay = document.getElementById("overlay").getContext("2d");
+        const ink = (x, y, w, h) => overlay.getImageData(x, y, w, h).data.some((v, i) => i % 4 === 3 && v > 0);
+        return { shut: ink(54, 4, 18, 18), open: ink(4, 4, 18, 18) || ink(29, 29, 18, 18) };
+    });
+    expect(hatched.shut && !hatched.open, JSON.stringify(hatched));
+    expect(await page.evaluate(() => document.getElementById("imgMain").toDataURL()) === before,
+           "the hatch went into the picture");
 });
 
 await check("the page raised no error of its own", async () => {
