@@ -156,11 +156,7 @@ void ChallengeActions::ShowWindow() {
 }
 
 void ChallengeActions::CheckProgram() {
-    if (!challenge_) {
-        throw RobotSimError(
-            "No challenge is open: open one with \"Open challenge…\" first, then check the "
-            "program against it");
-    }
+    RequireChallenge("check the program against it");
     RefuseWhileBusy();
     const QString text = hooks_.ProgramText();
     ProgramStore program;
@@ -172,9 +168,7 @@ void ChallengeActions::CheckProgram() {
     check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(program), CheckThreads());
     ShowWindow();
     window_->ShowProgress(0, check_->Boards());
-    work_ = makeWork_();
-    work_->Start([check = check_.get()] { check->Run(); });
-    progressTimer_->SetEnabled(true);
+    StartWork([check = check_.get()] { check->Run(); });
 }
 
 void ChallengeActions::CancelCheck() {
@@ -182,6 +176,20 @@ void ChallengeActions::CancelCheck() {
         check_->Cancel();
     if (grading_)
         grading_->Cancel();
+}
+
+void ChallengeActions::RequireChallenge(const char* then) const {
+    if (!challenge_) {
+        throw RobotSimError(std::string("No challenge is open: open one with \"Open challenge…\" "
+                                        "first, then ") +
+                            then);
+    }
+}
+
+void ChallengeActions::StartWork(std::function<void()> work) {
+    work_ = makeWork_();
+    work_->Start(std::move(work));
+    progressTimer_->SetEnabled(true);
 }
 
 void ChallengeActions::RefuseWhileBusy() const {
@@ -192,11 +200,7 @@ void ChallengeActions::RefuseWhileBusy() const {
 }
 
 void ChallengeActions::GradeClass() {
-    if (!challenge_) {
-        throw RobotSimError(
-            "No challenge is open: open one with \"Open challenge…\" first, then grade the "
-            "class against it");
-    }
+    RequireChallenge("grade the class against it");
     RefuseWhileBusy();
     const auto files = dialogs_.ChooseFiles(
         window_, QStringLiteral("Grade a class"),
@@ -208,11 +212,7 @@ void ChallengeActions::GradeClass() {
 }
 
 void ChallengeActions::GradeFolder() {
-    if (!challenge_) {
-        throw RobotSimError(
-            "No challenge is open: open one with \"Open challenge…\" first, then grade the "
-            "class against it");
-    }
+    RequireChallenge("grade the class against it");
     RefuseWhileBusy();
     const auto folder =
         dialogs_.ChooseFolder(window_, QStringLiteral("Grade a folder"),
@@ -248,9 +248,7 @@ void ChallengeActions::GradeFiles(const QStringList& files) {
     grading_ = std::make_unique<ClassReportJob>(challenge_, std::move(names), CheckThreads());
     ShowWindow();
     window_->ShowGradingProgress(0, grading_->Boards());
-    work_ = makeWork_();
-    work_->Start([job = grading_.get()] { job->Run(); });
-    progressTimer_->SetEnabled(true);
+    StartWork([job = grading_.get()] { job->Run(); });
 }
 
 void ChallengeActions::FollowGrading() {

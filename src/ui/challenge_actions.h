@@ -85,6 +85,10 @@ class ChallengeActions {
     void FollowCheck();
     void EndCheck();
     void RefuseWhileBusy() const;
+    // Throws "No challenge is open: … first, then <then>" when none is.
+    void RequireChallenge(const char* then) const;
+    // Runs the work on a work runner of its own, followed on the progress timer.
+    void StartWork(std::function<void()> work);
     void GradeFiles(const QStringList& files);
     // On the progress timer: how far the grading has come, and its report once it is done.
     void FollowGrading();
