@@ -139,6 +139,9 @@ TEST_F(RunnerProcessTest, SigtermStopsAOneBoardRunAtTheNextStep) {
     const pid_t pid = Start(
         {Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000", "--no-loop-check"},
         out.string());
+    // A slow start (a sanitizer build on a busy machine) must not meet the signal before the
+    // runner catches it; then the run is under way.
+    ASSERT_TRUE(WaitUntilCatching(pid, SIGTERM));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(pid, SIGTERM);
     EXPECT_EQ(ExitCode(pid), 143);
