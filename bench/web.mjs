@@ -36,7 +36,7 @@ const [drawn, undrawn] = await page.evaluate(async () => {
 await browser.close();
 server.close();
 
-const firstVisit = ["index.html", "app.js", "style.css", "robotsim_core.js", "robotsim_core.wasm",
+const firstVisit = ["index.html", "main.js", "style.css", "robotsim_core.js", "robotsim_core.wasm", "sw.js",
                     "manifest.webmanifest"];
 const bytes = firstVisit.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file))).length, 0);
 const m = (rate) => (rate / 1e6).toFixed(1);
