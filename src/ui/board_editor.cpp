@@ -95,28 +95,24 @@ bool BoardEditor::CanRedo() const {
     return undo_.canRedo() && !run_.Going();
 }
 
-void BoardEditor::Click(QPoint point) {
+void BoardEditor::Edit(const std::function<std::optional<std::string>(Board&)>& edit) {
     if (run_.Going())
         return;
     BoardDescription before = board_.Describe();
-    if (const std::optional<std::string> change = ClickBoard(board_, point.x(), point.y()))
+    if (const std::optional<std::string> change = edit(board_))
         PushChange(QString::fromStdString(*change), std::move(before));
+}
+
+void BoardEditor::Click(QPoint point) {
+    Edit([point](Board& board) { return ClickBoard(board, point.x(), point.y()); });
 }
 
 void BoardEditor::ToggleWallAt(Cell cell, Heading side) {
-    if (run_.Going())
-        return;
-    BoardDescription before = board_.Describe();
-    if (const std::optional<std::string> change = EditWall(board_, cell, side))
-        PushChange(QString::fromStdString(*change), std::move(before));
+    Edit([cell, side](Board& board) { return EditWall(board, cell, side); });
 }
 
 void BoardEditor::ActOnCell(Cell cell) {
-    if (run_.Going())
-        return;
-    BoardDescription before = board_.Describe();
-    if (const std::optional<std::string> change = EditCell(board_, cell))
-        PushChange(QString::fromStdString(*change), std::move(before));
+    Edit([cell](Board& board) { return EditCell(board, cell); });
 }
 
 void BoardEditor::UpdateShutOffHatch(bool shown) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "world/board.h"
@@ -46,6 +47,8 @@ class BoardEditor {
     void UpdateShutOffHatch(bool shown);
 
   private:
+    // An edit by hand, refused while a run goes, undoable when it changed the board.
+    void Edit(const std::function<std::optional<std::string>(Board&)>& edit);
     // Makes the board the one described, as "Generate Grid" makes one: new maps, the window
     // fitted to it, the size boxes showing its columns and rows.
     void ShowBoard(const BoardDescription& board);

@@ -72,29 +72,25 @@ void WebRun::Changed(BoardDescription before) {
     redo_.clear();
 }
 
-void WebRun::Click(int x, int y) {
+void WebRun::Edit(const std::function<std::optional<std::string>(Board&)>& edit) {
     if (Going())
         return;
     BoardDescription before = board_.Describe();
-    if (ClickBoard(board_, x, y))
+    if (edit(board_))
         Changed(std::move(before));
+}
+
+void WebRun::Click(int x, int y) {
+    Edit([x, y](Board& board) { return ClickBoard(board, x, y); });
 }
 
 void WebRun::KeyWall(std::int32_t col, std::int32_t row, std::int32_t side) {
-    const std::optional<Heading> heading = Heading::FromValue(side);
-    if (Going() || !heading)
-        return;
-    BoardDescription before = board_.Describe();
-    if (EditWall(board_, Cell{col, row}, *heading))
-        Changed(std::move(before));
+    if (const std::optional<Heading> heading = Heading::FromValue(side))
+        Edit([&](Board& board) { return EditWall(board, Cell{col, row}, *heading); });
 }
 
 void WebRun::KeyCell(std::int32_t col, std::int32_t row) {
-    if (Going())
-        return;
-    BoardDescription before = board_.Describe();
-    if (EditCell(board_, Cell{col, row}))
-        Changed(std::move(before));
+    Edit([&](Board& board) { return EditCell(board, Cell{col, row}); });
 }
 
 std::vector<std::int32_t> WebRun::ShutOff() const {

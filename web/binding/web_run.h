@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,6 +133,8 @@ class WebRun {
     bool Going() const { return session_.State() == RunState::Running; }
     // The board before a change from outside, for "Undo".
     void Changed(BoardDescription before);
+    // An edit by hand, refused while a run goes, undoable when it changed the board.
+    void Edit(const std::function<std::optional<std::string>(Board&)>& edit);
 
     SplitMixRandom random_;
     Board board_;
