@@ -17,6 +17,15 @@
 namespace robotsim {
 namespace {
 
+// A list as a JavaScript array.
+template <typename T>
+emscripten::val ArrayOf(const std::vector<T>& values) {
+    emscripten::val array = emscripten::val::array();
+    for (const T& value : values)
+        array.call<void>("push", value);
+    return array;
+}
+
 emscripten::val PictureBytes(const WebRun& run) {
     const Canvas& picture = run.Picture();
     const auto size =
@@ -58,10 +67,7 @@ emscripten::val ChallengeOf(const WebCheck& check) {
     emscripten::val result = emscripten::val::object();
     const Challenge& challenge = check.Task();
     result.set("title", challenge.Title);
-    emscripten::val task = emscripten::val::array();
-    for (const std::string& line : challenge.Task)
-        task.call<void>("push", line);
-    result.set("task", task);
+    result.set("task", ArrayOf(challenge.Task));
     result.set("boards", static_cast<double>(check.Boards()));
     return result;
 }
@@ -84,10 +90,10 @@ emscripten::val ResultOf(const WebCheck& check) {
     result.set("text", CheckResultText(last.Grade(), last.Cancelled(), last.Boards(),
                                        check.Task().MedianStepsBar));
     result.set("passed", last.Grade().Passed);
-    emscripten::val failures = emscripten::val::array();
+    std::vector<std::string> failures;
     for (const FailedBoard& failed : last.Failures())
-        failures.call<void>("push", failed.Label + ": " + failed.Grade.Why);
-    result.set("failures", failures);
+        failures.push_back(failed.Label + ": " + failed.Grade.Why);
+    result.set("failures", ArrayOf(failures));
     return result;
 }
 
@@ -96,10 +102,7 @@ std::string FailingBoard(const WebCheck& check, int failure) {
 }
 
 emscripten::val BoardFiles(const std::string& text) {
-    emscripten::val names = emscripten::val::array();
-    for (const std::string& name : BoardFilesNamed(text))
-        names.call<void>("push", name);
-    return names;
+    return ArrayOf(BoardFilesNamed(text));
 }
 
 // What the checker finds in a text, each with its line and column (from 1), its length, its
@@ -131,10 +134,7 @@ std::string ReplayFrames(const WebRun& run, const emscripten::val& frame) {
 }
 
 emscripten::val ShutOffRects(const WebRun& run) {
-    emscripten::val rects = emscripten::val::array();
-    for (const std::int32_t value : run.ShutOff())
-        rects.call<void>("push", value);
-    return rects;
+    return ArrayOf(run.ShutOff());
 }
 
 std::string DefaultProgram() {
