@@ -23,9 +23,9 @@ void ClassReportJob::Run() {
     const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge_);
     const auto runCount = static_cast<std::int64_t>(runs.size());
     // A program that could not be loaded has no boards to wait for.
-    done_.store(runCount * static_cast<std::int64_t>(files_.size() - programs.Loaded.size()),
-                std::memory_order_relaxed);
-    const std::int64_t skipped = done_.load(std::memory_order_relaxed);
+    const std::int64_t skipped =
+        runCount * static_cast<std::int64_t>(files_.size() - programs.Loaded.size());
+    done_.store(skipped, std::memory_order_relaxed);
     ClassReportBuilder report(*challenge_, runs, programs.Loaded);
     const ClassGrading grading = GradePrograms(
         *challenge_, runs, programs.Stores(), programs.Names(), threads_, stop_,

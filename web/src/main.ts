@@ -36,7 +36,6 @@ class Page {
     private readonly menu = element<HTMLDivElement>("menu");
     private readonly store = new WorkStore(window.localStorage, crypto.randomUUID());
     private boxOpen = false;
-    private shownPicture = "";
     private saveDue = false;
     private announced = "";
     private findings: Finding[] = [];
@@ -661,11 +660,7 @@ class Page {
             this.saveDue = true;
             window.setTimeout(() => this.save(), 1000);
         }
-        const state = `${this.run.state()} ${running} ${failing}`;
-        if (state !== this.shownPicture) {
-            this.shownPicture = state;
-            document.body.dataset.runState = this.run.state();
-        }
+        document.body.dataset.runState = this.run.state();
     }
 }
 
