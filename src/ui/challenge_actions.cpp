@@ -199,12 +199,15 @@ void ChallengeActions::RefuseWhileBusy() const {
         throw RobotSimError("A class is being graded: wait for its report, or cancel it");
 }
 
+QString ChallengeActions::ClassFolder() const {
+    return lastClassFolder_.isEmpty() ? QDir::currentPath() : lastClassFolder_;
+}
+
 void ChallengeActions::GradeClass() {
     RequireChallenge("grade the class against it");
     RefuseWhileBusy();
-    const auto files = dialogs_.ChooseFiles(
-        window_, QStringLiteral("Grade a class"),
-        lastClassFolder_.isEmpty() ? QDir::currentPath() : lastClassFolder_, kProgramFilters);
+    const auto files = dialogs_.ChooseFiles(window_, QStringLiteral("Grade a class"), ClassFolder(),
+                                            kProgramFilters);
     if (!files || files->isEmpty())
         return;
     lastClassFolder_ = QFileInfo(files->front()).absolutePath();
@@ -215,8 +218,7 @@ void ChallengeActions::GradeFolder() {
     RequireChallenge("grade the class against it");
     RefuseWhileBusy();
     const auto folder =
-        dialogs_.ChooseFolder(window_, QStringLiteral("Grade a folder"),
-                              lastClassFolder_.isEmpty() ? QDir::currentPath() : lastClassFolder_);
+        dialogs_.ChooseFolder(window_, QStringLiteral("Grade a folder"), ClassFolder());
     if (!folder)
         return;
     const QDir dir(*folder);

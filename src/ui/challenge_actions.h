@@ -90,6 +90,8 @@ class ChallengeActions {
     // Runs the work on a work runner of its own, followed on the progress timer.
     void StartWork(std::function<void()> work);
     void GradeFiles(const QStringList& files);
+    // Where the class's dialogs open: the folder last graded, or the current one.
+    QString ClassFolder() const;
     // On the progress timer: how far the grading has come, and its report once it is done.
     void FollowGrading();
 

@@ -11,8 +11,11 @@ namespace robotsim {
 
 namespace {
 
-std::optional<QString> Choose(QFileDialog& dialog, const QString& title, const QString& directory,
-                              const QString& preset, const QStringList& filters) {
+// The files chosen in the dialog, set up with its title (none: the platform's), filters,
+// folder and preset name; nullopt when cancelled.
+std::optional<QStringList> ChooseAll(QFileDialog& dialog, const QString& title,
+                                     const QString& directory, const QString& preset,
+                                     const QStringList& filters) {
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     dialog.setNameFilters(filters);
@@ -21,7 +24,14 @@ std::optional<QString> Choose(QFileDialog& dialog, const QString& title, const Q
         dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> Choose(QFileDialog& dialog, const QString& title, const QString& directory,
+                              const QString& preset, const QStringList& filters) {
+    if (const auto files = ChooseAll(dialog, title, directory, preset, filters))
+        return files->constFirst();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -77,12 +87,7 @@ std::optional<QStringList> QtDialogs::ChooseFiles(QWidget* parent, const QString
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setWindowTitle(title);
-    dialog.setNameFilters(filters);
-    dialog.setDirectory(directory);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles();
+    return ChooseAll(dialog, title, directory, QString(), filters);
 }
 
 std::optional<QString> QtDialogs::ChooseFolder(QWidget* parent, const QString& title,
