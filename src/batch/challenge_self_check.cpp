@@ -1,5 +1,6 @@
 #include "batch/challenge_self_check.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "batch/batch_stop.h"
@@ -19,10 +20,11 @@ struct WeakProgram {
     std::string WhenItPasses;
 };
 
+// A median to one decimal, as the check's result writes it.
 std::string Figure(double value) {
-    const auto whole = static_cast<long long>(value);
-    return static_cast<double>(whole) == value ? std::to_string(whole)
-                                               : std::to_string(whole) + ".5";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
 
 // The boards on which the end cell cannot be reached from where the robot starts.
