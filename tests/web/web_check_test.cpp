@@ -1,0 +1,75 @@
+#include "web_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/program_file.h"
+#include "world/board_file.h"
+
+namespace robotsim {
+namespace {
+
+const std::string kChallenges = ROBOTSIM_CHALLENGES;
+const std::string kCorridor = "2-clean-a-corridor.challenge";
+
+// The board files a challenge names, with their texts, as the page fetches them.
+std::vector<std::string> FetchedBoards(const std::string& challengeText) {
+    std::vector<std::string> files;
+    for (const std::string& name : BoardFilesNamed(challengeText)) {
+        files.push_back(name);
+        files.push_back(ReadProgramText(kChallenges + "/" + name));
+    }
+    return files;
+}
+
+TEST(WebCheckTest, TheBoardFilesNamedAreTheChallengesOwn) {
+    const std::string text = ReadProgramText(kChallenges + "/" + kCorridor);
+    EXPECT_EQ(
+        BoardFilesNamed(text),
+        (std::vector<std::string>{"boards/corridor-short.board", "boards/corridor-long.board",
+                                  "boards/corridor-west.board", "boards/corridor-down.board"}));
+    EXPECT_TRUE(BoardFilesNamed("no challenge at all").empty());
+}
+
+TEST(WebCheckTest, AWrongProgramFailsBoardsThatOpenAsBoardFiles) {
+    const std::string text = ReadProgramText(kChallenges + "/" + kCorridor);
+    WebCheck check;
+    ASSERT_EQ(check.Open(kCorridor, text, FetchedBoards(text)), "");
+    std::int64_t done = 0;
+    ASSERT_EQ(check.Check(ReadProgramText(kChallenges + "/examples/2-clean-a-corridor.wrong.txt"),
+                          [&](std::int64_t boards) { done = boards; }),
+              "");
+    EXPECT_EQ(done, check.Boards());
+    ASSERT_EQ(check.Last().Failures().size(), 4U);
+    EXPECT_EQ(check.Last().Failures()[0].Label, "boards/corridor-short.board");
+    EXPECT_EQ(check.FailingBoardText(0), WriteBoardText(ReadBoardText(ReadProgramText(
+                                             kChallenges + "/boards/corridor-short.board"))));
+    EXPECT_EQ(check.FailingBoardText(4), "");
+
+    ASSERT_EQ(
+        check.Check(ReadProgramText(kChallenges + "/examples/2-clean-a-corridor.solution.txt"),
+                    nullptr),
+        "");
+    EXPECT_TRUE(check.Last().Failures().empty());
+}
+
+TEST(WebCheckTest, WhatCannotBeCheckedIsSaid) {
+    WebCheck check;
+    EXPECT_EQ(check.Check("00Go\n", nullptr), "No challenge is open.");
+    EXPECT_EQ(check.Boards(), 0);
+
+    const std::string text = ReadProgramText(kChallenges + "/" + kCorridor);
+    EXPECT_EQ(check.Open(kCorridor, text, {}),
+              kCorridor + ":10:7: Cannot open file boards/corridor-short.board.");
+    const std::string broken = check.Open("mine.challenge", "robotsim challenge 1\ngoal fly\n", {});
+    EXPECT_EQ(broken.rfind("mine.challenge:2:", 0), 0U) << broken;
+
+    ASSERT_EQ(check.Open(kCorridor, text, FetchedBoards(text)), "");
+    EXPECT_EQ(check.Check("00Go\nxxGo\n", nullptr), "'xx' is not a valid integer value.");
+}
+
+}  // namespace
+}  // namespace robotsim

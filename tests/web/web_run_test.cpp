@@ -1,0 +1,151 @@
+#include "web_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/picture_helpers.h"
+#include "world/board_file.h"
+
+namespace robotsim {
+namespace {
+
+// Ticks the run as the page's frame loop does, while its timer runs, at most limit times;
+// the first error, or "".
+std::string TickWhileRunning(WebRun& run, int limit = 100000) {
+    for (int k = 0; k < limit && run.RunTimer().Enabled(); ++k) {
+        if (std::string error = run.Tick(); !error.empty())
+            return error;
+    }
+    return {};
+}
+
+// A board of two rows, the robot at the west end of the top one facing east, a wall two
+// cells ahead.
+const std::string kShortRow =
+    "robotsim board 1\n"
+    "size 3 2\n"
+    "robot 0 0 east\n"
+    "+---+---+---+\n"
+    "|       |   |\n"
+    "+   +   +   +\n"
+    "|           |\n"
+    "+---+---+---+\n";
+
+TEST(WebRunTest, ARunsFailureIsTheErrorBoxTextAndMarksItsLine) {
+    WebRun run(1765000000);
+    ASSERT_EQ(run.Start("00Left\n01Can(5G,00)\n"), "");
+    EXPECT_EQ(TickWhileRunning(run), "'5G' is not a valid integer value.");
+    EXPECT_EQ(run.State(), "failed");
+    EXPECT_EQ(run.FailingLine(), 1);
+    EXPECT_EQ(run.Announcement(), "Stopped by an error in slot 01");
+}
+
+TEST(WebRunTest, ACrashShowsGameOverOnceAndStopsTheTimer) {
+    WebRun run(1);
+    ASSERT_EQ(run.OpenBoardText("row.board", kShortRow), "");
+    ASSERT_EQ(run.Start("00Go\n01Rnd(00,00)\n"), "");
+    EXPECT_TRUE(run.RunTimer().Enabled());
+    EXPECT_EQ(TickWhileRunning(run), "");
+    EXPECT_EQ(run.State(), "crashed");
+    EXPECT_EQ(run.TakeMessage(), "Game Over!");
+    EXPECT_EQ(run.TakeMessage(), "");
+    EXPECT_FALSE(run.RunTimer().Enabled());
+}
+
+// The page paces its steps by the timer's values: every new period must show as a restart.
+TEST(WebRunTest, TheTimerCountsEachNewPeriod) {
+    WebRun run(1);
+    const std::uint32_t before = run.RunTimer().Restarts();
+    ASSERT_EQ(run.Start("00Left\n01Rnd(00,00)\n"), "");
+    EXPECT_EQ(run.RunTimer().Restarts(), before + 1);
+    const std::int32_t interval = run.StepInterval();
+    run.Faster();
+    EXPECT_LT(run.StepInterval(), interval);
+    EXPECT_EQ(run.RunTimer().Restarts(), before + 2);
+    run.TogglePause();
+    EXPECT_FALSE(run.RunTimer().Enabled());
+    EXPECT_EQ(run.RunTimer().Restarts(), before + 2);
+}
+
+TEST(WebRunTest, ABreakpointPausesBeforeItsLineOnce) {
+    WebRun run(1);
+    run.AddBreakpoint(2);
+    ASSERT_EQ(run.Start("00Left\n01Left\n02Left\n03Rnd(00,00)\n"), "");
+    EXPECT_EQ(TickWhileRunning(run, 10), "");
+    EXPECT_EQ(run.State(), "paused");
+    EXPECT_EQ(run.Announcement(), "Paused at slot 02");
+    EXPECT_EQ(run.RunningLine(), 2);
+    EXPECT_EQ(run.Steps(), 2);
+}
+
+TEST(WebRunTest, GeneratingOpeningAndEditingUndoAndRedo) {
+    WebRun run(1765000000);
+    const std::string first = run.BoardText();
+    EXPECT_FALSE(run.CanUndo());
+    ASSERT_EQ(run.Generate(5, 4, 3), "");
+    const std::string generated = run.BoardText();
+    ASSERT_EQ(run.OpenBoardText("row.board", kShortRow), "");
+    run.KeyWall(2, 0, 3);  // the wall west of the last cell goes
+    const std::string edited = run.BoardText();
+    EXPECT_NE(edited, WriteBoardText(ReadBoardText(kShortRow)));
+
+    const std::vector<std::string> back = {WriteBoardText(ReadBoardText(kShortRow)), generated,
+                                           first};
+    for (const std::string& board : back) {
+        run.Undo();
+        EXPECT_EQ(run.BoardText(), board);
+    }
+    EXPECT_FALSE(run.CanUndo());
+    run.Redo();
+    run.Redo();
+    run.Redo();
+    EXPECT_EQ(run.BoardText(), edited);
+    EXPECT_FALSE(run.CanRedo());
+}
+
+TEST(WebRunTest, ABoardCannotBeEditedWhileARunGoes) {
+    WebRun run(1);
+    ASSERT_EQ(run.OpenBoardText("row.board", kShortRow), "");
+    const std::string opened = run.BoardText();
+    ASSERT_EQ(run.Start("00Left\n01Rnd(00,00)\n"), "");
+    run.KeyCell(2, 0);
+    run.KeyWall(0, 0, 1);
+    run.Click(60, 10);
+    EXPECT_EQ(run.BoardText(), opened);
+    EXPECT_FALSE(run.CanUndo());  // nor undone: "Open" is kept for after the run
+}
+
+TEST(WebRunTest, ABrokenBoardFileNamesItsPlaceAndKeepsTheBoard) {
+    WebRun run(1);
+    const std::string before = run.BoardText();
+    const std::string error = run.OpenBoardText("broken.board", "robotsim board 1\nsize 3\n");
+    EXPECT_EQ(error.rfind("broken.board:2:", 0), 0U) << error;
+    EXPECT_EQ(run.BoardText(), before);
+    EXPECT_FALSE(run.CanUndo());
+}
+
+TEST(WebRunTest, TheReplayEndsOnThePictureOfTheRun) {
+    WebRun run(1765000000);
+    std::vector<std::uint32_t> periods;
+    EXPECT_EQ(run.Replay([&](const Canvas&, std::uint32_t period) { periods.push_back(period); }),
+              "There is no run to save yet: press \"Start\", then save its animation.");
+    EXPECT_TRUE(periods.empty());
+
+    const std::string program = "00Left\n01Go\n02Clean\n03Rnd(00,00)\n";
+    for (int k = 0; k < 7; ++k)
+        ASSERT_EQ(run.Step(program), "");
+    std::vector<Color> last;
+    ASSERT_EQ(run.Replay([&](const Canvas& picture, std::uint32_t period) {
+        periods.push_back(period);
+        last = testing::PixelsOf(picture);
+    }),
+              "");
+    EXPECT_EQ(periods.size(), 8U);  // the picture after "Start", then one a step
+    EXPECT_EQ(last, testing::PixelsOf(run.Picture()));
+}
+
+}  // namespace
+}  // namespace robotsim
