@@ -1,14 +1,16 @@
 // The browser page's figures, side by side in one run: the core's steps a second as
-// WebAssembly in Chromium against the native core (the same ticks), the time from a cold load
-// to the first board, and what a first visit downloads, compressed.
-// Usage: node bench/web.mjs SITE_DIR NATIVE_STEPS_DRAWN NATIVE_STEPS_UNDRAWN
+// WebAssembly in Chromium against the native core (the same function and steps, taking turns,
+// so that a busy moment of the machine falls on both), the time from a cold load to the first
+// board and what a first visit downloads, compressed.
+// Usage: node bench/web.mjs SITE_DIR STEP_MEASURE   (STEP_MEASURE: robotsim_step_measure)
 import { chromium } from "../web/node_modules/playwright-core/index.mjs";
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { Serve } from "../web/serve.mjs";
 
-const [site, nativeDrawn, nativeUndrawn] = process.argv.slice(2);
+const [site, stepMeasure] = process.argv.slice(2);
 const server = await Serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
@@ -28,11 +30,28 @@ const context = await browser.newContext();
 const page = await context.newPage();
 await page.goto(address);
 await page.waitForSelector("body[data-ready=true]");
-const [drawn, undrawn] = await page.evaluate(async () => {
-    const core = await (await import("./robotsim_core.js")).default();
-    const best = (draw, steps) => Math.max(...[0, 1, 2].map(() => core.defaultProgramStepsPerSecond(steps, draw)));
-    return [best(true, 300000), best(false, 3000000)];
-});
+// Each side's best of its turns: the run's steps drawn (as the page shows them) and undrawn,
+// and the check's.
+const wasm = { drawn: 0, undrawn: 0, check: 0 };
+const native = { drawn: 0, undrawn: 0, check: 0 };
+for (let round = 0; round < 3; ++round) {
+    for (const line of execFileSync(stepMeasure).toString().trim().split("\n")) {
+        const [name, rate] = line.split(" ");
+        native[name] = Math.max(native[name], Number(rate));
+    }
+    const rates = await page.evaluate(async () => {
+        const core = await (await import("./robotsim_core.js")).default();
+        const best = (measure) => Math.max(...[0, 1, 2].map(measure));
+        return {
+            drawn: best(() => core.defaultProgramStepsPerSecond(300000, true)),
+            undrawn: best(() => core.defaultProgramStepsPerSecond(3000000, false)),
+            check: best(() => core.defaultProgramCheckStepsPerSecond(10000000)),
+        };
+    });
+    for (const name in wasm)
+        wasm[name] = Math.max(wasm[name], rates[name]);
+}
+
 await browser.close();
 server.close();
 
@@ -40,7 +59,9 @@ const firstVisit = ["index.html", "main.js", "style.css", "robotsim_core.js", "r
                     "manifest.webmanifest"];
 const bytes = firstVisit.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file))).length, 0);
 const m = (rate) => (rate / 1e6).toFixed(1);
-console.log(`11 the page: the default program on 30x30, drawn, WebAssembly / native: ${(drawn / nativeDrawn).toFixed(2)} x  (target 0.5; ${m(drawn)} M against ${m(nativeDrawn)} M steps a second)`);
-console.log(`  undrawn, WebAssembly / native:                                     ${(undrawn / nativeUndrawn).toFixed(2)} x  (target 0.5; ${m(undrawn)} M against ${m(nativeUndrawn)} M)`);
+const ratio = (name) => `${(wasm[name] / native[name]).toFixed(2)} x  (target 0.5; ${m(wasm[name])} M against ${m(native[name])} M steps a second)`;
+console.log(`11 the page: the default program on 30x30, drawn, WebAssembly / native: ${ratio("drawn")}`);
+console.log(`  the run undrawn, WebAssembly / native:                             ${ratio("undrawn")}`);
+console.log(`  a check's run, WebAssembly / native:                               ${ratio("check")}`);
 console.log(`  a cold load from 127.0.0.1 to the first board, median of 5:        ${loads[2]} ms  (target 1000)`);
 console.log(`  a first visit downloads, gzip-compressed:                           ${(bytes / 1024).toFixed(0)} kB  (target 400)`);

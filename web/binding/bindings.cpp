@@ -204,6 +204,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("defaultProgram", &DefaultProgram);
     emscripten::function("helpNotice", &HelpNotice);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);
+    emscripten::function("defaultProgramCheckStepsPerSecond", &DefaultProgramCheckStepsPerSecond);
 }
 
 }  // namespace robotsim

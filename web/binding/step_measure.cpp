@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "batch/board_run.h"
 #include "program/program_state.h"
 #include "program/program_text.h"
 #include "program/run_control.h"
@@ -30,6 +31,20 @@ double DefaultProgramStepsPerSecond(int steps, bool drawing) {
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return took.count() > 0 ? steps / took.count() : 0;
+}
+
+double DefaultProgramCheckStepsPerSecond(int steps) {
+    ProgramStore program;
+    LoadProgram(program, LineList::FromText(kDefaultProgram));
+    BoardRunSettings settings;
+    settings.Cols = 30;
+    settings.Rows = 30;
+    settings.Borders = 30;
+    settings.MaxSteps = steps;
+    const auto start = std::chrono::steady_clock::now();
+    const BoardResult result = RunOnBoard(program, settings, 11);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count() > 0 ? static_cast<double>(result.Steps) / took.count() : 0;
 }
 
 }  // namespace robotsim
