@@ -1,11 +1,12 @@
 // The browser page's figures, side by side in one run: the core's steps a second as
 // WebAssembly in Chromium against the native core (the same function and steps, taking turns,
 // so that a busy moment of the machine falls on both), the time from a cold load to the first
-// board and what a first visit downloads, compressed.
+// board, what a first visit downloads, compressed, and the longest frame while a check runs.
 // Usage: node bench/web.mjs SITE_DIR STEP_MEASURE   (STEP_MEASURE: robotsim_step_measure)
 import { chromium } from "../web/node_modules/playwright-core/index.mjs";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { Serve } from "../web/serve.mjs";
@@ -52,6 +53,32 @@ for (let round = 0; round < 3; ++round) {
         wasm[name] = Math.max(wasm[name], rates[name]);
 }
 
+// "Check program" on 1000 generated boards, from the click to the verdict, every frame timed:
+// a program that never cleans a room, so that every board runs to its limit of steps.
+const work = mkdtempSync(join(tmpdir(), "robotsim-bench-"));
+const task = join(work, "many.challenge");
+writeFileSync(task, "robotsim challenge 1\ntitle Many rooms\ngoal clean\nstep-limit 200000\n" +
+              "generate 15 9 24 seeds 1 to 1000\n");
+await page.setInputFiles("#fileChallenge", task);
+await page.waitForSelector("#frmChallenge:not([hidden])");
+await page.fill("#memProgram", "00Left\n01Rnd(00,00)\n");
+const [longestFrame, checkMs] = await page.evaluate(() => new Promise((resolve) => {
+    const result = document.getElementById("lblCheckResult");
+    const start = performance.now();
+    let last = start;
+    let most = 0;
+    const watch = (now) => {
+        most = Math.max(most, now - last);
+        last = now;
+        if (result.textContent !== "" && !result.textContent.startsWith("Checking"))
+            resolve([most, now - start]);
+        else
+            requestAnimationFrame(watch);
+    };
+    document.getElementById("btnCheckProgram").click();
+    requestAnimationFrame(watch);
+}));
+rmSync(work, { recursive: true });
 await browser.close();
 server.close();
 
@@ -65,3 +92,4 @@ console.log(`  the run undrawn, WebAssembly / native:                           
 console.log(`  a check's run, WebAssembly / native:                               ${ratio("check")}`);
 console.log(`  a cold load from 127.0.0.1 to the first board, median of 5:        ${loads[2]} ms  (target 1000)`);
 console.log(`  a first visit downloads, gzip-compressed:                           ${(bytes / 1024).toFixed(0)} kB  (target 400)`);
+console.log(`  the longest frame while 1000 boards are checked:                    ${longestFrame.toFixed(1)} ms  (target 50; the check took ${(checkMs / 1000).toFixed(1)} s)`);
