@@ -644,7 +644,7 @@ class Page {
                 span.append(mark);
                 at = to;
             }
-            span.append(`${line.slice(at)}\n`);
+            span.append(line.slice(at));
             if (index === failing)
                 span.className = "failing";
             else if (index === running)

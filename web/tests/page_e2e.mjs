@@ -197,8 +197,16 @@ await check("F10, Shift+F8 and F10 again each give robotsim-run's picture of tha
     expect(await DifferingPixels(page, at(5)) === 0, "two steps back differ from step 5");
     await page.keyboard.press("F10");
     expect(await DifferingPixels(page, at(6)) === 0, "step 6 again differs");
-    expect(await page.textContent("#marks .running") === "06Rnd(08,07)\n" ||
-           (await page.textContent("#marks .running")).length > 0, "no running line");
+    // The tint lies under the line it marks in the text box: its tenth.
+    const [text, offset] = await page.evaluate(() => {
+        const running = document.querySelector("#marks .running");
+        const memo = document.getElementById("memProgram");
+        const style = getComputedStyle(memo);
+        const firstLine = memo.getBoundingClientRect().top + parseFloat(style.borderTopWidth) +
+            parseFloat(style.paddingTop);
+        return [running?.textContent, (running?.getBoundingClientRect().top ?? 0) - firstLine];
+    });
+    expect(text === "09Go" && offset === 9 * 16, `the running line is ${JSON.stringify(text)}, ${offset} px down`);
 });
 
 await check("a breakpoint pauses the run before its line, once, and stays with its line", async () => {
@@ -214,7 +222,7 @@ await check("a breakpoint pauses the run before its line, once, and stays with i
     await page.keyboard.type("99Go\n");
     await page.evaluate(() => { document.getElementById("memProgram").value = "00Clean\n01Turn\n02Can(01,01)\n"; });
     await page.locator("#memProgram").dispatchEvent("input");
-    expect(await page.textContent("#marks .breakpoint") === "01Turn\n", "the breakpoint left its line");
+    expect(await page.textContent("#marks .breakpoint") === "01Turn", "the breakpoint left its line");
     for (let k = 0; k < 4; ++k)
         await page.click("#btnFaster");
     await page.click("#btnStart");

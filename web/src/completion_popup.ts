@@ -1,0 +1,124 @@
+// The list that Ctrl+Space opens under the text box's caret, as the window's completer: the
+// arrows choose, Enter or Tab puts the name in (kept in the box's own undo), Escape or any
+// other key closes it; a click puts a name in too.
+import { LineAt } from "./breakpoint_lines.js";
+import { NameBegun, NamesOffered, WithName } from "./completion.js";
+
+export class CompletionPopup {
+    private offered: string[] = [];
+    private chosen = 0;
+
+    constructor(private readonly memo: HTMLTextAreaElement, private readonly list: HTMLUListElement,
+                private readonly names: readonly string[], private readonly lineHeight: number,
+                private readonly padding: number) {
+        memo.setAttribute("aria-controls", list.id);
+        memo.setAttribute("aria-expanded", "false");
+        memo.addEventListener("keydown", (event) => this.key(event));
+        memo.addEventListener("blur", () => this.close());
+        // The press would take the focus from the box before the click lands.
+        list.addEventListener("mousedown", (event) => {
+            event.preventDefault();
+            const item = (event.target as HTMLElement).closest("li");
+            if (item) {
+                this.chosen = Number(item.dataset.index);
+                this.insert();
+            }
+        });
+    }
+
+    private key(event: KeyboardEvent): void {
+        const handled = () => {
+            event.preventDefault();
+            event.stopPropagation();
+        };
+        if (event.code === "Space" && event.ctrlKey && !event.altKey && !event.shiftKey) {
+            handled();
+            this.open();
+            return;
+        }
+        if (this.list.hidden)
+            return;
+        switch (event.key) {
+            case "ArrowDown":
+            case "ArrowUp":
+                handled();
+                this.choose(this.chosen + (event.key === "ArrowDown" ? 1 : -1));
+                return;
+            case "Enter":
+            case "Tab":
+                handled();
+                this.insert();
+                return;
+            case "Escape":
+                handled();
+                this.close();
+                return;
+            default:
+                this.close();
+        }
+    }
+
+    private open(): void {
+        const caret = this.memo.selectionStart;
+        this.offered = NamesOffered(this.names, NameBegun(this.memo.value, caret));
+        if (this.offered.length === 0) {
+            this.close();
+            return;
+        }
+        this.list.replaceChildren(...this.offered.map((name, index) => {
+            const item = document.createElement("li");
+            item.id = `cmp-${index}`;
+            item.dataset.index = String(index);
+            item.setAttribute("role", "option");
+            item.textContent = name;
+            return item;
+        }));
+        const text = this.memo.value;
+        const column = caret - (text.lastIndexOf("\n", caret - 1) + 1);
+        const style = getComputedStyle(this.memo);
+        const measure = document.createElement("canvas").getContext("2d");
+        if (measure)
+            measure.font = style.font;
+        const charWidth = measure ? measure.measureText("0").width : 8;
+        const top = this.memo.offsetTop + this.padding + (LineAt(text, caret) + 1) * this.lineHeight;
+        const left = this.memo.offsetLeft + this.padding + column * charWidth;
+        this.list.style.top = `${top - this.memo.scrollTop}px`;
+        this.list.style.left = `${Math.max(0, left - this.memo.scrollLeft)}px`;
+        this.list.hidden = false;
+        this.memo.setAttribute("aria-expanded", "true");
+        this.choose(0);
+    }
+
+    private choose(index: number): void {
+        this.chosen = (index + this.offered.length) % this.offered.length;
+        for (const item of this.list.children)
+            item.setAttribute("aria-selected", String(item.id === `cmp-${this.chosen}`));
+        this.memo.setAttribute("aria-activedescendant", `cmp-${this.chosen}`);
+        this.list.children[this.chosen]?.scrollIntoView({ block: "nearest" });
+    }
+
+    private insert(): void {
+        const name = this.offered[this.chosen];
+        const caret = this.memo.selectionStart;
+        const changed = name === undefined ? null : WithName(this.memo.value, caret, name);
+        this.close();
+        if (!changed || name === undefined)
+            return;
+        // Typed as the learner would type it, so the box's undo takes it back and the page
+        // hears of it as of any edit.
+        this.memo.setSelectionRange(changed.caret - name.length, caret);
+        if (!document.execCommand("insertText", false, name)) {
+            this.memo.value = changed.text;
+            this.memo.setSelectionRange(changed.caret, changed.caret);
+            this.memo.dispatchEvent(new Event("input"));
+        }
+    }
+
+    private close(): void {
+        if (this.list.hidden)
+            return;
+        this.list.hidden = true;
+        this.memo.setAttribute("aria-expanded", "false");
+        this.memo.removeAttribute("aria-activedescendant");
+    }
+}
