@@ -4,8 +4,10 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "program/help_notice.h"
+#include "program/instruction_set.h"
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_details_text.h"
@@ -144,6 +146,14 @@ std::string HelpNotice() {
     return std::string(kHelpNotice);
 }
 
+// The instruction names, for the text box's colours and completion.
+emscripten::val InstructionNames() {
+    std::vector<std::string> names;
+    for (const InstructionKind& kind : InstructionSet())
+        names.emplace_back(kind.Name);
+    return ArrayOf(names);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(robotsim) {
@@ -203,6 +213,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("checkText", &CheckText);
     emscripten::function("defaultProgram", &DefaultProgram);
     emscripten::function("helpNotice", &HelpNotice);
+    emscripten::function("instructionNames", &InstructionNames);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);
     emscripten::function("defaultProgramCheckStepsPerSecond", &DefaultProgramCheckStepsPerSecond);
 }

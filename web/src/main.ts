@@ -9,6 +9,8 @@ import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
 import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
 import { WorkStore } from "./work_store.js";
+import { ColouredPieces } from "./program_colours.js";
+import { CompletionPopup } from "./completion_popup.js";
 
 // The text box's line height and padding in CSS pixels (style.css), for the gutter's clicks.
 const kLineHeight = 16;
@@ -58,7 +60,14 @@ class Page {
         },
     });
 
-    constructor(private readonly core: Core, private readonly run: WebRun) {}
+    private readonly instructionNames: Set<string>;
+
+    constructor(private readonly core: Core, private readonly run: WebRun) {
+        const names = core.instructionNames();
+        this.instructionNames = new Set(names);
+        new CompletionPopup(this.memo, element<HTMLUListElement>("lstCompletion"), names, kLineHeight,
+                            kTextPadding);
+    }
 
     open(): void {
         this.loadText(this.core.defaultProgram());
@@ -630,21 +639,25 @@ class Page {
         const lines = this.memo.value.split(/\r\n|\n|\r/);
         const marked = lines.map((line, index) => {
             const span = document.createElement("span");
-            // The checker's findings on the line, underlined where they are.
-            const here = this.findings.filter((finding) => finding.line === index + 1)
-                .sort((a, b) => a.column - b.column);
-            let at = 0;
-            for (const finding of here) {
-                const from = Math.max(at, finding.column - 1);
-                const to = Math.max(from, Math.min(line.length, finding.column - 1 + finding.length));
-                span.append(line.slice(at, from));
-                const mark = document.createElement("span");
-                mark.className = "finding";
-                mark.textContent = line.slice(from, to) || " ";
-                span.append(mark);
-                at = to;
+            // The window's colours, and the checker's findings on the line underlined.
+            const underlines = this.findings.filter((finding) => finding.line === index + 1)
+                .map((finding) => ({ from: finding.column - 1, to: finding.column - 1 + finding.length }));
+            // One underline a finding, over the colours it covers.
+            let mark: HTMLSpanElement | null = null;
+            for (const piece of ColouredPieces(line, this.instructionNames, underlines)) {
+                const part = document.createElement("span");
+                if (piece.kind)
+                    part.className = `c-${piece.kind}`;
+                part.textContent = piece.text;
+                if (!piece.finding)
+                    mark = null;
+                else if (!mark) {
+                    mark = document.createElement("span");
+                    mark.className = "finding";
+                    span.append(mark);
+                }
+                (mark ?? span).append(part);
             }
-            span.append(line.slice(at));
             if (index === failing)
                 span.className = "failing";
             else if (index === running)

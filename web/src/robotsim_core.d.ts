@@ -75,6 +75,7 @@ export interface Core {
     WebRun: new (seed: number) => WebRun;
     defaultProgram(): string;
     helpNotice(): string;
+    instructionNames(): string[];
 }
 
 export default function createCore(options?: object): Promise<Core>;

@@ -535,6 +535,41 @@ await check("the checker's findings are marked once typing pauses, and Shift+F7 
     expect(caret > 0, "the cursor did not go to the finding");
 });
 
+await check("the text box colours a line as the window does, and Ctrl+Space completes a name", async () => {
+    await Open();
+    await page.click("#memProgram");
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type("00Reset\n01Can(02,03)\n02trun\n03Ca");
+    const colours = await page.evaluate(() => [...document.querySelectorAll("#marks [class^=c-]")].map((part) => {
+        const style = getComputedStyle(part);
+        return `${part.className}:${part.textContent}:${style.color}:${style.fontWeight}:${style.fontStyle}`;
+    }).join(" | "));
+    const expected = ["c-slot:00:rgb(95, 95, 95):400:normal", "c-name:Reset:rgb(0, 76, 153):700:normal",
+                      "c-slot:01:rgb(95, 95, 95):400:normal", "c-name:Can:rgb(0, 76, 153):700:normal",
+                      "c-target:02:rgb(0, 107, 80):400:normal", "c-target:03:rgb(0, 107, 80):400:normal",
+                      "c-slot:02:rgb(95, 95, 95):400:normal", "c-unknown:trun:rgb(156, 47, 0):400:italic",
+                      "c-slot:03:rgb(95, 95, 95):400:normal", "c-unknown:Ca:rgb(156, 47, 0):400:italic"].join(" | ");
+    expect(colours === expected, colours);
+
+    await page.keyboard.press("Control+Space");
+    await page.waitForSelector("#lstCompletion:not([hidden])");
+    const offered = await page.locator("#lstCompletion li").allTextContents();
+    expect(offered.join() === "Can,CanGo", offered.join());
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    expect(await page.isHidden("#lstCompletion"), "the list stayed open");
+    const text = await page.inputValue("#memProgram");
+    expect(text.endsWith("\n03CanGo"), JSON.stringify(text));
+    expect(await page.evaluate(() => document.querySelector("#marks span:last-child .c-name")?.textContent) === "CanGo",
+           "the name put in is not coloured as one");
+    await page.keyboard.press("Control+Z");
+    expect((await page.inputValue("#memProgram")).endsWith("\n03Ca"), "Ctrl+Z did not take the name back");
+    await page.keyboard.press("Control+Space");
+    await page.waitForSelector("#lstCompletion:not([hidden])");
+    await page.keyboard.press("Escape");
+    expect(await page.isHidden("#lstCompletion"), "Escape did not close the list");
+});
+
 await check("\"Save animation…\" saves a GIF with a frame for each step of the run", async () => {
     await Open();
     await page.click("#imgMain", { button: "right" });
