@@ -1,5 +1,7 @@
 #include "program/run_announcement.h"
 
+#include "world/board_words.h"
+
 namespace robotsim {
 namespace {
 
@@ -33,19 +35,8 @@ std::string BoardDescriptionText(const Board& board) {
     if (!board.Exists())
         return "No board";
     const BoardSettings& s = board.Settings();
-    std::string text = std::to_string(s.Cols) + " by " + std::to_string(s.Rows) + " cells; ";
-    const std::optional<Cell> cell = board.RobotCell();
-    const std::optional<Heading> heading = board.RobotHeading();
-    if (cell && heading) {
-        text += "the robot is in column " + std::to_string(cell->Col) + ", row " +
-                std::to_string(cell->Row) + ", facing " + std::string(heading->Name()) + "; ";
-    } else {
-        text += "no robot on the board; ";
-    }
-    const std::int32_t cleaned = board.MarkedCellCount();
-    text +=
-        cleaned == 1 ? std::string("1 cell cleaned") : std::to_string(cleaned) + " cells cleaned";
-    return text;
+    return std::to_string(s.Cols) + " by " + std::to_string(s.Rows) + " cells; " +
+           RobotStateText(board);
 }
 
 }  // namespace robotsim

@@ -28,6 +28,12 @@ enum class MoveResult {
     NoRobot,  // there was no robot on the board to move
 };
 
+// Where the robot crashed, and which way it faced: the wall or frame on that side stopped it.
+struct CrashSite {
+    Cell At;
+    Heading Facing;
+};
+
 // The board as a whole: its settings, the border map, the robot with its cleaned marks, and
 // the picture that shows them. Every operation that changes what the board shows updates the
 // model and repaints the cells concerned in a fixed order. The board shows no messages: what
@@ -59,6 +65,9 @@ class Board {
     // The robot's cell and heading while it stands on the board.
     std::optional<Cell> RobotCell() const;
     std::optional<Heading> RobotHeading() const;
+    // In the game-over state after a crash on this board, where it happened; nothing while a
+    // robot stands on the board, and after a board was made or opened without one.
+    std::optional<CrashSite> Crash() const { return GameOver() ? crash_ : std::nullopt; }
 
     // Replaces the whole board: new size, new walls, a robot placed at random, a new picture.
     // Throws BoardError, keeping the current board, when cols or rows is below 2.
@@ -144,6 +153,7 @@ class Board {
     BoardStyle style_;
     BorderMap borderMap_;
     RobotState robot_;
+    std::optional<CrashSite> crash_;  // the last crash, told only in the game-over state
     Canvas picture_;
     bool exists_ = false;
     bool drawing_ = true;

@@ -64,6 +64,7 @@ void Board::SetBoard(const BoardDescription& board) {
     robot_.Col = board.Robot ? board.Robot->Col : -1;
     robot_.Row = board.Robot ? board.Robot->Row : -1;
     robot_.Heading = board.Robot ? board.RobotHeading.Value() : -1;
+    crash_.reset();
     markedCells_ = static_cast<std::int32_t>(std::count_if(board.Marks.begin(), board.Marks.end(),
                                                            [](std::int32_t m) { return m != 0; }));
     marksHash_ = 0;
@@ -137,6 +138,7 @@ void Board::PlaceRobotAt(Cell cell) {
     robot_.Col = cell.Col;
     robot_.Row = cell.Row;
     robot_.Heading = heading.Value();
+    crash_.reset();
     ++revision_;
     RedrawPicture();
 }

@@ -8,6 +8,7 @@ void Board::PlaceRobot() {
     robot_.Row = random_.Draw() % settings_.Rows;
     robot_.Heading = random_.Draw() % 4;
     robot_.CleanMap.Allocate(settings_.Cols, settings_.Rows);
+    crash_.reset();
 }
 
 void Board::ReleaseCleanMap() {
@@ -53,6 +54,7 @@ MoveResult Board::GoForward() {
         return MoveResult::NoRobot;
     if (!CanMove()) {
         // The picture keeps showing the robot where it crashed.
+        crash_ = CrashSite{Here(), Facing()};
         robot_.Col = robot_.Row = robot_.Heading = -1;
         return MoveResult::Crashed;
     }
