@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "program/program_text.h"
 #include "runtime/random_source.h"
+#include "runtime/text_lines.h"
 #include "world/board_file.h"
 
 namespace robotsim {
@@ -47,6 +49,59 @@ TEST(RunAnnouncementTest, DescribesTheBoardWithItsRobotOrWithout) {
     room.Marks.At(1, 1) = 1;
     board.SetBoard(room);
     EXPECT_EQ(BoardDescriptionText(board), "3 by 2 cells; no robot on the board; 2 cells cleaned");
+}
+
+// A step by hand is heard with what it did and where the run stands; a step that ends the run
+// is heard as its end, the crash with its place.
+TEST(RunAnnouncementTest, SaysWhatAStepByHandDid) {
+    SplitMixRandom random(1);
+    Board board(random);
+    board.SetBoard(
+        ReadBoardText("robotsim board 1\nsize 3 2\nrobot 1 0 east\n+---+---+---+\n|       |   |\n"
+                      "+   +   +   +\n|           |\n+---+---+---+\n"));
+    ProgramStore store;
+    LoadProgram(store, LineList::FromText("00Turn\n01Can(05,02)\n02Go\n05Go"));
+    StepResult turn;
+    turn.Slot = 0;
+    turn.Next = 1;
+    turn.Executed = true;
+    EXPECT_EQ(SteppedAnnouncement(turn, store, board, 1, RunState::Paused, 1),
+              "Step 1, slot 00, Turn: the robot is in column 1, row 0, facing east; 0 cells "
+              "cleaned. Paused at slot 01");
+    StepResult test = turn;
+    test.Slot = 1;
+    test.Next = 2;
+    test.Condition = false;
+    EXPECT_EQ(StepText(test, store, board, 2),
+              "Step 2, slot 01: Can: the way ahead is blocked, so next 02");
+    StepResult empty;
+    empty.Slot = 3;
+    empty.Next = 5;
+    EXPECT_EQ(StepText(empty, store, board, 4),
+              "Step 4: no instruction from slot 03, on to slot 05");
+
+    ASSERT_EQ(board.GoForward(), MoveResult::Crashed);
+    StepResult crash = turn;
+    crash.Slot = 2;
+    crash.End = StepEnd::Crashed;
+    EXPECT_EQ(SteppedAnnouncement(crash, store, board, 3, RunState::Crashed, 2),
+              "Game Over! The robot crashed in column 1, row 0, facing east; 0 cells cleaned");
+    EXPECT_EQ(RunAnnouncement(RunState::Halted, std::nullopt, board), "The program halted");
+}
+
+TEST(RunAnnouncementTest, SaysTheRobotsStateAfterAStepBackAndOnDemand) {
+    SplitMixRandom random(1);
+    Board board(random);
+    board.SetBoard(ReadBoardText(
+        "robotsim board 1\nsize 2 2\nrobot 0 1 west\n+---+---+\n|       |\n+   +   +\n| *     |\n"
+        "+---+---+\n"));
+    EXPECT_EQ(SteppedBackAnnouncement(board, 4, 3),
+              "Back at step 4: the robot is in column 0, row 1, facing west; 1 cell cleaned. "
+              "Paused at slot 03");
+    EXPECT_EQ(RobotReport(board, 5),
+              "The robot is in column 0, row 1, facing west; 1 cell cleaned; slot 05 runs next");
+    EXPECT_EQ(RobotReport(board, std::nullopt),
+              "The robot is in column 0, row 1, facing west; 1 cell cleaned");
 }
 
 // The run details' rows in words: a long run's clock in minutes, and "-" for what is not known.
