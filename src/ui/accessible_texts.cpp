@@ -1,5 +1,7 @@
 #include "ui/accessible_texts.h"
 
+#include "ui/announcer.h"
+
 #include <QAccessible>
 #include <QLabel>
 
@@ -72,10 +74,12 @@ QString ProgramDescriptionText(std::optional<int> runningLine, std::optional<int
     return text;
 }
 
-void Announce(QWidget& widget, const QString& text) {
-    widget.setAccessibleDescription(text);
-    QAccessibleEvent event(&widget, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+void Announce(QWidget& window, const QString& text) {
+    Announcer::Of(window).Say(text);
+}
+
+void Announce(QWidget& window, const std::string& text) {
+    Announce(window, QString::fromStdString(text));
 }
 
 void SetDescription(QWidget& widget, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "program/run_state.h"
 #include "world/board.h"
@@ -18,9 +19,9 @@ void DescribeWindowControls(QWidget& window);
 // The program text box: what it is, and while a run is loaded, the line and slot that run next.
 QString ProgramDescriptionText(std::optional<int> runningLine, std::optional<int> runningSlot);
 
-// Says a text now through the accessibility events of a widget: it becomes the widget's
-// description, and an alert asks a screen reader to read it.
-void Announce(QWidget& widget, const QString& text);
+// Says a text to a screen reader now, through the window's announcer.
+void Announce(QWidget& window, const QString& text);
+void Announce(QWidget& window, const std::string& text);
 
 // Sets a widget's accessible description, but only when it changes, since each setting is an
 // event a screen reader may read.

@@ -95,6 +95,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
             cursor_ = next;
             update(CursorRect().adjusted(-2, -2, 2, 2));
         }
+        emit CursorMoved(cursor_);
     } else if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
                 event->key() == Qt::Key_Enter) &&
                modifiers == Qt::NoModifier) {

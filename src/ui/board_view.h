@@ -38,6 +38,8 @@ class BoardView final : public QWidget {
     // Keys on the cell cursor: the wall on a side of its cell, or the robot on it.
     void WallKey(Cell cell, Heading side);
     void CellKey(Cell cell);
+    // The cursor moved by an arrow key, or stayed at the board's edge: the cell it is on.
+    void CursorMoved(Cell cell);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,6 +19,7 @@
 #include "ui/text_check_actions.h"
 #include "ui/window_controls.h"
 #include "ui/window_layout.h"
+#include "world/board_words.h"
 
 namespace robotsim {
 
@@ -145,11 +146,32 @@ void MainWindow::ConnectHandlers() {
     connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
     connect(controls_.imgMain, &BoardView::Clicked, this,
             [this, &editor](QPoint point) { Handle([&editor, point] { editor.Click(point); }); });
-    connect(controls_.imgMain, &BoardView::WallKey, this, [this, &editor](Cell cell, Heading side) {
-        Handle([&editor, cell, side] { editor.ToggleWallAt(cell, side); });
+    // A blind learner edits by keys: each edit says what it changed, each cursor move the cell.
+    const auto sayEdit = [this](const std::function<void()>& edit,
+                                const std::function<std::string(bool)>& said) {
+        if (presenter_->Going())
+            return edit();  // refused, as a click is
+        const std::uint64_t before = board_.Revision();
+        edit();
+        Announce(*this, said(board_.Revision() != before));
+    };
+    connect(controls_.imgMain, &BoardView::WallKey, this,
+            [this, &editor, sayEdit](Cell cell, Heading side) {
+                Handle([this, &editor, sayEdit, cell, side] {
+                    sayEdit(
+                        [&] { editor.ToggleWallAt(cell, side); },
+                        [&](bool changed) { return WallEditText(board_, cell, side, changed); });
+                });
+            });
+    connect(controls_.imgMain, &BoardView::CellKey, this, [this, &editor, sayEdit](Cell cell) {
+        Handle([this, &editor, sayEdit, cell] {
+            sayEdit([&] { editor.ActOnCell(cell); },
+                    [&](bool) { return CellEditText(board_, cell); });
+        });
     });
-    connect(controls_.imgMain, &BoardView::CellKey, this,
-            [this, &editor](Cell cell) { Handle([&editor, cell] { editor.ActOnCell(cell); }); });
+    connect(controls_.imgMain, &BoardView::CursorMoved, this,
+            [this](Cell cell) { Announce(*this, CellText(board_, cell)); });
+    item("mitRobotState", [this] { Announce(*this, presenter_->RobotState()); });
     connect(controls_.memProg, &QPlainTextEdit::textChanged, this, [&run] { run.TextEdited(); });
     presenter_->ConnectTicks([this, &run] { Handle([&run] { run.Tick(); }, true); },
                              [this] { RefreshView(); });

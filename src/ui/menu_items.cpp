@@ -27,6 +27,7 @@ const QList<WindowMenuEntry>& WindowMenuEntries() {
         {"mitStep", QStringLiteral("Step"), {QKeySequence(Qt::Key_F10)}},
         {"mitStepBack", QStringLiteral("Step back"), {QKeySequence(Qt::SHIFT | Qt::Key_F8)}},
         {"mitBreakpoint", QStringLiteral("Toggle breakpoint"), {QKeySequence(Qt::Key_F9)}},
+        {"mitRobotState", QStringLiteral("Say the robot's state"), {QKeySequence(Qt::Key_F2)}},
         {nullptr, {}, {}},
         {"mitRunDetails", QStringLiteral("Run details"), {QKeySequence(Qt::Key_F6)}},
         {"mitReference",

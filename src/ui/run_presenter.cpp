@@ -38,6 +38,7 @@ class RunPresenter::CoreMessages final : public ModalMessage {
 RunPresenter::RunPresenter(ProgramState& program, Board& board, TimerFactory& timers,
                            Dialogs& dialogs, QWidget& window, ProgramMemo& memo, BoardView& view)
     : program_(program),
+      board_(board),
       window_(window),
       memo_(memo),
       messages_(std::make_unique<CoreMessages>(dialogs, window, view)),
@@ -89,16 +90,34 @@ void RunPresenter::TogglePause() {
 }
 
 void RunPresenter::Step() {
-    if (const StepResult* step = Load([this] { return session_.Step(memo_); }))
-        step->ThrowIfFailed();
+    const StepResult* step = Load([this] { return session_.Step(memo_); });
+    if (!step)
+        return;
+    if (std::optional<std::string> said = SteppedAnnouncement(
+            *step, program_.Store, board_, Run().StepsRun(), session_.State(), session_.NextSlot()))
+        SayAfterStep(std::move(*said));
+    step->ThrowIfFailed();
 }
 
 void RunPresenter::StepBack() {
+    const std::int64_t before = Run().StepsRun();
     session_.StepBack();
+    if (Run().StepsRun() != before)
+        SayAfterStep(SteppedBackAnnouncement(board_, Run().StepsRun(), session_.NextSlot()));
 }
 
 void RunPresenter::JumpTo(std::int64_t step) {
     session_.JumpTo(step);
+    if (session_.State() == RunState::Paused)
+        SayAfterStep(SteppedBackAnnouncement(board_, Run().StepsRun(), session_.NextSlot()));
+}
+
+void RunPresenter::SayAfterStep(std::string text) {
+    stepSaid_ = std::move(text);
+}
+
+std::string RunPresenter::RobotState() const {
+    return RobotReport(board_, session_.NextSlot());
 }
 
 void RunPresenter::IncreaseSpeed() {
@@ -173,11 +192,18 @@ void RunPresenter::Refresh() {
 void RunPresenter::UpdateAccessibleTexts() {
     const std::optional<int> line = session_.RunningLine();
     SetDescription(memo_, ProgramDescriptionText(line, line ? session_.NextSlot() : std::nullopt));
+    if (stepSaid_) {
+        // The step said where the run stands: its change of state is not said again.
+        announcedState_ = session_.State();
+        Announce(window_, QString::fromStdString(*stepSaid_));
+        stepSaid_.reset();
+        return;
+    }
     if (session_.State() == announcedState_)
         return;
     announcedState_ = session_.State();
     if (const std::optional<std::string> text =
-            RunAnnouncement(announcedState_, session_.NextSlot()))
+            RunAnnouncement(announcedState_, session_.NextSlot(), board_))
         Announce(window_, QString::fromStdString(*text));
 }
 

@@ -84,6 +84,8 @@ class RunPresenter {
 
     // Brings the marks, the details and the frame timer up to date with the run.
     void Refresh();
+    // The robot's state, and the slot that runs next, as the learner asks for it.
+    std::string RobotState() const;
     // No tick runs any more; the run details window closes.
     void Close();
 
@@ -101,10 +103,16 @@ class RunPresenter {
     // read once the error is shown.
     template <typename LoadCall>
     auto Load(LoadCall load);
-    // Tells a screen reader how the run stands, when that changed, and what runs next.
+    // Tells a screen reader how the run stands, when that changed, and what runs next. While
+    // the run goes it hears only the changes of state, not each step: at 10 ms a step would
+    // drown everything else; a step by hand is heard whole.
     void UpdateAccessibleTexts();
+    // What a step by hand or back did, to say at the next refresh instead of the change of
+    // state.
+    void SayAfterStep(std::string text);
 
     ProgramState& program_;
+    Board& board_;
     QWidget& window_;
     ProgramMemo& memo_;
     std::unique_ptr<CoreMessages> messages_;
@@ -116,6 +124,7 @@ class RunPresenter {
     std::optional<int> cursorLineAfterError_;
     RunDetailsWindow* details_ = nullptr;
     RunState announcedState_ = RunState::Idle;
+    std::optional<std::string> stepSaid_;
     std::function<void(const std::function<void()>&)> handle_;
     bool loopAnnounced_ = false;
 };

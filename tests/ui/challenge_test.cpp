@@ -102,9 +102,7 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QCOMPARE(Result(), QString("Passed: the program passed all 4 boards."));
         QCOMPARE(Failures()->count(), 0);
         // A screen reader hears the verdict.
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(TaskWindow())->text(QAccessible::Description),
-            Result());
+        QCOMPARE(robotsim::testing::LastSaid(TaskWindow()), Result());
     }
 
     void theResultSaysTheMedianAgainstTheChallengesBar() {

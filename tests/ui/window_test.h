@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ui/announcer.h"
 #include "ui/fake_dialogs.h"
 #include "ui/fake_timers.h"
 #include "ui/fake_work.h"
@@ -14,6 +16,16 @@
 #include "ui/run_details_window.h"
 
 namespace robotsim::testing {
+
+// What a window last said to a screen reader: its announcer's name, read as assistive
+// technology reads it, and only while the announcer is a notification, which Orca speaks.
+inline QString LastSaid(QWidget* window) {
+    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        return {};
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(announcer);
+    return read->role() == QAccessible::Notification ? read->text(QAccessible::Name) : QString();
+}
 
 // What the window tests share: a real window, shown and active, in an empty working folder,
 // its boxes recorded by fake dialogs, its timers ticking only when the test says so, and ways
