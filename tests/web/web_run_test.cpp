@@ -40,7 +40,8 @@ TEST(WebRunTest, ARunsFailureIsTheErrorBoxTextAndMarksItsLine) {
     EXPECT_EQ(TickWhileRunning(run), "'5G' is not a valid integer value.");
     EXPECT_EQ(run.State(), "failed");
     EXPECT_EQ(run.FailingLine(), 1);
-    EXPECT_EQ(run.Announcement(), "Stopped by an error in slot 01");
+    EXPECT_EQ(run.TakeSpeech(), "Stopped by an error in slot 01");
+    EXPECT_EQ(run.TakeSpeech(), "");
 }
 
 TEST(WebRunTest, ACrashShowsGameOverOnceAndStopsTheTimer) {
@@ -76,9 +77,40 @@ TEST(WebRunTest, ABreakpointPausesBeforeItsLineOnce) {
     ASSERT_EQ(run.Start("00Left\n01Left\n02Left\n03Rnd(00,00)\n"), "");
     EXPECT_EQ(TickWhileRunning(run, 10), "");
     EXPECT_EQ(run.State(), "paused");
-    EXPECT_EQ(run.Announcement(), "Paused at slot 02");
+    EXPECT_EQ(run.TakeSpeech(), "Paused at slot 02");
     EXPECT_EQ(run.RunningLine(), 2);
     EXPECT_EQ(run.Steps(), 2);
+}
+
+// The page's live region hears what the window's screen reader hears: a step by hand whole,
+// a going run by its changes of state only, an edit by keys by what it changed.
+TEST(WebRunTest, ItSaysStepsByHandEditsByKeysAndChangesOfState) {
+    WebRun run(1);
+    ASSERT_EQ(run.OpenBoardText("row.board", kShortRow), "");
+    ASSERT_EQ(run.Step("00Go\n01Go\n"), "");
+    EXPECT_EQ(run.TakeSpeech(),
+              "Step 1, slot 00, Go: the robot is in column 1, row 0, facing east; 0 cells "
+              "cleaned. Paused at slot 01");
+    EXPECT_EQ(run.TakeSpeech(), "");
+    run.StepBack();
+    EXPECT_EQ(run.TakeSpeech(),
+              "Back at step 0: the robot is in column 0, row 0, facing east; 0 cells cleaned. "
+              "Paused at slot 00");
+    run.TogglePause();
+    EXPECT_EQ(TickWhileRunning(run), "");
+    EXPECT_EQ(run.TakeSpeech(),
+              "Game Over! The robot crashed in column 1, row 0, facing east; 0 cells cleaned");
+    EXPECT_EQ(run.DescribeCell(1, 0),
+              "column 1, row 0; walls north and east; the robot crashed here, facing east; not "
+              "cleaned");
+
+    run.KeyWall(0, 1, 1);
+    run.KeyWall(0, 1, 3);
+    run.KeyCell(2, 1);
+    EXPECT_EQ(run.TakeSpeech(),
+              "wall east of column 0, row 1 added. the frame stays west of column 0, row 1. "
+              "robot in column 2, row 1, facing north");
+    EXPECT_EQ(run.RobotReport(), "The robot is in column 2, row 1, facing north; 0 cells cleaned");
 }
 
 TEST(WebRunTest, GeneratingOpeningAndEditingUndoAndRedo) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "program/loop_watch.h"
 #include "program/run_announcement.h"
 #include "program/run_history.h"
 #include "program/run_state.h"
@@ -11,6 +12,7 @@
 #include "world/board_click.h"
 #include "world/board_file.h"
 #include "world/board_limits.h"
+#include "world/board_words.h"
 #include "world/reachable_cells.h"
 
 namespace robotsim {
@@ -84,13 +86,27 @@ void WebRun::Click(int x, int y) {
     Edit([x, y](Board& board) { return ClickBoard(board, x, y); });
 }
 
+// A blind learner edits by keys: each edit says what it changed.
 void WebRun::KeyWall(std::int32_t col, std::int32_t row, std::int32_t side) {
-    if (const std::optional<Heading> heading = Heading::FromValue(side))
-        Edit([&](Board& board) { return EditWall(board, Cell{col, row}, *heading); });
+    const std::optional<Heading> heading = Heading::FromValue(side);
+    if (!heading || Going())
+        return;
+    const Cell cell{col, row};
+    bool changed = false;
+    Edit([&](Board& board) {
+        std::optional<std::string> change = EditWall(board, cell, *heading);
+        changed = change.has_value();
+        return change;
+    });
+    speech_.push_back(WallEditText(board_, cell, *heading, changed));
 }
 
 void WebRun::KeyCell(std::int32_t col, std::int32_t row) {
-    Edit([&](Board& board) { return EditCell(board, Cell{col, row}); });
+    if (Going())
+        return;
+    const Cell cell{col, row};
+    Edit([&](Board& board) { return EditCell(board, cell); });
+    speech_.push_back(CellEditText(board_, cell));
 }
 
 std::vector<std::int32_t> WebRun::ShutOff() const {
@@ -136,9 +152,36 @@ std::string WebRun::Tick() {
 std::string WebRun::Step(const std::string& text) {
     lines_ = LineList::FromText(text);
     return Handled([&] {
-        if (const StepResult* step = session_.Step(lines_))
-            step->ThrowIfFailed();
+        const StepResult* step = session_.Step(lines_);
+        if (!step)
+            return;
+        if (std::optional<std::string> said =
+                SteppedAnnouncement(*step, program_.Store, board_, session_.Control().StepsRun(),
+                                    session_.State(), session_.NextSlot())) {
+            speech_.push_back(std::move(*said));
+            announcedState_ = session_.State();  // the step said where the run stands
+        }
+        step->ThrowIfFailed();
     });
+}
+
+void WebRun::StepBack() {
+    const std::int64_t before = session_.Control().StepsRun();
+    session_.StepBack();
+    if (session_.Control().StepsRun() != before)
+        SaySteppedBack();
+}
+
+void WebRun::JumpTo(double step) {
+    session_.JumpTo(static_cast<std::int64_t>(step));
+    if (session_.State() == RunState::Paused)
+        SaySteppedBack();
+}
+
+void WebRun::SaySteppedBack() {
+    speech_.push_back(
+        SteppedBackAnnouncement(board_, session_.Control().StepsRun(), session_.NextSlot()));
+    announcedState_ = session_.State();
 }
 
 std::string WebRun::BoardText() const {
@@ -179,12 +222,34 @@ std::string WebRun::State() const {
     return RunStateName(session_.State());
 }
 
-std::string WebRun::Announcement() const {
-    return RunAnnouncement(session_.State(), session_.NextSlot()).value_or("");
+std::string WebRun::TakeSpeech() {
+    // An endless loop is said once, when it is found.
+    if (session_.Loop() && !loopAnnounced_)
+        speech_.push_back(LoopNotice(*session_.Loop()));
+    loopAnnounced_ = session_.Loop().has_value();
+    if (speech_.empty() && session_.State() != announcedState_) {
+        announcedState_ = session_.State();
+        if (std::optional<std::string> said =
+                RunAnnouncement(announcedState_, session_.NextSlot(), board_))
+            speech_.push_back(std::move(*said));
+    }
+    std::string text;
+    for (const std::string& said : speech_)
+        text += (text.empty() ? "" : ". ") + said;
+    speech_.clear();
+    return text;
 }
 
 std::string WebRun::DescribeBoard() const {
     return BoardDescriptionText(board_);
+}
+
+std::string WebRun::DescribeCell(std::int32_t col, std::int32_t row) const {
+    return CellText(board_, Cell{col, row});
+}
+
+std::string WebRun::RobotReport() const {
+    return robotsim::RobotReport(board_, session_.NextSlot());
 }
 
 int WebRun::RunningLine() const {

@@ -74,10 +74,10 @@ class WebRun {
     std::string Tick();
     // "Step", "Step back" and "Pause" / "Resume".
     std::string Step(const std::string& text);
-    void StepBack() { session_.StepBack(); }
+    void StepBack();
     void TogglePause() { session_.TogglePause(); }
     // The timeline: the run as it was after a step it made, paused there.
-    void JumpTo(double step) { session_.JumpTo(static_cast<std::int64_t>(step)); }
+    void JumpTo(double step);
     // The run details: their rows, the furthest step and the endless-loop sentence ("").
     RunDetails Details() const { return session_.Details(); }
     // The board as a board file's text, and a board file's text opened as "Open board…"
@@ -113,9 +113,14 @@ class WebRun {
     const PageTimer& RunTimer() const { return timer_; }
     std::string TakeMessage() { return messages_.Take(); }
     std::string State() const;
-    // What a screen reader is told of the run's state, "" for nothing; and the board in words.
-    std::string Announcement() const;
+    // What a screen reader is told now, each once, "" for nothing: a step by hand or back, an
+    // edit by keys, or else a change of the run's state (not each step of a going run).
+    std::string TakeSpeech();
+    // The board in words: as a whole, one cell as the cell cursor meets it, and the robot's
+    // state as the learner asks for it.
     std::string DescribeBoard() const;
+    std::string DescribeCell(std::int32_t col, std::int32_t row) const;
+    std::string RobotReport() const;
     // The running and the failing line (0 for the first), or -1.
     int RunningLine() const;
     int FailingLine() const;
@@ -133,6 +138,8 @@ class WebRun {
     bool Going() const { return session_.State() == RunState::Running; }
     // The board before a change from outside, for "Undo".
     void Changed(BoardDescription before);
+    // Says where a run stands after a step back or a jump.
+    void SaySteppedBack();
     // An edit by hand, refused while a run goes, undoable when it changed the board.
     void Edit(const std::function<std::optional<std::string>(Board&)>& edit);
 
@@ -146,6 +153,9 @@ class WebRun {
     LineList lines_;  // the text of the last start or step, which the session reads
     std::vector<BoardDescription> undo_;
     std::vector<BoardDescription> redo_;
+    std::vector<std::string> speech_;
+    RunState announcedState_ = RunState::Idle;
+    bool loopAnnounced_ = false;
 };
 
 }  // namespace robotsim

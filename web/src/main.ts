@@ -39,7 +39,6 @@ class Page {
     private readonly store = new WorkStore(window.localStorage, crypto.randomUUID());
     private boxOpen = false;
     private saveDue = false;
-    private announced = "";
     private findings: Finding[] = [];
     private cursor = { col: 0, row: 0 };
     private showShutOff = false;
@@ -99,6 +98,7 @@ class Page {
         item("mitStep", () => this.run.step(this.memo.value));
         item("mitStepBack", () => this.run.stepBack());
         item("mitRunDetails", () => this.toggleDetails());
+        item("mitRobotState", () => this.say(this.run.robotReport()));
         item("mitCheckText", () => this.showFindings());
         item("mitShowShutOff", () => {
             this.showShutOff = !this.showShutOff;
@@ -117,7 +117,7 @@ class Page {
                     const steps = [[0, -1], [1, 0], [0, 1], [-1, 0]][side];
                     this.cursor.col = Math.min(this.run.cols() - 1, Math.max(0, this.cursor.col + steps[0]));
                     this.cursor.row = Math.min(this.run.rows() - 1, Math.max(0, this.cursor.row + steps[1]));
-                    element("lblCursor").textContent = `column ${this.cursor.col}, row ${this.cursor.row}`;
+                    element("lblCursor").textContent = this.run.cellText(this.cursor.col, this.cursor.row);
                     this.refresh();
                 }
             } else if ((event.key === " " || event.key === "Enter") && !event.ctrlKey) {
@@ -243,6 +243,7 @@ class Page {
             "F7": () => this.challenges.Check(),
             "Alt+Shift+C": () => this.chooseChallenge(),
             "F9": () => this.toggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart)),
+            "F2": () => this.say(this.run.robotReport()),
             "Ctrl+Shift+O": () => boardPicker.click(),
             "Ctrl+Shift+S": () => Download("board.board", this.run.boardText()),
             "Ctrl+S": () => Download("program.txt", this.memo.value),
@@ -611,6 +612,13 @@ class Page {
         requestAnimationFrame((next) => this.frame(next));
     }
 
+    // A text for a screen reader, through the live region.
+    private say(text: string): void {
+        const region = element("announcer");
+        // A live region speaks a change: the same text again gets a blank so that it is heard.
+        region.textContent = region.textContent === text ? `${text}\u00a0` : text;
+    }
+
     // The board's picture at a whole number of device pixels a pixel, and the marked lines.
     private refresh(): void {
         const width = this.run.pictureWidth();
@@ -627,12 +635,9 @@ class Page {
         this.canvas.dataset.steps = String(this.run.steps());
         this.showOverlay(width, height);
         this.canvas.setAttribute("aria-label", this.run.boardDescription());
-        const said = this.run.announcement();
-        if (said !== this.announced) {
-            this.announced = said;
-            if (said)
-                element("announcer").textContent = said;
-        }
+        const said = this.run.takeSpeech();
+        if (said)
+            this.say(said);
 
         const running = this.run.runningLine();
         const failing = this.run.failingLine();

@@ -28,8 +28,10 @@ export interface WebRun {
     addBreakpoint(line: number): void;
     takeMessage(): string;
     state(): string;
-    announcement(): string;
+    takeSpeech(): string;
     boardDescription(): string;
+    cellText(col: number, row: number): string;
+    robotReport(): string;
     runningLine(): number;
     failingLine(): number;
     stepInterval(): number;

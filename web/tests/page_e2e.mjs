@@ -377,14 +377,37 @@ await check("\"Save picture…\" saves robotsim-run's picture as PNG", async () 
            "the board is not robotsim-run's");
 });
 
-await check("a run's changes are announced in the window's words, and the board described", async () => {
+await check("a screen reader hears steps, the crash's place, the board's cells and edits", async () => {
     await Open();
+    const said = () => page.textContent("#announcer");
     await page.click("#memProgram");
     await page.keyboard.press("F10");
-    expect(await page.textContent("#announcer") === "Paused at slot 01", await page.textContent("#announcer"));
+    const first = await said();
+    expect(/^Step 1, slot 00, Reset: the robot is in column \d+, row \d+, facing \w+; 0 cells cleaned\. Paused at slot 01$/.test(first), first);
+    await page.keyboard.press("F10");
+    const second = await said();
+    expect(/^Step 2, slot 01, Clean: .*; 1 cell cleaned\. Paused at slot 02$/.test(second), second);
     const label = await page.getAttribute("#imgMain", "aria-label");
-    expect(/^15 by 9 cells; the robot is in column \d+, row \d+, facing \w+; 1 cell cleaned$/.test(label) ||
-           /^15 by 9 cells; the robot is in column \d+, row \d+, facing \w+; 0 cells cleaned$/.test(label), label);
+    expect(/^15 by 9 cells; the robot is in column \d+, row \d+, facing \w+; 1 cell cleaned$/.test(label), label);
+
+    await page.focus("#imgMain");
+    await page.keyboard.press("ArrowRight");
+    const cell = await page.textContent("#lblCursor");
+    expect(/^column 1, row 0; (no walls|an? .*walls? .*); (the robot, facing \w+; )?(not )?cleaned$/.test(cell), cell);
+    await page.keyboard.press("ArrowUp");  // the top row: the frame is north
+    await page.keyboard.press("Shift+ArrowUp");
+    expect(await said() === "the frame stays north of column 1, row 0", await said());
+    await page.keyboard.press("F2");
+    expect((await said()).startsWith("The robot is in column "), await said());
+
+    await SetProgram("00Go\n01Can(00,00)\n");
+    for (let k = 0; k < 4; ++k)
+        await page.click("#btnFaster");
+    await page.click("#btnStart");
+    expect(await BoxText(page) === "Game Over!", "no \"Game Over!\"");
+    await CloseBox(page);
+    expect(/^Game Over! The robot crashed in column \d+, row \d+, facing \w+; \d+ cells? cleaned$/.test(await said()),
+           await said());
 });
 
 await check("installed once, the page opens with the network gone", async () => {
