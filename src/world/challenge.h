@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -62,16 +64,35 @@ struct ChallengeGoal {
     friend bool operator==(const ChallengeGoal&, const ChallengeGoal&) = default;
 };
 
+// A challenge's words in one language: its title and its task's lines, either left empty for
+// the plain ones.
+struct ChallengeWords {
+    std::string Title;
+    std::vector<std::string> Task;
+    friend bool operator==(const ChallengeWords&, const ChallengeWords&) = default;
+};
+
 // A task that a teacher sets: the text the learner reads, the boards a program is checked on,
 // what it must do there, and how long it may take.
 struct Challenge {
     std::string Title;
     std::vector<std::string> Task;  // the lines of the task text; an empty one parts paragraphs
+    // The title and task in other languages, by language tag in lower case ("de", "pt-br").
+    std::map<std::string, ChallengeWords> Languages;
     std::vector<ChallengeBoards> Boards;
     ChallengeGoal Goal;
     std::int64_t StepLimit = 100000;             // a run is stopped here
     std::optional<std::int64_t> MedianStepsBar;  // the boards' median steps must not exceed it
     friend bool operator==(const Challenge&, const Challenge&) = default;
+
+    // The title and task for a learner whose language is the tag (a locale's name as "de_DE"
+    // or "pt-BR", any capitals): the tag's own, else its language's alone ("pt"), else the
+    // plain ones, each of the two on its own.
+    const std::string& TitleIn(std::string_view language) const;
+    const std::vector<std::string>& TaskIn(std::string_view language) const;
+
+  private:
+    const ChallengeWords* WordsIn(std::string_view language, bool title) const;
 };
 
 }  // namespace robotsim

@@ -1,9 +1,11 @@
 #include "world/challenge_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -140,6 +142,29 @@ class Reader {
         seen = line.Number;
     }
 
+    // The language of a setting written as "title[de]" or "task[pt-BR]", in lower case; none
+    // for another setting. A tag is letters, digits and "-", at most 16 of them.
+    std::optional<std::string> LanguageOf(const NumberedLine& line, std::string_view key,
+                                          std::string_view setting) const {
+        if (!key.starts_with(setting))
+            return std::nullopt;
+        const std::string_view tag = key.substr(setting.size());
+        const bool letters = !tag.empty() && tag.size() <= 17 && tag.back() == ']' &&
+                             std::isalpha(static_cast<unsigned char>(tag.front())) &&
+                             std::all_of(tag.begin(), tag.end() - 1, [](char c) {
+                                 return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+                             });
+        if (!letters) {
+            Fail(line.Number, 1,
+                 "a language is named by its tag in brackets, as in '" +
+                     std::string(setting.substr(0, setting.size() - 1)) + "[de]'");
+        }
+        std::string lower;
+        for (const char c : tag.substr(0, tag.size() - 1))
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lower;
+    }
+
     void WordCount(const NumberedLine& line, const std::vector<Word>& words, std::size_t count,
                    const char* usage) const {
         if (words.size() != count)
@@ -158,6 +183,14 @@ class Reader {
                 Fail(line.Number, 0, "the title is empty");
         } else if (key == "task") {
             challenge_.Task.emplace_back(Rest(line.Text, key));
+        } else if (const std::optional<std::string> language = LanguageOf(line, key, "title[")) {
+            Once(titleLines_[*language], line, key);
+            std::string& title = challenge_.Languages[*language].Title;
+            title = std::string(Rest(line.Text, key));
+            if (title.empty())
+                Fail(line.Number, 0, "the title is empty");
+        } else if (const std::optional<std::string> language = LanguageOf(line, key, "task[")) {
+            challenge_.Languages[*language].Task.emplace_back(Rest(line.Text, key));
         } else if (key == "goal") {
             ReadGoal(line, words);
         } else if (key == "step-limit") {
@@ -350,6 +383,7 @@ class Reader {
     std::size_t next_ = 0;
     Challenge challenge_;
     int titleLine_ = 0;
+    std::map<std::string, int> titleLines_;  // by language
     int stepLimitLine_ = 0;
     int medianLine_ = 0;
     int goalLines_ = 0;
@@ -421,9 +455,17 @@ Challenge ReadChallengeText(std::string_view text, const BoardFileLoader& loadBo
 
 std::string WriteChallengeText(const Challenge& challenge) {
     std::string text(kChallengeFileHeader);
-    text += "\ntitle " + challenge.Title + "\n";
-    for (const std::string& line : challenge.Task)
-        text += line.empty() ? std::string("task\n") : "task " + line + "\n";
+    const auto words = [&text](const std::string& title, const std::vector<std::string>& task,
+                               const std::string& suffix) {
+        if (!title.empty())
+            text += "title" + suffix + " " + title + "\n";
+        for (const std::string& line : task)
+            text += line.empty() ? "task" + suffix + "\n" : "task" + suffix + " " + line + "\n";
+    };
+    text += "\n";
+    words(challenge.Title, challenge.Task, "");
+    for (const auto& [language, translated] : challenge.Languages)
+        words(translated.Title, translated.Task, "[" + language + "]");
     WriteGoal(text, challenge.Goal);
     text += "step-limit " + std::to_string(challenge.StepLimit) + "\n";
     if (challenge.MedianStepsBar)

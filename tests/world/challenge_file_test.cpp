@@ -148,6 +148,10 @@ TEST(ChallengeFileTest, NamesTheLineAndColumnOfEachFault) {
         {"robotsim board 1\n", 1, 1, "not a challenge file"},
         {"robotsim challenge 2\n", 1, 1, "version 2"},
         {kHead + board, 4, 1, "no goal"},
+        {kHead + "title[] Leer\n" + goal + board, 3, 1, "as in 'title[de]'"},
+        {kHead + "task[de Putze\n" + goal + board, 3, 1, "as in 'task[de]'"},
+        {kHead + "title[de] A\ntitle[DE] B\n" + goal + board, 4, 1, "given twice"},
+        {kHead + "title[de]\n" + goal + board, 3, 1, "the title is empty"},
         {"robotsim challenge 1\n" + goal + board, 4, 1, "no title"},
         {kHead + goal, 4, 1, "no boards"},
         {kHead + "title Again\n", 3, 1, "'title' is given twice; the first is on line 2"},
@@ -211,6 +215,9 @@ TEST(ChallengeFileTest, AWrittenFileReadsAndWritesBackToTheSameBytes) {
         "task Walk about, then come back.\n"
         "task\n"
         "task Any start will do.\n"
+        "title[de] Halte, wo du angefangen hast\n"
+        "task[de] Geh umher und komm dann zurück.\n"
+        "task[pt-br] Ande e volte.\n"
         "goal halts\n"
         "goal ends-at start\n"
         "goal max-steps 400\n"
@@ -222,6 +229,36 @@ TEST(ChallengeFileTest, AWrittenFileReadsAndWritesBackToTheSameBytes) {
         "end\n"
         "generate 6 5 3 seeds 7 to 9\n";
     EXPECT_EQ(WriteChallengeText(Read(text)), text);
+}
+
+// A class reads the challenge in its own language: a title and task given for it, else for
+// its language alone, else the plain ones, the title and the task each on their own.
+TEST(ChallengeFileTest, GivesTheTitleAndTaskInTheLearnersLanguage) {
+    const Challenge challenge =
+        Read(kHead +
+             "task Clean every cell.\ntitle[de] Mach es sauber\ntask[de] Reinige jede Zelle.\n"
+             "task[de]\ntask[de] Dann halte an.\ntask[PT-BR] Limpe tudo.\n"
+             "title[fr] Nettoie-la\ngoal clean\nboard room.board\n");
+    struct Case {
+        std::string Language;
+        std::string Title;
+        std::vector<std::string> Task;
+    };
+    const std::vector<std::string> plain = {"Clean every cell."};
+    const std::vector<Case> cases = {
+        {"de", "Mach es sauber", {"Reinige jede Zelle.", "", "Dann halte an."}},
+        {"de_AT.UTF-8", "Mach es sauber", {"Reinige jede Zelle.", "", "Dann halte an."}},
+        {"pt-BR", "Clean it", {"Limpe tudo."}},
+        {"pt_PT", "Clean it", plain},
+        {"fr-FR", "Nettoie-la", plain},
+        {"en_GB", "Clean it", plain},
+        {"", "Clean it", plain},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(challenge.TitleIn(c.Language), c.Title) << c.Language;
+        EXPECT_EQ(challenge.TaskIn(c.Language), c.Task) << c.Language;
+    }
+    EXPECT_EQ(Read(WriteChallengeText(challenge)), challenge);
 }
 
 TEST(ChallengeFileTest, LoadsBoardFilesFromItsOwnFolder) {
