@@ -63,7 +63,7 @@ TEST(WebCheckTest, WhatCannotBeCheckedIsSaid) {
 
     const std::string text = ReadProgramText(kChallenges + "/" + kCorridor);
     EXPECT_EQ(check.Open(kCorridor, text, {}),
-              kCorridor + ":10:7: Cannot open file boards/corridor-short.board.");
+              kCorridor + ":20:7: Cannot open file boards/corridor-short.board.");
     const std::string broken = check.Open("mine.challenge", "robotsim challenge 1\ngoal fly\n", {});
     EXPECT_EQ(broken.rfind("mine.challenge:2:", 0), 0U) << broken;
 
