@@ -1,6 +1,7 @@
 #include "ui/challenge_window.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <variant>
 
@@ -126,10 +127,13 @@ void ChallengeWindow::SetBusy(bool busy) {
 }
 
 void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
-    setWindowTitle(QStringLiteral("Challenge: ") + QString::fromStdString(challenge.Title));
-    title_->setText(QString::fromStdString(challenge.Title));
+    // In the learner's language, when the challenge has it: the locale's.
+    const std::string language = QLocale().name().toStdString();
+    const QString title = QString::fromStdString(challenge.TitleIn(language));
+    setWindowTitle(QStringLiteral("Challenge: ") + title);
+    title_->setText(title);
     medianBar_ = challenge.MedianStepsBar;
-    task_->setText(TaskText(challenge.Task));
+    task_->setText(TaskText(challenge.TaskIn(language)));
     boards_->clear();
     for (std::size_t i = 0; i < challenge.Boards.size(); ++i)
         boards_->addItem(BoardEntryText(challenge.Boards[i], static_cast<int>(i)));

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 
 #include "program/run_state.h"
 #include "ui/challenge_actions.h"
@@ -91,6 +92,18 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY(failures->selectedItems().isEmpty());
         QVERIFY(!timers->progress->Enabled());
         QVERIFY(Find<QPushButton>("btnCheckProgram")->isEnabled());
+    }
+
+    // A class reads the task in its own language, when the challenge has it.
+    void theTaskIsInTheLearnersLanguage() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+        dialogs->nextFile = Shipped("2-clean-a-corridor.challenge");
+        Item("mitOpenChallenge")->trigger();
+        robotsim::ChallengeWindow* task = TaskWindow();
+        QCOMPARE(task->windowTitle(), QString("Challenge: Putze einen Gang"));
+        QVERIFY(task->findChild<QLabel*>("lblChallengeTask")
+                    ->text()
+                    .startsWith("Der Roboter steht an einem Ende eines Gangs"));
     }
 
     void theSampleSolutionPasses() {

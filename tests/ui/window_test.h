@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,9 @@ class WindowTest : public QObject {
 
     // Opens the window; clicks then move the keyboard focus as they would for a person.
     void Open(const QString& shippedFolder = {}) {
+        // The tests own their language as they own their clock: English, whatever the
+        // machine's locale, unless a test chooses another.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         dialogs = std::make_unique<FakeDialogs>();
         timers = std::make_unique<FakeTimerFactory>();
         window = std::make_unique<MainWindow>(

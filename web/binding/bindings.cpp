@@ -64,12 +64,13 @@ emscripten::val DetailsOf(const WebRun& run) {
     return result;
 }
 
-// The challenge's title, its task's lines and its median bar (0 for none), for the page.
-emscripten::val ChallengeOf(const WebCheck& check) {
+// The challenge's title and its task's lines in the learner's language (the browser's), and
+// its count of boards, for the page.
+emscripten::val ChallengeOf(const WebCheck& check, const std::string& language) {
     emscripten::val result = emscripten::val::object();
     const Challenge& challenge = check.Task();
-    result.set("title", challenge.Title);
-    result.set("task", ArrayOf(challenge.Task));
+    result.set("title", challenge.TitleIn(language));
+    result.set("task", ArrayOf(challenge.TaskIn(language)));
     result.set("boards", static_cast<double>(check.Boards()));
     return result;
 }

@@ -81,7 +81,8 @@ export class ChallengePanel {
                 // The reader says which file it cannot open.
             }
         }
-        const request: CheckRequest = { kind: "open", file, text, boardFiles };
+        // The task in the page's language, when the challenge has it.
+        const request: CheckRequest = { kind: "open", file, text, boardFiles, language: navigator.language };
         const reply = await this.Ask(request, "opened", true);
         if (reply.kind !== "opened")
             return;

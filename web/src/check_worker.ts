@@ -4,7 +4,7 @@
 import createCore, { type WebCheck } from "./robotsim_core.js";
 
 export type CheckRequest =
-    | { kind: "open"; file: string; text: string; boardFiles: string[] }
+    | { kind: "open"; file: string; text: string; boardFiles: string[]; language: string }
     | { kind: "check"; program: string }
     | { kind: "board"; failure: number };
 
@@ -24,7 +24,7 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
     check ??= new loaded.WebCheck();
     if (request.kind === "open") {
         const error = check.open(request.file, request.text, request.boardFiles);
-        const challenge = error ? { title: "", task: [], boards: 0 } : check.challenge();
+        const challenge = error ? { title: "", task: [], boards: 0 } : check.challenge(request.language);
         post({ kind: "opened", error, ...challenge });
     } else if (request.kind === "check") {
         let told = 0;

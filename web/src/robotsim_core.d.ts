@@ -56,7 +56,7 @@ export interface CheckResult {
 
 export interface WebCheck {
     open(file: string, text: string, boardFiles: string[]): string;
-    challenge(): { title: string; task: string[]; boards: number };
+    challenge(language: string): { title: string; task: string[]; boards: number };
     check(program: string, progress: (done: number) => void): string;
     result(): CheckResult;
     failingBoard(failure: number): string;

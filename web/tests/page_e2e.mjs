@@ -88,10 +88,10 @@ let page = null;
 const pageErrors = [];
 
 // The page as new, in a browser profile of its own: nothing kept from an earlier check.
-async function Open(at = address) {
+async function Open(at = address, locale = "en-US") {
     if (context)
         await context.close();
-    context = await browser.newContext();
+    context = await browser.newContext({ locale });
     await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
     page = await context.newPage();
     page.on("pageerror", (error) => pageErrors.push(error.message));
@@ -453,6 +453,18 @@ await check("a shipped challenge checks its wrong program and opens a failing bo
                  { stdio: "pipe" });
     const differ = await DifferingPixels(page, `data:image/png;base64,${readFileSync(png).toString("base64")}`);
     expect(board.length > 0 && differ === 0, `the failing board differs in ${differ} pixels`);
+});
+
+await check("a shipped challenge's task is in the browser's language", async () => {
+    await Open(address, "fr-FR");
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitOpenChallenge");
+    await page.click("text=2-clean-a-corridor.challenge");
+    await page.waitForSelector("#frmChallenge:not([hidden])");
+    expect(await page.textContent("#lblChallengeTitle") === "Nettoie un couloir",
+           await page.textContent("#lblChallengeTitle"));
+    expect((await page.textContent("#lblChallengeTask")).startsWith("Le robot est à un bout d'un couloir"),
+           await page.textContent("#lblChallengeTask"));
 });
 
 await check("a check of 1000 boards can be cancelled and keeps the page responsive", async () => {

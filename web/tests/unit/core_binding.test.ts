@@ -58,12 +58,13 @@ describe("the core's binding", () => {
     });
 
     it("checks a challenge whose boards the page fetched, and lists the failing ones", () => {
-        const challenge = "robotsim challenge 1\ntitle Walk\ngoal halts\nstep-limit 50\nboard a.board\n";
+        const challenge = "robotsim challenge 1\ntitle Walk\ntitle[de] Geh\ngoal halts\nstep-limit 50\nboard a.board\n";
         expect(core.boardFilesNamed(challenge)).toEqual(["a.board"]);
         const check = new core.WebCheck();
         const board = "robotsim board 1\nsize 2 2\nrobot 0 0 east\n+---+---+\n|       |\n+   +   +\n|       |\n+---+---+\n";
         expect(check.open("walk.challenge", challenge, ["a.board", board])).toBe("");
-        expect(check.challenge()).toMatchObject({ title: "Walk", boards: 1 });
+        expect(check.challenge("en-US")).toMatchObject({ title: "Walk", boards: 1 });
+        expect(check.challenge("de-DE").title).toBe("Geh");
         const done: number[] = [];
         expect(check.check("00Left\n01Rnd(00,00)", (n) => done.push(n))).toBe("");
         expect(done.at(-1)).toBe(1);
