@@ -458,9 +458,13 @@ std::string WriteChallengeText(const Challenge& challenge) {
     const auto words = [&text](const std::string& title, const std::vector<std::string>& task,
                                const std::string& suffix) {
         if (!title.empty())
-            text += "title" + suffix + " " + title + "\n";
-        for (const std::string& line : task)
-            text += line.empty() ? "task" + suffix + "\n" : "task" + suffix + " " + line + "\n";
+            text.append("title").append(suffix).append(" ").append(title).append("\n");
+        for (const std::string& line : task) {
+            text.append("task").append(suffix);
+            if (!line.empty())
+                text.append(" ").append(line);
+            text.append("\n");
+        }
     };
     text += "\n";
     words(challenge.Title, challenge.Task, "");
