@@ -44,7 +44,8 @@ RunPresenter::RunPresenter(ProgramState& program, Board& board, TimerFactory& ti
       messages_(std::make_unique<CoreMessages>(dialogs, window, view)),
       runTimer_(timers.MakeTimer(TimerFactory::Purpose::Run)),
       frameTimer_(timers.MakeTimer(TimerFactory::Purpose::Frame)),
-      session_(program, board, *runTimer_, messages_.get()) {
+      session_(program, board, *runTimer_, messages_.get()),
+      speech_(session_, program, board) {
     frameTimer_->SetInterval(kFrameMs);
     session_.SetBreakpoints(&memo_);
 }
@@ -93,27 +94,18 @@ void RunPresenter::Step() {
     const StepResult* step = Load([this] { return session_.Step(memo_); });
     if (!step)
         return;
-    if (std::optional<std::string> said = SteppedAnnouncement(
-            *step, program_.Store, board_, Run().StepsRun(), session_.State(), session_.NextSlot()))
-        SayAfterStep(std::move(*said));
+    speech_.Stepped(*step);
     step->ThrowIfFailed();
 }
 
 void RunPresenter::StepBack() {
-    const std::int64_t before = Run().StepsRun();
-    session_.StepBack();
-    if (Run().StepsRun() != before)
-        SayAfterStep(SteppedBackAnnouncement(board_, Run().StepsRun(), session_.NextSlot()));
+    if (session_.StepBack())
+        speech_.SteppedBack();
 }
 
 void RunPresenter::JumpTo(std::int64_t step) {
-    session_.JumpTo(step);
-    if (session_.State() == RunState::Paused)
-        SayAfterStep(SteppedBackAnnouncement(board_, Run().StepsRun(), session_.NextSlot()));
-}
-
-void RunPresenter::SayAfterStep(std::string text) {
-    stepSaid_ = std::move(text);
+    if (session_.JumpTo(step))
+        speech_.SteppedBack();
 }
 
 std::string RunPresenter::RobotState() const {
@@ -181,10 +173,6 @@ void RunPresenter::Refresh() {
     memo_.SetMarks(session_.RunningLine(), session_.FailingLine());
     if (details_ && details_->isVisible())
         details_->Refresh(session_.Details());
-    // A screen reader hears of an endless loop once, when it is found.
-    if (session_.Loop() && !loopAnnounced_)
-        Announce(window_, QString::fromStdString(LoopNotice(*session_.Loop())));
-    loopAnnounced_ = session_.Loop().has_value();
     frameTimer_->SetEnabled(session_.State() == RunState::Running);
     UpdateAccessibleTexts();
 }
@@ -192,19 +180,8 @@ void RunPresenter::Refresh() {
 void RunPresenter::UpdateAccessibleTexts() {
     const std::optional<int> line = session_.RunningLine();
     SetDescription(memo_, ProgramDescriptionText(line, line ? session_.NextSlot() : std::nullopt));
-    if (stepSaid_) {
-        // The step said where the run stands: its change of state is not said again.
-        announcedState_ = session_.State();
-        Announce(window_, QString::fromStdString(*stepSaid_));
-        stepSaid_.reset();
-        return;
-    }
-    if (session_.State() == announcedState_)
-        return;
-    announcedState_ = session_.State();
-    if (const std::optional<std::string> text =
-            RunAnnouncement(announcedState_, session_.NextSlot(), board_))
-        Announce(window_, QString::fromStdString(*text));
+    for (const std::string& text : speech_.Take())
+        Announce(window_, text);
 }
 
 void RunPresenter::RequireRun() const {

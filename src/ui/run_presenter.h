@@ -8,6 +8,7 @@
 
 #include "program/program_state.h"
 #include "program/run_session.h"
+#include "program/run_speech.h"
 #include "ui/run_details_window.h"
 #include "ui/tick_timer.h"
 #include "world/board.h"
@@ -103,13 +104,8 @@ class RunPresenter {
     // read once the error is shown.
     template <typename LoadCall>
     auto Load(LoadCall load);
-    // Tells a screen reader how the run stands, when that changed, and what runs next. While
-    // the run goes it hears only the changes of state, not each step: at 10 ms a step would
-    // drown everything else; a step by hand is heard whole.
+    // Tells a screen reader what runs next, and says what the run's speech has to say.
     void UpdateAccessibleTexts();
-    // What a step by hand or back did, to say at the next refresh instead of the change of
-    // state.
-    void SayAfterStep(std::string text);
 
     ProgramState& program_;
     Board& board_;
@@ -119,14 +115,12 @@ class RunPresenter {
     std::unique_ptr<TickTimer> runTimer_;
     std::unique_ptr<TickTimer> frameTimer_;
     RunSession session_;
+    RunSpeech speech_;
     bool closed_ = false;
     // The line to put the cursor on once an error box about it has closed.
     std::optional<int> cursorLineAfterError_;
     RunDetailsWindow* details_ = nullptr;
-    RunState announcedState_ = RunState::Idle;
-    std::optional<std::string> stepSaid_;
     std::function<void(const std::function<void()>&)> handle_;
-    bool loopAnnounced_ = false;
 };
 
 }  // namespace robotsim

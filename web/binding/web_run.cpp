@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "program/loop_watch.h"
 #include "program/run_announcement.h"
 #include "program/run_history.h"
 #include "program/run_state.h"
@@ -56,7 +55,10 @@ std::string Handled(Call call) {
 }  // namespace
 
 WebRun::WebRun(std::uint32_t seed)
-    : random_(seed), board_(random_), session_(program_, board_, timer_, &messages_) {
+    : random_(seed),
+      board_(random_),
+      session_(program_, board_, timer_, &messages_),
+      runSpeech_(session_, program_, board_) {
     session_.SetBreakpoints(&breakpoints_);
     board_.GenerateBoard(kDefaultCols, kDefaultRows, kDefaultBorderCount);
 }
@@ -155,33 +157,19 @@ std::string WebRun::Step(const std::string& text) {
         const StepResult* step = session_.Step(lines_);
         if (!step)
             return;
-        if (std::optional<std::string> said =
-                SteppedAnnouncement(*step, program_.Store, board_, session_.Control().StepsRun(),
-                                    session_.State(), session_.NextSlot())) {
-            speech_.push_back(std::move(*said));
-            announcedState_ = session_.State();  // the step said where the run stands
-        }
+        runSpeech_.Stepped(*step);
         step->ThrowIfFailed();
     });
 }
 
 void WebRun::StepBack() {
-    const std::int64_t before = session_.Control().StepsRun();
-    session_.StepBack();
-    if (session_.Control().StepsRun() != before)
-        SaySteppedBack();
+    if (session_.StepBack())
+        runSpeech_.SteppedBack();
 }
 
 void WebRun::JumpTo(double step) {
-    session_.JumpTo(static_cast<std::int64_t>(step));
-    if (session_.State() == RunState::Paused)
-        SaySteppedBack();
-}
-
-void WebRun::SaySteppedBack() {
-    speech_.push_back(
-        SteppedBackAnnouncement(board_, session_.Control().StepsRun(), session_.NextSlot()));
-    announcedState_ = session_.State();
+    if (session_.JumpTo(static_cast<std::int64_t>(step)))
+        runSpeech_.SteppedBack();
 }
 
 std::string WebRun::BoardText() const {
@@ -223,16 +211,8 @@ std::string WebRun::State() const {
 }
 
 std::string WebRun::TakeSpeech() {
-    // An endless loop is said once, when it is found.
-    if (session_.Loop() && !loopAnnounced_)
-        speech_.push_back(LoopNotice(*session_.Loop()));
-    loopAnnounced_ = session_.Loop().has_value();
-    if (speech_.empty() && session_.State() != announcedState_) {
-        announcedState_ = session_.State();
-        if (std::optional<std::string> said =
-                RunAnnouncement(announcedState_, session_.NextSlot(), board_))
-            speech_.push_back(std::move(*said));
-    }
+    for (std::string& said : runSpeech_.Take())
+        speech_.push_back(std::move(said));
     std::string text;
     for (const std::string& said : speech_)
         text += (text.empty() ? "" : ". ") + said;

@@ -10,6 +10,7 @@
 
 #include "program/program_state.h"
 #include "program/run_session.h"
+#include "program/run_speech.h"
 #include "program/run_state.h"
 #include "runtime/modal_message.h"
 #include "runtime/random_source.h"
@@ -138,8 +139,6 @@ class WebRun {
     bool Going() const { return session_.State() == RunState::Running; }
     // The board before a change from outside, for "Undo".
     void Changed(BoardDescription before);
-    // Says where a run stands after a step back or a jump.
-    void SaySteppedBack();
     // An edit by hand, refused while a run goes, undoable when it changed the board.
     void Edit(const std::function<std::optional<std::string>(Board&)>& edit);
 
@@ -153,9 +152,8 @@ class WebRun {
     LineList lines_;  // the text of the last start or step, which the session reads
     std::vector<BoardDescription> undo_;
     std::vector<BoardDescription> redo_;
-    std::vector<std::string> speech_;
-    RunState announcedState_ = RunState::Idle;
-    bool loopAnnounced_ = false;
+    RunSpeech runSpeech_;
+    std::vector<std::string> speech_;  // the edits by keys, said before the run's speech
 };
 
 }  // namespace robotsim
