@@ -124,19 +124,19 @@ std::vector<std::int32_t> WebRun::ShutOff() const {
 }
 
 void WebRun::Undo() {
-    if (!CanUndo())
-        return;
-    redo_.push_back(board_.Describe());
-    board_.SetBoard(undo_.back());
-    undo_.pop_back();
+    if (CanUndo())
+        Restore(undo_, redo_);
 }
 
 void WebRun::Redo() {
-    if (!CanRedo())
-        return;
-    undo_.push_back(board_.Describe());
-    board_.SetBoard(redo_.back());
-    redo_.pop_back();
+    if (CanRedo())
+        Restore(redo_, undo_);
+}
+
+void WebRun::Restore(std::vector<BoardDescription>& from, std::vector<BoardDescription>& to) {
+    to.push_back(board_.Describe());
+    board_.SetBoard(from.back());
+    from.pop_back();
 }
 
 std::string WebRun::Start(const std::string& text) {

@@ -139,6 +139,8 @@ class WebRun {
     bool Going() const { return session_.State() == RunState::Running; }
     // The board before a change from outside, for "Undo".
     void Changed(BoardDescription before);
+    // "Undo" and "Redo": the board on top of from, the board as it is kept on to.
+    void Restore(std::vector<BoardDescription>& from, std::vector<BoardDescription>& to);
     // An edit by hand, refused while a run goes, undoable when it changed the board.
     void Edit(const std::function<std::optional<std::string>(Board&)>& edit);
 
