@@ -2,7 +2,6 @@
 
 #include "ui/announcer.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 namespace robotsim {

@@ -99,6 +99,14 @@ async function Open(at = address, locale = "en-US") {
     await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
 }
 
+// A shipped challenge, chosen from the menu's "Open challenge…" as a learner chooses it.
+async function OpenShippedChallenge(name) {
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitOpenChallenge");
+    await page.click(`text=${name}`);
+    await page.waitForSelector("#frmChallenge:not([hidden])");
+}
+
 async function Reload() {
     await page.reload();
     await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
@@ -426,10 +434,7 @@ await check("installed once, the page opens with the network gone", async () => 
 
 await check("a shipped challenge checks its wrong program and opens a failing board with it", async () => {
     await Open();
-    await page.click("#imgMain", { button: "right" });
-    await page.click("#mitOpenChallenge");
-    await page.click("text=2-clean-a-corridor.challenge");
-    await page.waitForSelector("#frmChallenge:not([hidden])");
+    await OpenShippedChallenge("2-clean-a-corridor.challenge");
     expect(await page.textContent("#lblChallengeTitle") === "Clean a corridor", "no title");
     const wrong = readFileSync(join(site, "..", "..", "..", "challenges", "examples", "2-clean-a-corridor.wrong.txt"), "utf8");
     await SetProgram(wrong);
@@ -457,10 +462,7 @@ await check("a shipped challenge checks its wrong program and opens a failing bo
 
 await check("a shipped challenge's task is in the browser's language", async () => {
     await Open(address, "fr-FR");
-    await page.click("#imgMain", { button: "right" });
-    await page.click("#mitOpenChallenge");
-    await page.click("text=2-clean-a-corridor.challenge");
-    await page.waitForSelector("#frmChallenge:not([hidden])");
+    await OpenShippedChallenge("2-clean-a-corridor.challenge");
     expect(await page.textContent("#lblChallengeTitle") === "Nettoie un couloir",
            await page.textContent("#lblChallengeTitle"));
     expect((await page.textContent("#lblChallengeTask")).startsWith("Le robot est à un bout d'un couloir"),
