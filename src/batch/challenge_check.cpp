@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "batch/class_grading.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
@@ -36,22 +37,23 @@ std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int6
                             std::optional<std::int64_t> medianBar) {
     std::string text;
     if (cancelled) {
-        text = "Check cancelled after " + std::to_string(grade.Boards) + " of " +
-               std::to_string(boards) + " boards: " + std::to_string(grade.BoardsPassed) +
-               " passed so far.";
+        text = Fill(Core::Tr("Check cancelled after %1 of %2 boards: %3 passed so far."),
+                    {std::to_string(grade.Boards), std::to_string(boards),
+                     std::to_string(grade.BoardsPassed)});
     } else if (grade.Passed) {
-        text = "Passed: the program passed all " + std::to_string(grade.Boards) + " boards.";
+        text = Fill(Core::Tr("Passed: the program passed all %1 boards."),
+                    {std::to_string(grade.Boards)});
     } else {
-        text = "Not passed: " + std::to_string(grade.BoardsPassed) + " of " +
-               std::to_string(grade.Boards) + " boards passed.";
+        text = Fill(Core::Tr("Not passed: %1 of %2 boards passed."),
+                    {std::to_string(grade.BoardsPassed), std::to_string(grade.Boards)});
         if (!grade.FirstFailing)
-            text += " " + grade.Failure.Why + ".";
+            text = Fill(Core::Tr("%1 %2."), {text, grade.Failure.Why});
     }
     if (!cancelled && medianBar && grade.MedianSteps) {
         char median[32];
         std::snprintf(median, sizeof median, "%.1f", *grade.MedianSteps);
-        text += std::string(" Median steps: ") + median + ", against the challenge's bar of " +
-                std::to_string(*medianBar) + ".";
+        text = Fill(Core::Tr("%1 Median steps: %2, against the challenge's bar of %3."),
+                    {text, median, std::to_string(*medianBar)});
     }
     return text;
 }

@@ -3,14 +3,16 @@
 #include <utility>
 
 #include "runtime/random_source.h"
+#include "runtime/translation.h"
 #include "world/board.h"
+#include "world/board_words.h"
 #include "world/reachable_cells.h"
 
 namespace robotsim {
 namespace {
 
 std::string Steps(std::int64_t n) {
-    return std::to_string(n) + (n == 1 ? " step" : " steps");
+    return Fill(n == 1 ? Core::Tr("%1 step") : Core::Tr("%1 steps"), {std::to_string(n)});
 }
 
 // The cells the robot could reach from its start that are not cleaned at the end.
@@ -27,6 +29,12 @@ std::int32_t CellsLeft(const BoardDescription& start, const BoardDescription& en
         ++i;
     }
     return left;
+}
+
+std::string CellsLeftText(std::int32_t left) {
+    return Fill(
+        left == 1 ? Core::Tr("%1 reachable cell left") : Core::Tr("%1 reachable cells left"),
+        {std::to_string(left)});
 }
 
 std::string CellText(Cell cell) {
@@ -121,12 +129,13 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
     };
     switch (result.Outcome) {
         case RunEnd::Crashed:
-            return fail(FailReason::Crashed, "crashed at step " + std::to_string(result.Steps));
+            return fail(FailReason::Crashed,
+                        Fill(Core::Tr("crashed at step %1"), {std::to_string(result.Steps)}));
         case RunEnd::Error:
-            return fail(FailReason::Error,
-                        "an error at step " + std::to_string(result.Steps) + ": " + result.Message);
+            return fail(FailReason::Error, Fill(Core::Tr("an error at step %1: %2"),
+                                                {std::to_string(result.Steps), result.Message}));
         case RunEnd::Interrupted:
-            return fail(FailReason::Cancelled, "cancelled");
+            return fail(FailReason::Cancelled, Core::Tr("cancelled"));
         default:
             break;
     }
@@ -138,48 +147,51 @@ BoardGrade GradeBoard(const Challenge& challenge, const BoardResult& result) {
         const std::int32_t left = goal.Clean && result.StartBoard && result.EndBoard
                                       ? CellsLeft(*result.StartBoard, *result.EndBoard)
                                       : 0;
-        const std::string cells =
-            std::to_string(left) + (left == 1 ? " reachable cell" : " reachable cells") + " left";
-        return fail(FailReason::EndlessLoop,
-                    left > 0 ? "an endless loop with " + cells + ": " + result.Message
-                             : "an endless loop, so it never halts: " + result.Message);
+        return fail(
+            FailReason::EndlessLoop,
+            left > 0 ? Fill(Core::Tr("an endless loop with %1: %2"),
+                            {CellsLeftText(left), result.Message})
+                     : Fill(Core::Tr("an endless loop, so it never halts: %1"), {result.Message}));
     }
     const bool halted = result.Outcome == RunEnd::Halted;
     if (goal.NeedsHalt() && !halted) {
-        return fail(FailReason::StepLimit, "still running at the step limit of " +
-                                               Steps(challenge.StepLimit) + "; it must halt");
+        return fail(FailReason::StepLimit,
+                    Fill(Core::Tr("still running at the step limit of %1; it must halt"),
+                         {Steps(challenge.StepLimit)}));
     }
     if (goal.Clean && result.StartBoard && result.EndBoard) {
         const std::int32_t left = CellsLeft(*result.StartBoard, *result.EndBoard);
         if (left > 0) {
-            const std::string cells = std::to_string(left) +
-                                      (left == 1 ? " reachable cell" : " reachable cells") +
-                                      " left";
             return fail(FailReason::NotClean,
-                        halted ? "halted with " + cells
-                               : cells + " at the step limit of " + Steps(challenge.StepLimit));
+                        halted ? Fill(Core::Tr("halted with %1"), {CellsLeftText(left)})
+                               : Fill(Core::Tr("%1 at the step limit of %2"),
+                                      {CellsLeftText(left), Steps(challenge.StepLimit)}));
         }
     }
     const std::optional<Cell> at = result.EndBoard ? result.EndBoard->Robot : std::nullopt;
     if (goal.EndsAt && at && result.StartBoard && result.StartBoard->Robot) {
         const Cell target = goal.EndsAt->Start ? *result.StartBoard->Robot : goal.EndsAt->At;
         if (*at != target) {
-            return fail(FailReason::WrongCell,
-                        "halted on cell " + CellText(*at) + ", not on " + CellText(target) +
-                            (goal.EndsAt->Start ? ", where it started" : ""));
+            return fail(
+                FailReason::WrongCell,
+                Fill(goal.EndsAt->Start ? Core::Tr("halted on cell %1, not on %2, where it started")
+                                        : Core::Tr("halted on cell %1, not on %2"),
+                     {CellText(*at), CellText(target)}));
         }
     }
     if (goal.Facing && at && result.EndBoard->RobotHeading != *goal.Facing) {
         return fail(FailReason::WrongHeading,
-                    "halted facing " + std::string(result.EndBoard->RobotHeading.Name()) +
-                        ", not " + std::string(goal.Facing->Name()));
+                    Fill(Core::Tr("halted facing %1, not %2"),
+                         {HeadingWord(result.EndBoard->RobotHeading), HeadingWord(*goal.Facing)}));
     }
     if (goal.WallAhead && at &&
         !HasWall(result.EndBoard->Borders, *at, result.EndBoard->RobotHeading))
-        return fail(FailReason::WayAheadOpen, "halted with the way ahead open, not at a wall");
+        return fail(FailReason::WayAheadOpen,
+                    Core::Tr("halted with the way ahead open, not at a wall"));
     if (goal.MaxSteps && result.Steps > *goal.MaxSteps) {
-        return fail(FailReason::TooManySteps, "took " + Steps(result.Steps) + "; at most " +
-                                                  std::to_string(*goal.MaxSteps) + " are allowed");
+        return fail(FailReason::TooManySteps,
+                    Fill(Core::Tr("took %1; at most %2 are allowed"),
+                         {Steps(result.Steps), std::to_string(*goal.MaxSteps)}));
     }
     return {};
 }
@@ -207,15 +219,16 @@ ProgramGrade GradeBuilder::Grade(bool cancelled) const {
     grade.MedianSteps = steps_.Median();
     grade.MeanSteps = steps_.Mean();
     if (cancelled && !grade.FirstFailing) {
-        grade.Failure = BoardGrade{FailReason::Cancelled,
-                                   "cancelled after " + std::to_string(grade.Boards) + " boards"};
+        grade.Failure =
+            BoardGrade{FailReason::Cancelled,
+                       Fill(Core::Tr("cancelled after %1 boards"), {std::to_string(grade.Boards)})};
     } else if (!grade.FirstFailing && challenge_.MedianStepsBar && grade.MedianSteps &&
                *grade.MedianSteps > static_cast<double>(*challenge_.MedianStepsBar)) {
         grade.Failure = BoardGrade{
             FailReason::MedianSteps,
-            "every board passed, but with a median of " +
-                std::to_string(static_cast<std::int64_t>(*grade.MedianSteps)) +
-                " steps, above the bar of " + std::to_string(*challenge_.MedianStepsBar)};
+            Fill(Core::Tr("every board passed, but with a median of %1 steps, above the bar of %2"),
+                 {std::to_string(static_cast<std::int64_t>(*grade.MedianSteps)),
+                  std::to_string(*challenge_.MedianStepsBar)})};
     }
     grade.Passed = grade.Failure.Passed() && grade.Boards > 0;
     return grade;

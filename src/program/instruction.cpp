@@ -3,12 +3,13 @@
 #include "program/program_store.h"
 #include "runtime/errors.h"
 #include "runtime/int_conversion.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
 
 std::string SlotLabel(std::int32_t slot) {
-    return std::string("Slot ") + (slot < 10 ? "0" : "") + std::to_string(slot);
+    return Fill(Core::Tr("Slot %1"), {(slot < 10 ? "0" : "") + std::to_string(slot)});
 }
 
 constexpr std::int32_t kHaltTarget = -1;
@@ -17,13 +18,13 @@ constexpr std::int32_t kHaltTarget = -1;
 // for one that does not.
 std::optional<std::string> JumpTargetFault(const Instruction& instruction, std::int32_t slot) {
     if (!instruction.First || !instruction.Second) {
-        return SlotLabel(slot) + ": " + instruction.Name + " needs two jump targets, written as " +
-               instruction.Name + "(09,03)";
+        return Fill(Core::Tr("%1: %2 needs two jump targets, written as %3"),
+                    {SlotLabel(slot), instruction.Name, instruction.Name + "(09,03)"});
     }
     for (const std::int32_t target : {*instruction.First, *instruction.Second}) {
         if (target != kHaltTarget && !ProgramStore::IsSlot(target)) {
-            return SlotLabel(slot) + ": jump target " + std::to_string(target) +
-                   " is not a slot; use 00 to 99, or -1 to halt";
+            return Fill(Core::Tr("%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt"),
+                        {SlotLabel(slot), std::to_string(target)});
         }
     }
     return std::nullopt;

@@ -1,30 +1,36 @@
 #include "program/loop_watch.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
 
-// A count with its thousands grouped as English writes them: 1,204.
+// A count with its thousands grouped as the language writes them: 1,204 in English.
 std::string Grouped(std::int64_t value) {
+    //: The mark between a number's thousands, as in 1,204.
+    const std::string mark = Core::Tr(",");
     std::string digits = std::to_string(value < 0 ? -value : value);
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, ',');
+        digits.insert(static_cast<std::size_t>(at), mark);
     return value < 0 ? "-" + digits : digits;
-}
-
-const char* Steps(std::int64_t length) {
-    return length == 1 ? " step" : " steps";
 }
 
 }  // namespace
 
 std::string LoopNotice(const FoundLoop& loop) {
-    return "Since step " + Grouped(loop.Start) + " this run repeats itself every " +
-           Grouped(loop.Length) + Steps(loop.Length) + ": it will never finish";
+    return loop.Length == 1
+               ? Fill(Core::Tr("Since step %1 this run repeats itself every 1 step: it will never "
+                               "finish"),
+                      {Grouped(loop.Start)})
+               : Fill(Core::Tr("Since step %1 this run repeats itself every %2 steps: it will "
+                               "never finish"),
+                      {Grouped(loop.Start), Grouped(loop.Length)});
 }
 
 std::string LoopMessage(std::int64_t start, std::int64_t length) {
-    return "since step " + std::to_string(start) + " it repeats itself every " +
-           std::to_string(length) + Steps(length);
+    return length == 1 ? Fill(Core::Tr("since step %1 it repeats itself every 1 step"),
+                              {std::to_string(start)})
+                       : Fill(Core::Tr("since step %1 it repeats itself every %2 steps"),
+                              {std::to_string(start), std::to_string(length)});
 }
 
 void LoopWatch::Begin(const Board& board, const ProgramState& program, std::int64_t stepsRun) {

@@ -10,6 +10,7 @@
 #include "program/program_text.h"
 #include "program/step_result.h"
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
@@ -78,17 +79,22 @@ class LineChecker {
             }
             const bool unclosed = open != std::string::npos && text.back() != ')';
             Add(FindingKind::StopsTheRun, at, length,
-                std::string(unclosed ? "this line has no closing ')', and its last character is "
-                                       "taken for it: "
-                                     : "") +
-                    "when the run comes to this line it stops with the error \"" +
-                    ExceptionMessage(decoded.Error) + "\"");
+                Fill(unclosed ? Core::Tr("this line has no closing ')', and its last character "
+                                         "is taken for it: when the run comes to this line it "
+                                         "stops with the error \"%1\"")
+                              : Core::Tr("when the run comes to this line it stops with the error "
+                                         "\"%1\""),
+                     {ExceptionMessage(decoded.Error)}));
             return;
         }
         if (!decoded.Kind) {
-            std::string message = Quoted(name) + " is no instruction, so this line does nothing";
-            if (const std::optional<std::string_view> meant = NearestInstruction(name))
-                message += "; did you mean " + Quoted(*meant) + "?";
+            const std::optional<std::string_view> meant = NearestInstruction(name);
+            const std::string message =
+                meant ? Fill(Core::Tr("%1 is no instruction, so this line does nothing; did you "
+                                      "mean %2?"),
+                             {Quoted(name), Quoted(*meant)})
+                      : Fill(Core::Tr("%1 is no instruction, so this line does nothing"),
+                             {Quoted(name)});
             Add(FindingKind::UnknownName, 0, name.size(), message);
             return;
         }
@@ -96,8 +102,8 @@ class LineChecker {
             return;
         if (!decoded.Kind->Conditional) {
             Add(FindingKind::IgnoredArguments, open, text.size() - open,
-                std::string(decoded.Kind->Name) + " takes no targets, so " +
-                    Quoted(text.substr(open)) + " is ignored");
+                Fill(Core::Tr("%1 takes no targets, so %2 is ignored"),
+                     {decoded.Kind->Name, Quoted(text.substr(open))}));
             return;
         }
         CheckTargets(text, open, *decoded.Kind, decoded);
@@ -110,10 +116,10 @@ class LineChecker {
         const std::string name(kind.Name);
         if (text.back() != ')') {
             Add(FindingKind::MisreadTarget, targets.SecondAt, targets.Second.size(),
-                "this line has no closing ')', and its last character is taken for it, so the "
-                "second target " +
-                    Quoted(targets.Second) + " reads as " + std::to_string(decoded.Second) +
-                    "; write " + name + "(" + targets.First + "," + targets.Second + ")");
+                Fill(Core::Tr("this line has no closing ')', and its last character is taken for "
+                              "it, so the second target %1 reads as %2; write %3"),
+                     {Quoted(targets.Second), std::to_string(decoded.Second),
+                      name + "(" + targets.First + "," + targets.Second + ")"}));
             return;
         }
         const std::string second = targets.Second.substr(0, targets.Second.size() - 1);
@@ -128,11 +134,12 @@ class LineChecker {
                 continue;
             const bool blank = t.Text.find(' ') != std::string::npos;
             Add(FindingKind::MisreadTarget, t.At, t.Text.size(),
-                blank ? "the target " + Quoted(t.Text) + " reads as " + std::to_string(t.Value) +
-                            ", but a blank after a number stops the run; write it without blanks"
-                      : "the target " + Quoted(t.Text) + " reads as the number " +
-                            std::to_string(t.Value) + "; write it as a slot number, such as " +
-                            SlotNumber(t.Value));
+                blank ? Fill(Core::Tr("the target %1 reads as %2, but a blank after a number "
+                                      "stops the run; write it without blanks"),
+                             {Quoted(t.Text), std::to_string(t.Value)})
+                      : Fill(Core::Tr("the target %1 reads as the number %2; write it as a slot "
+                                      "number, such as %3"),
+                             {Quoted(t.Text), std::to_string(t.Value), SlotNumber(t.Value)}));
         }
     }
 
@@ -190,8 +197,9 @@ std::vector<Finding> CheckProgram(const TextLines& lines) {
         if (const auto earlier = slotLines.find(slot); earlier != slotLines.end()) {
             findings.push_back(
                 Finding{i + 1, 1, 2, FindingKind::Replaced,
-                        "slot " + SlotNumber(slot) + " is filled again here, so line " +
-                            std::to_string(earlier->second + 1) + " is replaced and never runs"});
+                        Fill(Core::Tr("slot %1 is filled again here, so line %2 is replaced and "
+                                      "never runs"),
+                             {SlotNumber(slot), std::to_string(earlier->second + 1)})});
         }
         slotLines[slot] = i;
         LineChecker(findings, i).CheckText(line.size() > 2 ? line.substr(2) : std::string(), slot);
@@ -201,9 +209,9 @@ std::vector<Finding> CheckProgram(const TextLines& lines) {
         if (!lines.Line(i).empty()) {
             findings.push_back(Finding{
                 i + 1, 1, static_cast<int>(lines.Line(i).size()), FindingKind::NeverLoaded,
-                "\"Start\" reads no further than the empty line " + std::to_string(emptyLine + 1) +
-                    ", so this line and every line after it are never "
-                    "loaded"});
+                Fill(Core::Tr("\"Start\" reads no further than the empty line %1, so this line "
+                              "and every line after it are never loaded"),
+                     {std::to_string(emptyLine + 1)})});
             break;
         }
     }

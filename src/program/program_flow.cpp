@@ -6,6 +6,7 @@
 
 #include "program/program_state.h"
 #include "program/stepper.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
@@ -54,16 +55,15 @@ SlotFlow FlowOf(const ProgramStore& store, std::int32_t slot) {
 
 std::string SlotList(const std::vector<std::int32_t>& slots) {
     if (slots.size() == 1)
-        return "slot " + SlotNumber(slots.front());
-    if (slots.back() - slots.front() + 1 == static_cast<std::int32_t>(slots.size()))
-        return "slots " + SlotNumber(slots.front()) + " to " + SlotNumber(slots.back());
-    std::string list = "slots ";
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == slots.size() ? " and " : ", ";
-        list += SlotNumber(slots[i]);
+        return Fill(Core::Tr("slot %1"), {SlotNumber(slots.front())});
+    if (slots.back() - slots.front() + 1 == static_cast<std::int32_t>(slots.size())) {
+        return Fill(Core::Tr("slots %1 to %2"),
+                    {SlotNumber(slots.front()), SlotNumber(slots.back())});
     }
-    return list;
+    std::string list = SlotNumber(slots.front());
+    for (std::size_t i = 1; i + 1 < slots.size(); ++i)
+        list = Fill(Core::Tr("%1, %2"), {list, SlotNumber(slots[i])});
+    return Fill(Core::Tr("slots %1 and %2"), {list, SlotNumber(slots.back())});
 }
 
 // Tarjan's strongly connected components over the slots reached: the sets of slots that can
@@ -147,10 +147,14 @@ std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines
             if (!ProgramStore::IsSlot(target) || !store.Decoded(target).Empty)
                 continue;
             const std::int32_t next = GoesOnAt(store, target);
-            std::string message = "slot " + SlotNumber(target) + " is empty, so ";
-            message += next == kHalted ? "no slot after it is filled and this jump ends the run"
-                                       : "this jump goes on at slot " + SlotNumber(next) +
-                                             " (line " + std::to_string(lineOf(next) + 1) + ")";
+            const std::string message =
+                next == kHalted
+                    ? Fill(Core::Tr("slot %1 is empty, so no slot after it is filled and this "
+                                    "jump ends the run"),
+                           {SlotNumber(target)})
+                    : Fill(
+                          Core::Tr("slot %1 is empty, so this jump goes on at slot %2 (line %3)"),
+                          {SlotNumber(target), SlotNumber(next), std::to_string(lineOf(next) + 1)});
             findings.push_back(Finding{lineOf(s) + 1, columns[k],
                                        static_cast<int>(SlotNumber(target).size()),
                                        FindingKind::JumpToEmpty, message});
@@ -177,10 +181,11 @@ std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines
     for (std::int32_t s = 0; s < kSlots; ++s) {
         if (store.Decoded(s).Empty || reached[static_cast<std::size_t>(s)])
             continue;
-        findings.push_back(Finding{
-            lineOf(s) + 1, 1, static_cast<int>(lines.Line(lineOf(s)).size()),
-            FindingKind::Unreachable,
-            "no path from slot 00 comes to slot " + SlotNumber(s) + ", so this line never runs"});
+        findings.push_back(
+            Finding{lineOf(s) + 1, 1, static_cast<int>(lines.Line(lineOf(s)).size()),
+                    FindingKind::Unreachable,
+                    Fill(Core::Tr("no path from slot 00 comes to slot %1, so this line never runs"),
+                         {SlotNumber(s)})});
     }
 
     // The loops that nothing can leave: a set of slots that lead only to one another, none of
@@ -196,14 +201,17 @@ std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines
         if (!closed)
             continue;
         const std::int32_t first = component.front();
-        const std::string what = component.size() == 1
-                                     ? SlotList(component) + " leads only back to itself"
-                                     : SlotList(component) + " lead only to one another";
-        findings.push_back(
-            Finding{lineOf(first) + 1, 1, static_cast<int>(lines.Line(lineOf(first)).size()),
-                    FindingKind::EndlessLoop,
-                    what + ", and no test there jumps out and no Go can crash: once the run comes "
-                           "here it goes on for ever"});
+        const std::string message =
+            component.size() == 1
+                ? Fill(Core::Tr("%1 leads only back to itself, and no test there jumps out and no "
+                                "Go can crash: once the run comes here it goes on for ever"),
+                       {SlotList(component)})
+                : Fill(Core::Tr("%1 lead only to one another, and no test there jumps out and no "
+                                "Go can crash: once the run comes here it goes on for ever"),
+                       {SlotList(component)});
+        findings.push_back(Finding{lineOf(first) + 1, 1,
+                                   static_cast<int>(lines.Line(lineOf(first)).size()),
+                                   FindingKind::EndlessLoop, message});
     }
     return findings;
 }

@@ -4,14 +4,15 @@
 
 #include "runtime/errors.h"
 #include "runtime/int_conversion.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
 std::int32_t LineSlot(const std::string& line) {
     const std::int32_t slot = StrToInt(line.substr(0, 2));
     if (!ProgramStore::IsSlot(slot)) {
-        throw ProgramError("Slot number " + std::to_string(slot) + " in line '" + line +
-                           "' is outside 00 to 99");
+        throw ProgramError(Fill(Core::Tr("Slot number %1 in line '%2' is outside 00 to 99"),
+                                {std::to_string(slot), line}));
     }
     return slot;
 }

@@ -1,6 +1,7 @@
 #include "program/run_announcement.h"
 
 #include "program/sensed_test.h"
+#include "runtime/translation.h"
 #include "world/board_words.h"
 
 namespace robotsim {
@@ -22,16 +23,18 @@ std::string Capitalised(std::string text) {
 std::optional<std::string> RunAnnouncement(RunState state, std::optional<int> nextSlot) {
     switch (state) {
         case RunState::Running:
-            return "Running";
+            return Core::Tr("Running");
         case RunState::Paused:
-            return nextSlot ? "Paused at slot " + SlotText(*nextSlot) : "Paused";
+            return nextSlot ? Fill(Core::Tr("Paused at slot %1"), {SlotText(*nextSlot)})
+                            : Core::Tr("Paused");
         case RunState::Halted:
-            return "The program halted";
+            return Core::Tr("The program halted");
         case RunState::Crashed:
-            return "Game Over!";
+            return Core::Tr("Game Over!");
         case RunState::Failed:
-            return nextSlot ? "Stopped by an error in slot " + SlotText(*nextSlot)
-                            : "Stopped by an error";
+            return nextSlot
+                       ? Fill(Core::Tr("Stopped by an error in slot %1"), {SlotText(*nextSlot)})
+                       : Core::Tr("Stopped by an error");
         case RunState::Idle:
             break;
     }
@@ -48,19 +51,22 @@ std::optional<std::string> RunAnnouncement(RunState state, std::optional<int> ne
 
 std::string StepText(const StepResult& step, const ProgramStore& store, const Board& board,
                      std::int64_t steps) {
-    const std::string number = "Step " + std::to_string(steps);
+    const std::string number = std::to_string(steps);
     if (!ProgramStore::IsSlot(step.Slot))
-        return number;
-    const std::string slot = "slot " + SlotText(step.Slot);
+        return Fill(Core::Tr("Step %1"), {number});
+    const std::string slot = SlotText(step.Slot);
     if (!step.Executed) {
         if (step.End == StepEnd::WentOn && ProgramStore::IsSlot(step.Next) &&
-            step.Next != step.Slot)
-            return number + ": no instruction from " + slot + ", on to slot " + SlotText(step.Next);
-        return number + ", " + slot;
+            step.Next != step.Slot) {
+            return Fill(Core::Tr("Step %1: no instruction from slot %2, on to slot %3"),
+                        {number, slot, SlotText(step.Next)});
+        }
+        return Fill(Core::Tr("Step %1, slot %2"), {number, slot});
     }
     if (const std::optional<std::string> test = SensedTestText(store, step))
-        return number + ", " + slot + ": " + *test;
-    return number + ", " + slot + ", " + store.Slot(step.Slot) + ": " + RobotStateText(board);
+        return Fill(Core::Tr("Step %1, slot %2: %3"), {number, slot, *test});
+    return Fill(Core::Tr("Step %1, slot %2, %3: %4"),
+                {number, slot, store.Slot(step.Slot), RobotStateText(board)});
 }
 
 std::optional<std::string> SteppedAnnouncement(const StepResult& step, const ProgramStore& store,
@@ -73,23 +79,24 @@ std::optional<std::string> SteppedAnnouncement(const StepResult& step, const Pro
 
 std::string SteppedBackAnnouncement(const Board& board, std::int64_t steps,
                                     std::optional<int> nextSlot) {
-    return "Back at step " + std::to_string(steps) + ": " + RobotStateText(board) + ". " +
-           *RunAnnouncement(RunState::Paused, nextSlot);
+    return Fill(Core::Tr("Back at step %1: %2. %3"),
+                {std::to_string(steps), RobotStateText(board),
+                 *RunAnnouncement(RunState::Paused, nextSlot)});
 }
 
 std::string RobotReport(const Board& board, std::optional<int> nextSlot) {
     std::string text = Capitalised(RobotStateText(board));
     if (nextSlot)
-        text += "; slot " + SlotText(*nextSlot) + " runs next";
+        text = Fill(Core::Tr("%1; slot %2 runs next"), {text, SlotText(*nextSlot)});
     return text;
 }
 
 std::string BoardDescriptionText(const Board& board) {
     if (!board.Exists())
-        return "No board";
+        return Core::Tr("No board");
     const BoardSettings& s = board.Settings();
-    return std::to_string(s.Cols) + " by " + std::to_string(s.Rows) + " cells; " +
-           RobotStateText(board);
+    return Fill(Core::Tr("%1 by %2 cells; %3"),
+                {std::to_string(s.Cols), std::to_string(s.Rows), RobotStateText(board)});
 }
 
 }  // namespace robotsim

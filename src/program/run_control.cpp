@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "program/program_text.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
@@ -184,7 +185,7 @@ const StepResult* RunControl::RunStep() {
             timer_.SetEnabled(false);  // nothing runs behind "Game Over!"
             state_ = RunState::Crashed;
             if (messages_)
-                messages_->Show("Game Over!");
+                messages_->Show(Core::Tr("Game Over!"));
             break;
         case StepEnd::Failed:
             // The counter keeps the failing slot.

@@ -1,6 +1,7 @@
 #include "program/run_details_text.h"
 
 #include <cstdio>
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
@@ -15,28 +16,46 @@ std::string Clock(std::int64_t ms) {
     const std::int64_t minutes = ms / 60000;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(ms % 60000) / 1000.0);
-    return minutes > 0 ? std::to_string(minutes) + " min " + seconds + " s"
-                       : std::string(seconds) + " s";
+    return minutes > 0 ? Fill(Core::Tr("%1 min %2 s"), {std::to_string(minutes), seconds})
+                       : Fill(Core::Tr("%1 s"), {seconds});
 }
 
 std::string Count(const std::optional<std::int32_t>& value) {
     return value ? std::to_string(*value) : "-";
 }
 
+std::string StateText(RunState state) {
+    switch (state) {
+        case RunState::Idle:
+            return Core::Tr("idle");
+        case RunState::Running:
+            return Core::Tr("running");
+        case RunState::Paused:
+            return Core::Tr("paused");
+        case RunState::Halted:
+            return Core::Tr("halted");
+        case RunState::Crashed:
+            return Core::Tr("crashed");
+        case RunState::Failed:
+            return Core::Tr("failed");
+    }
+    return "?";
+}
+
 }  // namespace
 
 std::vector<DetailRow> RunDetailRows(const RunDetails& run) {
     return {
-        {"State", RunStateName(run.State)},
-        {"Steps", std::to_string(run.Steps)},
-        {"Next", run.NextSlot ? Slot(*run.NextSlot) + "  " + run.NextInstruction : "-"},
-        {"Step interval", std::to_string(run.StepInterval) + " ms"},
-        {"Run clock", Clock(run.ClockMs)},
-        {"Cells cleaned", std::to_string(run.Cleaned)},
-        {"Reachable", Count(run.Reachable)},
-        {"Shut off", Count(run.ShutOff)},
-        {"Cells on board", std::to_string(run.Cells)},
-        {"Last test", run.LastTest.value_or("-")},
+        {Core::Tr("State"), StateText(run.State)},
+        {Core::Tr("Steps"), std::to_string(run.Steps)},
+        {Core::Tr("Next"), run.NextSlot ? Slot(*run.NextSlot) + "  " + run.NextInstruction : "-"},
+        {Core::Tr("Step interval"), Fill(Core::Tr("%1 ms"), {std::to_string(run.StepInterval)})},
+        {Core::Tr("Run clock"), Clock(run.ClockMs)},
+        {Core::Tr("Cells cleaned"), std::to_string(run.Cleaned)},
+        {Core::Tr("Reachable"), Count(run.Reachable)},
+        {Core::Tr("Shut off"), Count(run.ShutOff)},
+        {Core::Tr("Cells on board"), std::to_string(run.Cells)},
+        {Core::Tr("Last test"), run.LastTest.value_or("-")},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "program/instruction.h"
 #include "program/program_state.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
@@ -24,21 +25,31 @@ std::optional<std::string> SensedTestText(const ProgramStore& store, const StepR
         return std::nullopt;
     const std::string_view name = instruction.Kind->Name;
     const bool yes = *step.Condition;
-    const std::string next = ", so next " + SlotText(step.Next);
-    if (name == "Can")
-        return std::string("Can: the way ahead is ") + (yes ? "open" : "blocked") + next;
-    if (name == "CanGo") {
-        return yes ? "CanGo: the way ahead was open, so it stepped; next " + SlotText(step.Next)
-                   : "CanGo: the way ahead is blocked" + next;
+    const std::string next = SlotText(step.Next);
+    if (name == "Can") {
+        return Fill(yes ? Core::Tr("Can: the way ahead is open, so next %1")
+                        : Core::Tr("Can: the way ahead is blocked, so next %1"),
+                    {next});
     }
-    if (name == "Been")
-        return std::string("Been: this cell is ") + (yes ? "marked" : "not marked") + next;
-    if (name == "Done")
-        return std::string("Done: ") + (yes ? "every cell is marked" : "not every cell is marked") +
-               next;
+    if (name == "CanGo") {
+        return Fill(yes ? Core::Tr("CanGo: the way ahead was open, so it stepped; next %1")
+                        : Core::Tr("CanGo: the way ahead is blocked, so next %1"),
+                    {next});
+    }
+    if (name == "Been") {
+        return Fill(yes ? Core::Tr("Been: this cell is marked, so next %1")
+                        : Core::Tr("Been: this cell is not marked, so next %1"),
+                    {next});
+    }
+    if (name == "Done") {
+        return Fill(yes ? Core::Tr("Done: every cell is marked, so next %1")
+                        : Core::Tr("Done: not every cell is marked, so next %1"),
+                    {next});
+    }
     if (name == "Rnd")
-        return "Rnd: chose " + SlotText(step.Next);
-    return std::string(name) + ": " + (yes ? "yes" : "no") + next;
+        return Fill(Core::Tr("Rnd: chose %1"), {next});
+    return Fill(yes ? Core::Tr("%1: yes, so next %2") : Core::Tr("%1: no, so next %2"),
+                {name, next});
 }
 
 }  // namespace robotsim

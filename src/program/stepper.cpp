@@ -1,6 +1,7 @@
 #include "program/stepper.h"
 
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
@@ -21,7 +22,7 @@ StepResult Stepper::ExecuteStep(std::int32_t counter) {
 void Stepper::FailNoSlot(std::int32_t counter, StepResult& result) {
     result.End = StepEnd::Failed;
     result.Error = std::make_exception_ptr(
-        ProgramError("There is no slot " + std::to_string(counter) + " to run"));
+        ProgramError(Fill(Core::Tr("There is no slot %1 to run"), {std::to_string(counter)})));
 }
 
 }  // namespace robotsim

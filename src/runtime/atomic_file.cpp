@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
@@ -30,7 +31,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const FileError cannotWrite("Cannot write file " + path);
+    const FileError cannotWrite(Fill(Core::Tr("Cannot write file %1"), {path}));
     namespace fs = std::filesystem;
     std::error_code error;
     if (path.empty() || fs::is_directory(path, error))

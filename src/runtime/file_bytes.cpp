@@ -5,11 +5,12 @@
 #include <system_error>
 
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
 std::string ReadFileBytes(const std::string& name, std::size_t limit) {
-    const FileError cannotOpen("Cannot open file " + name);
+    const FileError cannotOpen(Fill(Core::Tr("Cannot open file %1"), {name}));
     std::error_code error;
     if (name.empty() || std::filesystem::is_directory(name, error))
         throw cannotOpen;

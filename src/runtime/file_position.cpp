@@ -1,13 +1,14 @@
 #include "runtime/file_position.h"
 
 #include <algorithm>
+#include "runtime/translation.h"
 
 namespace robotsim {
 
 TextFileError::TextFileError(int line, int column, const std::string& reason)
-    : RobotSimError("Line " + std::to_string(line) +
-                    (column > 0 ? ", column " + std::to_string(column) : std::string()) + ": " +
-                    reason),
+    : RobotSimError(column > 0 ? Fill(Core::Tr("Line %1, column %2: %3"),
+                                      {std::to_string(line), std::to_string(column), reason})
+                               : Fill(Core::Tr("Line %1: %2"), {std::to_string(line), reason})),
       line_(line),
       column_(column),
       reason_(reason) {}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
@@ -72,10 +73,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 }
 
 std::string ConversionErrorMessage(std::string_view text) {
-    std::string message = "'";
-    message += text;
-    message += "' is not a valid integer value";
-    return message;
+    return Fill(Core::Tr("'%1' is not a valid integer value"), {text});
 }
 
 std::int32_t StrToInt(std::string_view text) {

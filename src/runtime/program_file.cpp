@@ -3,6 +3,7 @@
 #include "runtime/errors.h"
 #include "runtime/file_bytes.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "runtime/utf8.h"
 
 namespace robotsim {
@@ -10,7 +11,7 @@ namespace robotsim {
 std::string ReadProgramFile(const std::string& name) {
     std::string text = ReadFileBytes(name, kTextCapacity);
     if (text.size() > kTextCapacity)
-        throw FileError("Text exceeds memo capacity");
+        throw FileError(Core::Tr("Text exceeds memo capacity"));
     return text;
 }
 

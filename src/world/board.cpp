@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 #include "view/board_drawing.h"
 
 namespace robotsim {
@@ -34,7 +35,7 @@ std::optional<Heading> Board::RobotHeading() const {
 void Board::GenerateBoard(std::int32_t cols, std::int32_t rows, std::int32_t borderCount) {
     // Walls are drawn from interior corners, which a board narrower than two cells lacks.
     if (cols < kMinBoardSide || rows < kMinBoardSide) {
-        throw BoardError("A board needs at least 2 columns and 2 rows");
+        throw BoardError(Core::Tr("A board needs at least 2 columns and 2 rows"));
     }
     if (exists_)
         ReleaseMaps();

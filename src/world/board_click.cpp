@@ -1,5 +1,6 @@
 #include "world/board_click.h"
 
+#include "runtime/translation.h"
 #include "view/board_hit.h"
 
 namespace robotsim {
@@ -8,7 +9,7 @@ std::optional<std::string> EditWall(Board& board, Cell cell, Heading side) {
     if (!board.Borders().Contains(cell) || !board.Borders().Contains(cell.Neighbour(side)))
         return std::nullopt;
     board.ToggleWall(cell, side);
-    return "Wall";
+    return Core::Tr("Wall");
 }
 
 std::optional<std::string> EditCell(Board& board, Cell cell) {
@@ -16,10 +17,10 @@ std::optional<std::string> EditCell(Board& board, Cell cell) {
         return std::nullopt;
     if (board.RobotCell() == cell) {
         board.TurnRobotRight();
-        return "Turn the robot";
+        return Core::Tr("Turn the robot");
     }
     board.PlaceRobotAt(cell);
-    return "Place the robot";
+    return Core::Tr("Place the robot");
 }
 
 std::optional<std::string> ClickBoard(Board& board, int x, int y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 #include "view/board_drawing.h"
 #include "world/board.h"
 
@@ -54,7 +55,8 @@ BoardDescription Board::Describe() const {
 
 void Board::SetBoard(const BoardDescription& board) {
     if (!IsConsistent(board))
-        throw BoardError("The board is not one that can stand: its walls or size do not fit");
+        throw BoardError(
+            Core::Tr("The board is not one that can stand: its walls or size do not fit"));
     if (exists_)
         ReleaseMaps();
     settings_.Cols = board.Cols;

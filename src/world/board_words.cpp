@@ -1,45 +1,57 @@
 #include "world/board_words.h"
 
 #include <vector>
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
 
 std::string Place(Cell cell) {
-    return "column " + std::to_string(cell.Col) + ", row " + std::to_string(cell.Row);
+    return Fill(Core::Tr("column %1, row %2"),
+                {std::to_string(cell.Col), std::to_string(cell.Row)});
 }
 
 std::string Facing(Heading heading) {
-    return "facing " + std::string(heading.Name());
+    return Fill(Core::Tr("facing %1"), {HeadingWord(heading)});
 }
 
 // "north", "north and east", "north, east and west".
 std::string Listed(const std::vector<std::string>& names) {
-    std::string text;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (k > 0)
-            text += k + 1 == names.size() ? " and " : ", ";
-        text += names[k];
-    }
-    return text;
+    if (names.size() == 1)
+        return names.front();
+    std::string text = names.front();
+    for (std::size_t k = 1; k + 1 < names.size(); ++k)
+        text = Fill(Core::Tr("%1, %2"), {text, names[k]});
+    return Fill(Core::Tr("%1 and %2"), {text, names.back()});
 }
 
 }  // namespace
+
+std::string HeadingWord(Heading heading) {
+    if (heading == Heading::North())
+        return Core::Tr("north");
+    if (heading == Heading::East())
+        return Core::Tr("east");
+    if (heading == Heading::South())
+        return Core::Tr("south");
+    return Core::Tr("west");
+}
 
 std::string RobotStateText(const Board& board) {
     std::string text;
     const std::optional<Cell> cell = board.RobotCell();
     const std::optional<Heading> heading = board.RobotHeading();
     if (cell && heading) {
-        text = "the robot is in " + Place(*cell) + ", " + Facing(*heading) + "; ";
+        text = Fill(Core::Tr("the robot is in %1, %2"), {Place(*cell), Facing(*heading)});
     } else if (const std::optional<CrashSite> crash = board.Crash()) {
-        text = "the robot crashed in " + Place(crash->At) + ", " + Facing(crash->Facing) + "; ";
+        text = Fill(Core::Tr("the robot crashed in %1, %2"),
+                    {Place(crash->At), Facing(crash->Facing)});
     } else {
-        text = "no robot on the board; ";
+        text = Core::Tr("no robot on the board");
     }
     const std::int32_t cleaned = board.MarkedCellCount();
-    return text + (cleaned == 1 ? std::string("1 cell cleaned")
-                                : std::to_string(cleaned) + " cells cleaned");
+    return Fill(cleaned == 1 ? Core::Tr("%1; 1 cell cleaned") : Core::Tr("%1; %2 cells cleaned"),
+                {text, std::to_string(cleaned)});
 }
 
 std::string CellText(const Board& board, Cell cell) {
@@ -49,34 +61,37 @@ std::string CellText(const Board& board, Cell cell) {
     for (const Heading side :
          {Heading::North(), Heading::East(), Heading::South(), Heading::West()}) {
         if (HasWall(board.Borders(), cell, side))
-            walls.emplace_back(side.Name());
+            walls.push_back(HeadingWord(side));
     }
-    std::string text = Place(cell) + "; ";
-    text += walls.empty() ? std::string("no walls")
-                          : (walls.size() == 1 ? "a wall " : "walls ") + Listed(walls);
+    std::string text = walls.empty() ? Fill(Core::Tr("%1; no walls"), {Place(cell)})
+                       : walls.size() == 1
+                           ? Fill(Core::Tr("%1; a wall %2"), {Place(cell), walls[0]})
+                           : Fill(Core::Tr("%1; walls %2"), {Place(cell), Listed(walls)});
     const std::optional<CrashSite> crash = board.Crash();
     if (board.RobotCell() == cell)
-        text += "; the robot, " + Facing(*board.RobotHeading());
+        text = Fill(Core::Tr("%1; the robot, %2"), {text, Facing(*board.RobotHeading())});
     else if (crash && crash->At == cell)
-        text += "; the robot crashed here, " + Facing(crash->Facing);
+        text = Fill(Core::Tr("%1; the robot crashed here, %2"), {text, Facing(crash->Facing)});
     const CellMatrix& marks = board.Robot().CleanMap;
     const bool cleaned = marks.Contains(cell) && marks.At(cell.Col, cell.Row) != 0;
-    return text + (cleaned ? "; cleaned" : "; not cleaned");
+    return Fill(cleaned ? Core::Tr("%1; cleaned") : Core::Tr("%1; not cleaned"), {text});
 }
 
 std::string WallEditText(const Board& board, Cell cell, Heading side, bool changed) {
-    const std::string where = std::string(side.Name()) + " of " + Place(cell);
+    const std::string sideWord = HeadingWord(side);
+    const std::string place = Place(cell);
     if (!changed)
-        return "the frame stays " + where;
+        return Fill(Core::Tr("the frame stays %1 of %2"), {sideWord, place});
     const bool wall = board.Borders().Contains(cell) && HasWall(board.Borders(), cell, side);
-    return "wall " + where + (wall ? " added" : " taken away");
+    return Fill(wall ? Core::Tr("wall %1 of %2 added") : Core::Tr("wall %1 of %2 taken away"),
+                {sideWord, place});
 }
 
 std::string CellEditText(const Board& board, Cell cell) {
     const std::optional<Heading> heading = board.RobotHeading();
     if (board.RobotCell() != cell || !heading)
         return {};
-    return "robot in " + Place(cell) + ", " + Facing(*heading);
+    return Fill(Core::Tr("robot in %1, %2"), {Place(cell), Facing(*heading)});
 }
 
 }  // namespace robotsim

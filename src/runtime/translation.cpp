@@ -1,0 +1,111 @@
+#include "runtime/translation.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "runtime/built_in_catalogues.h"
+
+namespace robotsim {
+
+namespace {
+
+// The catalogue in use, or none for English. Catalogues are built in and live as long as the
+// program, so a pointer read once stays good however often the language changes after.
+std::atomic<const BuiltInCatalogue*> current{nullptr};
+
+const BuiltInCatalogue* CatalogueOf(std::string_view code) {
+    for (const BuiltInCatalogue& catalogue : BuiltInCatalogues()) {
+        if (catalogue.Code == code)
+            return &catalogue;
+    }
+    return nullptr;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+}  // namespace robotsim
+
+std::string Core::Tr(const char* english) {
+    using namespace robotsim;
+    const BuiltInCatalogue* catalogue = current.load(std::memory_order_acquire);
+    if (catalogue == nullptr)
+        return english;
+    const std::string_view key(english);
+    const auto entries = catalogue->Entries;
+    const auto found = std::lower_bound(
+        entries.begin(), entries.end(), key,
+        [](const CatalogueEntry& entry, std::string_view k) { return entry.English < k; });
+    if (found == entries.end() || found->English != key)
+        return english;
+    return std::string(found->Translated);
+}
+
+namespace robotsim {
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    text.reserve(pattern.size() + 16 * values.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < values.size()) {
+                text += *(values.begin() + index);
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+const std::vector<Language>& Languages() {
+    static const std::vector<Language> languages = [] {
+        //: Your language's own name, as the Language menu shows it: "Deutsch", "Français".
+        static_cast<void>(Core::Tr("English"));  // listed for translators from here
+        std::vector<Language> list{{"en", "English", false}};
+        for (const BuiltInCatalogue& catalogue : BuiltInCatalogues())
+            list.push_back({catalogue.Code, catalogue.NativeName, catalogue.RightToLeft});
+        return list;
+    }();
+    return languages;
+}
+
+std::string_view LanguageOfLocale(std::string_view locale) {
+    // "de_DE.UTF-8@euro" and "de-DE" both name the language "de": the letters before the first
+    // separator, in lower case.
+    std::string code;
+    for (const char c : locale) {
+        if (c == '_' || c == '-' || c == '.' || c == '@')
+            break;
+        code += Lower(c);
+    }
+    if (const BuiltInCatalogue* catalogue = CatalogueOf(code))
+        return catalogue->Code;
+    return "en";
+}
+
+std::string_view LanguageOfEnvironment(const char* lcAll, const char* lcMessages,
+                                       const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value != nullptr && *value != '\0')
+            return LanguageOfLocale(value);
+    }
+    return "en";
+}
+
+void UseLanguage(std::string_view code) {
+    current.store(CatalogueOf(code), std::memory_order_release);
+}
+
+std::string_view CurrentLanguage() {
+    const BuiltInCatalogue* catalogue = current.load(std::memory_order_acquire);
+    return catalogue != nullptr ? catalogue->Code : "en";
+}
+
+}  // namespace robotsim

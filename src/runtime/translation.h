@@ -1,0 +1,50 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The texts a learner reads come out of the core in the language a front end chose. The key of
+// a text is its English wording (English is the source and the default), so a text and its
+// translations cannot drift apart; the translations are made from translations/*.ts when the
+// program is built. Qt's lupdate finds every Core::Tr in the sources and lists it there; the
+// struct stands outside the namespace so that lupdate names its context "Core" wherever it is
+// called.
+struct Core {
+    // The text in the chosen language, or the English one where the language has none.
+    static std::string Tr(const char* english);
+};
+
+namespace robotsim {
+
+// A text's %1, %2, ... (up to %9) filled with the values in their order, in one pass, so that a
+// value that itself holds "%2" stays as it is. A placeholder without a value stays too.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// One language the program speaks.
+struct Language {
+    std::string_view Code;        // "de", as in the locale's name and the file's
+    std::string_view NativeName;  // "Deutsch", as its readers write it
+    bool RightToLeft = false;
+};
+
+// English first, then the languages built in, in the order of their codes.
+const std::vector<Language>& Languages();
+
+// The language of a locale's name ("de_DE.UTF-8", "pt-BR", "fr"), when one is built in; English
+// for "C", "POSIX", an empty name and every other language.
+std::string_view LanguageOfLocale(std::string_view locale);
+
+// The language of the messages by the environment's rules: LC_ALL, then LC_MESSAGES, then LANG,
+// the first that is set and not empty. The values are given, so that callers read the
+// environment once and tests give their own.
+std::string_view LanguageOfEnvironment(const char* lcAll, const char* lcMessages, const char* lang);
+
+// Chooses the language the core's texts come out in, for the whole program: a front end sets it
+// once at start and again when the learner chooses another. A code that is not built in chooses
+// English. Safe to call while other threads make texts; they see the old or the new language.
+void UseLanguage(std::string_view code);
+std::string_view CurrentLanguage();
+
+}  // namespace robotsim

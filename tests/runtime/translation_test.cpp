@@ -1,0 +1,88 @@
+#include "runtime/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/errors.h"
+#include "runtime/int_conversion.h"
+
+namespace robotsim {
+namespace {
+
+// Chooses a language for one test and goes back to English after it, whatever happens.
+class LanguageScope {
+  public:
+    explicit LanguageScope(std::string_view code) { UseLanguage(code); }
+    ~LanguageScope() { UseLanguage("en"); }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+};
+
+TEST(FillTest, PutsEachValueInItsPlaceInOnePass) {
+    const struct {
+        const char* Pattern;
+        std::initializer_list<std::string_view> Values;
+        const char* Expected;
+    } cases[] = {
+        {"Step %1, slot %2", {"4", "07"}, "Step 4, slot 07"},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1 and %1", {"x"}, "x and x"},
+        {"%1 holds %2", {"%2", "y"}, "%2 holds y"},  // a value is never read again
+        {"%1 and %2", {"only"}, "only and %2"},      // a placeholder without a value stays
+        {"100% sure, %", {}, "100% sure, %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fill(c.Pattern, c.Values), c.Expected) << c.Pattern;
+}
+
+TEST(LanguageTest, ALocaleNamesItsLanguageWhenOneIsBuiltIn) {
+    const struct {
+        const char* Locale;
+        const char* Code;
+    } cases[] = {
+        {"de_DE.UTF-8", "de"}, {"de-AT", "de"}, {"FR_fr", "fr"}, {"pt_BR.utf8@x", "pt"},
+        {"ar", "ar"},          {"C", "en"},     {"POSIX", "en"}, {"", "en"},
+        {"en_GB", "en"},       {"sv_SE", "en"}, {"d", "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageOfLocale(c.Locale), c.Code) << c.Locale;
+}
+
+TEST(LanguageTest, TheEnvironmentIsReadAsPosixReadsIt) {
+    EXPECT_EQ(LanguageOfEnvironment("fr_FR", "de_DE", "uk_UA"), "fr");
+    EXPECT_EQ(LanguageOfEnvironment("", "de_DE", "uk_UA"), "de");
+    EXPECT_EQ(LanguageOfEnvironment(nullptr, nullptr, "uk_UA.UTF-8"), "uk");
+    EXPECT_EQ(LanguageOfEnvironment(nullptr, nullptr, nullptr), "en");
+    EXPECT_EQ(LanguageOfEnvironment("C", "de_DE", nullptr), "en");  // LC_ALL=C wins
+}
+
+TEST(LanguageTest, EveryLanguageHasItsOwnNameAndArabicIsWrittenRightToLeft) {
+    ASSERT_GE(Languages().size(), 9U);
+    EXPECT_EQ(Languages().front().Code, "en");
+    for (const Language& language : Languages()) {
+        EXPECT_FALSE(language.NativeName.empty()) << language.Code;
+        EXPECT_EQ(language.RightToLeft, language.Code == "ar") << language.Code;
+        if (language.Code != "en") {
+            EXPECT_NE(language.NativeName, "English") << language.Code;
+        }
+    }
+}
+
+TEST(LanguageTest, TheCoreSpeaksTheChosenLanguageAndFallsBackToEnglish) {
+    {
+        const LanguageScope german("de");
+        EXPECT_EQ(CurrentLanguage(), "de");
+        EXPECT_EQ(Core::Tr("Game Over!"), "Spiel vorbei!");
+        EXPECT_EQ(ConversionErrorMessage("x1"), "'x1' ist keine gültige ganze Zahl");
+        EXPECT_EQ(Core::Tr("a text nobody translated"), "a text nobody translated");
+    }
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_EQ(Core::Tr("Game Over!"), "Game Over!");
+    EXPECT_EQ(ConversionErrorMessage("x1"), "'x1' is not a valid integer value");
+    const LanguageScope unknown("xx");
+    EXPECT_EQ(CurrentLanguage(), "en");
+}
+
+}  // namespace
+}  // namespace robotsim

@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>أُلغي الفحص بعد %1 من %2 لوحة: نجح %3 حتى الآن.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>نجح: نجح البرنامج في كل اللوحات (%1).</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>لم ينجح: نجح في %1 من %2 لوحة.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 وسيط الخطوات: %2، وحدّ التحدي %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>عدد الخطوات: %1</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>عدد الخطوات: %1</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>خلايا يمكن بلوغها بقيت: %1</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>خلايا يمكن بلوغها بقيت: %1</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>اصطدم في الخطوة %1</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>خطأ في الخطوة %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>حلقة لا تنتهي، %1: %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>حلقة لا تنتهي، فلا يتوقف أبدًا: %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>ما زال يعمل عند حد الخطوات (%1)؛ يجب أن يتوقف</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>توقف، %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 عند حد الخطوات (%2)</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>توقف في الخلية %1، لا في %2 حيث بدأ</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>توقف في الخلية %1، لا في %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>توقف متجهًا إلى %1، لا إلى %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>توقف والطريق أمامه مفتوح، لا عند جدار</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>استغرق %1؛ المسموح %2 على الأكثر</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>أُلغي بعد لوحات عددها %1</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>نجح في كل لوحة، لكن وسيط الخطوات %1، فوق الحد %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>الخانة %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1: يحتاج %2 إلى هدفي قفز، يُكتبان هكذا %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1: هدف القفز %2 ليس خانة؛ استعمل من 00 إلى 99، أو -1 للتوقف</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>منذ الخطوة %1 يكرر هذا التشغيل نفسه كل %2 خطوة: لن ينتهي أبدًا</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>منذ الخطوة %1 يكرر نفسه في كل خطوة</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>منذ الخطوة %1 يكرر نفسه كل %2 خطوة</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>هذا السطر بلا &apos;)&apos; إغلاق، ويؤخذ آخر حرف فيه مكانه: حين يصل التشغيل إلى هذا السطر يتوقف بالخطأ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>حين يصل التشغيل إلى هذا السطر يتوقف بالخطأ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 ليس أمرًا، فهذا السطر لا يفعل شيئًا؛ هل تقصد %2؟</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 ليس أمرًا، فهذا السطر لا يفعل شيئًا</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 لا يأخذ أهدافًا، فيُتجاهل %2</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>هذا السطر بلا &apos;)&apos; إغلاق، ويؤخذ آخر حرف فيه مكانه، فيُقرأ الهدف الثاني %1 على أنه %2؛ اكتب %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>يُقرأ الهدف %1 على أنه %2، لكن المسافة بعد الرقم توقف التشغيل؛ اكتبه بلا مسافات</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>يُقرأ الهدف %1 على أنه الرقم %2؛ اكتبه رقم خانة، مثل %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>تُملأ الخانة %1 مرة أخرى هنا، فيُستبدل السطر %2 ولا يعمل أبدًا</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>لا يقرأ &quot;Start&quot; أبعد من السطر الفارغ %1، فلا يُحمَّل هذا السطر ولا أي سطر بعده أبدًا</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>الخانة %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>الخانات من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>الخانتان أو الخانات %1 و%2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>الخانة %1 فارغة ولا خانة بعدها ممتلئة، فهذا القفز ينهي التشغيل</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>الخانة %1 فارغة، فهذا القفز يكمل في الخانة %2 (السطر %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>لا طريق من الخانة 00 يصل إلى الخانة %1، فهذا السطر لا يعمل أبدًا</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 لا تقود إلا إلى نفسها، ولا اختبار يقفز منها ولا Go يمكن أن يصطدم: متى وصل التشغيل إلى هنا استمر إلى الأبد</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 لا تقود إلا بعضها إلى بعض، ولا اختبار يقفز منها ولا Go يمكن أن يصطدم: متى وصل التشغيل إلى هنا استمر إلى الأبد</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>رقم الخانة %1 في السطر &apos;%2&apos; ليس بين 00 و99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>يعمل</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>متوقف مؤقتًا عند الخانة %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>توقف البرنامج</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>انتهت اللعبة!</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>أوقفه خطأ في الخانة %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>أوقفه خطأ</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>الخطوة %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>الخطوة %1: لا أمر في الخانة %2، ننتقل إلى الخانة %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>الخطوة %1، الخانة %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>الخطوة %1، الخانة %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>الخطوة %1، الخانة %2، %3: %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>عدنا إلى الخطوة %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1؛ الخانة %2 تعمل بعدها</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>لا لوحة</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 في %2 خلية؛ %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>يعمل</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>توقف</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>اصطدم</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>الخطوات</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>الفاصل بين الخطوات</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>ساعة التشغيل</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>الخلايا المنظفة</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>يمكن بلوغها</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>معزولة</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>الخلايا على اللوحة</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>آخر اختبار</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can: الطريق أمامه مفتوح، فالتالي %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can: الطريق أمامه مسدود، فالتالي %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo: كان الطريق أمامه مفتوحًا، فتقدم خطوة؛ التالي %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo: الطريق أمامه مسدود، فالتالي %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been: هذه الخلية معلَّمة، فالتالي %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been: هذه الخلية غير معلَّمة، فالتالي %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done: كل خلية معلَّمة، فالتالي %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done: ليست كل خلية معلَّمة، فالتالي %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd: اختار %1</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1: نعم، فالتالي %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1: لا، فالتالي %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>لا توجد خانة %1 لتشغيلها</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>لا يمكن كتابة الملف %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>لا يمكن فتح الملف %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>السطر %1، العمود %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ليس عددًا صحيحًا سليمًا</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>النص أطول من أن يتسع له مربع النص</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>تحتاج اللوحة إلى عمودين وصفين على الأقل</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>جدار</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>تدوير الروبوت</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>وضع الروبوت</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>لا يمكن أن تقوم هذه اللوحة: جدرانها أو حجمها لا تتناسب</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>متجهًا إلى %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>الشمال</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>الشرق</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>الجنوب</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>الغرب</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>الروبوت في %1، %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>اصطدم الروبوت في %1، %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>لا روبوت على اللوحة</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1؛ نُظِّفت خلية واحدة</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1؛ الخلايا المنظفة: %2</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1؛ بلا جدران</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1؛ جدار في %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1؛ جدران في %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1؛ الروبوت، %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1؛ اصطدم الروبوت هنا، %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1؛ منظفة</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1؛ غير منظفة</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>يبقى الإطار في %1 من %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>أُضيف جدار في %1 من %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>أُزيل جدار في %1 من %2</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>الروبوت في %1، %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>منذ الخطوة %1 يكرر هذا التشغيل نفسه في كل خطوة: لن ينتهي أبدًا</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>العربية</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>يحمّل نص البرنامج ويشغّله من الخانة 00</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>يوقف التشغيل ويعيد كل خلية بيضاء</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>يقصّر الاستراحة بعد كل حركة أو دوران 10 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>أبطأ</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>يطيل الاستراحة بعد كل حركة أو دوران 10 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>برنامج 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>يحمّل البرنامج المرفق prog1.txt</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>برنامج 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>يحمّل البرنامج المرفق prog2.txt</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>برنامج 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>يحمّل البرنامج المرفق prog3.txt</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>تحميل من ملف</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>يحمّل ملف برنامج تختاره</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>أعمدة اللوحة التالية</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>الصفوف</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>صفوف اللوحة التالية</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>أقصى عدد جدران</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>قطع الجدران على اللوحة التالية</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>لوحة جديدة</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>ينشئ لوحة جديدة بالحجم المختار</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>البرنامج</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>البرنامج، أمر في كل سطر؛ يعمل بعدها السطر %1، الخانة %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>البرنامج، أمر في كل سطر</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>فتح لوحة</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>ملفات البرامج (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>صفحات الويب (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>ملفات التحديات (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>فتح تحدٍّ</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>فحص البرنامج به</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>لا تحدي مفتوح: افتح واحدًا أولًا عبر &quot;فتح تحدٍّ…&quot;، ثم يمكنك %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>فحص جارٍ: انتظر نتيجته أو ألغه</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>تقييم صف جارٍ: انتظر تقريره أو ألغه</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>تقييم الصف به</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>تقييم صف</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>تقييم مجلد</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>المجلد %1 لا يحوي ملفات برامج (*.txt) للتقييم</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>حفظ تقرير الصف</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>أُلغي التقييم: لم يُكتب تقرير.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>تعذّرت كتابة التقرير.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>قُيِّم %1 برنامج، نجح %2: التقرير هو %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>اللوحة %1 (مرسومة في التحدي)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>%1 لوحة بحجم %2 x %3 فيها %4 جدار (البذور من %5 إلى %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>تحدٍّ</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>لوحات التحدي</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>فحص البرنامج</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>تقييم صف…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>تقييم ملفات البرامج بهذا التحدي وفتح تقرير الصف</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>تقييم مجلد…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>تقييم كل ملف برنامج (*.txt) في مجلد بهذا التحدي وفتح التقرير</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>اللوحات التي لم ينجح فيها</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>اللوحات (اختر واحدة لفتحها):</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>اللوحات التي لم ينجح فيها (اختر واحدة لفتحها مع البرنامج الذي أخفق):</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>تحدٍّ: %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>جارٍ الفحص: %1 من %2 لوحة</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>جارٍ تقييم الصف: %1 من %2 لوحة</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>لم يوجد شيء: كل سطر يفعل ما يقوله.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>ملاحظة واحدة. اخترها للانتقال إلى مكانها في النص.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>الملاحظات: %1. اختر واحدة للانتقال إلى مكانها في النص.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>فحص النص</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>ملاحظات على نص البرنامج</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>السطر %1، العمود %2: %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>ملفات نصية (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>ملفات اللوحات (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>رسوم GIF متحركة (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>حفظ اللوحة</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>حفظ البرنامج</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>حفظ الرسم المتحرك</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>دليل الأوامر</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>خطوة</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>خطوة إلى الوراء</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>وضع نقطة توقف أو إزالتها</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>قل حالة الروبوت</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>تفاصيل التشغيل</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>فتح لوحة…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>حفظ اللوحة…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>حفظ البرنامج…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>حفظ الصورة…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>حفظ الرسم المتحرك…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>فتح تحدٍّ…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>إظهار الخلايا المعزولة</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>الخط الزمني لخطوات التشغيل</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>الخطوة المعروضة</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>الخط الزمني:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>السرعة:</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>تحميل من ملف...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>الأعمدة:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>الصفوف:</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>أقصى جدران:</translation>
+    </message>
+</context>
+</TS>

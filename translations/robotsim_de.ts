@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>Prüfung abgebrochen nach %1 von %2 Spielfeldern: %3 bisher bestanden.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>Bestanden: Das Programm hat alle %1 Spielfelder bestanden.</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>Nicht bestanden: %1 von %2 Spielfeldern bestanden.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 Median der Schritte: %2, die Grenze der Aufgabe ist %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 Schritt</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>%1 erreichbare Zelle übrig</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>%1 erreichbare Zellen übrig</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>bei Schritt %1 gegen eine Wand gefahren</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>ein Fehler bei Schritt %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>eine Endlosschleife mit %1: %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>eine Endlosschleife, es hält also nie an: %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>läuft noch beim Schrittlimit von %1; es muss anhalten</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>angehalten mit %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 beim Schrittlimit von %2</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>angehalten auf Zelle %1, nicht auf %2, wo es begann</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>angehalten auf Zelle %1, nicht auf %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>angehalten mit Blick nach %1, nicht nach %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>angehalten mit freiem Weg voraus, nicht vor einer Wand</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>brauchte %1; höchstens %2 sind erlaubt</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>abgebrochen nach %1 Spielfeldern</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>jedes Spielfeld bestanden, aber mit einem Median von %1 Schritten, über der Grenze von %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1: %2 braucht zwei Sprungziele, geschrieben als %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1: Sprungziel %2 ist kein Platz; nimm 00 bis 99 oder -1 zum Anhalten</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>Seit Schritt %1 wiederholt sich dieser Lauf alle %2 Schritte: Er wird nie fertig</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>seit Schritt %1 wiederholt es sich bei jedem Schritt</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>seit Schritt %1 wiederholt es sich alle %2 Schritte</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>Diese Zeile hat keine schließende &apos;)&apos;, und ihr letztes Zeichen wird dafür genommen: Wenn der Lauf zu dieser Zeile kommt, hält er mit dem Fehler &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>Wenn der Lauf zu dieser Zeile kommt, hält er mit dem Fehler &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 ist kein Befehl, also tut diese Zeile nichts; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 ist kein Befehl, also tut diese Zeile nichts</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 nimmt keine Sprungziele, also wird %2 nicht beachtet</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>Diese Zeile hat keine schließende &apos;)&apos;, und ihr letztes Zeichen wird dafür genommen, also wird das zweite Sprungziel %1 als %2 gelesen; schreibe %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>Das Sprungziel %1 wird als %2 gelesen, aber ein Leerzeichen nach einer Zahl hält den Lauf an; schreibe es ohne Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>Das Sprungziel %1 wird als die Zahl %2 gelesen; schreibe es als Platznummer, zum Beispiel %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>Platz %1 wird hier noch einmal gefüllt, also wird Zeile %2 ersetzt und läuft nie</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>&quot;Start&quot; liest nur bis zur leeren Zeile %1, also werden diese Zeile und alle danach nie geladen</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>Plätze %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>Plätze %1 und %2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>Platz %1 ist leer, und kein Platz danach ist gefüllt, also beendet dieser Sprung den Lauf</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>Platz %1 ist leer, also geht dieser Sprung bei Platz %2 weiter (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>Kein Weg von Platz 00 kommt zu Platz %1, also läuft diese Zeile nie</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 führt nur zu sich selbst zurück, kein Test springt dort hinaus und kein Go kann gegen eine Wand fahren: Kommt der Lauf hierher, geht er für immer weiter</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 führen nur zueinander, kein Test springt dort hinaus und kein Go kann gegen eine Wand fahren: Kommt der Lauf hierher, geht er für immer weiter</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>Platznummer %1 in Zeile &apos;%2&apos; liegt nicht zwischen 00 und 99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>Pause bei Platz %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>Das Programm hat angehalten</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>Durch einen Fehler in Platz %1 gestoppt</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>Durch einen Fehler gestoppt</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>Schritt %1: kein Befehl in Platz %2, weiter bei Platz %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>Schritt %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>Schritt %1, Platz %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>Schritt %1, Platz %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>Zurück bei Schritt %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1; Platz %2 ist als Nächstes dran</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>Kein Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 mal %2 Zellen; %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>gegen die Wand</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>Schrittpause</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>Gereinigte Zellen</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Erreichbar</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>Abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>Zellen auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can: Der Weg voraus ist frei, also als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can: Der Weg voraus ist versperrt, also als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo: Der Weg voraus war frei, also ging er einen Schritt; als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo: Der Weg voraus ist versperrt, also als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been: Diese Zelle ist markiert, also als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been: Diese Zelle ist nicht markiert, also als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done: Jede Zelle ist markiert, also als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done: Nicht jede Zelle ist markiert, also als Nächstes %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd: hat %1 gewählt</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1: ja, also als Nächstes %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1: nein, also als Nächstes %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>Es gibt keinen Platz %1 zum Ausführen</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Der Text ist zu lang für das Textfeld</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>Ein Spielfeld braucht mindestens 2 Spalten und 2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>Roboter drehen</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>Roboter hinstellen</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>Dieses Spielfeld kann so nicht stehen: Seine Wände oder seine Größe passen nicht</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>mit Blick nach %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>der Roboter ist in %1, %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>der Roboter ist gegen die Wand gefahren in %1, %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>kein Roboter auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1; 1 Zelle gereinigt</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1; %2 Zellen gereinigt</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; keine Wände</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1; eine Wand im %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; Wände im %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1; der Roboter, %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1; hier ist der Roboter gegen die Wand gefahren, %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1; gereinigt</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1; nicht gereinigt</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>der Rand bleibt im %1 von %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>Wand im %1 von %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>Wand im %1 von %2 entfernt</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>Roboter in %1, %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>Seit Schritt %1 wiederholt sich dieser Lauf bei jedem Schritt: Er wird nie fertig</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>Lädt den Programmtext und führt ihn ab Platz 00 aus</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>Stoppt den Lauf und macht jede Zelle wieder weiß</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>Verkürzt die Pause nach jedem Schritt oder jeder Drehung um 10 ms</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>Verlängert die Pause nach jedem Schritt oder jeder Drehung um 10 ms</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>Lädt das mitgelieferte Programm prog1.txt</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>Lädt das mitgelieferte Programm prog2.txt</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>Lädt das mitgelieferte Programm prog3.txt</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>Lädt eine Programmdatei deiner Wahl</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>Spalten des nächsten Spielfelds</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>Zeilen des nächsten Spielfelds</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>Höchstens Wände</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>Wandstücke auf dem nächsten Spielfeld</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>Neues Spielfeld</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>Macht ein neues Spielfeld in der gewählten Größe</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>Das Programm, ein Befehl pro Zeile; als Nächstes läuft Zeile %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>Das Programm, ein Befehl pro Zeile</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Spielfeld öffnen</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>Programmdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>Aufgabendateien (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>Aufgabe öffnen</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>das Programm daran prüfen</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>Keine Aufgabe ist offen: Öffne zuerst eine mit &quot;Aufgabe öffnen…&quot;, dann kannst du %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>Eine Prüfung läuft: Warte auf ihr Ergebnis oder brich sie ab</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>Eine Klasse wird bewertet: Warte auf ihren Bericht oder brich ab</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>die Klasse daran bewerten</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>Eine Klasse bewerten</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>Einen Ordner bewerten</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>Der Ordner %1 enthält keine Programmdateien (*.txt) zum Bewerten</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Den Klassenbericht speichern</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>Bewertung abgebrochen: Es wurde kein Bericht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>%1 Programme bewertet, %2 bestanden: Der Bericht ist %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>Spielfeld %1 (in der Aufgabe gezeichnet)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>%1 Spielfelder mit %2 x %3 Zellen und %4 Wänden (Seeds %5 bis %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>Spielfelder der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>Programm prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>Eine Klasse bewerten…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>Programmdateien an dieser Aufgabe bewerten und den Bericht der Klasse öffnen</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>Einen Ordner bewerten…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>Jede Programmdatei (*.txt) eines Ordners an dieser Aufgabe bewerten und den Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>Nicht bestandene Spielfelder</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>Spielfelder (wähle eines, um es zu öffnen):</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>Nicht bestandene Spielfelder (wähle eines, um es mit dem Programm zu öffnen, das dort scheiterte):</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>Aufgabe: %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>Prüfe: %1 von %2 Spielfeldern</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>Bewerte die Klasse: %1 von %2 Spielfeldern</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>Nichts gefunden: Jede Zeile tut, was sie sagt.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>1 Fund. Wähle ihn, um zu seiner Stelle im Text zu gehen.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>%1 Funde. Wähle einen, um zu seiner Stelle im Text zu gehen.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>Text prüfen</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>Funde im Programmtext</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>Spielfelddateien (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Spielfeld speichern</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>Programm speichern</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>Befehlsübersicht</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Haltepunkt setzen/entfernen</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>Zustand des Roboters sagen</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>Laufdetails</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>Spielfeld öffnen…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>Spielfeld speichern…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>Programm speichern…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>Animation speichern…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>Aufgabe öffnen…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>Abgeschnittene Zellen zeigen</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>Zeitleiste der Schritte des Laufs</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>Schritt zum Zeigen</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>Zeitleiste:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>Aus Datei laden...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>Max. Wände:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>Comprobación cancelada tras %1 de %2 tableros: %3 superados hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>Superado: el programa superó los %1 tableros.</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>No superado: %1 de %2 tableros superados.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 Mediana de pasos: %2, frente al límite del reto de %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 paso</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>queda %1 celda alcanzable</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>quedan %1 celdas alcanzables</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>chocó en el paso %1</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>un error en el paso %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>un bucle sin fin con %1: %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>un bucle sin fin, así que nunca se detiene: %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>sigue en marcha en el límite de %1; tiene que detenerse</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>se detuvo con %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 en el límite de %2</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>se detuvo en la celda %1, no en %2, donde empezó</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>se detuvo en la celda %1, no en %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>se detuvo mirando al %1, no al %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>se detuvo con el camino libre delante, no ante una pared</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>tardó %1; se permiten como mucho %2</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>cancelado tras %1 tableros</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>todos los tableros superados, pero con una mediana de %1 pasos, por encima del límite de %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1: %2 necesita dos destinos de salto, escritos como %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1: el destino de salto %2 no es una casilla; usa 00 a 99, o -1 para detener</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>Desde el paso %1 esta ejecución se repite cada %2 pasos: nunca terminará</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>desde el paso %1 se repite en cada paso</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>desde el paso %1 se repite cada %2 pasos</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>esta línea no tiene &apos;)&apos; de cierre, y su último carácter se toma por él: cuando la ejecución llega a esta línea se detiene con el error &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>cuando la ejecución llega a esta línea se detiene con el error &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 no es una instrucción, así que esta línea no hace nada; ¿querías decir %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 no es una instrucción, así que esta línea no hace nada</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 no lleva destinos, así que %2 no se tiene en cuenta</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>esta línea no tiene &apos;)&apos; de cierre, y su último carácter se toma por él, así que el segundo destino %1 se lee como %2; escribe %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>el destino %1 se lee como %2, pero un espacio tras un número detiene la ejecución; escríbelo sin espacios</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>el destino %1 se lee como el número %2; escríbelo como número de casilla, por ejemplo %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>la casilla %1 se vuelve a llenar aquí, así que la línea %2 se sustituye y nunca se ejecuta</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>&quot;Start&quot; no lee más allá de la línea vacía %1, así que esta línea y todas las siguientes nunca se cargan</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>la casilla %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>las casillas %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>las casillas %1 y %2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>la casilla %1 está vacía y ninguna casilla después está llena, así que este salto termina la ejecución</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>la casilla %1 está vacía, así que este salto sigue en la casilla %2 (línea %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>ningún camino desde la casilla 00 llega a la casilla %1, así que esta línea nunca se ejecuta</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 solo lleva de vuelta a sí misma, ningún test sale de ahí y ningún Go puede chocar: cuando la ejecución llega aquí, sigue para siempre</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 solo llevan unas a otras, ningún test sale de ahí y ningún Go puede chocar: cuando la ejecución llega aquí, sigue para siempre</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>El número de casilla %1 de la línea &apos;%2&apos; no está entre 00 y 99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>En pausa en la casilla %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>El programa se detuvo</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin del juego!</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>Detenido por un error en la casilla %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>Detenido por un error</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Paso %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>Paso %1: no hay instrucción en la casilla %2, sigue en la casilla %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>Paso %1, casilla %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>Paso %1, casilla %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>Paso %1, casilla %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>De vuelta en el paso %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1; la casilla %2 se ejecuta después</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>Sin tablero</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 por %2 celdas; %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>chocado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>con error</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>Pausa entre pasos</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>Celdas limpias</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Alcanzables</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>Aisladas</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>Celdas del tablero</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Último test</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can: el camino delante está libre, así que después %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can: el camino delante está bloqueado, así que después %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo: el camino delante estaba libre, así que avanzó; después %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo: el camino delante está bloqueado, así que después %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been: esta celda está marcada, así que después %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been: esta celda no está marcada, así que después %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done: todas las celdas están marcadas, así que después %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done: no todas las celdas están marcadas, así que después %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd: eligió %1</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1: sí, así que después %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1: no, así que después %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>No hay casilla %1 que ejecutar</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>No se puede escribir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>El texto es demasiado largo para el cuadro de texto</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>Un tablero necesita al menos 2 columnas y 2 filas</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Pared</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>Girar el robot</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>Colocar el robot</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>Este tablero no puede existir: sus paredes o su tamaño no encajan</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>mirando al %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>el robot está en %1, %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>el robot chocó en %1, %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>no hay robot en el tablero</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1; 1 celda limpia</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1; %2 celdas limpias</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; sin paredes</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1; una pared al %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; paredes al %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1; el robot, %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1; el robot chocó aquí, %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1; limpia</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1; sin limpiar</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>el borde se queda al %1 de %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>pared al %1 de %2 añadida</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>pared al %1 de %2 quitada</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>robot en %1, %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>Desde el paso %1 esta ejecución se repite en cada paso: nunca terminará</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>Carga el texto del programa y lo ejecuta desde la casilla 00</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>Detiene la ejecución y vuelve a poner blancas todas las celdas</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>Acorta en 10 ms la pausa tras cada paso o giro</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>Alarga en 10 ms la pausa tras cada paso o giro</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>Carga el programa incluido prog1.txt</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>Carga el programa incluido prog2.txt</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>Carga el programa incluido prog3.txt</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>Cargar archivo</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>Carga el archivo de programa que elijas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>Columnas del próximo tablero</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>Filas del próximo tablero</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>Paredes como mucho</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>Trozos de pared en el próximo tablero</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>Nuevo tablero</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>Crea un tablero nuevo del tamaño elegido</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>El programa, una instrucción por línea; después se ejecuta la línea %1, casilla %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>El programa, una instrucción por línea</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Abrir tablero</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>Archivos de programa (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Páginas web (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>Archivos de reto (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>Abrir reto</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>comprobar el programa con él</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>No hay ningún reto abierto: abre uno con &quot;Abrir reto…&quot; primero, y después podrás %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>Hay una comprobación en marcha: espera su resultado o cancélala</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>Se está evaluando una clase: espera su informe o cancela</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>evaluar la clase con él</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>Evaluar una clase</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>Evaluar una carpeta</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>La carpeta %1 no tiene archivos de programa (*.txt) que evaluar</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Guardar el informe de la clase</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>Evaluación cancelada: no se escribió ningún informe.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>No se pudo escribir el informe.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>%1 programas evaluados, %2 superados: el informe es %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>Tablero %1 (dibujado en el reto)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>%1 tableros de %2 x %3 con %4 paredes (semillas %5 a %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Reto</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>Tableros del reto</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>Comprobar programa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>Evaluar una clase…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>Evaluar archivos de programa con este reto y abrir el informe de la clase</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>Evaluar una carpeta…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>Evaluar cada archivo de programa (*.txt) de una carpeta con este reto y abrir el informe</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>Tableros no superados</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>Tableros (elige uno para abrirlo):</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>Tableros no superados (elige uno para abrirlo con el programa que falló):</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>Reto: %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>Comprobando: %1 de %2 tableros</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>Evaluando la clase: %1 de %2 tableros</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>Nada encontrado: cada línea hace lo que dice.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>1 hallazgo. Elígelo para ir a su lugar en el texto.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>%1 hallazgos. Elige uno para ir a su lugar en el texto.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>Comprobar texto</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>Hallazgos en el texto del programa</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>Archivos de tablero (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animaciones GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Guardar tablero</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>Guardar programa</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Guardar animación</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>Guía de instrucciones</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Paso atrás</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Poner o quitar punto de parada</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>Decir el estado del robot</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>Detalles de la ejecución</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>Abrir tablero…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>Guardar tablero…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>Guardar programa…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>Guardar animación…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>Abrir reto…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>Mostrar celdas aisladas</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>Línea de tiempo de los pasos</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>Paso que mostrar</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>Línea de tiempo:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>Cargar archivo...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>Columnas:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Filas:</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>Paredes máx.:</translation>
+    </message>
+</context>
+</TS>

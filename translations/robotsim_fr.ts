@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>Vérification annulée après %1 plateaux sur %2 : %3 réussis jusqu&apos;ici.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>Réussi : le programme a réussi les %1 plateaux.</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>Pas réussi : %1 plateaux réussis sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 Médiane des pas : %2, pour une limite du défi de %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 pas</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pas</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>%1 case atteignable restante</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>%1 cases atteignables restantes</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>s&apos;est écrasé au pas %1</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>une erreur au pas %1 : %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>une boucle sans fin avec %1 : %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>une boucle sans fin, donc il ne s&apos;arrête jamais : %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>tourne encore à la limite de %1 ; il doit s&apos;arrêter</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>arrêté avec %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 à la limite de %2</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>arrêté sur la case %1, pas sur %2, où il a commencé</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>arrêté sur la case %1, pas sur %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>arrêté tourné vers le %1, pas vers le %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>arrêté avec la voie libre devant, pas contre un mur</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>a pris %1 ; au plus %2 sont permis</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>annulé après %1 plateaux</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>chaque plateau est réussi, mais avec une médiane de %1 pas, au-dessus de la limite de %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Case mémoire %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1 : %2 a besoin de deux cibles de saut, écrites comme %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1 : la cible de saut %2 n&apos;est pas une case mémoire ; utilise 00 à 99, ou -1 pour arrêter</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>Depuis le pas %1, ce programme se répète tous les %2 pas : il ne finira jamais</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>depuis le pas %1, il se répète à chaque pas</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>depuis le pas %1, il se répète tous les %2 pas</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>cette ligne n&apos;a pas de &apos;)&apos; fermante, et son dernier caractère est pris pour elle : quand le programme arrive à cette ligne, il s&apos;arrête avec l&apos;erreur « %1 »</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>quand le programme arrive à cette ligne, il s&apos;arrête avec l&apos;erreur « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 n&apos;est pas une instruction, donc cette ligne ne fait rien ; voulais-tu dire %2 ?</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 n&apos;est pas une instruction, donc cette ligne ne fait rien</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 ne prend pas de cibles, donc %2 est ignoré</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>cette ligne n&apos;a pas de &apos;)&apos; fermante, et son dernier caractère est pris pour elle, donc la deuxième cible %1 se lit %2 ; écris %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>la cible %1 se lit %2, mais un espace après un nombre arrête le programme ; écris-la sans espaces</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>la cible %1 se lit comme le nombre %2 ; écris-la comme un numéro de case mémoire, par exemple %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>la case mémoire %1 est remplie encore une fois ici, donc la ligne %2 est remplacée et ne s&apos;exécute jamais</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>« Start » ne lit pas plus loin que la ligne vide %1, donc cette ligne et toutes les suivantes ne sont jamais chargées</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>la case mémoire %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>les cases mémoire %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>les cases mémoire %1 et %2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>la case mémoire %1 est vide et aucune case après elle n&apos;est remplie, donc ce saut termine le programme</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>la case mémoire %1 est vide, donc ce saut continue à la case mémoire %2 (ligne %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>aucun chemin depuis la case mémoire 00 n&apos;arrive à la case mémoire %1, donc cette ligne ne s&apos;exécute jamais</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 ne mène qu&apos;à elle-même, aucun test n&apos;en sort et aucun Go ne peut s&apos;écraser : une fois ici, le programme tourne pour toujours</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 ne mènent que les unes aux autres, aucun test n&apos;en sort et aucun Go ne peut s&apos;écraser : une fois ici, le programme tourne pour toujours</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>Le numéro de case mémoire %1 de la ligne &apos;%2&apos; n&apos;est pas entre 00 et 99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En marche</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>En pause à la case mémoire %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>Le programme s&apos;est arrêté</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partie terminée !</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>Arrêté par une erreur à la case mémoire %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>Arrêté par une erreur</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Pas %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>Pas %1 : pas d&apos;instruction à la case mémoire %2, on passe à la case mémoire %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>Pas %1, case mémoire %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>Pas %1, case mémoire %2 : %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>Pas %1, case mémoire %2, %3 : %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>Retour au pas %1 : %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1 ; la case mémoire %2 s&apos;exécute ensuite</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>Pas de plateau</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 sur %2 cases ; %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>prêt</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en marche</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>écrasé</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>Pause entre les pas</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>Cases nettoyées</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Atteignables</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>Coupées</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>Cases du plateau</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Dernier test</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can : la voie devant est libre, donc ensuite %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can : la voie devant est bloquée, donc ensuite %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo : la voie devant était libre, donc il a avancé ; ensuite %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo : la voie devant est bloquée, donc ensuite %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been : cette case est marquée, donc ensuite %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been : cette case n&apos;est pas marquée, donc ensuite %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done : chaque case est marquée, donc ensuite %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done : pas toutes les cases sont marquées, donc ensuite %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd : a choisi %1</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1 : oui, donc ensuite %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1 : non, donc ensuite %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>Il n&apos;y a pas de case mémoire %1 à exécuter</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Impossible d&apos;écrire le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Le texte est trop long pour la zone de texte</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>Un plateau a besoin d&apos;au moins 2 colonnes et 2 lignes</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>Tourner le robot</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>Placer le robot</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>Ce plateau ne peut pas exister : ses murs ou sa taille ne vont pas</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>tourné vers le %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>le robot est en %1, %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>le robot s&apos;est écrasé en %1, %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>pas de robot sur le plateau</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1 ; 1 case nettoyée</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1 ; %2 cases nettoyées</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1 ; pas de murs</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1 ; un mur au %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1 ; des murs au %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1 ; le robot, %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1 ; le robot s&apos;est écrasé ici, %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1 ; nettoyée</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1 ; pas nettoyée</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>le bord reste au %1 de %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>mur au %1 de %2 ajouté</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>mur au %1 de %2 enlevé</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>robot en %1, %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>Depuis le pas %1, ce programme se répète à chaque pas : il ne finira jamais</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>Charge le texte du programme et l&apos;exécute depuis la case mémoire 00</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>Arrête le programme et rend chaque case blanche à nouveau</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>Raccourcit de 10 ms la pause après chaque pas ou virage</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>Allonge de 10 ms la pause après chaque pas ou virage</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>Charge le programme fourni prog1.txt</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>Charge le programme fourni prog2.txt</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>Charge le programme fourni prog3.txt</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>Charger un fichier</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>Charge un fichier de programme de ton choix</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>Colonnes du prochain plateau</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>Lignes du prochain plateau</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>Murs au plus</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>Morceaux de mur sur le prochain plateau</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>Nouveau plateau</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>Crée un nouveau plateau de la taille choisie</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>Le programme, une instruction par ligne ; ensuite s&apos;exécute la ligne %1, case mémoire %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>Le programme, une instruction par ligne</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Ouvrir un plateau</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>Fichiers de programme (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pages web (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>Fichiers de défi (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>Ouvrir un défi</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>vérifier le programme avec lui</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>Aucun défi n&apos;est ouvert : ouvre d&apos;abord un défi avec « Ouvrir un défi… », puis tu pourras %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>Une vérification est en cours : attends son résultat, ou annule-la</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>Une classe est en cours d&apos;évaluation : attends son rapport, ou annule</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>évaluer la classe avec lui</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>Évaluer une classe</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>Évaluer un dossier</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>Le dossier %1 ne contient aucun fichier de programme (*.txt) à évaluer</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Enregistrer le rapport de la classe</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>Évaluation annulée : aucun rapport n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Le rapport n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>%1 programmes évalués, %2 réussis : le rapport est %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>Plateau %1 (dessiné dans le défi)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>%1 plateaux de %2 x %3 avec %4 murs (graines %5 à %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Défi</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>Plateaux du défi</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>Vérifier le programme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>Évaluer une classe…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>Évaluer des fichiers de programme avec ce défi et ouvrir le rapport de la classe</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>Évaluer un dossier…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>Évaluer chaque fichier de programme (*.txt) d&apos;un dossier avec ce défi et ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>Plateaux échoués</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>Plateaux (choisis-en un pour l&apos;ouvrir) :</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>Plateaux échoués (choisis-en un pour l&apos;ouvrir avec le programme qui a échoué) :</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>Défi : %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>Vérification : %1 plateaux sur %2</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>Évaluation de la classe : %1 plateaux sur %2</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>Rien trouvé : chaque ligne fait ce qu&apos;elle dit.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>1 remarque. Choisis-la pour aller à sa place dans le texte.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>%1 remarques. Choisis-en une pour aller à sa place dans le texte.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>Vérifier le texte</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>Remarques sur le texte du programme</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>Fichiers de plateau (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animations GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Enregistrer le plateau</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>Enregistrer le programme</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Enregistrer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>Aide des instructions</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Un pas</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Un pas en arrière</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Point d&apos;arrêt oui/non</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>Dire l&apos;état du robot</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>Détails du programme en marche</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>Ouvrir un plateau…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>Enregistrer le plateau…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>Enregistrer le programme…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>Enregistrer l&apos;animation…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>Ouvrir un défi…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>Montrer les cases coupées</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>Ligne du temps des pas du programme</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>Pas à montrer</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>Ligne du temps :</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>Charger un fichier...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>Murs max :</translation>
+    </message>
+</context>
+</TS>

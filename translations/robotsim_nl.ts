@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>Controle afgebroken na %1 van %2 borden: %3 tot nu toe geslaagd.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>Geslaagd: het programma slaagde op alle %1 borden.</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>Niet geslaagd: %1 van %2 borden geslaagd.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 Mediaan van de stappen: %2, tegen de grens van de uitdaging van %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 stap</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 stappen</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>nog %1 bereikbaar vak over</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>nog %1 bereikbare vakken over</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>botste bij stap %1</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>een fout bij stap %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>afgebroken</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>een eindeloze lus met %1: %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>een eindeloze lus, dus het stopt nooit: %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>loopt nog bij de stappengrens van %1; het moet stoppen</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>gestopt met %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 bij de stappengrens van %2</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>gestopt op vak %1, niet op %2, waar het begon</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>gestopt op vak %1, niet op %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>gestopt met de blik naar het %1, niet naar het %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>gestopt met de weg vooruit vrij, niet bij een muur</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>nam %1; hoogstens %2 mogen</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>afgebroken na %1 borden</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>elk bord geslaagd, maar met een mediaan van %1 stappen, boven de grens van %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Plaats %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1: %2 heeft twee sprongdoelen nodig, geschreven als %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1: sprongdoel %2 is geen plaats; gebruik 00 tot 99, of -1 om te stoppen</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>Sinds stap %1 herhaalt deze run zich elke %2 stappen: hij eindigt nooit</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>sinds stap %1 herhaalt het zich bij elke stap</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>sinds stap %1 herhaalt het zich elke %2 stappen</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>deze regel heeft geen sluitende &apos;)&apos;, en het laatste teken wordt ervoor genomen: als de run bij deze regel komt, stopt hij met de fout &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>als de run bij deze regel komt, stopt hij met de fout &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 is geen opdracht, dus deze regel doet niets; bedoelde je %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 is geen opdracht, dus deze regel doet niets</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 neemt geen sprongdoelen, dus %2 wordt genegeerd</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>deze regel heeft geen sluitende &apos;)&apos;, en het laatste teken wordt ervoor genomen, dus het tweede sprongdoel %1 leest als %2; schrijf %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>het sprongdoel %1 leest als %2, maar een spatie na een getal stopt de run; schrijf het zonder spaties</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>het sprongdoel %1 leest als het getal %2; schrijf het als plaatsnummer, zoals %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>plaats %1 wordt hier opnieuw gevuld, dus regel %2 wordt vervangen en loopt nooit</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>&quot;Start&quot; leest niet verder dan de lege regel %1, dus deze regel en alle regels erna worden nooit geladen</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>plaats %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>plaatsen %1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>plaatsen %1 en %2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>plaats %1 is leeg en geen plaats erna is gevuld, dus deze sprong beëindigt de run</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>plaats %1 is leeg, dus deze sprong gaat verder bij plaats %2 (regel %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>geen pad vanaf plaats 00 komt bij plaats %1, dus deze regel loopt nooit</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 leidt alleen terug naar zichzelf, geen test springt eruit en geen Go kan botsen: komt de run hier, dan gaat hij eeuwig door</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 leiden alleen naar elkaar, geen test springt eruit en geen Go kan botsen: komt de run hier, dan gaat hij eeuwig door</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>Plaatsnummer %1 in regel &apos;%2&apos; ligt niet tussen 00 en 99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>Gepauzeerd bij plaats %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>Het programma is gestopt</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Game over!</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>Gestopt door een fout in plaats %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>Gestopt door een fout</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Stap %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>Stap %1: geen opdracht in plaats %2, verder bij plaats %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>Stap %1, plaats %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>Stap %1, plaats %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>Stap %1, plaats %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>Terug bij stap %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1; plaats %2 is de volgende</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>Geen bord</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 bij %2 vakken; %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>klaar</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>bezig</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>gepauzeerd</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>gebotst</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Stappen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>Pauze per stap</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>Klok</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>Schone vakken</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Bereikbaar</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>Afgesloten</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>Vakken op het bord</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Laatste test</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can: de weg vooruit is vrij, dus daarna %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can: de weg vooruit is versperd, dus daarna %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo: de weg vooruit was vrij, dus hij deed een stap; daarna %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo: de weg vooruit is versperd, dus daarna %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been: dit vak is gemarkeerd, dus daarna %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been: dit vak is niet gemarkeerd, dus daarna %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done: elk vak is gemarkeerd, dus daarna %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done: niet elk vak is gemarkeerd, dus daarna %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd: koos %1</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1: ja, dus daarna %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1: nee, dus daarna %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>Er is geen plaats %1 om uit te voeren</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Kan het bestand %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan het bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Regel %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>De tekst is te lang voor het tekstvak</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>Een bord heeft minstens 2 kolommen en 2 rijen nodig</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muur</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>De robot draaien</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>De robot neerzetten</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>Dit bord kan zo niet bestaan: de muren of de grootte passen niet</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>kolom %1, rij %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>met de blik naar het %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>noorden</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>oosten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>zuiden</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>westen</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>de robot staat in %1, %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>de robot botste in %1, %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>geen robot op het bord</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1; 1 vak schoon</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1; %2 vakken schoon</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; geen muren</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1; een muur in het %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; muren in het %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1; de robot, %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1; de robot botste hier, %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1; schoon</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1; niet schoon</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>de rand blijft in het %1 van %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>muur in het %1 van %2 toegevoegd</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>muur in het %1 van %2 weggehaald</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>robot in %1, %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>Sinds stap %1 herhaalt deze run zich bij elke stap: hij eindigt nooit</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Nederlands</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>Laadt de programmatekst en voert hem uit vanaf plaats 00</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>Stopt de run en maakt elk vak weer wit</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Sneller</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>Maakt de pauze na elke stap of draai 10 ms korter</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langzamer</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>Maakt de pauze na elke stap of draai 10 ms langer</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>Laadt het meegeleverde programma prog1.txt</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>Laadt het meegeleverde programma prog2.txt</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>Laadt het meegeleverde programma prog3.txt</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>Uit bestand laden</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>Laadt een programmabestand naar keuze</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>Kolommen van het volgende bord</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rijen</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>Rijen van het volgende bord</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>Hoogstens muren</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>Muurstukken op het volgende bord</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>Nieuw bord</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>Maakt een nieuw bord van de gekozen grootte</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>Het programma, één opdracht per regel; hierna loopt regel %1, plaats %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>Het programma, één opdracht per regel</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Bord openen</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>Programmabestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webpagina&apos;s (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>Uitdagingsbestanden (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>Uitdaging openen</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>het programma ermee controleren</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>Er is geen uitdaging open: open er eerst een met &quot;Uitdaging openen…&quot;, daarna kun je %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>Er loopt een controle: wacht op de uitslag of breek hem af</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>Er wordt een klas beoordeeld: wacht op het verslag of breek af</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>de klas ermee beoordelen</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>Een klas beoordelen</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>Een map beoordelen</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>De map %1 bevat geen programmabestanden (*.txt) om te beoordelen</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Het klasverslag opslaan</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>Beoordeling afgebroken: er is geen verslag geschreven.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Het verslag kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>%1 programma&apos;s beoordeeld, %2 geslaagd: het verslag is %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>Bord %1 (getekend in de uitdaging)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>%1 borden van %2 x %3 met %4 muren (seeds %5 tot %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Uitdaging</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>Borden van de uitdaging</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>Programma controleren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>Een klas beoordelen…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>Programmabestanden met deze uitdaging beoordelen en het klasverslag openen</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>Een map beoordelen…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>Elk programmabestand (*.txt) van een map met deze uitdaging beoordelen en het verslag openen</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>Niet geslaagde borden</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>Borden (kies er een om het te openen):</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>Niet geslaagde borden (kies er een om het te openen met het programma dat faalde):</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>Uitdaging: %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>Controleren: %1 van %2 borden</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>De klas beoordelen: %1 van %2 borden</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>Niets gevonden: elke regel doet wat hij zegt.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>1 vondst. Kies hem om naar zijn plek in de tekst te gaan.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>%1 vondsten. Kies er een om naar zijn plek in de tekst te gaan.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>Tekst controleren</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>Vondsten in de programmatekst</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Regel %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>Bordbestanden (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-animaties (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Bord opslaan</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>Programma opslaan</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Animatie opslaan</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>Overzicht van de opdrachten</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Stap terug</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Breekpunt aan/uit</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>De toestand van de robot zeggen</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>Details van de run</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>Bord openen…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>Bord opslaan…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>Programma opslaan…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>Animatie opslaan…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>Uitdaging openen…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>Afgesloten vakken tonen</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>Tijdlijn van de stappen van de run</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>Stap om te tonen</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>Tijdlijn:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>Uit bestand laden...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>Kolommen:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Rijen:</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>Max. muren:</translation>
+    </message>
+</context>
+</TS>

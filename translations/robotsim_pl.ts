@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>Sprawdzanie przerwane po %1 z %2 plansz: dotąd zaliczono %3.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>Zaliczone: program zaliczył wszystkie plansze (%1).</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>Niezaliczone: zaliczono %1 z %2 plansz.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 Mediana kroków: %2, przy granicy zadania %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>kroki: %1</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>kroki: %1</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>pozostałe osiągalne pola: %1</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>pozostałe osiągalne pola: %1</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>rozbił się w kroku %1</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>błąd w kroku %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>przerwane</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>nieskończona pętla, %1: %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>nieskończona pętla, więc nigdy się nie zatrzymuje: %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>nadal działa przy limicie (%1); musi się zatrzymać</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>zatrzymał się, %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 przy limicie (%2)</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>zatrzymał się na polu %1, a nie na %2, gdzie zaczął</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>zatrzymał się na polu %1, a nie na %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>zatrzymał się zwrócony na %1, a nie na %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>zatrzymał się z wolną drogą przed sobą, a nie przy ścianie</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>zajęło to %1; dozwolone najwyżej %2</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>przerwane po planszach: %1</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>każda plansza zaliczona, ale mediana kroków to %1, powyżej granicy %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Komórka %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1: %2 potrzebuje dwóch celów skoku, zapisanych jako %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1: cel skoku %2 nie jest komórką; użyj od 00 do 99 albo -1, aby zatrzymać</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>Od kroku %1 ten przebieg powtarza się co %2 kroków: nigdy się nie skończy</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>od kroku %1 powtarza się w każdym kroku</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>od kroku %1 powtarza się co %2 kroków</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>w tym wierszu brak zamykającego &apos;)&apos;, a jego ostatni znak jest brany za niego: gdy przebieg dojdzie do tego wiersza, zatrzyma się z błędem &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>gdy przebieg dojdzie do tego wiersza, zatrzyma się z błędem &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 nie jest instrukcją, więc ten wiersz nic nie robi; czy chodziło o %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 nie jest instrukcją, więc ten wiersz nic nie robi</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 nie przyjmuje celów, więc %2 jest pomijane</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>w tym wierszu brak zamykającego &apos;)&apos;, a jego ostatni znak jest brany za niego, więc drugi cel %1 czyta się jako %2; napisz %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>cel %1 czyta się jako %2, ale spacja po liczbie zatrzymuje przebieg; napisz go bez spacji</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>cel %1 czyta się jako liczbę %2; napisz go jako numer komórki, na przykład %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>komórka %1 jest tu wypełniana ponownie, więc wiersz %2 zostaje zastąpiony i nigdy się nie wykona</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>&quot;Start&quot; czyta tylko do pustego wiersza %1, więc ten wiersz i wszystkie po nim nigdy nie są wczytywane</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>komórka %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>komórki od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>komórki %1 i %2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>komórka %1 jest pusta i żadna komórka po niej nie jest wypełniona, więc ten skok kończy przebieg</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>komórka %1 jest pusta, więc ten skok idzie dalej do komórki %2 (wiersz %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>żadna droga od komórki 00 nie prowadzi do komórki %1, więc ten wiersz nigdy się nie wykona</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 prowadzi tylko z powrotem do siebie, żaden test stamtąd nie wyskakuje i żadne Go nie może się rozbić: gdy przebieg tu dojdzie, trwa bez końca</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 prowadzą tylko do siebie nawzajem, żaden test stamtąd nie wyskakuje i żadne Go nie może się rozbić: gdy przebieg tu dojdzie, trwa bez końca</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>Numer komórki %1 w wierszu &apos;%2&apos; nie mieści się między 00 a 99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Działa</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>Pauza na komórce %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>Program się zatrzymał</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Koniec gry!</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>Zatrzymany przez błąd w komórce %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>Zatrzymany przez błąd</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Krok %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>Krok %1: brak instrukcji w komórce %2, dalej do komórki %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>Krok %1, komórka %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>Krok %1, komórka %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>Krok %1, komórka %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>Z powrotem w kroku %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1; następna wykona się komórka %2</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>Brak planszy</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 na %2 pól; %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>gotowy</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>działa</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pauza</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>zatrzymany</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>rozbity</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Kroki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następna</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>Przerwa między krokami</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>Zegar</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>Wyczyszczone pola</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Osiągalne</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>Odcięte</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>Pola na planszy</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Ostatni test</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can: droga przed nim jest wolna, więc dalej %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can: droga przed nim jest zablokowana, więc dalej %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo: droga przed nim była wolna, więc zrobił krok; dalej %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo: droga przed nim jest zablokowana, więc dalej %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been: to pole jest oznaczone, więc dalej %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been: to pole nie jest oznaczone, więc dalej %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done: każde pole jest oznaczone, więc dalej %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done: nie każde pole jest oznaczone, więc dalej %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd: wybrał %1</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1: tak, więc dalej %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1: nie, więc dalej %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>Nie ma komórki %1 do wykonania</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Nie można zapisać pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Tekst jest za długi dla pola tekstowego</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>Plansza potrzebuje co najmniej 2 kolumn i 2 rzędów</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Ściana</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>Obróć robota</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>Postaw robota</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>Ta plansza nie może istnieć: jej ściany albo rozmiar nie pasują</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>kolumna %1, rząd %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>zwrócony na %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>północ</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>wschód</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>południe</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>zachód</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>robot jest w: %1, %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>robot rozbił się w: %1, %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>brak robota na planszy</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1; 1 pole wyczyszczone</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1; wyczyszczone pola: %2</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; bez ścian</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1; ściana: %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; ściany: %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1; robot, %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1; tu rozbił się robot, %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1; wyczyszczone</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1; niewyczyszczone</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>brzeg zostaje: %1 od %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>ściana dodana: %1 od %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>ściana usunięta: %1 od %2</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>robot w: %1, %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>Od kroku %1 ten przebieg powtarza się w każdym kroku: nigdy się nie skończy</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Polski</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>Wczytuje tekst programu i wykonuje go od komórki 00</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>Zatrzymuje przebieg i znów robi każde pole białym</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Szybciej</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>Skraca o 10 ms przerwę po każdym kroku lub obrocie</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Wolniej</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>Wydłuża o 10 ms przerwę po każdym kroku lub obrocie</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>Wczytuje dołączony program prog1.txt</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>Wczytuje dołączony program prog2.txt</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>Wczytuje dołączony program prog3.txt</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>Wczytaj z pliku</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>Wczytuje wybrany plik z programem</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>Kolumny następnej planszy</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rzędy</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>Rzędy następnej planszy</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>Najwyżej ścian</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>Kawałki ścian na następnej planszy</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>Nowa plansza</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>Tworzy nową planszę wybranego rozmiaru</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>Program, jedna instrukcja w wierszu; następny wykona się wiersz %1, komórka %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>Program, jedna instrukcja w wierszu</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Otwórz planszę</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>Pliki programów (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Strony internetowe (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>Pliki zadań (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>Otwórz zadanie</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>sprawdzić nim program</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>Żadne zadanie nie jest otwarte: najpierw otwórz je przez &quot;Otwórz zadanie…&quot;, potem możesz %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>Trwa sprawdzanie: poczekaj na wynik albo je przerwij</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>Trwa ocenianie klasy: poczekaj na raport albo przerwij</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>ocenić nim klasę</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>Oceń klasę</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>Oceń folder</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>Folder %1 nie zawiera plików programów (*.txt) do oceny</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Zapisz raport klasy</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>Ocenianie przerwane: nie zapisano raportu.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Nie udało się zapisać raportu.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>Ocenione programy: %1, zaliczone: %2; raport to %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>Plansza %1 (narysowana w zadaniu)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>Plansze %2 x %3 ze ścianami (%4), liczba: %1 (ziarna od %5 do %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>Plansze zadania</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>Sprawdź program</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>Oceń klasę…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>Oceń pliki programów tym zadaniem i otwórz raport klasy</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>Oceń folder…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>Oceń tym zadaniem każdy plik programu (*.txt) w folderze i otwórz raport</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>Niezaliczone plansze</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>Plansze (wybierz jedną, aby ją otworzyć):</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>Niezaliczone plansze (wybierz jedną, aby ją otworzyć z programem, który zawiódł):</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>Zadanie: %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>Sprawdzanie: %1 z %2 plansz</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>Ocenianie klasy: %1 z %2 plansz</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>Nic nie znaleziono: każdy wiersz robi to, co mówi.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>1 uwaga. Wybierz ją, aby przejść do jej miejsca w tekście.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>Uwagi: %1. Wybierz jedną, aby przejść do jej miejsca w tekście.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>Sprawdź tekst</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>Uwagi do tekstu programu</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>Pliki plansz (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animacje GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Zapisz planszę</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>Zapisz program</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Zapisz animację</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>Przewodnik po instrukcjach</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Krok wstecz</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Przełącz punkt zatrzymania</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>Powiedz stan robota</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>Szczegóły przebiegu</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>Otwórz planszę…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>Zapisz planszę…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>Zapisz program…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>Zapisz animację…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>Otwórz zadanie…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>Pokaż odcięte pola</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>Oś czasu kroków przebiegu</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>Krok do pokazania</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>Oś czasu:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>Wczytaj z pliku...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>Kolumny:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Rzędy:</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>Maks. ścian:</translation>
+    </message>
+</context>
+</TS>

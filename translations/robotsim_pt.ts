@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>Verificação cancelada após %1 de %2 tabuleiros: %3 aprovados até agora.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>Aprovado: o programa passou nos %1 tabuleiros.</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>Não aprovado: %1 de %2 tabuleiros aprovados.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 Mediana de passos: %2, contra o limite do desafio de %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 passo</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 passos</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>falta %1 célula alcançável</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>faltam %1 células alcançáveis</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>bateu no passo %1</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>um erro no passo %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>um ciclo sem fim com %1: %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>um ciclo sem fim, por isso nunca para: %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>ainda a correr no limite de %1; tem de parar</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>parou com %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 no limite de %2</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>parou na célula %1, não em %2, onde começou</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>parou na célula %1, não em %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>parou virado para %1, não para %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>parou com o caminho livre à frente, não junto a uma parede</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>levou %1; no máximo %2 são permitidos</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>cancelado após %1 tabuleiros</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>todos os tabuleiros aprovados, mas com uma mediana de %1 passos, acima do limite de %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Posição %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1: %2 precisa de dois destinos de salto, escritos como %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1: o destino de salto %2 não é uma posição; usa 00 a 99, ou -1 para parar</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>Desde o passo %1 esta execução repete-se a cada %2 passos: nunca vai terminar</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>desde o passo %1 repete-se a cada passo</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>desde o passo %1 repete-se a cada %2 passos</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>esta linha não tem &apos;)&apos; de fecho, e o seu último carácter é tomado por ele: quando a execução chega a esta linha, para com o erro &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>quando a execução chega a esta linha, para com o erro &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 não é uma instrução, por isso esta linha não faz nada; querias dizer %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 não é uma instrução, por isso esta linha não faz nada</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 não leva destinos, por isso %2 é ignorado</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>esta linha não tem &apos;)&apos; de fecho, e o seu último carácter é tomado por ele, por isso o segundo destino %1 lê-se como %2; escreve %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>o destino %1 lê-se como %2, mas um espaço depois de um número para a execução; escreve-o sem espaços</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>o destino %1 lê-se como o número %2; escreve-o como número de posição, por exemplo %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>a posição %1 é preenchida outra vez aqui, por isso a linha %2 é substituída e nunca corre</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>&quot;Start&quot; não lê além da linha vazia %1, por isso esta linha e todas as seguintes nunca são carregadas</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>a posição %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>as posições %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>as posições %1 e %2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>a posição %1 está vazia e nenhuma posição depois dela está preenchida, por isso este salto termina a execução</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>a posição %1 está vazia, por isso este salto continua na posição %2 (linha %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>nenhum caminho desde a posição 00 chega à posição %1, por isso esta linha nunca corre</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 só leva de volta a si mesma, nenhum teste sai dali e nenhum Go pode bater: quando a execução chega aqui, continua para sempre</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 só levam umas às outras, nenhum teste sai dali e nenhum Go pode bater: quando a execução chega aqui, continua para sempre</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>O número de posição %1 na linha &apos;%2&apos; não está entre 00 e 99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>A correr</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>Em pausa na posição %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>O programa parou</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Fim do jogo!</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>Parado por um erro na posição %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>Parado por um erro</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Passo %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>Passo %1: nenhuma instrução na posição %2, segue para a posição %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>Passo %1, posição %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>Passo %1, posição %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>Passo %1, posição %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>De volta ao passo %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1; a posição %2 corre a seguir</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>Sem tabuleiro</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 por %2 células; %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>parado à espera</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>a correr</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>em pausa</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>parou</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>bateu</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>com erro</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>Pausa entre passos</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>Células limpas</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Alcançáveis</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>Isoladas</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>Células do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Último teste</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can: o caminho à frente está livre, por isso a seguir %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can: o caminho à frente está bloqueado, por isso a seguir %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo: o caminho à frente estava livre, por isso avançou; a seguir %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo: o caminho à frente está bloqueado, por isso a seguir %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been: esta célula está marcada, por isso a seguir %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been: esta célula não está marcada, por isso a seguir %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done: todas as células estão marcadas, por isso a seguir %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done: nem todas as células estão marcadas, por isso a seguir %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd: escolheu %1</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1: sim, por isso a seguir %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1: não, por isso a seguir %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>Não há posição %1 para correr</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Não é possível escrever o ficheiro %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o ficheiro %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>O texto é demasiado longo para a caixa de texto</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>Um tabuleiro precisa de pelo menos 2 colunas e 2 linhas</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Parede</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>Virar o robô</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>Colocar o robô</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>Este tabuleiro não pode existir: as paredes ou o tamanho não encaixam</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>virado para %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sul</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>o robô está em %1, %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>o robô bateu em %1, %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>nenhum robô no tabuleiro</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1; 1 célula limpa</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1; %2 células limpas</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; sem paredes</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1; uma parede a %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; paredes a %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1; o robô, %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1; o robô bateu aqui, %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1; limpa</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1; por limpar</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>a borda fica a %1 de %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>parede a %1 de %2 acrescentada</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>parede a %1 de %2 retirada</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>robô em %1, %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>Desde o passo %1 esta execução repete-se a cada passo: nunca vai terminar</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Português</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>Carrega o texto do programa e corre-o desde a posição 00</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>Para a execução e volta a pôr todas as células brancas</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>Encurta em 10 ms a pausa depois de cada passo ou viragem</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Mais lento</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>Alonga em 10 ms a pausa depois de cada passo ou viragem</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>Carrega o programa incluído prog1.txt</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>Carrega o programa incluído prog2.txt</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>Carrega o programa incluído prog3.txt</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>Carregar ficheiro</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>Carrega um ficheiro de programa à tua escolha</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>Colunas do próximo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>Linhas do próximo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>Paredes no máximo</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>Pedaços de parede no próximo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>Novo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>Cria um tabuleiro novo do tamanho escolhido</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>O programa, uma instrução por linha; a seguir corre a linha %1, posição %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>O programa, uma instrução por linha</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Abrir tabuleiro</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>Ficheiros de programa (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Páginas web (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>Ficheiros de desafio (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>Abrir desafio</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>verificar o programa com ele</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>Nenhum desafio está aberto: abre primeiro um com &quot;Abrir desafio…&quot;, e depois podes %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>Há uma verificação em curso: espera pelo resultado ou cancela-a</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>Uma turma está a ser avaliada: espera pelo relatório ou cancela</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>avaliar a turma com ele</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>Avaliar uma turma</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>Avaliar uma pasta</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>A pasta %1 não tem ficheiros de programa (*.txt) para avaliar</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Guardar o relatório da turma</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>Avaliação cancelada: nenhum relatório foi escrito.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Não foi possível escrever o relatório.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>%1 programas avaliados, %2 aprovados: o relatório é %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>Tabuleiro %1 (desenhado no desafio)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>%1 tabuleiros de %2 x %3 com %4 paredes (sementes %5 a %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Desafio</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>Tabuleiros do desafio</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>Verificar programa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>Avaliar uma turma…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>Avaliar ficheiros de programa com este desafio e abrir o relatório da turma</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>Avaliar uma pasta…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>Avaliar cada ficheiro de programa (*.txt) de uma pasta com este desafio e abrir o relatório</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>Tabuleiros reprovados</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>Tabuleiros (escolhe um para o abrir):</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>Tabuleiros reprovados (escolhe um para o abrir com o programa que falhou):</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>Desafio: %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>A verificar: %1 de %2 tabuleiros</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>A avaliar a turma: %1 de %2 tabuleiros</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>Nada encontrado: cada linha faz o que diz.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>1 achado. Escolhe-o para ir ao seu lugar no texto.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>%1 achados. Escolhe um para ir ao seu lugar no texto.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>Verificar texto</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>Achados no texto do programa</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Ficheiros de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>Ficheiros de tabuleiro (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animações GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Guardar tabuleiro</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>Guardar programa</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Guardar animação</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagem</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>Guia das instruções</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Passo atrás</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Pôr ou tirar ponto de paragem</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>Dizer o estado do robô</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>Detalhes da execução</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>Abrir tabuleiro…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>Guardar tabuleiro…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>Guardar programa…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagem…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>Guardar animação…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>Abrir desafio…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>Mostrar células isoladas</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>Linha do tempo dos passos</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>Passo a mostrar</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>Linha do tempo:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>Carregar ficheiro...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>Colunas:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Linhas:</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>Paredes máx.:</translation>
+    </message>
+</context>
+</TS>

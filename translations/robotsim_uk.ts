@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
+        <translation>Перевірку скасовано після %1 з %2 полів: досі пройдено %3.</translation>
+    </message>
+    <message>
+        <source>Passed: the program passed all %1 boards.</source>
+        <translation>Пройдено: програма пройшла всі поля (%1).</translation>
+    </message>
+    <message>
+        <source>Not passed: %1 of %2 boards passed.</source>
+        <translation>Не пройдено: пройдено %1 з %2 полів.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 Median steps: %2, against the challenge&apos;s bar of %3.</source>
+        <translation>%1 Медіана кроків: %2, межа завдання — %3.</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>кроків: %1</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>кроків: %1</translation>
+    </message>
+    <message>
+        <source>%1 reachable cell left</source>
+        <translation>лишилося досяжних клітинок: %1</translation>
+    </message>
+    <message>
+        <source>%1 reachable cells left</source>
+        <translation>лишилося досяжних клітинок: %1</translation>
+    </message>
+    <message>
+        <source>crashed at step %1</source>
+        <translation>розбився на кроці %1</translation>
+    </message>
+    <message>
+        <source>an error at step %1: %2</source>
+        <translation>помилка на кроці %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>скасовано</translation>
+    </message>
+    <message>
+        <source>an endless loop with %1: %2</source>
+        <translation>нескінченний цикл, %1: %2</translation>
+    </message>
+    <message>
+        <source>an endless loop, so it never halts: %1</source>
+        <translation>нескінченний цикл, тож він ніколи не зупиняється: %1</translation>
+    </message>
+    <message>
+        <source>still running at the step limit of %1; it must halt</source>
+        <translation>досі працює на межі кроків (%1); він має зупинитися</translation>
+    </message>
+    <message>
+        <source>halted with %1</source>
+        <translation>зупинився, %1</translation>
+    </message>
+    <message>
+        <source>%1 at the step limit of %2</source>
+        <translation>%1 на межі кроків (%2)</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2, where it started</source>
+        <translation>зупинився на клітинці %1, а не на %2, де почав</translation>
+    </message>
+    <message>
+        <source>halted on cell %1, not on %2</source>
+        <translation>зупинився на клітинці %1, а не на %2</translation>
+    </message>
+    <message>
+        <source>halted facing %1, not %2</source>
+        <translation>зупинився обличчям на %1, а не на %2</translation>
+    </message>
+    <message>
+        <source>halted with the way ahead open, not at a wall</source>
+        <translation>зупинився з вільним шляхом попереду, а не біля стіни</translation>
+    </message>
+    <message>
+        <source>took %1; at most %2 are allowed</source>
+        <translation>знадобилося %1; дозволено щонайбільше %2</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 boards</source>
+        <translation>скасовано після полів: %1</translation>
+    </message>
+    <message>
+        <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
+        <translation>кожне поле пройдено, але медіана кроків %1, вище межі %2</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Комірка %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs two jump targets, written as %3</source>
+        <translation>%1: %2 потребує двох цілей переходу, записаних як %3</translation>
+    </message>
+    <message>
+        <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
+        <translation>%1: ціль переходу %2 не є коміркою; використай від 00 до 99 або -1, щоб зупинитися</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The mark between a number&apos;s thousands, as in 1,204.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
+        <translation>З кроку %1 цей запуск повторюється кожні %2 кроків: він ніколи не закінчиться</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every 1 step</source>
+        <translation>з кроку %1 він повторюється на кожному кроці</translation>
+    </message>
+    <message>
+        <source>since step %1 it repeats itself every %2 steps</source>
+        <translation>з кроку %1 він повторюється кожні %2 кроків</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>у цьому рядку немає закривної &apos;)&apos;, і його останній символ береться замість неї: коли запуск дійде до цього рядка, він зупиниться з помилкою &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>when the run comes to this line it stops with the error &quot;%1&quot;</source>
+        <translation>коли запуск дійде до цього рядка, він зупиниться з помилкою &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing; did you mean %2?</source>
+        <translation>%1 — не команда, тож цей рядок нічого не робить; може, ти мав на увазі %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no instruction, so this line does nothing</source>
+        <translation>%1 — не команда, тож цей рядок нічого не робить</translation>
+    </message>
+    <message>
+        <source>%1 takes no targets, so %2 is ignored</source>
+        <translation>%1 не приймає цілей, тож %2 не враховується</translation>
+    </message>
+    <message>
+        <source>this line has no closing &apos;)&apos;, and its last character is taken for it, so the second target %1 reads as %2; write %3</source>
+        <translation>у цьому рядку немає закривної &apos;)&apos;, і його останній символ береться замість неї, тож друга ціль %1 читається як %2; напиши %3</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as %2, but a blank after a number stops the run; write it without blanks</source>
+        <translation>ціль %1 читається як %2, але пробіл після числа зупиняє запуск; напиши її без пробілів</translation>
+    </message>
+    <message>
+        <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
+        <translation>ціль %1 читається як число %2; напиши її як номер комірки, наприклад %3</translation>
+    </message>
+    <message>
+        <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
+        <translation>комірка %1 тут заповнюється знову, тож рядок %2 замінено і він ніколи не виконається</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
+        <translation>&quot;Start&quot; читає лише до порожнього рядка %1, тож цей рядок і всі наступні ніколи не завантажуються</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>комірка %1</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>комірки від %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>slots %1 and %2</source>
+        <translation>комірки %1 і %2</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
+        <translation>комірка %1 порожня, і жодна комірка після неї не заповнена, тож цей перехід завершує запуск</translation>
+    </message>
+    <message>
+        <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
+        <translation>комірка %1 порожня, тож цей перехід продовжується в комірці %2 (рядок %3)</translation>
+    </message>
+    <message>
+        <source>no path from slot 00 comes to slot %1, so this line never runs</source>
+        <translation>жоден шлях від комірки 00 не веде до комірки %1, тож цей рядок ніколи не виконається</translation>
+    </message>
+    <message>
+        <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 веде лише назад до себе, жоден тест звідти не виходить і жоден Go не може розбитися: коли запуск сюди дійде, він триватиме вічно</translation>
+    </message>
+    <message>
+        <source>%1 lead only to one another, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
+        <translation>%1 ведуть лише одна до одної, жоден тест звідти не виходить і жоден Go не може розбитися: коли запуск сюди дійде, він триватиме вічно</translation>
+    </message>
+    <message>
+        <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
+        <translation>Номер комірки %1 у рядку &apos;%2&apos; не між 00 і 99</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Працює</translation>
+    </message>
+    <message>
+        <source>Paused at slot %1</source>
+        <translation>Пауза на комірці %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>The program halted</source>
+        <translation>Програма зупинилася</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Гру закінчено!</translation>
+    </message>
+    <message>
+        <source>Stopped by an error in slot %1</source>
+        <translation>Зупинено помилкою в комірці %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an error</source>
+        <translation>Зупинено помилкою</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Крок %1</translation>
+    </message>
+    <message>
+        <source>Step %1: no instruction from slot %2, on to slot %3</source>
+        <translation>Крок %1: у комірці %2 немає команди, далі комірка %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2</source>
+        <translation>Крок %1, комірка %2</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2: %3</source>
+        <translation>Крок %1, комірка %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1, slot %2, %3: %4</source>
+        <translation>Крок %1, комірка %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Back at step %1: %2. %3</source>
+        <translation>Назад до кроку %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2 runs next</source>
+        <translation>%1; наступною виконується комірка %2</translation>
+    </message>
+    <message>
+        <source>No board</source>
+        <translation>Немає поля</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells; %3</source>
+        <translation>%1 на %2 клітинок; %3</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>очікує</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>працює</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>зупинився</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>розбився</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Кроки</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Step interval</source>
+        <translation>Пауза між кроками</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>Run clock</source>
+        <translation>Годинник</translation>
+    </message>
+    <message>
+        <source>Cells cleaned</source>
+        <translation>Прибрані клітинки</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Досяжні</translation>
+    </message>
+    <message>
+        <source>Shut off</source>
+        <translation>Відрізані</translation>
+    </message>
+    <message>
+        <source>Cells on board</source>
+        <translation>Клітинок на полі</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Останній тест</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is open, so next %1</source>
+        <translation>Can: шлях попереду вільний, тож далі %1</translation>
+    </message>
+    <message>
+        <source>Can: the way ahead is blocked, so next %1</source>
+        <translation>Can: шлях попереду закритий, тож далі %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead was open, so it stepped; next %1</source>
+        <translation>CanGo: шлях попереду був вільний, тож він зробив крок; далі %1</translation>
+    </message>
+    <message>
+        <source>CanGo: the way ahead is blocked, so next %1</source>
+        <translation>CanGo: шлях попереду закритий, тож далі %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is marked, so next %1</source>
+        <translation>Been: ця клітинка позначена, тож далі %1</translation>
+    </message>
+    <message>
+        <source>Been: this cell is not marked, so next %1</source>
+        <translation>Been: ця клітинка не позначена, тож далі %1</translation>
+    </message>
+    <message>
+        <source>Done: every cell is marked, so next %1</source>
+        <translation>Done: кожна клітинка позначена, тож далі %1</translation>
+    </message>
+    <message>
+        <source>Done: not every cell is marked, so next %1</source>
+        <translation>Done: не кожна клітинка позначена, тож далі %1</translation>
+    </message>
+    <message>
+        <source>Rnd: chose %1</source>
+        <translation>Rnd: вибрав %1</translation>
+    </message>
+    <message>
+        <source>%1: yes, so next %2</source>
+        <translation>%1: так, тож далі %2</translation>
+    </message>
+    <message>
+        <source>%1: no, so next %2</source>
+        <translation>%1: ні, тож далі %2</translation>
+    </message>
+    <message>
+        <source>There is no slot %1 to run</source>
+        <translation>Немає комірки %1 для виконання</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Не вдається записати файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не вдається відкрити файл %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Рядок %1, стовпець %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; не є правильним цілим числом</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Текст задовгий для текстового поля</translation>
+    </message>
+    <message>
+        <source>A board needs at least 2 columns and 2 rows</source>
+        <translation>Поле потребує щонайменше 2 стовпців і 2 рядів</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Стіна</translation>
+    </message>
+    <message>
+        <source>Turn the robot</source>
+        <translation>Повернути робота</translation>
+    </message>
+    <message>
+        <source>Place the robot</source>
+        <translation>Поставити робота</translation>
+    </message>
+    <message>
+        <source>The board is not one that can stand: its walls or size do not fit</source>
+        <translation>Таке поле не може існувати: його стіни або розмір не підходять</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>стовпець %1, ряд %2</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>обличчям на %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>північ</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>схід</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>південь</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>захід</translation>
+    </message>
+    <message>
+        <source>the robot is in %1, %2</source>
+        <translation>робот у клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>the robot crashed in %1, %2</source>
+        <translation>робот розбився в клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>no robot on the board</source>
+        <translation>на полі немає робота</translation>
+    </message>
+    <message>
+        <source>%1; 1 cell cleaned</source>
+        <translation>%1; прибрано 1 клітинку</translation>
+    </message>
+    <message>
+        <source>%1; %2 cells cleaned</source>
+        <translation>%1; прибрано клітинок: %2</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; без стін</translation>
+    </message>
+    <message>
+        <source>%1; a wall %2</source>
+        <translation>%1; стіна: %2</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; стіни: %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot, %2</source>
+        <translation>%1; робот, %2</translation>
+    </message>
+    <message>
+        <source>%1; the robot crashed here, %2</source>
+        <translation>%1; тут розбився робот, %2</translation>
+    </message>
+    <message>
+        <source>%1; cleaned</source>
+        <translation>%1; прибрано</translation>
+    </message>
+    <message>
+        <source>%1; not cleaned</source>
+        <translation>%1; не прибрано</translation>
+    </message>
+    <message>
+        <source>the frame stays %1 of %2</source>
+        <translation>межа лишається: %1 від %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 added</source>
+        <translation>стіну додано: %1 від %2</translation>
+    </message>
+    <message>
+        <source>wall %1 of %2 taken away</source>
+        <translation>стіну прибрано: %1 від %2</translation>
+    </message>
+    <message>
+        <source>robot in %1, %2</source>
+        <translation>робот у клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
+        <translation>З кроку %1 цей запуск повторюється на кожному кроці: він ніколи не закінчиться</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Українська</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL when your language is written right to left, and LTR otherwise; Qt lays out the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Loads the program text and runs it from slot 00</source>
+        <translation>Завантажує текст програми і виконує його з комірки 00</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Stops the run and makes every cell white again</source>
+        <translation>Зупиняє запуск і знову робить кожну клітинку білою</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Швидше</translation>
+    </message>
+    <message>
+        <source>Shortens the pause after each move or turn by 10 ms</source>
+        <translation>Скорочує на 10 мс паузу після кожного кроку чи повороту</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Повільніше</translation>
+    </message>
+    <message>
+        <source>Lengthens the pause after each move or turn by 10 ms</source>
+        <translation>Подовжує на 10 мс паузу після кожного кроку чи повороту</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog1.txt</source>
+        <translation>Завантажує програму prog1.txt, що постачається</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog2.txt</source>
+        <translation>Завантажує програму prog2.txt, що постачається</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Loads the shipped program prog3.txt</source>
+        <translation>Завантажує програму prog3.txt, що постачається</translation>
+    </message>
+    <message>
+        <source>Load From File</source>
+        <translation>Завантажити з файлу</translation>
+    </message>
+    <message>
+        <source>Loads a program file of your choice</source>
+        <translation>Завантажує файл програми на твій вибір</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Стовпці</translation>
+    </message>
+    <message>
+        <source>Columns of the next board</source>
+        <translation>Стовпці наступного поля</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Ряди</translation>
+    </message>
+    <message>
+        <source>Rows of the next board</source>
+        <translation>Ряди наступного поля</translation>
+    </message>
+    <message>
+        <source>Max borders</source>
+        <translation>Щонайбільше стін</translation>
+    </message>
+    <message>
+        <source>Wall segments drawn on the next board</source>
+        <translation>Шматки стін на наступному полі</translation>
+    </message>
+    <message>
+        <source>Generate Grid</source>
+        <translation>Нове поле</translation>
+    </message>
+    <message>
+        <source>Makes a new board of the chosen size</source>
+        <translation>Створює нове поле вибраного розміру</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line; next runs line %1, slot %2</source>
+        <translation>Програма, одна команда в рядку; далі виконується рядок %1, комірка %2</translation>
+    </message>
+    <message>
+        <source>The program, one instruction a line</source>
+        <translation>Програма, одна команда в рядку</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Відкрити поле</translation>
+    </message>
+    <message>
+        <source>Program files (*.txt)</source>
+        <translation>Файли програм (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Вебсторінки (*.html)</translation>
+    </message>
+    <message>
+        <source>Challenge files (*.challenge)</source>
+        <translation>Файли завдань (*.challenge)</translation>
+    </message>
+    <message>
+        <source>Open challenge</source>
+        <translation>Відкрити завдання</translation>
+    </message>
+    <message>
+        <source>check the program against it</source>
+        <translation>перевірити ним програму</translation>
+    </message>
+    <message>
+        <source>No challenge is open: open one with &quot;Open challenge…&quot; first, then %1</source>
+        <translation>Жодне завдання не відкрито: спершу відкрий його через &quot;Відкрити завдання…&quot;, потім зможеш %1</translation>
+    </message>
+    <message>
+        <source>A check is under way: wait for its result, or cancel it</source>
+        <translation>Триває перевірка: дочекайся результату або скасуй її</translation>
+    </message>
+    <message>
+        <source>A class is being graded: wait for its report, or cancel it</source>
+        <translation>Триває оцінювання класу: дочекайся звіту або скасуй</translation>
+    </message>
+    <message>
+        <source>grade the class against it</source>
+        <translation>оцінити ним клас</translation>
+    </message>
+    <message>
+        <source>Grade a class</source>
+        <translation>Оцінити клас</translation>
+    </message>
+    <message>
+        <source>Grade a folder</source>
+        <translation>Оцінити теку</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no program files (*.txt) to grade</source>
+        <translation>Тека %1 не містить файлів програм (*.txt) для оцінювання</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Зберегти звіт класу</translation>
+    </message>
+    <message>
+        <source>Grading cancelled: no report was written.</source>
+        <translation>Оцінювання скасовано: звіт не записано.</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Не вдалося записати звіт.</translation>
+    </message>
+    <message>
+        <source>Graded %1 programs, %2 passed: the report is %3.</source>
+        <translation>Оцінено програм: %1, пройшли: %2; звіт — %3.</translation>
+    </message>
+    <message>
+        <source>Board %1 (drawn in the challenge)</source>
+        <translation>Поле %1 (намальоване в завданні)</translation>
+    </message>
+    <message>
+        <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
+        <translation>Поля %2 x %3 зі стінами (%4), кількість: %1 (зерна від %5 до %6)</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Boards of the challenge</source>
+        <translation>Поля завдання</translation>
+    </message>
+    <message>
+        <source>Check program</source>
+        <translation>Перевірити програму</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Grade a class…</source>
+        <translation>Оцінити клас…</translation>
+    </message>
+    <message>
+        <source>Grade program files on this challenge and open the class&apos;s report</source>
+        <translation>Оцінити файли програм цим завданням і відкрити звіт класу</translation>
+    </message>
+    <message>
+        <source>Grade a folder…</source>
+        <translation>Оцінити теку…</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
+        <translation>Оцінити цим завданням кожен файл програми (*.txt) у теці й відкрити звіт</translation>
+    </message>
+    <message>
+        <source>Failing boards</source>
+        <translation>Непройдені поля</translation>
+    </message>
+    <message>
+        <source>Boards (choose one to open it):</source>
+        <translation>Поля (вибери одне, щоб відкрити його):</translation>
+    </message>
+    <message>
+        <source>Failing boards (choose one to open it with the program that failed):</source>
+        <translation>Непройдені поля (вибери одне, щоб відкрити його з програмою, що не впоралася):</translation>
+    </message>
+    <message>
+        <source>Challenge: %1</source>
+        <translation>Завдання: %1</translation>
+    </message>
+    <message>
+        <source>Checking: %1 of %2 boards</source>
+        <translation>Перевірка: %1 з %2 полів</translation>
+    </message>
+    <message>
+        <source>Grading the class: %1 of %2 boards</source>
+        <translation>Оцінювання класу: %1 з %2 полів</translation>
+    </message>
+    <message>
+        <source>Nothing found: every line does what it says.</source>
+        <translation>Нічого не знайдено: кожен рядок робить те, що каже.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose it to go to its place in the text.</source>
+        <translation>1 зауваження. Вибери його, щоб перейти до його місця в тексті.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to its place in the text.</source>
+        <translation>Зауважень: %1. Вибери одне, щоб перейти до його місця в тексті.</translation>
+    </message>
+    <message>
+        <source>Check text</source>
+        <translation>Перевірити текст</translation>
+    </message>
+    <message>
+        <source>Findings in the program text</source>
+        <translation>Зауваження до тексту програми</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Рядок %1, стовпець %2: %3</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Текстові файли (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Board files (*.board)</source>
+        <translation>Файли полів (*.board)</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-анімації (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-зображення (*.png)</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Зберегти поле</translation>
+    </message>
+    <message>
+        <source>Save program</source>
+        <translation>Зберегти програму</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Зберегти анімацію</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Instruction reference</source>
+        <translation>Довідка з команд</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Крок назад</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Увімкнути/вимкнути точку зупинки</translation>
+    </message>
+    <message>
+        <source>Say the robot&apos;s state</source>
+        <translation>Сказати стан робота</translation>
+    </message>
+    <message>
+        <source>Run details</source>
+        <translation>Подробиці запуску</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати дію</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити дію</translation>
+    </message>
+    <message>
+        <source>Open board…</source>
+        <translation>Відкрити поле…</translation>
+    </message>
+    <message>
+        <source>Save board…</source>
+        <translation>Зберегти поле…</translation>
+    </message>
+    <message>
+        <source>Save program…</source>
+        <translation>Зберегти програму…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Зберегти зображення…</translation>
+    </message>
+    <message>
+        <source>Save animation…</source>
+        <translation>Зберегти анімацію…</translation>
+    </message>
+    <message>
+        <source>Open challenge…</source>
+        <translation>Відкрити завдання…</translation>
+    </message>
+    <message>
+        <source>Show shut-off cells</source>
+        <translation>Показати відрізані клітинки</translation>
+    </message>
+    <message>
+        <source>Timeline of the run&apos;s steps</source>
+        <translation>Шкала кроків запуску</translation>
+    </message>
+    <message>
+        <source>Step to show</source>
+        <translation>Крок для показу</translation>
+    </message>
+    <message>
+        <source>Timeline:</source>
+        <translation>Шкала:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Темп:</translation>
+    </message>
+    <message>
+        <source>Load From File...</source>
+        <translation>З файлу...</translation>
+    </message>
+    <message>
+        <source>Cols:</source>
+        <translation>Стовпці:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Ряди:</translation>
+    </message>
+    <message>
+        <source>Max borders:</source>
+        <translation>Макс. стін:</translation>
+    </message>
+</context>
+</TS>
