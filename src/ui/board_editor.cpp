@@ -10,6 +10,7 @@
 #include "ui/board_view.h"
 #include "ui/run_presenter.h"
 #include "ui/spin_edit.h"
+#include "ui/window_text.h"
 #include "view/board_hit.h"
 #include "world/board_click.h"
 #include "world/board_file.h"
@@ -45,7 +46,7 @@ void BoardEditor::Generate() {
     board_.GenerateBoard(cols, rows, borders);
     fitWindow_();
     if (before)  // a board lost by a stray click comes back with "Undo"
-        PushChange(QStringLiteral("Generate Grid"), std::move(*before));
+        PushChange(Window::Tr("Generate Grid"), std::move(*before));
 }
 
 void BoardEditor::OpenBoard(const std::string& file) {
@@ -62,7 +63,7 @@ void BoardEditor::OpenBoard(const std::string& file) {
 void BoardEditor::OpenDescribedBoard(const BoardDescription& board) {
     BoardDescription before = board_.Describe();
     ShowBoard(board);
-    PushChange(QStringLiteral("Open board"), std::move(before));
+    PushChange(Window::Tr("Open board"), std::move(before));
 }
 
 void BoardEditor::ShowBoard(const BoardDescription& board) {

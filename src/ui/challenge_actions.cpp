@@ -14,17 +14,21 @@
 #include "ui/board_editor.h"
 #include "ui/challenge_window.h"
 #include "ui/program_memo.h"
+#include "ui/window_text.h"
 #include "world/challenge_file.h"
 
 namespace robotsim {
 namespace {
 
-const QStringList kProgramFilters{QStringLiteral("Program files (*.txt)"),
-                                  QStringLiteral("All files (*)")};
-const QStringList kReportFilters{QStringLiteral("Web pages (*.html)"),
-                                 QStringLiteral("All files (*)")};
-const QStringList kChallengeFilters{QStringLiteral("Challenge files (*.challenge)"),
-                                    QStringLiteral("All files (*)")};
+QStringList ProgramFilters() {
+    return {Window::Tr("Program files (*.txt)"), Window::Tr("All files (*)")};
+}
+QStringList ReportFilters() {
+    return {Window::Tr("Web pages (*.html)"), Window::Tr("All files (*)")};
+}
+QStringList ChallengeFilters() {
+    return {Window::Tr("Challenge files (*.challenge)"), Window::Tr("All files (*)")};
+}
 constexpr std::uint32_t kProgressInterval = 50;
 
 // All cores but one, which the window keeps for itself.
@@ -94,8 +98,8 @@ void ChallengeActions::EndCheck() {
 
 void ChallengeActions::OpenChallenge() {
     const auto file =
-        dialogs_.ChooseFileToOpen(&mainWindow_, QStringLiteral("Open challenge"),
-                                  QDir::currentPath(), lastChallengeFile_, kChallengeFilters);
+        dialogs_.ChooseFileToOpen(&mainWindow_, Window::Tr("Open challenge"), QDir::currentPath(),
+                                  lastChallengeFile_, ChallengeFilters());
     if (!file)
         return;
     OpenChallengeFile(file->toStdString());
@@ -156,7 +160,7 @@ void ChallengeActions::ShowWindow() {
 }
 
 void ChallengeActions::CheckProgram() {
-    RequireChallenge("check the program against it");
+    RequireChallenge(QT_TRANSLATE_NOOP("Window", "check the program against it"));
     RefuseWhileBusy();
     const QString text = hooks_.ProgramText();
     ProgramStore program;
@@ -180,9 +184,10 @@ void ChallengeActions::CancelCheck() {
 
 void ChallengeActions::RequireChallenge(const char* then) const {
     if (!challenge_) {
-        throw RobotSimError(std::string("No challenge is open: open one with \"Open challenge…\" "
-                                        "first, then ") +
-                            then);
+        throw RobotSimError(
+            Window::Tr("No challenge is open: open one with \"Open challenge…\" first, then %1")
+                .arg(Window::Tr(then))
+                .toStdString());
     }
 }
 
@@ -194,9 +199,11 @@ void ChallengeActions::StartWork(std::function<void()> work) {
 
 void ChallengeActions::RefuseWhileBusy() const {
     if (Checking())
-        throw RobotSimError("A check is under way: wait for its result, or cancel it");
+        throw RobotSimError(
+            Window::Tr("A check is under way: wait for its result, or cancel it").toStdString());
     if (Grading())
-        throw RobotSimError("A class is being graded: wait for its report, or cancel it");
+        throw RobotSimError(
+            Window::Tr("A class is being graded: wait for its report, or cancel it").toStdString());
 }
 
 QString ChallengeActions::ClassFolder() const {
@@ -204,10 +211,10 @@ QString ChallengeActions::ClassFolder() const {
 }
 
 void ChallengeActions::GradeClass() {
-    RequireChallenge("grade the class against it");
+    RequireChallenge(QT_TRANSLATE_NOOP("Window", "grade the class against it"));
     RefuseWhileBusy();
-    const auto files = dialogs_.ChooseFiles(window_, QStringLiteral("Grade a class"), ClassFolder(),
-                                            kProgramFilters);
+    const auto files =
+        dialogs_.ChooseFiles(window_, Window::Tr("Grade a class"), ClassFolder(), ProgramFilters());
     if (!files || files->isEmpty())
         return;
     lastClassFolder_ = QFileInfo(files->front()).absolutePath();
@@ -215,10 +222,9 @@ void ChallengeActions::GradeClass() {
 }
 
 void ChallengeActions::GradeFolder() {
-    RequireChallenge("grade the class against it");
+    RequireChallenge(QT_TRANSLATE_NOOP("Window", "grade the class against it"));
     RefuseWhileBusy();
-    const auto folder =
-        dialogs_.ChooseFolder(window_, QStringLiteral("Grade a folder"), ClassFolder());
+    const auto folder = dialogs_.ChooseFolder(window_, Window::Tr("Grade a folder"), ClassFolder());
     if (!folder)
         return;
     const QDir dir(*folder);
@@ -227,8 +233,9 @@ void ChallengeActions::GradeFolder() {
          dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Readable, QDir::Name))
         files << dir.filePath(name);
     if (files.isEmpty()) {
-        throw RobotSimError("The folder " + QDir::toNativeSeparators(*folder).toStdString() +
-                            " holds no program files (*.txt) to grade");
+        throw RobotSimError(Window::Tr("The folder %1 holds no program files (*.txt) to grade")
+                                .arg(QDir::toNativeSeparators(*folder))
+                                .toStdString());
     }
     lastClassFolder_ = *folder;
     GradeFiles(files);
@@ -236,8 +243,8 @@ void ChallengeActions::GradeFolder() {
 
 void ChallengeActions::GradeFiles(const QStringList& files) {
     const auto report = dialogs_.ChooseFileToSave(
-        window_, QStringLiteral("Save the class report"), lastClassFolder_,
-        QStringLiteral("class-report.html"), kReportFilters, QStringLiteral("html"));
+        window_, Window::Tr("Save the class report"), lastClassFolder_,
+        QStringLiteral("class-report.html"), ReportFilters(), QStringLiteral("html"));
     if (!report)
         return;
     std::vector<std::string> names;
@@ -265,7 +272,7 @@ void ChallengeActions::FollowGrading() {
     work_.reset();
     const std::unique_ptr<ClassReportJob> job = std::move(grading_);
     if (!job->Page()) {
-        window_->ShowGradingResult(QStringLiteral("Grading cancelled: no report was written."));
+        window_->ShowGradingResult(Window::Tr("Grading cancelled: no report was written."));
         return;
     }
     std::int64_t passed = 0;
@@ -277,10 +284,10 @@ void ChallengeActions::FollowGrading() {
         written = true;
     });
     if (!written) {
-        window_->ShowGradingResult(QStringLiteral("The report could not be written."));
+        window_->ShowGradingResult(Window::Tr("The report could not be written."));
         return;
     }
-    window_->ShowGradingResult(QStringLiteral("Graded %1 programs, %2 passed: the report is %3.")
+    window_->ShowGradingResult(Window::Tr("Graded %1 programs, %2 passed: the report is %3.")
                                    .arg(job->Table().size())
                                    .arg(passed)
                                    .arg(QDir::toNativeSeparators(reportFile_)));

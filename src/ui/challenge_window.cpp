@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "ui/accessible_texts.h"
+#include "ui/window_text.h"
 
 namespace robotsim {
 
@@ -13,9 +14,9 @@ QString BoardEntryText(const ChallengeBoards& boards, int entry) {
     if (const auto* named = std::get_if<NamedBoard>(&boards))
         return QString::fromStdString(named->Name);
     if (std::holds_alternative<DrawnBoard>(boards))
-        return QStringLiteral("Board %1 (drawn in the challenge)").arg(entry + 1);
+        return Window::Tr("Board %1 (drawn in the challenge)").arg(entry + 1);
     const auto& generated = std::get<GeneratedBoards>(boards);
-    return QStringLiteral("%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)")
+    return Window::Tr("%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)")
         .arg(generated.Count())
         .arg(generated.Cols)
         .arg(generated.Rows)
@@ -43,7 +44,7 @@ QString TaskText(const std::vector<std::string>& lines) {
 
 ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("frmChallenge"));
-    setWindowTitle(QStringLiteral("Challenge"));
+    setWindowTitle(Window::Tr("Challenge"));
     resize(460, 520);
 
     title_ = new QLabel(this);
@@ -60,19 +61,19 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     task_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     boards_ = new QListWidget(this);
     boards_->setObjectName(QStringLiteral("lstChallengeBoards"));
-    boards_->setAccessibleName(QStringLiteral("Boards of the challenge"));
-    check_ = new QPushButton(QStringLiteral("Check program"), this);
+    boards_->setAccessibleName(Window::Tr("Boards of the challenge"));
+    check_ = new QPushButton(Window::Tr("Check program"), this);
     check_->setObjectName(QStringLiteral("btnCheckProgram"));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(Window::Tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("btnCancelCheck"));
     cancel_->setEnabled(false);
-    gradeClass_ = new QPushButton(QStringLiteral("Grade a class…"), this);
+    gradeClass_ = new QPushButton(Window::Tr("Grade a class…"), this);
     gradeClass_->setObjectName(QStringLiteral("btnGradeClass"));
     gradeClass_->setToolTip(
-        QStringLiteral("Grade program files on this challenge and open the class's report"));
-    gradeFolder_ = new QPushButton(QStringLiteral("Grade a folder…"), this);
+        Window::Tr("Grade program files on this challenge and open the class's report"));
+    gradeFolder_ = new QPushButton(Window::Tr("Grade a folder…"), this);
     gradeFolder_->setObjectName(QStringLiteral("btnGradeFolder"));
-    gradeFolder_->setToolTip(QStringLiteral(
+    gradeFolder_->setToolTip(Window::Tr(
         "Grade every program file (*.txt) of a folder on this challenge and open the report"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("barCheck"));
@@ -84,7 +85,7 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     result_->setWordWrap(true);
     failures_ = new QListWidget(this);
     failures_->setObjectName(QStringLiteral("lstFailingBoards"));
-    failures_->setAccessibleName(QStringLiteral("Failing boards"));
+    failures_->setAccessibleName(Window::Tr("Failing boards"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(check_);
@@ -93,7 +94,7 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
     layout->addWidget(task_);
-    layout->addWidget(new QLabel(QStringLiteral("Boards (choose one to open it):"), this));
+    layout->addWidget(new QLabel(Window::Tr("Boards (choose one to open it):"), this));
     layout->addWidget(boards_, 1);
     layout->addLayout(buttons);
     auto* teacher = new QHBoxLayout;
@@ -103,8 +104,7 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     layout->addLayout(teacher);
     layout->addWidget(result_);
     auto* failingLabel = new QLabel(
-        QStringLiteral("Failing boards (choose one to open it with the program that failed):"),
-        this);
+        Window::Tr("Failing boards (choose one to open it with the program that failed):"), this);
     failingLabel->setObjectName(QStringLiteral("lblFailingBoards"));
     layout->addWidget(failingLabel);
     layout->addWidget(failures_, 2);
@@ -130,7 +130,7 @@ void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
     // In the learner's language, when the challenge has it: the locale's.
     const std::string language = QLocale().name().toStdString();
     const QString title = QString::fromStdString(challenge.TitleIn(language));
-    setWindowTitle(QStringLiteral("Challenge: ") + title);
+    setWindowTitle(Window::Tr("Challenge: %1").arg(title));
     title_->setText(title);
     medianBar_ = challenge.MedianStepsBar;
     task_->setText(TaskText(challenge.TaskIn(language)));
@@ -148,7 +148,7 @@ void ChallengeWindow::ShowProgress(std::int64_t done, std::int64_t boards) {
     SetBusy(true);
     progress_->setRange(0, static_cast<int>(boards));
     progress_->setValue(static_cast<int>(done));
-    result_->setText(QStringLiteral("Checking: %1 of %2 boards").arg(done).arg(boards));
+    result_->setText(Window::Tr("Checking: %1 of %2 boards").arg(done).arg(boards));
     failures_->clear();
 }
 
@@ -177,7 +177,7 @@ void ChallengeWindow::ShowGradingProgress(std::int64_t done, std::int64_t boards
     SetBusy(true);
     progress_->setRange(0, static_cast<int>(boards));
     progress_->setValue(static_cast<int>(done));
-    result_->setText(QStringLiteral("Grading the class: %1 of %2 boards").arg(done).arg(boards));
+    result_->setText(Window::Tr("Grading the class: %1 of %2 boards").arg(done).arg(boards));
 }
 
 void ChallengeWindow::ShowGradingResult(const QString& text) {

@@ -1,20 +1,21 @@
 #include "ui/check_text_window.h"
 
 #include <QVBoxLayout>
+#include "ui/window_text.h"
 
 namespace robotsim {
 
 QString FindingsSummary(std::size_t count) {
     if (count == 0)
-        return QStringLiteral("Nothing found: every line does what it says.");
-    return count == 1 ? QStringLiteral("1 finding. Choose it to go to its place in the text.")
-                      : QStringLiteral("%1 findings. Choose one to go to its place in the text.")
-                            .arg(count);
+        return Window::Tr("Nothing found: every line does what it says.");
+    return count == 1
+               ? Window::Tr("1 finding. Choose it to go to its place in the text.")
+               : Window::Tr("%1 findings. Choose one to go to its place in the text.").arg(count);
 }
 
 CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("frmCheckText"));
-    setWindowTitle(QStringLiteral("Check text"));
+    setWindowTitle(Window::Tr("Check text"));
     resize(520, 320);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lblFindings"));
@@ -22,7 +23,7 @@ CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     summary_->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstFindings"));
-    list_->setAccessibleName(QStringLiteral("Findings in the program text"));
+    list_->setAccessibleName(Window::Tr("Findings in the program text"));
     list_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -40,7 +41,7 @@ void CheckTextWindow::ShowFindings(const std::vector<Finding>& findings) {
     summary_->setText(FindingsSummary(findings.size()));
     list_->clear();
     for (const Finding& f : findings) {
-        list_->addItem(QStringLiteral("Line %1, column %2: %3")
+        list_->addItem(Window::Tr("Line %1, column %2: %3")
                            .arg(f.Line)
                            .arg(f.Column)
                            .arg(QString::fromStdString(f.Message)));

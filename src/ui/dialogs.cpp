@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "runtime/errors.h"
+#include "ui/window_text.h"
 
 namespace robotsim {
 
@@ -58,7 +59,7 @@ std::optional<QString> QtDialogs::ChooseProgramFile(QWidget* parent, const QStri
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     // No title of its own: the platform's.
     return Choose(dialog, QString(), directory, preset,
-                  {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+                  {Window::Tr("Text Files (*.txt)"), Window::Tr("All Files (*)")});
 }
 
 std::optional<QString> QtDialogs::ChooseFileToOpen(QWidget* parent, const QString& title,

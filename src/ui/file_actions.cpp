@@ -6,6 +6,7 @@
 #include "runtime/atomic_file.h"
 #include "ui/dialogs.h"
 #include "ui/program_memo.h"
+#include "ui/window_text.h"
 #include "view/png_writer.h"
 #include "world/board.h"
 #include "world/board_file.h"
@@ -13,14 +14,18 @@
 namespace robotsim {
 namespace {
 
-const QStringList kBoardFilters{QStringLiteral("Board files (*.board)"),
-                                QStringLiteral("All Files (*)")};
-const QStringList kTextFilters{QStringLiteral("Text Files (*.txt)"),
-                               QStringLiteral("All Files (*)")};
-const QStringList kAnimationFilters{QStringLiteral("GIF animations (*.gif)"),
-                                    QStringLiteral("All files (*)")};
-const QStringList kPictureFilters{QStringLiteral("PNG pictures (*.png)"),
-                                  QStringLiteral("All Files (*)")};
+QStringList BoardFilters() {
+    return {Window::Tr("Board files (*.board)"), Window::Tr("All Files (*)")};
+}
+QStringList TextFilters() {
+    return {Window::Tr("Text Files (*.txt)"), Window::Tr("All Files (*)")};
+}
+QStringList AnimationFilters() {
+    return {Window::Tr("GIF animations (*.gif)"), Window::Tr("All files (*)")};
+}
+QStringList PictureFilters() {
+    return {Window::Tr("PNG pictures (*.png)"), Window::Tr("All Files (*)")};
+}
 
 QString Preset(const QString& last, const QString& fallback) {
     return last.isEmpty() ? QDir::current().absoluteFilePath(fallback) : last;
@@ -54,8 +59,8 @@ void FileActions::LoadProgram() {
 }
 
 void FileActions::OpenBoard(const std::function<void(const std::string&)>& open) {
-    const auto file = dialogs_.ChooseFileToOpen(&window_, QStringLiteral("Open board"),
-                                                QDir::currentPath(), lastBoardFile_, kBoardFilters);
+    const auto file = dialogs_.ChooseFileToOpen(
+        &window_, Window::Tr("Open board"), QDir::currentPath(), lastBoardFile_, BoardFilters());
     if (!file)
         return;
     open(file->toStdString());
@@ -74,27 +79,27 @@ void FileActions::SaveAs(const QString& title, QString& last, const QString& fal
 }
 
 void FileActions::SaveBoard(const Board& board) {
-    SaveAs(QStringLiteral("Save board"), lastBoardFile_, QStringLiteral("board.board"),
-           kBoardFilters, QStringLiteral("board"),
+    SaveAs(Window::Tr("Save board"), lastBoardFile_, QStringLiteral("board.board"), BoardFilters(),
+           QStringLiteral("board"),
            [&board](const std::string& file) { SaveBoardFile(file, board.Describe()); });
 }
 
 void FileActions::SaveProgram() {
-    SaveAs(QStringLiteral("Save program"), lastProgramFile_, QStringLiteral("program.txt"),
-           kTextFilters, QStringLiteral("txt"), [this](const std::string& file) {
+    SaveAs(Window::Tr("Save program"), lastProgramFile_, QStringLiteral("program.txt"),
+           TextFilters(), QStringLiteral("txt"), [this](const std::string& file) {
                WriteFileAtomically(file, memo_.toPlainText().toStdString());
            });
 }
 
 void FileActions::SaveAnimation(const std::function<std::string()>& encode) {
-    SaveAs(QStringLiteral("Save animation"), lastAnimationFile_, QStringLiteral("run.gif"),
-           kAnimationFilters, QStringLiteral("gif"),
+    SaveAs(Window::Tr("Save animation"), lastAnimationFile_, QStringLiteral("run.gif"),
+           AnimationFilters(), QStringLiteral("gif"),
            [&encode](const std::string& file) { WriteFileAtomically(file, encode()); });
 }
 
 void FileActions::SavePicture(const Board& board) {
-    SaveAs(QStringLiteral("Save picture"), lastPictureFile_, QStringLiteral("board.png"),
-           kPictureFilters, QStringLiteral("png"),
+    SaveAs(Window::Tr("Save picture"), lastPictureFile_, QStringLiteral("board.png"),
+           PictureFilters(), QStringLiteral("png"),
            [&board](const std::string& file) { SavePng(board.Picture(), file); });
 }
 

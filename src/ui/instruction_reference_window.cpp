@@ -6,6 +6,7 @@
 
 #include "instruction_reference_text.h"  // made from README.md by the build
 #include "program/instruction_set.h"
+#include "ui/window_text.h"
 
 namespace robotsim {
 
@@ -13,7 +14,7 @@ InstructionReferenceWindow::InstructionReferenceWindow(QWidget* mainWindow)
     : QTextBrowser(mainWindow) {
     setWindowFlags(Qt::Window);
     setObjectName(QStringLiteral("frmInstructionReference"));
-    setWindowTitle(QStringLiteral("Instruction reference"));
+    setWindowTitle(Window::Tr("Instruction reference"));
     setMarkdown(Markdown());
     resize(640, 620);
 }

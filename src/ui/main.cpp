@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_timer.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(robotsim::kApplicationTitle);
     QApplication::setApplicationVersion(QString::fromLatin1(robotsim::kVersion));
     QApplication::setWindowIcon(robotsim::ApplicationIcon());
+    robotsim::UseWindowLanguage(robotsim::SystemWindowLanguage());
     // Qt has taken its own options (-platform, -display, ...); what is left is a board or
     // challenge file.
     const QStringList args = QApplication::arguments().mid(1);

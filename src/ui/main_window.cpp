@@ -14,11 +14,13 @@
 #include "ui/board_editor.h"
 #include "ui/file_actions.h"
 #include "ui/instruction_reference_window.h"
+#include "ui/language_menu.h"
 #include "ui/menu_items.h"
 #include "ui/run_presenter.h"
 #include "ui/text_check_actions.h"
 #include "ui/window_controls.h"
 #include "ui/window_layout.h"
+#include "ui/window_text.h"
 #include "world/board_words.h"
 
 namespace robotsim {
@@ -69,7 +71,8 @@ const Timer& MainWindow::timer() const {
 void MainWindow::CreateMenuItems() {
     for (const WindowMenuEntry& entry : WindowMenuEntries()) {
         if (entry.Name)
-            controls_.pumMain->addAction(MenuItem(this, entry.Name, entry.Caption, entry.Keys));
+            controls_.pumMain->addAction(
+                MenuItem(this, entry.Name, Window::Tr(entry.Caption), entry.Keys));
         else
             controls_.pumMain->addSeparator();
     }
@@ -77,6 +80,10 @@ void MainWindow::CreateMenuItems() {
     mitUndo = Item("mitUndo");
     mitRedo = Item("mitRedo");
     mitShowShutOff = Item("mitShowShutOff");
+    // The language in a group of its own, above the last item.
+    languageMenu_ = CreateLanguageMenu(*this);
+    controls_.pumMain->insertMenu(mitShowShutOff, languageMenu_);
+    controls_.pumMain->insertSeparator(mitShowShutOff);
     mitShowShutOff->setCheckable(true);
     // The keys that open a context menu, for the keyboard: the menu of the control that has
     // the focus, as a right click on it would.
@@ -218,13 +225,22 @@ void MainWindow::RefreshView() {
     controls_.imgMain->ShowChanges();
     presenter_->Refresh();
     const RunState state = presenter_->State();
-    mitPause->setText(state == RunState::Paused ? QStringLiteral("Resume")
-                                                : QStringLiteral("Pause"));
+    mitPause->setText(state == RunState::Paused ? Window::Tr("Resume") : Window::Tr("Pause"));
     mitPause->setEnabled(state == RunState::Running || state == RunState::Paused);
     mitUndo->setEnabled(editor_->CanUndo());
     mitRedo->setEnabled(editor_->CanRedo());
     editor_->UpdateShutOffHatch(mitShowShutOff->isChecked());
     SetDescription(*controls_.imgMain, QString::fromStdString(BoardDescriptionText(board_)));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && languageMenu_ != nullptr) {
+        TranslateWindowControls(*this, controls_);
+        TranslateMenuItems(*this);
+        TranslateLanguageMenu(*languageMenu_);
+        RefreshView();
+    }
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

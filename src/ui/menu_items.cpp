@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "program/help_notice.h"
+#include "ui/window_text.h"
 
 namespace robotsim {
 
@@ -23,41 +24,62 @@ QAction* MenuItem(QWidget* window, const char* name, const QString& caption,
 
 const QList<WindowMenuEntry>& WindowMenuEntries() {
     static const QList<WindowMenuEntry> entries{
-        {"mitPause", QStringLiteral("Pause"), {QKeySequence(Qt::Key_F8)}},
-        {"mitStep", QStringLiteral("Step"), {QKeySequence(Qt::Key_F10)}},
-        {"mitStepBack", QStringLiteral("Step back"), {QKeySequence(Qt::SHIFT | Qt::Key_F8)}},
-        {"mitBreakpoint", QStringLiteral("Toggle breakpoint"), {QKeySequence(Qt::Key_F9)}},
-        {"mitRobotState", QStringLiteral("Say the robot's state"), {QKeySequence(Qt::Key_F2)}},
-        {nullptr, {}, {}},
-        {"mitRunDetails", QStringLiteral("Run details"), {QKeySequence(Qt::Key_F6)}},
+        {"mitPause", QT_TRANSLATE_NOOP("Window", "Pause"), {QKeySequence(Qt::Key_F8)}},
+        {"mitStep", QT_TRANSLATE_NOOP("Window", "Step"), {QKeySequence(Qt::Key_F10)}},
+        {"mitStepBack",
+         QT_TRANSLATE_NOOP("Window", "Step back"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_F8)}},
+        {"mitBreakpoint",
+         QT_TRANSLATE_NOOP("Window", "Toggle breakpoint"),
+         {QKeySequence(Qt::Key_F9)}},
+        {"mitRobotState",
+         QT_TRANSLATE_NOOP("Window", "Say the robot's state"),
+         {QKeySequence(Qt::Key_F2)}},
+        {nullptr, nullptr, {}},
+        {"mitRunDetails", QT_TRANSLATE_NOOP("Window", "Run details"), {QKeySequence(Qt::Key_F6)}},
         {"mitReference",
-         QStringLiteral("Instruction reference"),
+         QT_TRANSLATE_NOOP("Window", "Instruction reference"),
          {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
-        {nullptr, {}, {}},
-        {"mitUndo", QStringLiteral("Undo"), {QKeySequence::Undo}},
+        {nullptr, nullptr, {}},
+        {"mitUndo", QT_TRANSLATE_NOOP("Window", "Undo"), {QKeySequence::Undo}},
         {"mitRedo",
-         QStringLiteral("Redo"),
+         QT_TRANSLATE_NOOP("Window", "Redo"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
-        {nullptr, {}, {}},
+        {nullptr, nullptr, {}},
         {"mitOpenBoard",
-         QStringLiteral("Open board…"),
+         QT_TRANSLATE_NOOP("Window", "Open board…"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
         {"mitSaveBoard",
-         QStringLiteral("Save board…"),
+         QT_TRANSLATE_NOOP("Window", "Save board…"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-        {"mitSaveProgram", QStringLiteral("Save program…"), {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {"mitSavePicture", QStringLiteral("Save picture…"), {}},
-        {"mitSaveAnimation", QStringLiteral("Save animation…"), {}},
-        {nullptr, {}, {}},
+        {"mitSaveProgram",
+         QT_TRANSLATE_NOOP("Window", "Save program…"),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"mitSavePicture", QT_TRANSLATE_NOOP("Window", "Save picture…"), {}},
+        {"mitSaveAnimation", QT_TRANSLATE_NOOP("Window", "Save animation…"), {}},
+        {nullptr, nullptr, {}},
         {"mitOpenChallenge",
-         QStringLiteral("Open challenge…"),
+         QT_TRANSLATE_NOOP("Window", "Open challenge…"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
-        {"mitCheckProgram", QStringLiteral("Check program"), {QKeySequence(Qt::Key_F7)}},
-        {"mitCheckText", QStringLiteral("Check text"), {QKeySequence(Qt::SHIFT | Qt::Key_F7)}},
-        {nullptr, {}, {}},
-        {"mitShowShutOff", QStringLiteral("Show shut-off cells"), {}},
+        {"mitCheckProgram",
+         QT_TRANSLATE_NOOP("Window", "Check program"),
+         {QKeySequence(Qt::Key_F7)}},
+        {"mitCheckText",
+         QT_TRANSLATE_NOOP("Window", "Check text"),
+         {QKeySequence(Qt::SHIFT | Qt::Key_F7)}},
+        {nullptr, nullptr, {}},
+        {"mitShowShutOff", QT_TRANSLATE_NOOP("Window", "Show shut-off cells"), {}},
     };
     return entries;
+}
+
+void TranslateMenuItems(QWidget& window) {
+    for (const WindowMenuEntry& entry : WindowMenuEntries()) {
+        if (!entry.Name)
+            continue;
+        if (auto* action = window.findChild<QAction*>(QString::fromLatin1(entry.Name)))
+            action->setText(Window::Tr(entry.Caption));
+    }
 }
 
 QString HelpNoticeText() {

@@ -21,10 +21,12 @@ QAction* MenuItem(QWidget* window, const char* name, const QString& caption,
 // separator.
 struct WindowMenuEntry {
     const char* Name;
-    QString Caption;
+    const char* Caption;  // in English; shown in the learner's language
     QList<QKeySequence> Keys;
 };
 const QList<WindowMenuEntry>& WindowMenuEntries();
+// Gives the window's menu items their captions in the language in use.
+void TranslateMenuItems(QWidget& window);
 
 // The notice F1 shows.
 QString HelpNoticeText();

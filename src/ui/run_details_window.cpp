@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "program/run_details_text.h"
+#include "ui/window_text.h"
 
 namespace robotsim {
 
 RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     setObjectName(QStringLiteral("frmRunDetails"));
-    setWindowTitle(QStringLiteral("Run details"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     captions_ = {QStringLiteral("State"),          QStringLiteral("Steps"),
@@ -25,7 +25,8 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
         values_[row]->setObjectName(captions_[row]);
         values_[row]->setMinimumWidth(150);
         values_[row]->setTextFormat(Qt::PlainText);
-        layout->addRow(captions_[row] + QLatin1Char(':'), values_[row]);
+        rowCaptions_[row] = new QLabel(this);
+        layout->addRow(rowCaptions_[row], values_[row]);
     }
     values_[kLastTest]->setWordWrap(true);
     loop_ = new QLabel(this);
@@ -38,18 +39,18 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
 
     timeline_ = new QSlider(Qt::Horizontal, this);
     timeline_->setObjectName(QStringLiteral("sldTimeline"));
-    timeline_->setAccessibleName(QStringLiteral("Timeline of the run's steps"));
     timeline_->setRange(0, 0);
     timeline_->setFocusPolicy(Qt::NoFocus);
     stepField_ = new QSpinBox(this);
     stepField_->setObjectName(QStringLiteral("spinTimelineStep"));
-    stepField_->setAccessibleName(QStringLiteral("Step to show"));
     stepField_->setRange(0, 0);
     stepField_->setKeyboardTracking(false);
     auto* row = new QHBoxLayout;
     row->addWidget(timeline_, 1);
     row->addWidget(stepField_);
-    layout->addRow(QStringLiteral("Timeline:"), row);
+    timelineCaption_ = new QLabel(this);
+    layout->addRow(timelineCaption_, row);
+    Translate();
     // Dragging shows each step as the slider passes it; the field jumps once a step is typed.
     connect(timeline_, &QSlider::valueChanged, this, [this](int step) {
         if (!refreshing_)
@@ -61,17 +62,36 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
     });
 }
 
+void RunDetailsWindow::Translate() {
+    setWindowTitle(Window::Tr("Run details"));
+    timeline_->setAccessibleName(Window::Tr("Timeline of the run's steps"));
+    stepField_->setAccessibleName(Window::Tr("Step to show"));
+    timelineCaption_->setText(Window::Tr("Timeline:"));
+}
+
+void RunDetailsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QWidget::changeEvent(event);
+}
+
 void RunDetailsWindow::Refresh(const RunDetails& run) {
+    // The rows' captions come with their figures, in the language in use.
     const std::vector<DetailRow> rows = RunDetailRows(run);
+    QString captions[kRowCount];
     QString texts[kRowCount];
-    for (int row = 0; row < kRowCount && static_cast<std::size_t>(row) < rows.size(); ++row)
+    for (int row = 0; row < kRowCount && static_cast<std::size_t>(row) < rows.size(); ++row) {
+        captions[row] = QString::fromStdString(rows[static_cast<std::size_t>(row)].Caption);
         texts[row] = QString::fromStdString(rows[static_cast<std::size_t>(row)].Text);
+    }
     for (int row = 0; row < kRowCount; ++row) {
-        if (values_[row]->text() == texts[row])
+        const QString caption = captions[row] + QLatin1Char(':');
+        if (values_[row]->text() == texts[row] && rowCaptions_[row]->text() == caption)
             continue;
         values_[row]->setText(texts[row]);
+        rowCaptions_[row]->setText(caption);
         // A screen reader reads each figure with its caption, as one text.
-        values_[row]->setAccessibleName(captions_[row] + QStringLiteral(": ") + texts[row]);
+        values_[row]->setAccessibleName(captions[row] + QStringLiteral(": ") + texts[row]);
     }
     // The timeline follows the run without asking for a jump itself.
     refreshing_ = true;

@@ -28,8 +28,12 @@ class RunDetailsWindow final : public QWidget {
     QSlider* Timeline() const { return timeline_; }
     QSpinBox* StepField() const { return stepField_; }
 
-    // The text shown for one of the rows, by its caption ("State", "Steps", ...).
+    // The text shown for one of the rows, by its English caption ("State", "Steps", ...),
+    // whatever the language shown.
     QString Value(const QString& caption) const;
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   signals:
     // The timeline was moved, or a step typed: show the run after that step.
@@ -49,12 +53,16 @@ class RunDetailsWindow final : public QWidget {
         kLastTest,
         kRowCount
     };
+    void Translate();
+
     std::array<QLabel*, kRowCount> values_{};
+    std::array<QLabel*, kRowCount> rowCaptions_{};
+    QLabel* timelineCaption_ = nullptr;
     QLabel* loop_ = nullptr;
     QSlider* timeline_ = nullptr;
     QSpinBox* stepField_ = nullptr;
     bool refreshing_ = false;
-    std::array<QString, kRowCount> captions_;
+    std::array<QString, kRowCount> captions_;  // in English: the rows' names for Value()
 };
 
 }  // namespace robotsim

@@ -7,20 +7,21 @@
 #include "program/program_text.h"
 #include "ui/accessible_texts.h"
 #include "ui/window_layout.h"
+#include "ui/window_text.h"
 #include "world/board_limits.h"
 
 namespace robotsim {
 
 WindowControls CreateWindowControls(QWidget& window, Canvas& picture) {
     WindowControls c;
-    const auto button = [&window](const char* name, const QString& caption) {
+    const auto button = [&window](const char* name, const QString& caption = {}) {
         auto* b = new QPushButton(caption, &window);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    const auto label = [&window](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, &window);
+    const auto label = [&window](const char* name) {
+        auto* l = new QLabel(&window);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(WindowFont(19));
         return l;
@@ -34,12 +35,12 @@ WindowControls CreateWindowControls(QWidget& window, Canvas& picture) {
     c.imgMain = new BoardView(picture, &window);
     c.imgMain->setObjectName(QStringLiteral("imgMain"));
     c.imgMain->move(0, 0);
-    c.btnStart = button("btnStart", QStringLiteral("Start"));
+    c.btnStart = button("btnStart");
     c.memProg = new ProgramMemo(&window);
     c.memProg->setObjectName(QStringLiteral("memProg"));
     c.memProg->setPlainText(QString::fromUtf8(kDefaultProgram.data(), kDefaultProgram.size()));
-    c.btnReset = button("btnReset", QStringLiteral("Reset"));
-    c.Label1 = label("Label1", QStringLiteral("Speed:"));
+    c.btnReset = button("btnReset");
+    c.Label1 = label("Label1");
     c.btnIncSpeed = button("btnIncSpeed", QStringLiteral("++"));
     c.btnIncSpeed->setFont(WindowFont(16));
     c.btnDecSpeed = button("btnDecSpeed", QStringLiteral("- -"));
@@ -56,17 +57,17 @@ WindowControls CreateWindowControls(QWidget& window, Canvas& picture) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, c.mitF1, &QAction::trigger);
-    c.btnProg1 = button("btnProg1", QStringLiteral("Prog 1"));
-    c.btnProg2 = button("btnProg2", QStringLiteral("Prog 2"));
-    c.btnProg3 = button("btnProg3", QStringLiteral("Prog 3"));
-    c.btnLoad = button("btnLoad", QStringLiteral("Load From File..."));
-    c.Label2 = label("Label2", QStringLiteral("Cols:"));
+    c.btnProg1 = button("btnProg1");
+    c.btnProg2 = button("btnProg2");
+    c.btnProg3 = button("btnProg3");
+    c.btnLoad = button("btnLoad");
+    c.Label2 = label("Label2");
     c.spinCols = spin("spinCols", kMinBoardSide, kMaxBoardSide);
-    c.Label3 = label("Label3", QStringLiteral("Rows:"));
+    c.Label3 = label("Label3");
     c.spinRows = spin("spinRows", kMinBoardSide, kMaxBoardSide);
-    c.Label4 = label("Label4", QStringLiteral("Max borders:"));
+    c.Label4 = label("Label4");
     c.spinBorders = spin("spinBorders", kMinBorderCount, kMaxBorderCount);
-    c.btnGenerate = button("btnGenerate", QStringLiteral("Generate Grid"));
+    c.btnGenerate = button("btnGenerate");
 
     // The board comes last: it takes the focus by Tab only, never by a click, which edits it.
     const QList<QWidget*> tabOrder{
@@ -76,8 +77,23 @@ WindowControls CreateWindowControls(QWidget& window, Canvas& picture) {
         QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
     for (QLabel* label : {c.Label1, c.Label2, c.Label3, c.Label4})
         label->setFocusPolicy(Qt::NoFocus);
-    DescribeWindowControls(window);
+    TranslateWindowControls(window, c);
     return c;
+}
+
+void TranslateWindowControls(QWidget& window, const WindowControls& c) {
+    c.btnStart->setText(Window::Tr("Start"));
+    c.btnReset->setText(Window::Tr("Reset"));
+    c.Label1->setText(Window::Tr("Speed:"));
+    c.btnProg1->setText(Window::Tr("Prog 1"));
+    c.btnProg2->setText(Window::Tr("Prog 2"));
+    c.btnProg3->setText(Window::Tr("Prog 3"));
+    c.btnLoad->setText(Window::Tr("Load From File..."));
+    c.Label2->setText(Window::Tr("Cols:"));
+    c.Label3->setText(Window::Tr("Rows:"));
+    c.Label4->setText(Window::Tr("Max borders:"));
+    c.btnGenerate->setText(Window::Tr("Generate Grid"));
+    DescribeWindowControls(window);
 }
 
 }  // namespace robotsim

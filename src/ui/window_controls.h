@@ -43,5 +43,8 @@ struct WindowControls {
 // Makes the controls on the window with their captions, fonts, ranges, tab order and
 // accessible names, the board showing picture; the layout places them.
 WindowControls CreateWindowControls(QWidget& window, Canvas& picture);
+// Gives the controls their captions and their names for a screen reader in the language in
+// use; called again when the learner chooses another.
+void TranslateWindowControls(QWidget& window, const WindowControls& controls);
 
 }  // namespace robotsim

@@ -1,0 +1,45 @@
+#include "ui/language_menu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QWidget>
+
+#include "runtime/translation.h"
+#include "ui/window_language.h"
+#include "ui/window_text.h"
+
+namespace robotsim {
+
+QMenu* CreateLanguageMenu(QWidget& window) {
+    auto* menu = new QMenu(&window);
+    menu->menuAction()->setObjectName(QStringLiteral("mitLanguage"));
+    auto* group = new QActionGroup(menu);
+    for (const Language& language : Languages()) {
+        const QString code =
+            QString::fromLatin1(language.Code.data(), static_cast<qsizetype>(language.Code.size()));
+        auto* item = menu->addAction(QString::fromUtf8(
+            language.NativeName.data(), static_cast<qsizetype>(language.NativeName.size())));
+        item->setObjectName(QStringLiteral("mitLanguage_") + code);
+        item->setCheckable(true);
+        group->addAction(item);
+        const std::string_view chosen = language.Code;
+        QObject::connect(item, &QAction::triggered, menu, [chosen] { UseWindowLanguage(chosen); });
+    }
+    TranslateLanguageMenu(*menu);
+    return menu;
+}
+
+void TranslateLanguageMenu(QMenu& menu) {
+    // The English word stays beside the caption, so that a learner who chose a language by
+    // mistake finds the way back.
+    const QString caption = Window::Tr("Language");
+    menu.setTitle(caption == QLatin1String("Language") ? caption
+                                                       : caption + QStringLiteral(" (Language)"));
+    const std::string_view used = CurrentLanguage();
+    for (QAction* item : menu.actions()) {
+        const QString code = item->objectName().mid(QStringLiteral("mitLanguage_").size());
+        item->setChecked(code.toStdString() == used);
+    }
+}
+
+}  // namespace robotsim

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The window's texts in the learner's language. They share one translation context, "Window",
+// so that a translator sees every text of the window together and keeps its words alike; the
+// struct stands outside the namespace so that lupdate names the context the same wherever it is
+// called. Tables mark their texts with QT_TRANSLATE_NOOP("Window", ...) and translate at use.
+struct Window {
+    static QString Tr(const char* english) {
+        return QCoreApplication::translate("Window", english);
+    }
+};

@@ -1,0 +1,106 @@
+// The window in another language, read as a screen reader reads it: through the accessibility
+// interface, as the other window tests read the English one.
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+
+#include "runtime/translation.h"
+#include "ui/language_menu.h"
+#include "ui/window_language.h"
+#include "ui/window_test.h"
+
+namespace {
+
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(object);
+    return read ? read->text(QAccessible::Name) : QString();
+}
+
+class LanguageTest : public robotsim::testing::WindowTest {
+    Q_OBJECT
+
+    robotsim::RunDetailsWindow* Details() const {
+        return window->findChild<robotsim::RunDetailsWindow*>("frmRunDetails");
+    }
+    // Chooses a language in the context menu's "Language", as a learner does.
+    void Choose(const char* code) {
+        QAction* item = Item((std::string("mitLanguage_") + code).c_str());
+        QVERIFY(item);
+        item->trigger();
+    }
+    void Key(QWidget* target, int key) { QTest::keyClick(target, static_cast<Qt::Key>(key)); }
+
+  private slots:
+    void init() { Open(); }
+    void cleanup() {
+        robotsim::UseWindowLanguage("en");
+        window.reset();
+    }
+
+    void germanCaptionsErrorsDetailsAndAnnouncements() {
+        Choose("de");
+        QCOMPARE(robotsim::CurrentLanguage(), std::string_view("de"));
+        QCOMPARE(AccessibleName(Button("btnReset")), QString("Leeren"));
+        QCOMPARE(Button("btnGenerate")->text(), QString("Neues Spielfeld"));
+        QCOMPARE(AccessibleName(Spin("spinCols")), QString("Spalten"));
+        QCOMPARE(Item("mitStepBack")->text(), QString("Schritt zurück"));
+        QCOMPARE(Item("mitLanguage")->text(), QString("Sprache (Language)"));
+        QVERIFY(Item("mitLanguage_de")->isChecked());
+
+        // The error box says what is wrong in German, the program text staying as typed.
+        Memo()->setPlainText("AB");
+        QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
+        QCOMPARE(dialogs->errors, QStringList{"'AB' ist keine gültige ganze Zahl."});
+        QCOMPARE(Memo()->toPlainText(), QString("AB"));
+
+        Memo()->setPlainText("00Clean\n01Can(00,00)");
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(robotsim::testing::LastSaid(window.get()).left(24),
+                 QString("Schritt 1, Platz 00, Cle"));
+        Key(Memo(), Qt::Key_F6);
+        QVERIFY(Details() && Details()->isVisible());
+        QCOMPARE(Details()->windowTitle(), QString("Laufdetails"));
+        QCOMPARE(Details()->Value("State"), QString("Pause"));
+        auto* steps = Details()->findChild<QLabel*>("Steps");
+        QCOMPARE(AccessibleName(steps), QString("Schritte: 1"));
+        Key(Memo(), Qt::Key_F10);
+        QCOMPARE(robotsim::testing::LastSaid(window.get()),
+                 QString("Schritt 2, Platz 01: Can: Der Weg voraus ist frei, also als Nächstes "
+                         "00. Pause bei Platz 00"));
+
+        // Back in English, every text is as it was.
+        Choose("en");
+        QCOMPARE(AccessibleName(Button("btnReset")), QString("Reset"));
+        QCOMPARE(Item("mitLanguage")->text(), QString("Language"));
+        QCOMPARE(AccessibleName(steps), QString("Steps: 2"));
+    }
+
+    void arabicMirrorsTheWindowsButNotTheBoardOrThePlaces() {
+        const QImage before = View()->grab().toImage();
+        const QRect start = Button("btnStart")->geometry();
+        Choose("ar");
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(AccessibleName(Button("btnReset")), QString("مسح"));
+        QCOMPARE(Item("mitRunDetails")->text(), QString("تفاصيل التشغيل"));
+        Key(Memo(), Qt::Key_F6);
+        QVERIFY(Details()->isRightToLeft());
+        QCOMPARE(Details()->Value("State"), QString("جاهز"));
+        // The board is a picture of the board, not text: it reads the same in every language.
+        QCOMPARE(View()->grab().toImage(), before);
+        QCOMPARE(Button("btnStart")->geometry(), start);
+
+        Memo()->setPlainText("00Clean\n01Go\n02Go\n03Go\n04Go\n05Go\n06Go\n07Go\n08Go\n09Go");
+        QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
+        for (int i = 0; i < 40 && dialogs->messages.isEmpty(); ++i)
+            timers->run->Fire();
+        QCOMPARE(dialogs->messages, QStringList{"انتهت اللعبة!"});
+        Choose("en");
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
