@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The translation check passes on the shipped files and fails on each kind of fault planted in
+# a copy of one: a text left unfinished, one with a placeholder lost, and one missing.
+set -euo pipefail
+root="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+check="$root/scripts/check-translations"
+"$check" > /dev/null
+
+plant() {  # NAME PYTHON-EXPRESSION-ON-TEXT
+    python3 - "$root/translations/robotsim_de.ts" "$work/$1.ts" "$2" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8").read()
+planted = eval(sys.argv[3], {"text": text})
+assert planted != text, "the fault was not planted"
+open(sys.argv[2], "w", encoding="utf-8").write(planted)
+PY
+    if "$check" "$work/$1.ts" > "$work/$1.out" 2>&1; then
+        echo "the check passed a file with $1" >&2
+        exit 1
+    fi
+    echo "$1: $(tail -n 2 "$work/$1.out" | head -n 1)"
+}
+plant "an unfinished text" \
+    'text.replace("<translation>Spiel vorbei!</translation>", "<translation type=\"unfinished\">Spiel vorbei!</translation>")'
+plant "an untranslated text" \
+    'text.replace("<translation>Spiel vorbei!</translation>", "<translation></translation>")'
+plant "a placeholder lost" \
+    'text.replace("<translation>Schritt %1</translation>", "<translation>Schritt</translation>")'
+plant "a text missing" \
+    'text.replace("<source>Game Over!</source>", "<source>Game Over</source>")'
