@@ -12,6 +12,7 @@
 #include "program/program_text.h"
 #include "program/run_details_text.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "step_measure.h"
 #include "web_check.h"
 #include "web_run.h"
@@ -148,6 +149,13 @@ std::string HelpNotice() {
 }
 
 // The instruction names, for the text box's colours and completion.
+// Puts the core's texts (errors, run details, the checker, what is said) in the language of a
+// browser's locale ("de-DE"), when the core speaks it; answers the language chosen.
+std::string UseLocaleLanguage(const std::string& locale) {
+    UseLanguage(LanguageOfLocale(locale));
+    return std::string(CurrentLanguage());
+}
+
 emscripten::val InstructionNames() {
     std::vector<std::string> names;
     for (const InstructionKind& kind : InstructionSet())
@@ -217,6 +225,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("defaultProgram", &DefaultProgram);
     emscripten::function("helpNotice", &HelpNotice);
     emscripten::function("instructionNames", &InstructionNames);
+    emscripten::function("useLanguage", &UseLocaleLanguage);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);
     emscripten::function("defaultProgramCheckStepsPerSecond", &DefaultProgramCheckStepsPerSecond);
 }

@@ -23,6 +23,7 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
     const loaded = await core;
     check ??= new loaded.WebCheck();
     if (request.kind === "open") {
+        loaded.useLanguage(request.language);
         const error = check.open(request.file, request.text, request.boardFiles);
         const challenge = error ? { title: "", task: [], boards: 0 } : check.challenge(request.language);
         post({ kind: "opened", error, ...challenge });

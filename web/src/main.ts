@@ -697,6 +697,9 @@ function DownloadBlob(name: string, blob: Blob): void {
 
 async function boot(): Promise<void> {
     const core = await createCore();
+    // The core's texts (the error box, the run details, the checker, what is said) in the
+    // browser's language; the page's own captions are English.
+    document.documentElement.dataset.coreLanguage = core.useLanguage(navigator.language);
     // Seeded from the clock's seconds, as the window seeds its random source.
     const run = new core.WebRun(Math.floor(Date.now() / 1000) >>> 0);
     const page = new Page(core, run);

@@ -78,6 +78,8 @@ export interface Core {
     defaultProgram(): string;
     helpNotice(): string;
     instructionNames(): string[];
+    /** Puts the core's texts in the language of a locale such as navigator.language. */
+    useLanguage(locale: string): string;
 }
 
 export default function createCore(options?: object): Promise<Core>;

@@ -147,6 +147,23 @@ await check("a text that cannot be loaded gets the window's error box", async ()
     await CloseBox(page);
 });
 
+await check("in a German browser the core's texts are German, the program text as typed", async () => {
+    await Open(address, "de-DE");
+    expect(await page.getAttribute("html", "data-core-language") === "de", "not German");
+    await SetProgram("5Go\n");
+    await page.click("#btnStart");
+    const said = await BoxText(page);
+    expect(said === "'5G' ist keine gültige ganze Zahl.", `the box says ${said}`);
+    await CloseBox(page);
+    expect(await page.inputValue("#memProgram") === "5Go\n", "the text changed");
+    await SetProgram("00Clean\n01Go\n02Can(00,00)\n");
+    for (let k = 0; k < 4; ++k)
+        await page.click("#btnFaster");
+    await page.click("#btnStart");
+    expect(await BoxText(page) === "Spiel vorbei!", "no \"Spiel vorbei!\"");
+    await CloseBox(page);
+});
+
 await check("the size boxes read a text that is no number as the minimum, and clamp", async () => {
     await Open();
     await page.fill("#spinCols", "abc");
