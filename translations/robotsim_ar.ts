@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>العربية</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>لا يمكن تصغير %1: حين يُشغَّل وحده ملفَّ لوحة ينجح البرنامج فيه (قرعته تقع هناك على نحو آخر)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>لا يمكن كتابة المخرجات</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>لا شيء للتصغير: لا يخفق البرنامج في أي لوحة</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>لا يمكن كتابة المخرجات: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>Deutsch</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>%1 kann nicht verkleinert werden: Allein als Spielfelddatei ausgeführt, besteht das Programm es (seine Münzwürfe fallen dort anders)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>nichts zu verkleinern: Das Programm scheitert auf keinem Spielfeld</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>Español</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>no se puede reducir %1: ejecutado solo como archivo de tablero, el programa lo supera (sus sorteos caen de otro modo)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>no se puede escribir la salida</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>nada que reducir: el programa no falla en ningún tablero</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>Français</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>impossible de réduire %1 : exécuté seul comme fichier de plateau, le programme le réussit (ses tirages au sort tombent autrement)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d&apos;écrire la sortie</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>rien à réduire : le programme n&apos;échoue sur aucun plateau</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

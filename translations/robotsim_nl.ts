@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>Nederlands</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>kan %1 niet verkleinen: op zichzelf als bordbestand slaagt het programma erop (zijn muntworpen vallen daar anders)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>kan de uitvoer niet schrijven</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>niets te verkleinen: het programma faalt op geen enkel bord</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>kan de uitvoer niet schrijven: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

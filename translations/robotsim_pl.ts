@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>Polski</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>nie można zmniejszyć %1: uruchomiony sam jako plik planszy program go zalicza (jego losowania wypadają tam inaczej)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>nie można zapisać wyjścia</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>nie ma czego zmniejszać: program nie zawodzi na żadnej planszy</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>nie można zapisać wyjścia: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>Português</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>não é possível reduzir %1: corrido sozinho como ficheiro de tabuleiro, o programa passa (os seus sorteios caem de outro modo)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>não é possível escrever a saída</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>nada a reduzir: o programa não falha em nenhum tabuleiro</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>não é possível escrever a saída: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -541,6 +541,22 @@
         <extracomment>Your language&apos;s own name, as the Language menu shows it: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
         <translation>Українська</translation>
     </message>
+    <message>
+        <source>cannot shrink %1: run on its own as a board file, the program passes it (its coin flips fall otherwise there)</source>
+        <translation>не вдається зменшити %1: окремо як файл поля програма його проходить (її жереб там випадає інакше)</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>не вдається записати вивід</translation>
+    </message>
+    <message>
+        <source>nothing to shrink: the program fails on no board</source>
+        <translation>нічого зменшувати: програма не зазнає невдачі на жодному полі</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>не вдається записати вивід: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

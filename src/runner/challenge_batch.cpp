@@ -20,6 +20,7 @@
 #include "runtime/atomic_file.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
+#include "runtime/translation.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
 
@@ -57,9 +58,10 @@ int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
     const std::optional<ShrunkBoard> shrunk =
         ShrinkFailingBoard(program, challenge, start, failing.Seed);
     if (!shrunk) {
-        err << RunnerMessage("cannot shrink " + failing.Label +
-                             ": run on its own as a board file, the program passes it (its coin "
-                             "flips fall otherwise there)")
+        err << RunnerMessage(Fill(Core::Tr("cannot shrink %1: run on its own as a board file, the "
+                                           "program passes it (its coin flips fall otherwise "
+                                           "there)"),
+                                  {failing.Label}))
             << '\n';
         return kExitFailed;
     }
@@ -161,7 +163,7 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     writer->Finish();
     out.flush();
     if (out.fail()) {
-        err << RunnerMessage("cannot write the output") << '\n';
+        err << RunnerMessage(Core::Tr("cannot write the output")) << '\n';
         return kExitFailed;
     }
     if (options.Summary) {
@@ -187,7 +189,8 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     if (options.Shrink) {
         const ProgramGrade& grade = rows.front();
         if (!grade.FirstFailing) {
-            err << RunnerMessage("nothing to shrink: the program fails on no board") << '\n';
+            err << RunnerMessage(Core::Tr("nothing to shrink: the program fails on no board"))
+                << '\n';
         } else if (const int code =
                        ShrinkFirstFailure(options, *challenge, programs.Loaded.front().Store,
                                           runs[static_cast<std::size_t>(*grade.FirstFailing)], err);

@@ -8,6 +8,7 @@
 #include "runtime/errors.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
@@ -28,7 +29,7 @@ int CheckPrograms(const RunnerOptions& options, std::ostream& out, std::ostream&
     WriteFindings(out, options.Format, files);
     out.flush();
     if (!out) {
-        err << RunnerMessage("cannot write the output") << '\n';
+        err << RunnerMessage(Core::Tr("cannot write the output")) << '\n';
         return kExitFailed;
     }
     return unreadable ? kExitFailed : found ? kExitFindings : kExitDone;

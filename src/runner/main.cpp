@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "runner/runner_main.h"
+#include "runtime/translation.h"
 
 namespace {
 
@@ -35,5 +37,7 @@ int main(int argc, char* argv[]) {
     robotsim::RunnerEnvironment environment;
     environment.ProgressToTerminal = isatty(STDERR_FILENO) == 1;
     environment.Interrupt = &interrupt;
+    environment.Language = robotsim::LanguageOfEnvironment(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     return robotsim::RunnerMain(args, std::cout, std::cerr, environment);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string_view>
 
 namespace robotsim {
 
@@ -17,6 +18,9 @@ struct RunnerEnvironment {
     bool ProgressToTerminal = false;
     // Set to a signal's number (SIGINT, SIGTERM) when the user asks the run to stop.
     const std::atomic<int>* Interrupt = nullptr;
+    // The language of the messages a person reads (errors, the text report, grading reasons),
+    // from LC_ALL, LC_MESSAGES and LANG; CSV and JSON keys and codes are the same in every one.
+    std::string_view Language = "en";
 };
 
 }  // namespace robotsim

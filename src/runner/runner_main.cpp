@@ -27,6 +27,7 @@
 #include "runtime/program_file.h"
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "view/gif_animation.h"
 #include "view/png_writer.h"
 #include "world/board_file.h"
@@ -246,7 +247,8 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
     batch.Writer->Finish();
     out.flush();
     if (!batch.Written(out)) {
-        err << RunnerMessage("cannot write the output: " + batch.WriteFailure) << '\n';
+        err << RunnerMessage(Fill(Core::Tr("cannot write the output: %1"), {batch.WriteFailure}))
+            << '\n';
         return kExitFailed;
     }
 
@@ -272,6 +274,7 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
 
 int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                const RunnerEnvironment& environment) {
+    UseLanguage(environment.Language);
     RunnerInputs inputs;
     if (const std::optional<int> done = ReadInputs(args, out, err, environment, inputs))
         return *done;

@@ -1,4 +1,5 @@
 #include "runner/runner_main.h"
+#include "runtime/translation.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,27 @@ TEST_F(RunnerMainTest, WithoutASeedUsesTheClockAndPrintsIt) {
     const auto seed = static_cast<std::uint32_t>(std::stoul(row.substr(0, row.find(','))));
     EXPECT_GE(seed, before);
     EXPECT_LE(seed, after);
+}
+
+TEST_F(RunnerMainTest, MessagesComeInTheLocalesLanguageAndKeysAndCodesDoNot) {
+    const std::string program = Write("p.txt", "00Turn\n01Can(x,1)\n");
+    RunnerEnvironment german;
+    german.Language = LanguageOfEnvironment(nullptr, "de_DE.UTF-8", "C");
+    const int exit = RunnerMain({program, "--seed", "1", "--boards", "1", "--format", "csv"}, out,
+                                err, german);
+    const std::string bad = Write("bad.txt", "5Go\n");
+    std::ostringstream badOut;
+    std::ostringstream badErr;
+    const int badExit = RunnerMain({bad}, badOut, badErr, german);
+    UseLanguage("en");
+    ASSERT_EQ(exit, kExitDone);
+    const auto rows = ParseCsv(out.str());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], "seed");
+    EXPECT_EQ(rows[1][1], "error");
+    EXPECT_EQ(rows[1][9], "'x' ist keine gültige ganze Zahl");
+    EXPECT_EQ(badExit, kExitFailed);
+    EXPECT_EQ(badErr.str(), bad + ":1: '5G' ist keine gültige ganze Zahl\n");
 }
 
 TEST_F(RunnerMainTest, CsvHasOneTableOnEachStream) {
