@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Generate Grid</source>
-        <translation>Neues Spielfeld</translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Makes a new board of the chosen size</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>Cols:</source>
-        <translation>Spalten:</translation>
+        <translation>Sp.:</translation>
     </message>
     <message>
         <source>Rows:</source>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>Max borders:</source>
-        <translation>Max. Wände:</translation>
+        <translation>Wände:</translation>
     </message>
 </context>
 </TS>

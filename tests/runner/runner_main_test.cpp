@@ -124,8 +124,8 @@ TEST_F(RunnerMainTest, MessagesComeInTheLocalesLanguageAndKeysAndCodesDoNot) {
     const std::string program = Write("p.txt", "00Turn\n01Can(x,1)\n");
     RunnerEnvironment german;
     german.Language = LanguageOfEnvironment(nullptr, "de_DE.UTF-8", "C");
-    const int exit = RunnerMain({program, "--seed", "1", "--boards", "1", "--format", "csv"}, out,
-                                err, german);
+    const int exit =
+        RunnerMain({program, "--seed", "1", "--boards", "1", "--format", "csv"}, out, err, german);
     const std::string bad = Write("bad.txt", "5Go\n");
     std::ostringstream badOut;
     std::ostringstream badErr;

@@ -42,7 +42,7 @@ class LanguageTest : public robotsim::testing::WindowTest {
         Choose("de");
         QCOMPARE(robotsim::CurrentLanguage(), std::string_view("de"));
         QCOMPARE(AccessibleName(Button("btnReset")), QString("Leeren"));
-        QCOMPARE(Button("btnGenerate")->text(), QString("Neues Spielfeld"));
+        QCOMPARE(Button("btnGenerate")->text(), QString("Erzeugen"));
         QCOMPARE(AccessibleName(Spin("spinCols")), QString("Spalten"));
         QCOMPARE(Item("mitStepBack")->text(), QString("Schritt zurück"));
         QCOMPARE(Item("mitLanguage")->text(), QString("Sprache (Language)"));
