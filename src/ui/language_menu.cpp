@@ -1,5 +1,6 @@
 #include "ui/language_menu.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
@@ -20,6 +21,7 @@ QMenu* CreateLanguageMenu(QWidget& window) {
         auto* item = menu->addAction(QString::fromUtf8(
             language.NativeName.data(), static_cast<qsizetype>(language.NativeName.size())));
         item->setObjectName(QStringLiteral("mitLanguage_") + code);
+        item->setData(code);
         item->setCheckable(true);
         group->addAction(item);
         const std::string_view chosen = language.Code;
@@ -36,10 +38,8 @@ void TranslateLanguageMenu(QMenu& menu) {
     menu.setTitle(caption == QLatin1String("Language") ? caption
                                                        : caption + QStringLiteral(" (Language)"));
     const std::string_view used = CurrentLanguage();
-    for (QAction* item : menu.actions()) {
-        const QString code = item->objectName().mid(QStringLiteral("mitLanguage_").size());
-        item->setChecked(code.toStdString() == used);
-    }
+    for (QAction* item : menu.actions())
+        item->setChecked(item->data().toString().toStdString() == used);
 }
 
 }  // namespace robotsim
