@@ -1,11 +1,13 @@
 #include "ui/instruction_reference_window.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "instruction_reference_text.h"  // made from README.md by the build
 #include "program/instruction_set.h"
+#include "runtime/translation.h"
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -34,7 +36,19 @@ void InstructionReferenceWindow::ShowInstruction(const QString& name) {
 }
 
 QString InstructionReferenceWindow::Markdown() {
-    return QString::fromUtf8(kInstructionReferenceMarkdown);
+    for (const auto& reference : kInstructionReferences) {
+        if (CurrentLanguage() == reference.code)
+            return QString::fromUtf8(reference.markdown);
+    }
+    return QString::fromUtf8(kInstructionReferences[0].markdown);
+}
+
+void InstructionReferenceWindow::changeEvent(QEvent* event) {
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(Window::Tr("Instruction reference"));
+        setMarkdown(Markdown());
+    }
 }
 
 }  // namespace robotsim

@@ -5,8 +5,9 @@
 namespace robotsim {
 
 // A window with the language's reference: every instruction with its next slot and period, how
-// a text is cut into name and targets, and useful patterns. Its text is the README's own
-// section, taken from it when the program is built, so the two cannot drift apart.
+// a text is cut into name and targets, and useful patterns. Its English text is the README's
+// own section and each translation a file of its own, taken in when the program is built, so
+// the two cannot drift apart. It shows the one of the language in use, and changes with it.
 class InstructionReferenceWindow final : public QTextBrowser {
     Q_OBJECT
   public:
@@ -15,8 +16,11 @@ class InstructionReferenceWindow final : public QTextBrowser {
     // Scrolls to the first place that names the instruction and selects the name there; the
     // start of the reference for a name that is none.
     void ShowInstruction(const QString& name);
-    // The reference as Markdown.
+    // The reference as Markdown, in the language in use (English where none is translated).
     static QString Markdown();
+
+  protected:
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace robotsim

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The translation check passes on the shipped files and fails on each kind of fault planted in
-# a copy of one: a text left unfinished, one with a placeholder lost, and one missing.
+# a copy of one: a text left unfinished, one with a placeholder lost, one missing, and an
+# instruction reference whose program text was translated too.
 set -euo pipefail
 root="$1"
 work="$(mktemp -d)"
@@ -8,15 +9,17 @@ trap 'rm -rf "$work"' EXIT
 check="$root/scripts/check-translations"
 "$check" > /dev/null
 
-plant() {  # NAME PYTHON-EXPRESSION-ON-TEXT
-    python3 - "$root/translations/robotsim_de.ts" "$work/$1.ts" "$2" <<'PY'
+plant() {  # NAME PYTHON-EXPRESSION-ON-TEXT [FILE-OF-translations/]
+    local source="${3:-robotsim_de.ts}"
+    local planted="$work/$1.${source##*.}"
+    python3 - "$root/translations/$source" "$planted" "$2" <<'PY'
 import sys
 text = open(sys.argv[1], encoding="utf-8").read()
 planted = eval(sys.argv[3], {"text": text})
 assert planted != text, "the fault was not planted"
 open(sys.argv[2], "w", encoding="utf-8").write(planted)
 PY
-    if "$check" "$work/$1.ts" > "$work/$1.out" 2>&1; then
+    if "$check" "$planted" > "$work/$1.out" 2>&1; then
         echo "the check passed a file with $1" >&2
         exit 1
     fi
@@ -30,3 +33,5 @@ plant "a placeholder lost" \
     'text.replace("<translation>Schritt %1</translation>", "<translation>Schritt</translation>")'
 plant "a text missing" \
     'text.replace("<source>Game Over!</source>", "<source>Game Over</source>")'
+plant "an instruction name translated" \
+    'text.replace("| `Go` |", "| `Gehe` |", 1)' reference_de.md

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QTextBrowser>
 
 #include "runtime/translation.h"
 #include "ui/language_menu.h"
@@ -74,6 +75,23 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QCOMPARE(AccessibleName(Button("btnReset")), QString("Reset"));
         QCOMPARE(Item("mitLanguage")->text(), QString("Language"));
         QCOMPARE(AccessibleName(steps), QString("Steps: 2"));
+    }
+
+    // The reference explains the same instruction names in the learner's words, and an open
+    // one changes with the language.
+    void theInstructionReferenceFollowsTheLanguage() {
+        QTest::keyClick(Memo(), Qt::Key_F1, Qt::ShiftModifier);
+        auto* reference = window->findChild<QTextBrowser*>("frmInstructionReference");
+        QVERIFY(reference && reference->isVisible());
+        QVERIFY(reference->toPlainText().contains("What the robot does"));
+        Choose("de");
+        QCOMPARE(reference->windowTitle(), QString("Befehlsübersicht"));
+        const QString german = reference->toPlainText();
+        QVERIFY(german.contains("Was der Roboter tut"));
+        QVERIFY(german.contains("CanGo(a,b)"));
+        QVERIFY(german.contains("Spiel vorbei!"));
+        Choose("en");
+        QVERIFY(reference->toPlainText().contains("What the robot does"));
     }
 
     void arabicMirrorsTheWindowsButNotTheBoardOrThePlaces() {
