@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>محاكاة الروبوت</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>انقر لوضع نقطة توقف أو إزالتها (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>الأوامر</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>فتح تحدٍّ:</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>من ملف…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>أُلغي الفحص بعد %1 من %2 من اللوحات.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>اللوحة التي فشل فيها</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>اللوحة المحفوظة</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>حفظت علامة تبويب أخرى عملها فوق عمل هذه العلامة. تحتفظ هذه العلامة بنصها ولوحتها، وتحفظهما من جديد عندما يتغيران.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>ملاحظة واحدة: يعرضها Shift+F7.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>عدد الملاحظات: %1. يعرضها Shift+F7.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>لا يجد الفاحص شيئًا في النص.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>يجد الفاحص شيئًا واحدًا في النص:</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>عدد ما يجده الفاحص في النص: %1:</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>لا يحتفظ هذا المتصفح بأي عمل لهذه الصفحة: احفظ البرنامج واللوحة في ملفات.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>نُسخ رابط هذا البرنامج وهذه اللوحة (عدد الحروف: %1).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>رابط هذا البرنامج وهذه اللوحة: %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>لوحة الرابط</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>هذا الرابط تالف: لا يحتوي على برنامج ولوحة يمكن قراءتهما. لم يتغير شيء</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>مفاتيح الصفحة</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

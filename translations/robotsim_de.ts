@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Robotersimulation</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>Klicken, um einen Haltepunkt zu setzen oder zu entfernen (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>Aufgabe öffnen:</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>Aus einer Datei…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>Prüfung abgebrochen nach %1 von %2 Spielfeldern.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>das nicht bestandene Spielfeld</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>das gespeicherte Spielfeld</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>Ein anderer Tab hat seine Arbeit über die dieses Tabs gespeichert. Dieser Tab behält seinen eigenen Text und sein Spielfeld und speichert sie wieder, wenn sie sich ändern.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>1 Fund: Umschalt+F7 listet ihn auf.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>%1 Funde: Umschalt+F7 listet sie auf.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>Der Prüfer findet nichts im Text.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>Der Prüfer findet 1 Sache im Text:</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>Der Prüfer findet %1 Sachen im Text:</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>Dieser Browser bewahrt für diese Seite keine Arbeit auf: Speichere das Programm und das Spielfeld als Dateien.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>Der Link zu diesem Programm und Spielfeld ist kopiert (%1 Zeichen).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>Der Link zu diesem Programm und Spielfeld: %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>das Spielfeld des Links</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>Dieser Link ist beschädigt: Er enthält kein Programm und kein Spielfeld, das sich lesen lässt. Nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>Die Tasten der Seite</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

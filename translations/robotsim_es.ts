@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Simulación de robot</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>Haz clic para poner o quitar un punto de parada (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>Abrir reto:</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>Desde un archivo…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>Comprobación cancelada después de %1 de %2 tableros.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>el tablero fallado</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>el tablero guardado</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>Otra pestaña ha guardado su trabajo encima del de esta. Esta pestaña conserva su propio texto y su tablero, y los vuelve a guardar cuando cambian.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>1 aviso: Mayús+F7 lo muestra.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>%1 avisos: Mayús+F7 los muestra.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>El comprobador no encuentra nada en el texto.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>El comprobador encuentra 1 cosa en el texto:</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>El comprobador encuentra %1 cosas en el texto:</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>Este navegador no guarda ningún trabajo para esta página: guarda el programa y el tablero como archivos.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>El enlace a este programa y tablero está copiado (%1 caracteres).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>El enlace a este programa y tablero: %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>el tablero del enlace</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>Este enlace está dañado: no contiene ningún programa ni tablero que se pueda leer. No se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>Las teclas de la página</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Simulation de robot</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>Cliquer pour mettre ou enlever un point d&apos;arrêt (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>Ouvrir un défi :</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>Depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>Vérification annulée après %1 plateaux sur %2.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>le plateau raté</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>le plateau enregistré</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>Un autre onglet a enregistré son travail par-dessus celui de cet onglet. Cet onglet garde son propre texte et son plateau, et les enregistre à nouveau quand ils changent.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>1 remarque : Maj+F7 la montre.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>%1 remarques : Maj+F7 les montre.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>Le vérificateur ne trouve rien dans le texte.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>Le vérificateur trouve 1 chose dans le texte :</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>Le vérificateur trouve %1 choses dans le texte :</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>Ce navigateur ne garde aucun travail pour cette page : enregistre le programme et le plateau dans des fichiers.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>Le lien vers ce programme et ce plateau est copié (%1 caractères).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>Le lien vers ce programme et ce plateau : %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>le plateau du lien</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>Ce lien est abîmé : il ne contient aucun programme ni plateau qui puisse être lu. Rien n&apos;a été changé</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>Les touches de la page</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

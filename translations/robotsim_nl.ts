@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Robotsimulatie</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>Klik om een breekpunt te zetten of weg te halen (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Opdrachten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>Uitdaging openen:</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>Uit een bestand…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopiëren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>Controle afgebroken na %1 van %2 borden.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>het bord dat mislukte</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>het opgeslagen bord</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>Een ander tabblad heeft zijn werk over dat van dit tabblad opgeslagen. Dit tabblad houdt zijn eigen tekst en bord, en slaat ze weer op als ze veranderen.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>1 vondst: Shift+F7 toont hem.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>%1 vondsten: Shift+F7 toont ze.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>De controle vindt niets in de tekst.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>De controle vindt 1 ding in de tekst:</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>De controle vindt %1 dingen in de tekst:</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>Deze browser bewaart geen werk voor deze pagina: sla het programma en het bord op als bestanden.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>De link naar dit programma en bord is gekopieerd (%1 tekens).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>De link naar dit programma en bord: %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>het bord van de link</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>Deze link is beschadigd: er staat geen programma en bord in dat gelezen kan worden. Er is niets veranderd</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>De toetsen van de pagina</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

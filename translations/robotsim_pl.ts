@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Symulacja robota</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>Kliknij, aby ustawić lub usunąć punkt zatrzymania (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrukcje</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>Otwórz zadanie:</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>Z pliku…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>Sprawdzanie przerwane po planszach: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>plansza, na której się nie udało</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>zapisana plansza</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>Inna karta zapisała swoją pracę w miejsce pracy tej karty. Ta karta zachowuje swój tekst i planszę i zapisuje je znowu, gdy się zmienią.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>1 uwaga: Shift+F7 ją pokazuje.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>Uwagi: %1. Shift+F7 je pokazuje.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>Sprawdzanie nie znajduje w tekście niczego.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>Sprawdzanie znajduje w tekście 1 rzecz:</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>Sprawdzanie znajduje w tekście rzeczy: %1.</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>Ta przeglądarka nie przechowuje pracy dla tej strony: zapisz program i planszę jako pliki.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>Link do tego programu i planszy jest skopiowany (znaki: %1).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>Link do tego programu i planszy: %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>plansza z linku</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>Ten link jest uszkodzony: nie zawiera programu ani planszy, które da się odczytać. Nic nie zostało zmienione</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>Klawisze strony</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

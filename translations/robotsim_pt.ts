@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Simulação de robô</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>Clica para pôr ou tirar um ponto de paragem (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>Abrir desafio:</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>De um ficheiro…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar ligação</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>Verificação cancelada depois de %1 de %2 tabuleiros.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>o tabuleiro falhado</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>o tabuleiro guardado</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>Outro separador guardou o seu trabalho por cima do deste. Este separador fica com o seu próprio texto e tabuleiro, e guarda-os de novo quando mudarem.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>1 aviso: Shift+F7 mostra-o.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>%1 avisos: Shift+F7 mostra-os.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>O verificador não encontra nada no texto.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>O verificador encontra 1 coisa no texto:</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>O verificador encontra %1 coisas no texto:</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>Este navegador não guarda nenhum trabalho para esta página: guarda o programa e o tabuleiro em ficheiros.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>A ligação para este programa e tabuleiro foi copiada (%1 caracteres).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>A ligação para este programa e tabuleiro: %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>o tabuleiro da ligação</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>Esta ligação está danificada: não tem nenhum programa nem tabuleiro que se possa ler. Nada foi mudado</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>As teclas da página</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

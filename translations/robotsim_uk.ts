@@ -559,6 +559,105 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Симуляція робота</translation>
+    </message>
+    <message>
+        <source>Click to set or take away a breakpoint (F9)</source>
+        <translation>Клацніть, щоб поставити або прибрати точку зупинки (F9)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Команди</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Open challenge:</source>
+        <translation>Відкрити завдання:</translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation>З файлу…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check cancelled after %1 of %2 boards.</source>
+        <translation>Перевірку скасовано після полів: %1 з %2.</translation>
+    </message>
+    <message>
+        <source>the failing board</source>
+        <translation>поле, на якому не вдалося</translation>
+    </message>
+    <message>
+        <source>the saved board</source>
+        <translation>збережене поле</translation>
+    </message>
+    <message>
+        <source>Another tab saved its work over this one&apos;s. This tab keeps its own text and board, and saves them again when they change.</source>
+        <translation>Інша вкладка зберегла свою роботу замість роботи цієї вкладки. Ця вкладка лишає свій текст і поле й зберігає їх знову, коли вони зміняться.</translation>
+    </message>
+    <message>
+        <source>1 finding: Shift+F7 lists them.</source>
+        <translation>1 зауваження: Shift+F7 його показує.</translation>
+    </message>
+    <message>
+        <source>%1 findings: Shift+F7 lists them.</source>
+        <translation>Зауважень: %1. Shift+F7 їх показує.</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing in the text.</source>
+        <translation>Перевірка нічого не знаходить у тексті.</translation>
+    </message>
+    <message>
+        <source>The checker finds 1 thing in the text:</source>
+        <translation>Перевірка знаходить у тексті 1 річ:</translation>
+    </message>
+    <message>
+        <source>The checker finds %1 things in the text:</source>
+        <translation>Перевірка знаходить у тексті речей: %1.</translation>
+    </message>
+    <message>
+        <source>This browser keeps no work for this page: save the program and the board as files.</source>
+        <translation>Цей браузер не зберігає роботу для цієї сторінки: збережіть програму й поле як файли.</translation>
+    </message>
+    <message>
+        <source>The link to this program and board is copied (%1 characters).</source>
+        <translation>Посилання на цю програму й поле скопійовано (символів: %1).</translation>
+    </message>
+    <message>
+        <source>The link to this program and board: %1</source>
+        <translation>Посилання на цю програму й поле: %1</translation>
+    </message>
+    <message>
+        <source>the link&apos;s board</source>
+        <translation>поле з посилання</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds no program and board that can be read. Nothing was changed</source>
+        <translation>Це посилання пошкоджене: у ньому немає програми й поля, які можна прочитати. Нічого не змінено</translation>
+    </message>
+    <message>
+        <source>The page&apos;s keys</source>
+        <translation>Клавіші сторінки</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,7 @@
 // styles and HTML, the core's module and WebAssembly, and the shipped programs.
 import { build } from "esbuild";
 import { marked } from "marked";
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -43,27 +44,42 @@ for (const name of readdirSync(join(root, "challenges/boards")).sort())
     cpSync(join(root, "challenges/boards", name), join(site, "challenges/boards", name));
 // The instruction reference is the README's own section, between its markers, as HTML made
 // here, so that the page ships no Markdown code and cannot drift from the README.
-const readme = readFileSync(join(root, "README.md"), "utf8");
-const Section = (marker) => {
-    const start = readme.indexOf(`<!-- ${marker} -->`);
-    const end = readme.indexOf(`<!-- /${marker} -->`);
+// Each language's is translations/reference_LANG.md, with the same markers.
+const Section = (file, text, marker) => {
+    const start = text.indexOf(`<!-- ${marker} -->`);
+    const end = text.indexOf(`<!-- /${marker} -->`);
     if (start < 0 || end < start)
-        throw new Error(`README.md lacks the ${marker} markers`);
-    return readme.slice(start + `<!-- ${marker} -->`.length, end);
+        throw new Error(`${file} lacks the ${marker} markers`);
+    return text.slice(start + `<!-- ${marker} -->`.length, end);
 };
 // The page's keys, the same table as the README's, after the reference.
-writeFileSync(join(site, "reference.html"),
-              marked.parse(Section("instruction reference")) +
-              "<h3>The page's keys</h3>\n" + marked.parse(Section("page keys")));
+const Reference = (file, Tr) => {
+    const text = readFileSync(file, "utf8");
+    return marked.parse(Section(file, text, "instruction reference")) +
+        `<h3>${Tr("The page's keys")}</h3>\n` + marked.parse(Section(file, text, "page keys"));
+};
+writeFileSync(join(site, "reference.html"), Reference(join(root, "README.md"), (english) => english));
+// The page's texts in each language, from the same translation files as the window's.
+const translations = join(root, "translations");
+const catalogues = readdirSync(translations).filter((n) => /^robotsim_\w+\.ts$/.test(n)).sort();
+execFileSync("python3", [join(root, "scripts/catalogue"), "json", join(site, "i18n"),
+                         ...catalogues.map((name) => join(translations, name))]);
+for (const name of readdirSync(translations).filter((n) => /^reference_\w+\.md$/.test(n)).sort()) {
+    const code = name.slice("reference_".length, -".md".length);
+    const texts = JSON.parse(readFileSync(join(site, "i18n", `${code}.json`), "utf8")).texts;
+    writeFileSync(join(site, `reference.${code}.html`),
+                  Reference(join(translations, name), (english) => texts[english] ?? english));
+}
 
-// The service worker keeps every file but the source map, under a hash of them all.
+// The service worker keeps every file but the source map, under a hash of them all. The other
+// languages' files it keeps once the page has asked for them.
 const files = [];
 const walk = (folder) => {
     for (const name of readdirSync(folder).sort()) {
         const path = join(folder, name);
         if (statSync(path).isDirectory())
             walk(path);
-        else if (!name.endsWith(".map"))
+        else if (!name.endsWith(".map") && !/^reference\.\w+\.html$/.test(name) && !path.includes("/i18n/"))
             files.push(path.slice(site.length + 1));
     }
 };

@@ -156,6 +156,19 @@ std::string UseLocaleLanguage(const std::string& locale) {
     return std::string(CurrentLanguage());
 }
 
+// The languages the core speaks, each by its own name, for the page's "Language".
+emscripten::val LanguageList() {
+    emscripten::val list = emscripten::val::array();
+    for (const Language& language : Languages()) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("code", std::string(language.Code));
+        entry.set("name", std::string(language.NativeName));
+        entry.set("rtl", language.RightToLeft);
+        list.call<void>("push", entry);
+    }
+    return list;
+}
+
 emscripten::val InstructionNames() {
     std::vector<std::string> names;
     for (const InstructionKind& kind : InstructionSet())
@@ -226,6 +239,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("helpNotice", &HelpNotice);
     emscripten::function("instructionNames", &InstructionNames);
     emscripten::function("useLanguage", &UseLocaleLanguage);
+    emscripten::function("languages", &LanguageList);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);
     emscripten::function("defaultProgramCheckStepsPerSecond", &DefaultProgramCheckStepsPerSecond);
 }

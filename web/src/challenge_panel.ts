@@ -3,6 +3,7 @@
 // the worker), the window's result sentence and the failing boards, each of which opens its
 // board with the program that failed on it.
 import type { CheckReply, CheckRequest } from "./check_worker.js";
+import { Tr } from "./page_text.js";
 
 export const kShippedChallenges = [
     "1-walk-to-a-wall", "2-clean-a-corridor", "3-clean-an-open-room", "4-clean-any-room",
@@ -43,6 +44,7 @@ export class ChallengePanel {
     private boards = 0;
     private checking = false;
     private checkedProgram = "";
+    private language = "en";
 
     constructor(private readonly host: ChallengeHost) {
         element("btnCheckProgram").addEventListener("click", () => this.Check());
@@ -63,7 +65,7 @@ export class ChallengePanel {
                 throw new Error(response.statusText);
             text = await response.text();
         } catch {
-            this.host.ShowError(`Cannot open file ${name}.`);
+            this.host.ShowError(`${Tr("Cannot open file %1", name)}.`);
             return;
         }
         const folder = address.slice(0, address.length - name.length);
@@ -82,7 +84,7 @@ export class ChallengePanel {
             }
         }
         // The task in the page's language, when the challenge has it.
-        const request: CheckRequest = { kind: "open", file, text, boardFiles, language: navigator.language };
+        const request: CheckRequest = { kind: "open", file, text, boardFiles, language: this.language };
         const reply = await this.Ask(request, "opened", true);
         if (reply.kind !== "opened")
             return;
@@ -92,19 +94,36 @@ export class ChallengePanel {
         }
         this.opened = request;
         this.boards = reply.boards;
-        element("lblChallengeTitle").textContent = reply.title;
-        element("lblChallengeTask").replaceChildren(...TaskParagraphs(reply.task).map((text) => {
-            const paragraph = document.createElement("p");
-            paragraph.textContent = text;
-            return paragraph;
-        }));
+        this.ShowChallenge(reply.title, reply.task);
         this.ShowResult("", []);
         element("frmChallenge").hidden = false;
     }
 
+    // The page's language changed: an open challenge shows its title and task in it, when it
+    // has them. The check's result keeps the words it was given in.
+    async UseLanguage(code: string): Promise<void> {
+        this.language = code;
+        if (!this.opened)
+            return;
+        this.opened.language = code;
+        const reply = await this.Ask({ kind: "language", language: code }, "opened", false);
+        if (reply.kind === "opened" && !reply.error)
+            this.ShowChallenge(reply.title, reply.task);
+    }
+
+    private ShowChallenge(title: string, task: string[]): void {
+        element("lblChallengeTitle").textContent = title;
+        element("lblChallengeTask").replaceChildren(...TaskParagraphs(task).map((text) => {
+            const paragraph = document.createElement("p");
+            paragraph.textContent = text;
+            return paragraph;
+        }));
+    }
+
     Check(): void {
         if (!this.opened) {
-            this.host.ShowError("No challenge is open: open one with \"Open challenge…\" first, then check the program against it.");
+            this.host.ShowError(Tr("No challenge is open: open one with \"Open challenge…\" first, then %1",
+                                   Tr("check the program against it")));
             return;
         }
         if (this.checking)
@@ -138,14 +157,14 @@ export class ChallengePanel {
         this.worker = null;
         this.checking = false;
         this.SetBusy(false);
-        element("lblCheckResult").textContent = `Check cancelled after ${done} of ${this.boards} boards.`;
+        element("lblCheckResult").textContent = Tr("Check cancelled after %1 of %2 boards.", done, this.boards);
     }
 
     private ShowProgress(done: number): void {
         const bar = element<HTMLProgressElement>("barCheck");
         bar.max = Math.max(1, this.boards);
         bar.value = done;
-        element("lblCheckResult").textContent = `Checking: ${done} of ${this.boards} boards`;
+        element("lblCheckResult").textContent = Tr("Checking: %1 of %2 boards", done, this.boards);
     }
 
     private ShowResult(text: string, failures: string[]): void {

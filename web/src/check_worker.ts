@@ -5,6 +5,7 @@ import createCore, { type WebCheck } from "./robotsim_core.js";
 
 export type CheckRequest =
     | { kind: "open"; file: string; text: string; boardFiles: string[]; language: string }
+    | { kind: "language"; language: string }
     | { kind: "check"; program: string }
     | { kind: "board"; failure: number };
 
@@ -27,6 +28,9 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
         const error = check.open(request.file, request.text, request.boardFiles);
         const challenge = error ? { title: "", task: [], boards: 0 } : check.challenge(request.language);
         post({ kind: "opened", error, ...challenge });
+    } else if (request.kind === "language") {
+        loaded.useLanguage(request.language);
+        post({ kind: "opened", error: "", ...check.challenge(request.language) });
     } else if (request.kind === "check") {
         let told = 0;
         const error = check.check(request.program, (done) => {

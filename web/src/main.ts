@@ -11,11 +11,14 @@ import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
 import { WorkStore } from "./work_store.js";
 import { ColouredPieces } from "./program_colours.js";
 import { CompletionPopup } from "./completion_popup.js";
+import { StartLanguage, TranslateMarked, Tr, UseTexts, type PageLanguage, type Texts } from "./page_text.js";
 
 // The text box's line height and padding in CSS pixels (style.css), for the gutter's clicks.
 const kLineHeight = 16;
 const kTextPadding = 5;
 const kSizes = { cols: [2, 30], rows: [2, 30], borders: [1, 30] } as const;
+// The learner's choice of language, kept in the browser beside their work.
+const kLanguageKey = "robotsim.language";
 
 function element<T extends HTMLElement>(id: string): T {
     const found = document.getElementById(id);
@@ -54,12 +57,13 @@ class Page {
         OpenFailingBoard: (program, board) => {
             if (this.memo.value !== program)
                 this.loadText(program);
-            this.handle(() => this.run.openBoardText("the failing board", board));
+            this.handle(() => this.run.openBoardText(Tr("the failing board"), board));
             this.syncSizes();
         },
     });
 
     private readonly instructionNames: Set<string>;
+    private language = "en";
 
     constructor(private readonly core: Core, private readonly run: WebRun) {
         const names = core.instructionNames();
@@ -74,7 +78,7 @@ class Page {
         if (saved) {
             this.loadText(saved.text);
             // A board the browser kept but cannot be read again is left for a new one.
-            this.run.openBoardText("the saved board", saved.board);
+            this.run.openBoardText(Tr("the saved board"), saved.board);
         }
         this.spins.cols.value = String(this.run.cols());
         this.spins.rows.value = String(this.run.rows());
@@ -140,6 +144,7 @@ class Page {
         item("mitOpenChallenge", () => this.chooseChallenge());
         item("mitReference", () => void this.showReference());
         item("mitCheckProgram", () => this.challenges.Check());
+        item("mitLanguage", () => this.chooseLanguage());
         const challengePicker = element<HTMLInputElement>("fileChallenge");
         element("btnChallengeFile").addEventListener("click", () => {
             element<HTMLDialogElement>("dlgChallenges").close();
@@ -151,7 +156,7 @@ class Page {
             if (file) {
                 void file.text().then(
                     (text) => this.challenges.Open(file.name, text, () => Promise.reject()),
-                    () => this.showBox(`Cannot open file ${file.name}.`, true));
+                    () => this.showBox(`${Tr("Cannot open file %1", file.name)}.`, true));
             }
         });
         element("shippedChallenges").replaceChildren(...kShippedChallenges.map((name) => {
@@ -200,7 +205,7 @@ class Page {
         });
         window.addEventListener("storage", (event) => {
             if (this.store.SavedOverBy(event.key, event.newValue))
-                this.tell("Another tab saved its work over this one's. This tab keeps its own text and board, and saves them again when they change.");
+                this.tell(Tr("Another tab saved its work over this one's. This tab keeps its own text and board, and saves them again when they change."));
         });
         window.addEventListener("pagehide", () => this.save());
         on("btnReset", () => this.run.reset());
@@ -287,25 +292,30 @@ class Page {
         window.clearTimeout(this.checkDue);
         this.checkDue = window.setTimeout(() => {
             this.findings = this.core.checkText(this.memo.value);
-            const count = this.findings.length;
-            element("lblFindings").textContent = count === 0 ? ""
-                : `${count === 1 ? "1 finding" : `${count} findings`}: Shift+F7 lists them.`;
+            this.showFindingCount();
             this.refresh();
         }, 400);
+    }
+
+    private showFindingCount(): void {
+        const count = this.findings.length;
+        element("lblFindings").textContent = count === 0 ? ""
+            : count === 1 ? Tr("1 finding: Shift+F7 lists them.") : Tr("%1 findings: Shift+F7 lists them.", count);
     }
 
     // "Check text": one entry a finding; choosing one puts the cursor there.
     private showFindings(): void {
         const count = this.findings.length;
         element("lblCheckTextSummary").textContent = count === 0
-            ? "The checker finds nothing in the text."
-            : `The checker finds ${count === 1 ? "1 thing" : `${count} things`} in the text:`;
+            ? Tr("The checker finds nothing in the text.")
+            : count === 1 ? Tr("The checker finds 1 thing in the text:")
+                : Tr("The checker finds %1 things in the text:", count);
         const lines = this.memo.value.split(/\r\n|\n|\r/);
         element("lstFindings").replaceChildren(...this.findings.map((finding) => {
             const item = document.createElement("li");
             const button = document.createElement("button");
             button.type = "button";
-            button.textContent = `Line ${finding.line}, column ${finding.column}: ${finding.message}`;
+            button.textContent = Tr("Line %1, column %2: %3", finding.line, finding.column, finding.message);
             button.addEventListener("click", () => {
                 element<HTMLDialogElement>("frmCheckText").close();
                 let offset = 0;
@@ -362,21 +372,74 @@ class Page {
         this.gutter.replaceChildren(...dots);
     }
 
-    // The README's instruction reference, made into HTML by the page's build from our own file.
+    // The README's instruction reference in the page's language, made into HTML by the page's
+    // build from our own files.
     private async showReference(): Promise<void> {
         const article = element("reference");
-        if (!article.hasChildNodes()) {
+        const name = this.language === "en" ? "reference.html" : `reference.${this.language}.html`;
+        if (article.dataset.language !== this.language) {
             try {
-                const response = await fetch("reference.html");
+                const response = await fetch(name);
                 if (!response.ok)
                     throw new Error(response.statusText);
                 article.innerHTML = await response.text();
+                article.dataset.language = this.language;
             } catch {
-                await this.showBox("Cannot open file reference.html.", true);
+                await this.showBox(`${Tr("Cannot open file %1", name)}.`, true);
                 return;
             }
         }
         element<HTMLDialogElement>("dlgReference").showModal();
+    }
+
+    // Puts the page, the core's texts and the challenge's check in a language, with the page's
+    // texts as its build made them; English where they cannot be had.
+    async useLanguage(wanted: string): Promise<void> {
+        let texts: Texts = {};
+        let code = wanted;
+        if (code !== "en") {
+            try {
+                const response = await fetch(`i18n/${code}.json`);
+                if (!response.ok)
+                    throw new Error(response.statusText);
+                texts = ((await response.json()) as { texts: Texts }).texts;
+            } catch {
+                this.tell(`Cannot open file i18n/${code}.json.`);
+                code = "en";
+            }
+        }
+        UseTexts(texts);
+        this.language = this.core.useLanguage(code);
+        const spoken = this.core.languages().find((language) => language.code === this.language);
+        document.documentElement.lang = this.language;
+        document.documentElement.dir = spoken?.rtl ? "rtl" : "ltr";
+        document.documentElement.dataset.coreLanguage = this.language;
+        TranslateMarked(document);
+        // Outside English the item keeps its English name too, for a learner who chose by mistake.
+        element("mitLanguage").firstChild!.textContent =
+            this.language === "en" ? "Language" : `${Tr("Language")} (Language)`;
+        this.showFindingCount();
+        await this.challenges.UseLanguage(this.language);
+    }
+
+    // "Language": every language the page speaks, by its own name, the one in use checked.
+    private chooseLanguage(): void {
+        const box = element<HTMLDialogElement>("dlgLanguage");
+        element("languageChoices").replaceChildren(...this.core.languages().map((language: PageLanguage) => {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = language.name;
+            button.lang = language.code;
+            button.dir = language.rtl ? "rtl" : "ltr";
+            button.setAttribute("aria-pressed", String(language.code === this.language));
+            button.addEventListener("click", () => {
+                box.close();
+                KeepLanguage(language.code);
+                void this.useLanguage(language.code).then(() => this.refresh());
+            });
+            return button;
+        }));
+        box.showModal();
     }
 
     private undoKey(action: () => void): void {
@@ -471,7 +534,7 @@ class Page {
         element<HTMLButtonElement>("mitUndo").disabled = !this.run.canUndo();
         element<HTMLButtonElement>("mitRedo").disabled = !this.run.canRedo();
         const pause = element<HTMLButtonElement>("mitPause");
-        pause.firstChild!.textContent = state === "paused" ? "Resume" : "Pause";
+        pause.firstChild!.textContent = state === "paused" ? Tr("Resume") : Tr("Pause");
         pause.disabled = state !== "running" && state !== "paused";
         this.menu.hidden = false;
         this.menu.style.left = `${Math.min(x, window.innerWidth - this.menu.offsetWidth)}px`;
@@ -492,7 +555,7 @@ class Page {
     private save(): void {
         this.saveDue = false;
         if (!this.store.Save(this.memo.value, this.run.boardText()))
-            this.tell("This browser keeps no work for this page: save the program and the board as files.");
+            this.tell(Tr("This browser keeps no work for this page: save the program and the board as files."));
     }
 
     // The work in a link, put where the learner can paste it.
@@ -501,9 +564,9 @@ class Page {
         const link = `${location.origin}${location.pathname}${fragment}`;
         try {
             await navigator.clipboard.writeText(link);
-            this.tell(`The link to this program and board is copied (${link.length} characters).`);
+            this.tell(Tr("The link to this program and board is copied (%1 characters).", link.length));
         } catch {
-            this.tell(`The link to this program and board: ${link}`);
+            this.tell(Tr("The link to this program and board: %1", link));
         }
         element("notice").dataset.link = link;
     }
@@ -514,7 +577,7 @@ class Page {
             return;
         try {
             const work = await WorkOfFragment(location.hash);
-            const error = this.run.openBoardText("the link's board", work.board);
+            const error = this.run.openBoardText(Tr("the link's board"), work.board);
             if (error)
                 throw new Error(error);
             this.loadText(work.text);
@@ -536,7 +599,7 @@ class Page {
         try {
             text = await file.text();
         } catch {
-            await this.showBox(`Cannot open file ${file.name}.`, true);
+            await this.showBox(`${Tr("Cannot open file %1", file.name)}.`, true);
             return;
         }
         this.handle(() => this.run.openBoardText(file.name, text));
@@ -556,7 +619,7 @@ class Page {
                 throw new Error(response.statusText);
             this.loadText(await response.text());
         } catch {
-            await this.showBox(`Cannot open file ${name}.`, true);
+            await this.showBox(`${Tr("Cannot open file %1", name)}.`, true);
         }
         this.run.textEdited();
         this.refresh();
@@ -570,7 +633,7 @@ class Page {
         try {
             this.loadText(await file.text());
         } catch {
-            await this.showBox(`Cannot open file ${file.name}.`, true);
+            await this.showBox(`${Tr("Cannot open file %1", file.name)}.`, true);
         }
         this.run.textEdited();
         this.refresh();
@@ -682,6 +745,22 @@ class Page {
     }
 }
 
+function KeptLanguage(): string | null {
+    try {
+        return window.localStorage.getItem(kLanguageKey);
+    } catch {
+        return null;
+    }
+}
+
+function KeepLanguage(code: string): void {
+    try {
+        window.localStorage.setItem(kLanguageKey, code);
+    } catch {
+        // A browser that keeps nothing starts in its own language next time.
+    }
+}
+
 // A file the browser saves for the learner, as a download.
 function Download(name: string, text: string): void {
     DownloadBlob(name, new Blob([text], { type: "text/plain" }));
@@ -697,12 +776,12 @@ function DownloadBlob(name: string, blob: Blob): void {
 
 async function boot(): Promise<void> {
     const core = await createCore();
-    // The core's texts (the error box, the run details, the checker, what is said) in the
-    // browser's language; the page's own captions are English.
-    document.documentElement.dataset.coreLanguage = core.useLanguage(navigator.language);
     // Seeded from the clock's seconds, as the window seeds its random source.
     const run = new core.WebRun(Math.floor(Date.now() / 1000) >>> 0);
     const page = new Page(core, run);
+    // The page, and the core's texts (the error box, the run details, the checker, what is
+    // said), in the learner's language.
+    await page.useLanguage(StartLanguage(KeptLanguage(), navigator.languages, core.languages()));
     page.open();
     await page.openLink();
     // A link pasted into the address of the open page.

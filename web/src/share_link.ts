@@ -2,6 +2,8 @@
 // own CompressionStream and written in Base64url into the address's fragment, which browsers
 // never send to a server.
 
+import { Tr } from "./page_text.js";
+
 export interface SharedWork {
     text: string;
     board: string;
@@ -49,5 +51,5 @@ export async function WorkOfFragment(fragment: string): Promise<SharedWork> {
     } catch {
         // Said below, the same for every kind of damage.
     }
-    throw new Error("This link is damaged: it holds no program and board that can be read. Nothing was changed");
+    throw new Error(Tr("This link is damaged: it holds no program and board that can be read. Nothing was changed"));
 }

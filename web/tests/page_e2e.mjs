@@ -162,6 +162,44 @@ await check("in a German browser the core's texts are German, the program text a
     await page.click("#btnStart");
     expect(await BoxText(page) === "Spiel vorbei!", "no \"Spiel vorbei!\"");
     await CloseBox(page);
+    // The page's own captions, its menu and its instruction reference are German too.
+    expect(await page.title() === "Robotersimulation", `the title is ${await page.title()}`);
+    expect(await page.textContent("#btnReset") === "Leeren", "Reset is not German");
+    expect(await page.getAttribute("#btnFaster", "aria-label") === "Schneller", "++ is not German");
+    await page.click("#imgMain", { button: "right" });
+    expect((await page.textContent("#mitStepBack")).startsWith("Schritt zurück"), "the menu is not German");
+    expect((await page.textContent("#mitLanguage")) === "Sprache (Language)", "no way back to English");
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Shift+F1");
+    await page.waitForSelector("#dlgReference[open] table");
+    const reference = await page.textContent("#reference");
+    expect(reference.includes("Was der Roboter tut") && reference.includes("CanGo(a,b)") &&
+           reference.includes("Die Tasten der Seite"), "the reference is not German");
+});
+
+await check("\"Language\" puts the page in Arabic, mirrored but for the board and the text", async () => {
+    await Open();
+    const before = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitLanguage");
+    await page.click("#languageChoices button[lang=ar]");
+    await page.waitForSelector("html[dir=rtl]");
+    expect(await page.textContent("#btnReset") === "مسح", "Reset is not Arabic");
+    expect(await page.evaluate(() => getComputedStyle(document.getElementById("editor")).direction) === "ltr",
+           "the program text is mirrored");
+    const after = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+    expect(after === before, "the board's picture changed");
+    // The choice is kept with the learner's work, and English takes every text back.
+    await Reload();
+    expect(await page.getAttribute("html", "lang") === "ar", "the choice was not kept");
+    await page.click("#imgMain", { button: "right" });
+    await page.click("#mitLanguage");
+    expect(await page.getAttribute("#languageChoices button[lang=ar]", "aria-pressed") === "true",
+           "Arabic is not checked");
+    await page.click("#languageChoices button[lang=en]");
+    await page.waitForSelector("html[dir=ltr]");
+    expect(await page.textContent("#btnReset") === "Reset", "Reset is not English again");
+    expect(await page.getAttribute("#btnFaster", "aria-label") === "Faster", "++ is not English again");
 });
 
 await check("the size boxes read a text that is no number as the minimum, and clamp", async () => {

@@ -1,0 +1,66 @@
+// The page's own texts in the learner's language. The English text is the key, as in the core
+// and the window, and the page's build makes each translations/robotsim_LANG.ts into a table
+// of the texts of the page, the window and the core together (i18n/LANG.json), so that a text
+// both show is translated once. A text the table lacks stays English.
+export type Texts = Record<string, string>;
+
+export interface PageLanguage {
+    code: string;
+    name: string;
+    rtl: boolean;
+}
+
+let texts: Texts = {};
+
+export function UseTexts(next: Texts): void {
+    texts = next;
+}
+
+// %1 to %9 filled in one pass, so that a value holding "%2" is never read again.
+export function Fill(pattern: string, values: readonly (string | number)[]): string {
+    return pattern.replace(/%([1-9])/g, (whole, digit: string) => {
+        const value = values[Number(digit) - 1];
+        return value === undefined ? whole : String(value);
+    });
+}
+
+export function Tr(english: string, ...values: (string | number)[]): string {
+    return Fill(texts[english] || english, values);
+}
+
+// The language to start in: the learner's own choice, kept with their work, or else the first
+// of the browser's languages that the page speaks ("de-AT" is German), or else English.
+export function StartLanguage(chosen: string | null, wanted: readonly string[],
+                              spoken: readonly PageLanguage[]): string {
+    const codes = new Set(spoken.map((language) => language.code));
+    if (chosen && codes.has(chosen))
+        return chosen;
+    for (const tag of wanted) {
+        const code = tag.split(/[-_]/)[0].toLowerCase();
+        if (codes.has(code))
+            return code;
+    }
+    return "en";
+}
+
+// Sets every marked text of the page in the language in use. An element marked `data-tr`
+// has its first text translated, `data-tr-attrs` names attributes to translate. The English
+// is kept beside each the first time, so that the page can change its language again.
+export function TranslateMarked(root: ParentNode): void {
+    for (const marked of root.querySelectorAll<HTMLElement>("[data-tr]")) {
+        const node = [...marked.childNodes].find(
+            (child) => child.nodeType === Node.TEXT_NODE && child.textContent?.trim());
+        if (!node)
+            continue;
+        marked.dataset.tr ||= node.textContent!.trim();
+        node.textContent = Tr(marked.dataset.tr);
+    }
+    for (const marked of root.querySelectorAll<HTMLElement>("[data-tr-attrs]")) {
+        for (const name of marked.dataset.trAttrs!.split(/\s+/).filter(Boolean)) {
+            const kept = `data-tr-en-${name}`;
+            if (!marked.hasAttribute(kept))
+                marked.setAttribute(kept, marked.getAttribute(name) ?? "");
+            marked.setAttribute(name, Tr(marked.getAttribute(kept)!));
+        }
+    }
+}
