@@ -1,10 +1,11 @@
 #include "ui/challenge_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QVBoxLayout>
 #include <variant>
 
+#include "runtime/translation.h"
 #include "ui/accessible_texts.h"
 #include "ui/window_text.h"
 
@@ -44,7 +45,6 @@ QString TaskText(const std::vector<std::string>& lines) {
 
 ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("frmChallenge"));
-    setWindowTitle(Window::Tr("Challenge"));
     resize(460, 520);
 
     title_ = new QLabel(this);
@@ -61,20 +61,15 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     task_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     boards_ = new QListWidget(this);
     boards_->setObjectName(QStringLiteral("lstChallengeBoards"));
-    boards_->setAccessibleName(Window::Tr("Boards of the challenge"));
-    check_ = new QPushButton(Window::Tr("Check program"), this);
+    check_ = new QPushButton(this);
     check_->setObjectName(QStringLiteral("btnCheckProgram"));
-    cancel_ = new QPushButton(Window::Tr("Cancel"), this);
+    cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("btnCancelCheck"));
     cancel_->setEnabled(false);
-    gradeClass_ = new QPushButton(Window::Tr("Grade a class…"), this);
+    gradeClass_ = new QPushButton(this);
     gradeClass_->setObjectName(QStringLiteral("btnGradeClass"));
-    gradeClass_->setToolTip(
-        Window::Tr("Grade program files on this challenge and open the class's report"));
-    gradeFolder_ = new QPushButton(Window::Tr("Grade a folder…"), this);
+    gradeFolder_ = new QPushButton(this);
     gradeFolder_->setObjectName(QStringLiteral("btnGradeFolder"));
-    gradeFolder_->setToolTip(Window::Tr(
-        "Grade every program file (*.txt) of a folder on this challenge and open the report"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("barCheck"));
     progress_->setRange(0, 1);
@@ -85,7 +80,6 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     result_->setWordWrap(true);
     failures_ = new QListWidget(this);
     failures_->setObjectName(QStringLiteral("lstFailingBoards"));
-    failures_->setAccessibleName(Window::Tr("Failing boards"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(check_);
@@ -94,7 +88,8 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
     layout->addWidget(task_);
-    layout->addWidget(new QLabel(Window::Tr("Boards (choose one to open it):"), this));
+    boardsLabel_ = new QLabel(this);
+    layout->addWidget(boardsLabel_);
     layout->addWidget(boards_, 1);
     layout->addLayout(buttons);
     auto* teacher = new QHBoxLayout;
@@ -103,10 +98,9 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     teacher->addStretch(1);
     layout->addLayout(teacher);
     layout->addWidget(result_);
-    auto* failingLabel = new QLabel(
-        Window::Tr("Failing boards (choose one to open it with the program that failed):"), this);
-    failingLabel->setObjectName(QStringLiteral("lblFailingBoards"));
-    layout->addWidget(failingLabel);
+    failingLabel_ = new QLabel(this);
+    failingLabel_->setObjectName(QStringLiteral("lblFailingBoards"));
+    layout->addWidget(failingLabel_);
     layout->addWidget(failures_, 2);
 
     connect(boards_, &QListWidget::itemActivated, this,
@@ -117,6 +111,43 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     connect(cancel_, &QPushButton::clicked, this, &ChallengeWindow::CancelRequested);
     connect(gradeClass_, &QPushButton::clicked, this, &ChallengeWindow::GradeClassRequested);
     connect(gradeFolder_, &QPushButton::clicked, this, &ChallengeWindow::GradeFolderRequested);
+    Translate();
+}
+
+void ChallengeWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+}
+
+// Every caption in the language in use, and the challenge's own title, task and boards in it
+// when the challenge has them. A check's result keeps the words it was given in.
+void ChallengeWindow::Translate() {
+    boards_->setAccessibleName(Window::Tr("Boards of the challenge"));
+    check_->setText(Window::Tr("Check program"));
+    cancel_->setText(Window::Tr("Cancel"));
+    gradeClass_->setText(Window::Tr("Grade a class…"));
+    gradeClass_->setToolTip(
+        Window::Tr("Grade program files on this challenge and open the class's report"));
+    gradeFolder_->setText(Window::Tr("Grade a folder…"));
+    gradeFolder_->setToolTip(Window::Tr(
+        "Grade every program file (*.txt) of a folder on this challenge and open the report"));
+    failures_->setAccessibleName(Window::Tr("Failing boards"));
+    boardsLabel_->setText(Window::Tr("Boards (choose one to open it):"));
+    failingLabel_->setText(
+        Window::Tr("Failing boards (choose one to open it with the program that failed):"));
+    if (!challenge_) {
+        setWindowTitle(Window::Tr("Challenge"));
+        return;
+    }
+    const std::string language(CurrentLanguage());
+    const QString title = QString::fromStdString(challenge_->TitleIn(language));
+    setWindowTitle(Window::Tr("Challenge: %1").arg(title));
+    title_->setText(title);
+    task_->setText(TaskText(challenge_->TaskIn(language)));
+    boards_->clear();
+    for (std::size_t i = 0; i < challenge_->Boards.size(); ++i)
+        boards_->addItem(BoardEntryText(challenge_->Boards[i], static_cast<int>(i)));
 }
 
 void ChallengeWindow::SetBusy(bool busy) {
@@ -127,16 +158,9 @@ void ChallengeWindow::SetBusy(bool busy) {
 }
 
 void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
-    // In the learner's language, when the challenge has it: the locale's.
-    const std::string language = QLocale().name().toStdString();
-    const QString title = QString::fromStdString(challenge.TitleIn(language));
-    setWindowTitle(Window::Tr("Challenge: %1").arg(title));
-    title_->setText(title);
+    challenge_ = challenge;
     medianBar_ = challenge.MedianStepsBar;
-    task_->setText(TaskText(challenge.TaskIn(language)));
-    boards_->clear();
-    for (std::size_t i = 0; i < challenge.Boards.size(); ++i)
-        boards_->addItem(BoardEntryText(challenge.Boards[i], static_cast<int>(i)));
+    Translate();
     result_->clear();
     failures_->clear();
     progress_->setRange(0, 1);

@@ -45,7 +45,11 @@ class ChallengeWindow final : public QWidget {
     void GradeClassRequested();
     void GradeFolderRequested();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void Translate();
     // While a check or a grading runs, only Cancel may be pressed.
     void SetBusy(bool busy);
 
@@ -59,6 +63,9 @@ class ChallengeWindow final : public QWidget {
     QProgressBar* progress_ = nullptr;
     QLabel* result_ = nullptr;
     QListWidget* failures_ = nullptr;
+    QLabel* boardsLabel_ = nullptr;
+    QLabel* failingLabel_ = nullptr;
+    std::optional<Challenge> challenge_;     // the one shown, for its texts in each language
     std::optional<std::int64_t> medianBar_;  // the challenge's median-steps bar, if it has one
 };
 

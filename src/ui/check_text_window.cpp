@@ -1,6 +1,8 @@
 #include "ui/check_text_window.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
+
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -15,7 +17,6 @@ QString FindingsSummary(std::size_t count) {
 
 CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("frmCheckText"));
-    setWindowTitle(Window::Tr("Check text"));
     resize(520, 320);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lblFindings"));
@@ -23,7 +24,6 @@ CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     summary_->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstFindings"));
-    list_->setAccessibleName(Window::Tr("Findings in the program text"));
     list_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -33,7 +33,21 @@ CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
         if (row < findings_.size())
             emit FindingChosen(findings_[row].Line, findings_[row].Column);
     });
+    Translate();
     ShowFindings({});
+}
+
+void CheckTextWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Translate();
+        ShowFindings(findings_);
+    }
+}
+
+void CheckTextWindow::Translate() {
+    setWindowTitle(Window::Tr("Check text"));
+    list_->setAccessibleName(Window::Tr("Findings in the program text"));
 }
 
 void CheckTextWindow::ShowFindings(const std::vector<Finding>& findings) {

@@ -24,7 +24,12 @@ class CheckTextWindow final : public QWidget {
   signals:
     void FindingChosen(int line, int column);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void Translate();
+
     QLabel* summary_ = nullptr;
     QListWidget* list_ = nullptr;
     std::vector<Finding> findings_;

@@ -1,5 +1,7 @@
 #include "ui/text_check_actions.h"
 
+#include <QEvent>
+
 #include "program/program_check.h"
 #include "ui/accessible_texts.h"
 #include "ui/check_text_window.h"
@@ -16,10 +18,17 @@ TextCheckActions::TextCheckActions(QWidget& mainWindow, ProgramMemo& memo, Timer
         pause_->SetEnabled(false);
         pause_->SetEnabled(true);
     });
+    mainWindow_.installEventFilter(this);
     CheckNow();
 }
 
 TextCheckActions::~TextCheckActions() = default;
+
+bool TextCheckActions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mainWindow_ && event->type() == QEvent::LanguageChange)
+        CheckNow();
+    return QObject::eventFilter(watched, event);
+}
 
 void TextCheckActions::CheckNow() {
     pause_->SetEnabled(false);

@@ -5,11 +5,11 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 
 #include "program/run_state.h"
 #include "ui/challenge_actions.h"
 #include "ui/challenge_window.h"
+#include "ui/window_language.h"
 #include "ui/window_test.h"
 #include "world/board_file.h"
 
@@ -35,7 +35,10 @@ class ChallengeTest : public robotsim::testing::WindowTest {
 
   private slots:
     void init() { OpenInEmptyFolder(); }
-    void cleanup() { CloseAndLeaveFolder(); }
+    void cleanup() {
+        robotsim::UseWindowLanguage("en");
+        CloseAndLeaveFolder();
+    }
 
     void openingAChallengeShowsItsTaskAndOpensItsFirstBoard() {
         dialogs->nextFile = Shipped("2-clean-a-corridor.challenge");
@@ -94,16 +97,24 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY(Find<QPushButton>("btnCheckProgram")->isEnabled());
     }
 
-    // A class reads the task in its own language, when the challenge has it.
+    // A class reads the task in the window's language, when the challenge has it, and an open
+    // challenge changes with the language.
     void theTaskIsInTheLearnersLanguage() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+        robotsim::UseWindowLanguage("de");
         dialogs->nextFile = Shipped("2-clean-a-corridor.challenge");
         Item("mitOpenChallenge")->trigger();
         robotsim::ChallengeWindow* task = TaskWindow();
-        QCOMPARE(task->windowTitle(), QString("Challenge: Putze einen Gang"));
+        QCOMPARE(task->windowTitle(), QString("Aufgabe: Putze einen Gang"));
         QVERIFY(task->findChild<QLabel*>("lblChallengeTask")
                     ->text()
                     .startsWith("Der Roboter steht an einem Ende eines Gangs"));
+        QCOMPARE(Find<QPushButton>("btnCheckProgram")->text(), QString("Programm prüfen"));
+        robotsim::UseWindowLanguage("en");
+        QCOMPARE(task->windowTitle(), QString("Challenge: Clean a corridor"));
+        QVERIFY(task->findChild<QLabel*>("lblChallengeTask")
+                    ->text()
+                    .startsWith("The robot stands at one end of a corridor"));
+        QCOMPARE(Find<QPushButton>("btnCheckProgram")->text(), QString("Check program"));
     }
 
     void theSampleSolutionPasses() {
