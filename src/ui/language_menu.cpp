@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
-#include <QWidget>
 
 #include "runtime/translation.h"
 #include "ui/window_language.h"
@@ -11,8 +11,36 @@
 
 namespace robotsim {
 
-QMenu* CreateLanguageMenu(QWidget& window) {
-    auto* menu = new QMenu(&window);
+namespace {
+
+class LanguageMenu final : public QMenu {
+  public:
+    explicit LanguageMenu(QWidget* parent) : QMenu(parent) {}
+    void Translate();
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QMenu::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            Translate();
+    }
+};
+
+void LanguageMenu::Translate() {
+    // The English word stays beside the caption, so that a learner who chose a language by
+    // mistake finds the way back.
+    const QString caption = Window::Tr("Language");
+    setTitle(caption == QLatin1String("Language") ? caption
+                                                  : caption + QStringLiteral(" (Language)"));
+    const std::string_view used = CurrentLanguage();
+    for (QAction* item : actions())
+        item->setChecked(item->data().toString().toStdString() == used);
+}
+
+}  // namespace
+
+void AddLanguageMenu(QMenu& owner, QAction* before) {
+    auto* menu = new LanguageMenu(&owner);
     menu->menuAction()->setObjectName(QStringLiteral("mitLanguage"));
     auto* group = new QActionGroup(menu);
     for (const Language& language : Languages()) {
@@ -27,19 +55,9 @@ QMenu* CreateLanguageMenu(QWidget& window) {
         const std::string_view chosen = language.Code;
         QObject::connect(item, &QAction::triggered, menu, [chosen] { UseWindowLanguage(chosen); });
     }
-    TranslateLanguageMenu(*menu);
-    return menu;
-}
-
-void TranslateLanguageMenu(QMenu& menu) {
-    // The English word stays beside the caption, so that a learner who chose a language by
-    // mistake finds the way back.
-    const QString caption = Window::Tr("Language");
-    menu.setTitle(caption == QLatin1String("Language") ? caption
-                                                       : caption + QStringLiteral(" (Language)"));
-    const std::string_view used = CurrentLanguage();
-    for (QAction* item : menu.actions())
-        item->setChecked(item->data().toString().toStdString() == used);
+    menu->Translate();
+    owner.insertMenu(before, menu);
+    owner.insertSeparator(before);
 }
 
 }  // namespace robotsim

@@ -19,6 +19,7 @@
 #include "ui/run_presenter.h"
 #include "ui/text_check_actions.h"
 #include "ui/window_controls.h"
+#include "ui/window_language.h"
 #include "ui/window_layout.h"
 #include "ui/window_text.h"
 #include "world/board_words.h"
@@ -48,6 +49,11 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
         [this](const std::function<void()>& handler) { Handle(handler); });
     textCheck_ = std::make_unique<TextCheckActions>(*this, *controls_.memProg, timers);
     CreateMenuItems();
+    OnLanguageChange(*this, [this] {
+        TranslateWindowControls(*this, controls_);
+        TranslateMenuItems(*this);
+        RefreshView();
+    });
     ConnectHandlers();
     // The laid-out client area, raised to the smallest outer size.
     outerSize_ = QSize(std::max(kLaidOutClientWidth, kMinOuterWidth),
@@ -80,10 +86,7 @@ void MainWindow::CreateMenuItems() {
     mitUndo = Item("mitUndo");
     mitRedo = Item("mitRedo");
     mitShowShutOff = Item("mitShowShutOff");
-    // The language in a group of its own, above the last item.
-    languageMenu_ = CreateLanguageMenu(*this);
-    controls_.pumMain->insertMenu(mitShowShutOff, languageMenu_);
-    controls_.pumMain->insertSeparator(mitShowShutOff);
+    AddLanguageMenu(*controls_.pumMain, mitShowShutOff);  // above the last item
     mitShowShutOff->setCheckable(true);
     // The keys that open a context menu, for the keyboard: the menu of the control that has
     // the focus, as a right click on it would.
@@ -231,16 +234,6 @@ void MainWindow::RefreshView() {
     mitRedo->setEnabled(editor_->CanRedo());
     editor_->UpdateShutOffHatch(mitShowShutOff->isChecked());
     SetDescription(*controls_.imgMain, QString::fromStdString(BoardDescriptionText(board_)));
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && languageMenu_ != nullptr) {
-        TranslateWindowControls(*this, controls_);
-        TranslateMenuItems(*this);
-        TranslateLanguageMenu(*languageMenu_);
-        RefreshView();
-    }
-    QWidget::changeEvent(event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

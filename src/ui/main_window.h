@@ -62,7 +62,6 @@ class MainWindow final : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -104,7 +103,6 @@ class MainWindow final : public QWidget {
     WindowControls controls_;
     // The menu's items that the window reads again; the others it finds by name.
     QAction* mitPause = nullptr;
-    QMenu* languageMenu_ = nullptr;
     QAction* mitUndo = nullptr;
     QAction* mitRedo = nullptr;
     QAction* mitShowShutOff = nullptr;

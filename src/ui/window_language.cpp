@@ -1,9 +1,11 @@
 #include "ui/window_language.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
 
 #include "runtime/translation.h"
 
@@ -23,7 +25,29 @@ void Install(const char* name, const QString& file, const QString& folder) {
         delete translator;
 }
 
+class LanguageChangeWatch final : public QObject {
+  public:
+    LanguageChangeWatch(QWidget& widget, std::function<void()> translate)
+        : QObject(&widget), translate_(std::move(translate)) {
+        widget.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::LanguageChange)
+            translate_();
+        return false;
+    }
+
+  private:
+    std::function<void()> translate_;
+};
+
 }  // namespace
+
+void OnLanguageChange(QWidget& widget, std::function<void()> translate) {
+    new LanguageChangeWatch(widget, std::move(translate));
+}
 
 void UseWindowLanguage(std::string_view code) {
     //: Write RTL when your language is written right to left, and LTR otherwise; Qt lays out

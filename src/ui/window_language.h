@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+
+class QWidget;
 
 namespace robotsim {
 
@@ -10,6 +13,10 @@ namespace robotsim {
 // LanguageChange event, by which each one sets its texts again. A code that is not built in
 // chooses English, the source of every text.
 void UseWindowLanguage(std::string_view code);
+
+// Calls translate each time the widget is told of a change of language, for as long as the
+// widget lives.
+void OnLanguageChange(QWidget& widget, std::function<void()> translate);
 
 // The first of the system's languages for its interface (QLocale's) that the program speaks;
 // English when it speaks none of them.

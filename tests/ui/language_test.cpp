@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QTextBrowser>
 
 #include "runtime/translation.h"
+#include "ui/check_text_window.h"
 #include "ui/language_menu.h"
 #include "ui/window_language.h"
 #include "ui/window_test.h"
@@ -92,6 +94,22 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QVERIFY(german.contains("Spiel vorbei!"));
         Choose("en");
         QVERIFY(reference->toPlainText().contains("What the robot does"));
+    }
+
+    // An open "Check text" and the text box's findings are said again in the language chosen.
+    void theFindingsFollowTheLanguage() {
+        Memo()->setPlainText("00go");
+        Item("mitCheckText")->trigger();
+        auto* check = window->findChild<robotsim::CheckTextWindow*>("frmCheckText");
+        QVERIFY(check && check->isVisible());
+        Choose("de");
+        QCOMPARE(check->windowTitle(), QString("Text prüfen"));
+        QCOMPARE(check->SummaryText(),
+                 QString("1 Fund. Wähle ihn, um zu seiner Stelle im Text zu gehen."));
+        QCOMPARE(check->findChild<QListWidget*>("lstFindings")->item(0)->text(),
+                 QString("Zeile 1, Spalte 3: 'go' ist kein Befehl, also tut diese Zeile nichts; "
+                         "meintest du 'Go'?"));
+        QVERIFY(Memo()->Findings().front().Message.starts_with("'go' ist kein Befehl"));
     }
 
     void arabicMirrorsTheWindowsButNotTheBoardOrThePlaces() {
