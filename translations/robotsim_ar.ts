@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>لا يمكن كتابة المخرجات: %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>حرف غريب</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>ملف اللوحة هذا من الإصدار %1، وهذا البرنامج يقرأ الإصدار 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>ليس ملف لوحة: يجب أن يكون السطر الأول %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>ينتهي الملف قبل حجم اللوحة</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>يُكتب الحجم &apos;size COLUMNS ROWS&apos;، كما في &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>للوحة من 2 إلى 30 عمودًا، لا %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>للوحة من 2 إلى 30 صفًا، لا %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>ينتهي الملف قبل مكان الروبوت</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>يُكتب الروبوت &apos;robot COLUMN ROW HEADING&apos;، كما في &apos;robot 3 4 east&apos;، أو &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>عمود الروبوت %1 خارج اللوحة؛ استعمل من 0 إلى %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>صف الروبوت %1 خارج اللوحة؛ استعمل من 0 إلى %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 ليس اتجاهًا؛ استعمل north أو east أو south أو west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>ينتهي الملف قبل رسم اللوحة</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>ينتهي الرسم مبكرًا جدًا: لوحة عدد صفوفها %1 تُرسم في أسطر عددها %2، ووُجد منها %3</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>ينتهي السطر مبكرًا جدًا: لوحة عدد أعمدتها %1 تُرسم بعرض حروف عددها %2</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>حروف زائدة بعد الرسم</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>يُنتظر &apos;+&apos; في زاوية من الشبكة</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>يجب أن يكون الإطار مغلقًا: يُنتظر &apos;---&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>يُكتب الجدار &apos;---&apos; وعدم وجود جدار &apos;   &apos;، لا %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>يجب أن يكون الإطار مغلقًا: يُنتظر &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>يُكتب الجدار &apos;|&apos; وعدم وجود جدار &apos; &apos;، لا %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>تُكتب الخلية &apos;   &apos;، أو &apos; * &apos; حين تكون نظيفة، لا %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>نص زائد بعد الرسم</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>يتجاوز الملف 64 KiB، أكثر مما تحتاجه أي لوحة</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>ليس للتحدي عنوان؛ أعطه عنوانًا مثل &apos;title نظّف ممرًا&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>ليس للتحدي هدف؛ أعطه هدفًا مثل &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>ليس للتحدي لوحات؛ سمِّ لوحة مثل &apos;board room.board&apos; أو أنشئ بعضها مثل &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>حدّ وسيط الخطوات أعلى من حدّ الخطوات %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>الخلية %1 %2 خارج لوحة السطر %3، التي فيها أعمدة عددها %4 وصفوف عددها %5</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>ملف التحدي هذا من الإصدار %1، وهذا البرنامج يقرأ الإصدار 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>ليس ملف تحدٍّ: يجب أن يكون السطر الأول %1</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 عدد صحيح من %2 إلى %3، لا %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 مذكور مرتين؛ المرة الأولى في السطر %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>تُسمّى اللغة برمزها بين قوسين معقوفين، كما في %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>يُكتب %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>يبدأ الإعداد في أول سطره</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>العنوان فارغ</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>حدّ الخطوات</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>حدّ وسيط الخطوات</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 ليس إعدادًا؛ استعمل title أو task أو goal أو step-limit أو median-steps أو board أو generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>يُكتب الهدف &apos;goal NAME&apos;: clean أو halts أو ends-at أو facing أو wall-ahead أو no-crash أو max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>الهدف %1 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>العمود</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>الصف</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>أكثر عدد من الخطوات</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 ليس هدفًا؛ استعمل clean أو halts أو ends-at أو facing أو wall-ahead أو no-crash أو max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>يفحص التحدي لوحات عددها %1 على الأكثر، وهذا السطر يجعل عددها %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>يُسمّى ملف اللوحة بمكانه بجانب التحدي، كما في &apos;board room.board&apos; أو &apos;board rooms/small.board&apos;؛ %1 ليس اسمًا كهذا</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>لا يمكن قراءة ملف اللوحة %1: في سطره %2، العمود %3، %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>لا يمكن قراءة ملف اللوحة %1: في سطره %2، %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>ملف اللوحة %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>اللوحة المرسومة من هنا ليس بعد رسمها سطر &apos;end&apos;</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>اللوحة المرسومة هنا</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 ليس عليها روبوت (&apos;robot none&apos;)، فكل برنامج سيصطدم في خطوته الأولى؛ ضع الروبوت على اللوحة</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>تُكتب اللوحات المُنشأة &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;، كما في &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>عدد الأعمدة</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>عدد الصفوف</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>عدد الجدران</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>بذرة</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>البذرة الأخيرة أصغر من الأولى</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>يتجاوز الملف 256 KiB</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>اللوحات: %1؛ النظيفة: %2% (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>وسيط الخطوات %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>الخطوات حتى النظافة: المتوسط %1، الوسيط %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>ms المحاكاة حتى النظافة: المتوسط %1، الوسيط %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>اصطدم: %1، أخطاء: %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>توقف: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

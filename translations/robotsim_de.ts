@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>ein fremdes Zeichen</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>diese Spielfelddatei hat Version %1, und dieses Programm liest Version 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>keine Spielfelddatei: Die erste Zeile muss %1 sein</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>die Datei endet vor der Größe des Spielfelds</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>die Größe wird &apos;size SPALTEN ZEILEN&apos; geschrieben, wie in &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>ein Spielfeld hat 2 bis 30 Spalten, nicht %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>ein Spielfeld hat 2 bis 30 Zeilen, nicht %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>die Datei endet vor dem Platz des Roboters</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>der Roboter wird &apos;robot SPALTE ZEILE RICHTUNG&apos; geschrieben, wie in &apos;robot 3 4 east&apos;, oder &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>die Spalte %1 des Roboters liegt außerhalb des Spielfelds; nimm 0 bis %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>die Zeile %1 des Roboters liegt außerhalb des Spielfelds; nimm 0 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 ist keine Richtung; nimm north, east, south oder west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>die Datei endet vor der Zeichnung des Spielfelds</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>die Zeichnung endet zu früh: Ein Spielfeld mit %1 Zeilen wird in %2 Zeilen gezeichnet, und %3 wurden gefunden</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>die Zeile endet zu früh: Ein Spielfeld mit %1 Spalten wird %2 Zeichen breit gezeichnet</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>fremde Zeichen nach der Zeichnung</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>&apos;+&apos; erwartet an einer Ecke des Gitters</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>der Rand muss geschlossen sein: &apos;---&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>eine Wand wird &apos;---&apos; geschrieben und keine Wand &apos;   &apos;, nicht %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>der Rand muss geschlossen sein: &apos;|&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>eine Wand wird &apos;|&apos; geschrieben und keine Wand &apos; &apos;, nicht %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>eine Zelle wird &apos;   &apos; geschrieben, oder &apos; * &apos;, wenn sie sauber ist, nicht %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>fremder Text nach der Zeichnung</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>die Datei geht über 64 KiB hinaus, mehr als jedes Spielfeld braucht</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>die Aufgabe hat keinen Titel; gib ihr einen wie &apos;title Putze einen Gang&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>die Aufgabe hat kein Ziel; gib ihr eines wie &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>die Aufgabe hat keine Spielfelder; nenne eines wie &apos;board room.board&apos; oder erzeuge welche wie &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>die Grenze für den Median der Schritte liegt über der Schrittgrenze von %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>die Zelle %1 %2 liegt außerhalb des Spielfelds aus Zeile %3, das %4 Spalten und %5 Zeilen hat</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>diese Aufgabendatei hat Version %1, und dieses Programm liest Version 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>keine Aufgabendatei: Die erste Zeile muss %1 sein</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 ist eine ganze Zahl von %2 bis %3, nicht %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 steht zweimal da; das erste Mal in Zeile %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>eine Sprache wird mit ihrem Kürzel in Klammern genannt, wie in %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>geschrieben %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>eine Einstellung beginnt am Anfang ihrer Zeile</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>der Titel ist leer</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>die Schrittgrenze</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>die Grenze für den Median der Schritte</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 ist keine Einstellung; nimm title, task, goal, step-limit, median-steps, board oder generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>ein Ziel wird &apos;goal NAME&apos; geschrieben: clean, halts, ends-at, facing, wall-ahead, no-crash oder max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>das Ziel %1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>die Spalte</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>die Zeile</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>die meisten Schritte</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 ist kein Ziel; nimm clean, halts, ends-at, facing, wall-ahead, no-crash oder max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>eine Aufgabe prüft höchstens %1 Spielfelder, und diese Zeile bringt sie auf %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>eine Spielfelddatei wird mit ihrem Ort neben der Aufgabe genannt, wie in &apos;board room.board&apos; oder &apos;board rooms/small.board&apos;; %1 ist kein solcher Name</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>die Spielfelddatei %1 lässt sich nicht lesen: in ihrer Zeile %2, Spalte %3, %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>die Spielfelddatei %1 lässt sich nicht lesen: in ihrer Zeile %2, %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>die Spielfelddatei %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>das ab hier gezeichnete Spielfeld hat keine Zeile &apos;end&apos; nach seiner Zeichnung</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>das hier gezeichnete Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 hat keinen Roboter (&apos;robot none&apos;), also würde jedes Programm bei seinem ersten Schritt gegen eine Wand fahren; setze den Roboter auf das Spielfeld</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>erzeugte Spielfelder werden &apos;generate SPALTEN ZEILEN WÄNDE seeds ERSTER to LETZTER&apos; geschrieben, wie in &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>die Zahl der Spalten</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>die Zahl der Zeilen</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>die Zahl der Wände</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>ein Seed</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>der letzte Seed liegt unter dem ersten</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>die Datei geht über 256 KiB hinaus</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>%1 Spielfelder: %2% sauber (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>Median der Schritte %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>Schritte bis sauber: Mittel %1, Median %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>simulierte ms bis sauber: Mittel %1, Median %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>gegen die Wand gefahren %1, Fehler %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>unterbrochen %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

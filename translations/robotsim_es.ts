@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>no se puede escribir la salida: %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>un carácter extraño</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>este archivo de tablero es de la versión %1, y este programa lee la versión 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>no es un archivo de tablero: la primera línea tiene que ser %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>el archivo termina antes del tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>el tamaño se escribe &apos;size COLUMNAS FILAS&apos;, como en &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>un tablero tiene de 2 a 30 columnas, no %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>un tablero tiene de 2 a 30 filas, no %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>el archivo termina antes del sitio del robot</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>el robot se escribe &apos;robot COLUMNA FILA DIRECCIÓN&apos;, como en &apos;robot 3 4 east&apos;, o &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>la columna %1 del robot está fuera del tablero; usa de 0 a %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>la fila %1 del robot está fuera del tablero; usa de 0 a %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 no es una dirección; usa north, east, south o west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>el archivo termina antes del dibujo del tablero</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>el dibujo termina demasiado pronto: un tablero de %1 filas se dibuja en %2 líneas, y se encontraron %3</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>la línea termina demasiado pronto: un tablero de %1 columnas se dibuja con %2 caracteres de ancho</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>caracteres de más después del dibujo</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>se esperaba &apos;+&apos; en una esquina de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>el borde tiene que estar cerrado: se esperaba &apos;---&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>una pared se escribe &apos;---&apos; y ninguna pared &apos;   &apos;, no %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>el borde tiene que estar cerrado: se esperaba &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>una pared se escribe &apos;|&apos; y ninguna pared &apos; &apos;, no %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>una celda se escribe &apos;   &apos;, o &apos; * &apos; cuando está limpia, no %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>texto de más después del dibujo</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>el archivo pasa de 64 KiB, más de lo que necesita un tablero</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>el reto no tiene título; dale uno como &apos;title Limpia un pasillo&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>el reto no tiene objetivo; dale uno como &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>el reto no tiene tableros; nombra uno como &apos;board room.board&apos; o crea algunos como &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>el límite para la mediana de pasos está por encima del límite de pasos de %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>la celda %1 %2 está fuera del tablero de la línea %3, que tiene %4 columnas y %5 filas</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>este archivo de reto es de la versión %1, y este programa lee la versión 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>no es un archivo de reto: la primera línea tiene que ser %1</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 es un número entero de %2 a %3, no %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 aparece dos veces; la primera en la línea %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>un idioma se nombra con su código entre corchetes, como en %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>se escribe %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>un ajuste empieza al principio de su línea</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>el título está vacío</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>el límite de pasos</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>el límite para la mediana de pasos</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 no es un ajuste; usa title, task, goal, step-limit, median-steps, board o generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>un objetivo se escribe &apos;goal NOMBRE&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash o max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>el objetivo %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>la columna</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>la fila</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>el máximo de pasos</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 no es un objetivo; usa clean, halts, ends-at, facing, wall-ahead, no-crash o max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>un reto comprueba como mucho %1 tableros, y esta línea lo lleva a %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>un archivo de tablero se nombra por su sitio junto al reto, como en &apos;board room.board&apos; o &apos;board rooms/small.board&apos;; %1 no es un nombre así</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>el archivo de tablero %1 no se puede leer: en su línea %2, columna %3, %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>el archivo de tablero %1 no se puede leer: en su línea %2, %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>el archivo de tablero %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>el tablero dibujado desde aquí no tiene una línea &apos;end&apos; después de su dibujo</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>el tablero dibujado aquí</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 no tiene robot (&apos;robot none&apos;), así que cada programa chocaría en su primer paso; pon el robot en el tablero</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>los tableros creados se escriben &apos;generate COLUMNAS FILAS PAREDES seeds PRIMERA to ÚLTIMA&apos;, como en &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>el número de columnas</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>el número de filas</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>el número de paredes</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>una semilla</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>la última semilla es menor que la primera</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>el archivo pasa de 256 KiB</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>%1 tableros: %2% limpios (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>mediana de pasos %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>pasos hasta limpiar: media %1, mediana %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>ms simulados hasta limpiar: media %1, mediana %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>choques %1, errores %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>interrumpidos %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

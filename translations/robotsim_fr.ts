@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>impossible d&apos;écrire la sortie : %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>un caractère étranger</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>ce fichier de plateau est de la version %1, et ce programme lit la version 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>ce n&apos;est pas un fichier de plateau : la première ligne doit être %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>le fichier se termine avant la taille du plateau</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>la taille s&apos;écrit &apos;size COLONNES LIGNES&apos;, comme dans &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>un plateau a de 2 à 30 colonnes, pas %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>un plateau a de 2 à 30 lignes, pas %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>le fichier se termine avant la place du robot</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>le robot s&apos;écrit &apos;robot COLONNE LIGNE DIRECTION&apos;, comme dans &apos;robot 3 4 east&apos;, ou &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>la colonne %1 du robot est hors du plateau ; prends de 0 à %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>la ligne %1 du robot est hors du plateau ; prends de 0 à %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 n&apos;est pas une direction ; prends north, east, south ou west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>le fichier se termine avant le dessin du plateau</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>le dessin se termine trop tôt : un plateau de %1 lignes se dessine en %2 lignes, et %3 ont été trouvées</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>la ligne se termine trop tôt : un plateau de %1 colonnes se dessine sur %2 caractères de large</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>des caractères en trop après le dessin</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>&apos;+&apos; attendu à un coin de la grille</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>le bord doit être fermé : &apos;---&apos; attendu</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>un mur s&apos;écrit &apos;---&apos; et pas de mur &apos;   &apos;, pas %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>le bord doit être fermé : &apos;|&apos; attendu</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>un mur s&apos;écrit &apos;|&apos; et pas de mur &apos; &apos;, pas %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>une case s&apos;écrit &apos;   &apos;, ou &apos; * &apos; quand elle est nettoyée, pas %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>du texte en trop après le dessin</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>le fichier dépasse 64 Kio, plus que ce qu&apos;il faut à un plateau</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>le défi n&apos;a pas de titre ; donne-lui en un comme &apos;title Nettoie un couloir&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>le défi n&apos;a pas de but ; donne-lui en un comme &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>le défi n&apos;a pas de plateaux ; nomme-en un comme &apos;board room.board&apos; ou fais-en comme &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>la barre pour la médiane des pas est au-dessus de la limite de pas de %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>la case %1 %2 est hors du plateau de la ligne %3, qui a %4 colonnes et %5 lignes</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>ce fichier de défi est de la version %1, et ce programme lit la version 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>ce n&apos;est pas un fichier de défi : la première ligne doit être %1</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 est un nombre entier de %2 à %3, pas %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 est donné deux fois ; la première fois à la ligne %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>une langue se nomme par son code entre crochets, comme dans %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>s&apos;écrit %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>un réglage commence au début de sa ligne</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>le titre est vide</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>la limite de pas</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>la barre pour la médiane des pas</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 n&apos;est pas un réglage ; prends title, task, goal, step-limit, median-steps, board ou generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>un but s&apos;écrit &apos;goal NOM&apos; : clean, halts, ends-at, facing, wall-ahead, no-crash ou max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>le but %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>la colonne</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>la ligne</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>le plus de pas</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 n&apos;est pas un but ; prends clean, halts, ends-at, facing, wall-ahead, no-crash ou max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>un défi vérifie au plus %1 plateaux, et cette ligne le porte à %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>un fichier de plateau se nomme par sa place à côté du défi, comme dans &apos;board room.board&apos; ou &apos;board rooms/small.board&apos; ; %1 n&apos;est pas un tel nom</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>le fichier de plateau %1 ne peut pas être lu : à sa ligne %2, colonne %3, %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>le fichier de plateau %1 ne peut pas être lu : à sa ligne %2, %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>le fichier de plateau %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>le plateau dessiné à partir d&apos;ici n&apos;a pas de ligne &apos;end&apos; après son dessin</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>le plateau dessiné ici</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 n&apos;a pas de robot (&apos;robot none&apos;), donc chaque programme s&apos;écraserait à son premier pas ; place le robot sur le plateau</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>les plateaux fabriqués s&apos;écrivent &apos;generate COLONNES LIGNES MURS seeds PREMIER to DERNIER&apos;, comme dans &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>le nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>le nombre de lignes</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>le nombre de murs</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>une graine</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>la dernière graine est plus petite que la première</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>le fichier dépasse 256 Kio</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>%1 plateaux : %2% nettoyés (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>médiane des pas %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>pas jusqu&apos;au nettoyage : moyenne %1, médiane %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>ms simulées jusqu&apos;au nettoyage : moyenne %1, médiane %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>écrasés %1, erreurs %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>interrompus %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>kan de uitvoer niet schrijven: %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>een vreemd teken</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>dit bordbestand is van versie %1, en dit programma leest versie 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>geen bordbestand: de eerste regel moet %1 zijn</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>het bestand eindigt voor de grootte van het bord</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>de grootte schrijf je &apos;size KOLOMMEN RIJEN&apos;, zoals in &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>een bord heeft 2 tot 30 kolommen, niet %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>een bord heeft 2 tot 30 rijen, niet %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>het bestand eindigt voor de plaats van de robot</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>de robot schrijf je &apos;robot KOLOM RIJ RICHTING&apos;, zoals in &apos;robot 3 4 east&apos;, of &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>de kolom %1 van de robot ligt buiten het bord; gebruik 0 tot %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>de rij %1 van de robot ligt buiten het bord; gebruik 0 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 is geen richting; gebruik north, east, south of west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>het bestand eindigt voor de tekening van het bord</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>de tekening eindigt te vroeg: een bord van %1 rijen wordt in %2 regels getekend, en er zijn er %3 gevonden</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>de regel eindigt te vroeg: een bord van %1 kolommen wordt %2 tekens breed getekend</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>vreemde tekens na de tekening</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>&apos;+&apos; verwacht op een hoek van het raster</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>de rand moet dicht zijn: &apos;---&apos; verwacht</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>een muur schrijf je &apos;---&apos; en geen muur &apos;   &apos;, niet %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>de rand moet dicht zijn: &apos;|&apos; verwacht</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>een muur schrijf je &apos;|&apos; en geen muur &apos; &apos;, niet %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>een vak schrijf je &apos;   &apos;, of &apos; * &apos; als het schoon is, niet %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>vreemde tekst na de tekening</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>het bestand gaat verder dan 64 KiB, meer dan een bord ooit nodig heeft</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>de uitdaging heeft geen titel; geef er een zoals &apos;title Maak een gang schoon&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>de uitdaging heeft geen doel; geef er een zoals &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>de uitdaging heeft geen borden; noem er een zoals &apos;board room.board&apos; of maak er zoals &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>de grens voor de mediaan van de stappen ligt boven de stappengrens van %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>het vak %1 %2 ligt buiten het bord van regel %3, dat %4 kolommen en %5 rijen heeft</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>dit uitdagingsbestand is van versie %1, en dit programma leest versie 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>geen uitdagingsbestand: de eerste regel moet %1 zijn</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 is een heel getal van %2 tot %3, niet %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 staat er twee keer; de eerste keer op regel %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>een taal noem je met haar code tussen vierkante haken, zoals in %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>geschreven als %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>een instelling begint aan het begin van haar regel</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>de titel is leeg</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>de stappengrens</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>de grens voor de mediaan van de stappen</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 is geen instelling; gebruik title, task, goal, step-limit, median-steps, board of generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>een doel schrijf je &apos;goal NAAM&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash of max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>het doel %1 staat er twee keer</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>de kolom</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>de rij</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>het grootste aantal stappen</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 is geen doel; gebruik clean, halts, ends-at, facing, wall-ahead, no-crash of max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>een uitdaging controleert hoogstens %1 borden, en deze regel brengt het op %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>een bordbestand noem je met zijn plaats naast de uitdaging, zoals in &apos;board room.board&apos; of &apos;board rooms/small.board&apos;; %1 is niet zo&apos;n naam</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>het bordbestand %1 kan niet gelezen worden: op zijn regel %2, kolom %3, %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>het bordbestand %1 kan niet gelezen worden: op zijn regel %2, %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>het bordbestand %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>het bord dat vanaf hier getekend is, heeft geen regel &apos;end&apos; na zijn tekening</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>het hier getekende bord</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 heeft geen robot (&apos;robot none&apos;), dus elk programma zou bij zijn eerste stap botsen; zet de robot op het bord</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>gemaakte borden schrijf je &apos;generate KOLOMMEN RIJEN MUREN seeds EERSTE to LAATSTE&apos;, zoals in &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>het aantal kolommen</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>het aantal rijen</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>het aantal muren</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>een seed</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>de laatste seed is kleiner dan de eerste</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>het bestand gaat verder dan 256 KiB</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>%1 borden: %2% schoon (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>mediaan van de stappen %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>stappen tot schoon: gemiddeld %1, mediaan %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>gesimuleerde ms tot schoon: gemiddeld %1, mediaan %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>gebotst %1, fouten %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>onderbroken %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

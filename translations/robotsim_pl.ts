@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>nie można zapisać wyjścia: %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>obcy znak</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>ten plik planszy ma wersję %1, a ten program czyta wersję 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>to nie jest plik planszy: pierwszy wiersz musi być %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>plik kończy się przed rozmiarem planszy</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>rozmiar zapisuje się &apos;size KOLUMNY WIERSZE&apos;, jak w &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>plansza ma od 2 do 30 kolumn, nie %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>plansza ma od 2 do 30 wierszy, nie %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>plik kończy się przed miejscem robota</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>robota zapisuje się &apos;robot KOLUMNA WIERSZ KIERUNEK&apos;, jak w &apos;robot 3 4 east&apos;, albo &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>kolumna robota %1 leży poza planszą; użyj od 0 do %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>wiersz robota %1 leży poza planszą; użyj od 0 do %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 nie jest kierunkiem; użyj north, east, south albo west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>plik kończy się przed rysunkiem planszy</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>rysunek kończy się za wcześnie: planszę o wierszach w liczbie %1 rysuje się w tylu wierszach: %2, a znaleziono: %3</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>wiersz kończy się za wcześnie: planszę o kolumnach w liczbie %1 rysuje się na szerokość znaków: %2</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>obce znaki po rysunku</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>oczekiwano &apos;+&apos; w rogu siatki</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>brzeg musi być zamknięty: oczekiwano &apos;---&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>ścianę zapisuje się &apos;---&apos;, a brak ściany &apos;   &apos;, nie %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>brzeg musi być zamknięty: oczekiwano &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>ścianę zapisuje się &apos;|&apos;, a brak ściany &apos; &apos;, nie %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>pole zapisuje się &apos;   &apos;, albo &apos; * &apos;, gdy jest posprzątane, nie %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>obcy tekst po rysunku</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>plik jest dłuższy niż 64 KiB, więcej niż potrzebuje jakakolwiek plansza</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>zadanie nie ma tytułu; nadaj mu go, np. &apos;title Posprzątaj korytarz&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>zadanie nie ma celu; nadaj mu go, np. &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>zadanie nie ma plansz; nazwij jedną, np. &apos;board room.board&apos;, albo utwórz kilka, np. &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>próg mediany kroków jest wyższy niż limit kroków %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>pole %1 %2 leży poza planszą z wiersza %3, która ma kolumny: %4 i wiersze: %5</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>ten plik zadania ma wersję %1, a ten program czyta wersję 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>to nie jest plik zadania: pierwszy wiersz musi być %1</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 to liczba całkowita od %2 do %3, nie %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 występuje dwa razy; pierwszy raz w wierszu %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>język nazywa się jego kodem w nawiasach kwadratowych, jak w %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>zapisuje się %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>ustawienie zaczyna się na początku swojego wiersza</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>tytuł jest pusty</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>limit kroków</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>próg mediany kroków</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 nie jest ustawieniem; użyj title, task, goal, step-limit, median-steps, board albo generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>cel zapisuje się &apos;goal NAZWA&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash albo max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>cel %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>kolumna</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>wiersz</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>największa liczba kroków</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 nie jest celem; użyj clean, halts, ends-at, facing, wall-ahead, no-crash albo max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>zadanie sprawdza najwyżej tyle plansz: %1, a ten wiersz zwiększa ich liczbę do %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>plik planszy nazywa się jego miejscem obok zadania, jak w &apos;board room.board&apos; albo &apos;board rooms/small.board&apos;; %1 nie jest taką nazwą</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>nie da się odczytać pliku planszy %1: w jego wierszu %2, kolumnie %3, %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>nie da się odczytać pliku planszy %1: w jego wierszu %2, %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>plik planszy %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>plansza rysowana od tego miejsca nie ma wiersza &apos;end&apos; po rysunku</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>plansza narysowana tutaj</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 nie ma robota (&apos;robot none&apos;), więc każdy program rozbiłby się w pierwszym kroku; postaw robota na planszy</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>utworzone plansze zapisuje się &apos;generate KOLUMNY WIERSZE ŚCIANY seeds PIERWSZE to OSTATNIE&apos;, jak w &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>liczba kolumn</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>liczba wierszy</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>liczba ścian</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>ziarno</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>ostatnie ziarno jest mniejsze niż pierwsze</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>plik jest dłuższy niż 256 KiB</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>plansze: %1; posprzątane: %2% (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>mediana kroków %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>kroki do posprzątania: średnia %1, mediana %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>symulowane ms do posprzątania: średnia %1, mediana %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>rozbite: %1, błędy: %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>przerwane: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

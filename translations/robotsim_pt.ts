@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>não é possível escrever a saída: %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>um carácter estranho</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>este ficheiro de tabuleiro é da versão %1, e este programa lê a versão 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>não é um ficheiro de tabuleiro: a primeira linha tem de ser %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>o ficheiro acaba antes do tamanho do tabuleiro</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>o tamanho escreve-se &apos;size COLUNAS LINHAS&apos;, como em &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>um tabuleiro tem de 2 a 30 colunas, não %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>um tabuleiro tem de 2 a 30 linhas, não %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>o ficheiro acaba antes do lugar do robô</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>o robô escreve-se &apos;robot COLUNA LINHA DIREÇÃO&apos;, como em &apos;robot 3 4 east&apos;, ou &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>a coluna %1 do robô está fora do tabuleiro; usa de 0 a %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>a linha %1 do robô está fora do tabuleiro; usa de 0 a %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 não é uma direção; usa north, east, south ou west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>o ficheiro acaba antes do desenho do tabuleiro</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>o desenho acaba cedo demais: um tabuleiro de %1 linhas desenha-se em %2 linhas, e foram encontradas %3</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>a linha acaba cedo demais: um tabuleiro de %1 colunas desenha-se com %2 caracteres de largura</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>caracteres a mais depois do desenho</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>esperava-se &apos;+&apos; num canto da grelha</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>a borda tem de estar fechada: esperava-se &apos;---&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>uma parede escreve-se &apos;---&apos; e nenhuma parede &apos;   &apos;, não %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>a borda tem de estar fechada: esperava-se &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>uma parede escreve-se &apos;|&apos; e nenhuma parede &apos; &apos;, não %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>uma célula escreve-se &apos;   &apos;, ou &apos; * &apos; quando está limpa, não %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>texto a mais depois do desenho</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>o ficheiro passa de 64 KiB, mais do que qualquer tabuleiro precisa</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>o desafio não tem título; dá-lhe um como &apos;title Limpa um corredor&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>o desafio não tem objetivo; dá-lhe um como &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>o desafio não tem tabuleiros; nomeia um como &apos;board room.board&apos; ou cria alguns como &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>a marca para a mediana dos passos está acima do limite de passos de %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>a célula %1 %2 está fora do tabuleiro da linha %3, que tem %4 colunas e %5 linhas</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>este ficheiro de desafio é da versão %1, e este programa lê a versão 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>não é um ficheiro de desafio: a primeira linha tem de ser %1</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 é um número inteiro de %2 a %3, não %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 aparece duas vezes; a primeira é na linha %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>uma língua nomeia-se pelo seu código entre parênteses retos, como em %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>escreve-se %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>uma definição começa no início da sua linha</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>o título está vazio</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>o limite de passos</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>a marca para a mediana dos passos</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 não é uma definição; usa title, task, goal, step-limit, median-steps, board ou generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>um objetivo escreve-se &apos;goal NOME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash ou max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>o objetivo %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>a coluna</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>a linha</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>o máximo de passos</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 não é um objetivo; usa clean, halts, ends-at, facing, wall-ahead, no-crash ou max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>um desafio verifica no máximo %1 tabuleiros, e esta linha leva-o a %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>um ficheiro de tabuleiro nomeia-se pelo seu lugar ao lado do desafio, como em &apos;board room.board&apos; ou &apos;board rooms/small.board&apos;; %1 não é um nome assim</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>o ficheiro de tabuleiro %1 não pode ser lido: na sua linha %2, coluna %3, %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>o ficheiro de tabuleiro %1 não pode ser lido: na sua linha %2, %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>o ficheiro de tabuleiro %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>o tabuleiro desenhado a partir daqui não tem uma linha &apos;end&apos; depois do desenho</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>o tabuleiro desenhado aqui</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 não tem robô (&apos;robot none&apos;), por isso cada programa bateria no seu primeiro passo; põe o robô no tabuleiro</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>os tabuleiros criados escrevem-se &apos;generate COLUNAS LINHAS PAREDES seeds PRIMEIRA to ÚLTIMA&apos;, como em &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>o número de colunas</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>o número de linhas</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>o número de paredes</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>uma semente</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>a última semente é menor do que a primeira</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>o ficheiro passa de 256 KiB</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>%1 tabuleiros: %2% limpos (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>mediana dos passos %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>passos até limpar: média %1, mediana %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>ms simulados até limpar: média %1, mediana %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>bateram %1, erros %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>interrompidos %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -557,6 +557,274 @@
         <source>cannot write the output: %1</source>
         <translation>не вдається записати вивід: %1</translation>
     </message>
+    <message>
+        <source>a stray character</source>
+        <translation>сторонній символ</translation>
+    </message>
+    <message>
+        <source>this board file is of version %1, and this program reads version 1</source>
+        <translation>цей файл поля має версію %1, а ця програма читає версію 1</translation>
+    </message>
+    <message>
+        <source>not a board file: the first line must be %1</source>
+        <translation>це не файл поля: перший рядок має бути %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the board&apos;s size</source>
+        <translation>файл закінчується перед розміром поля</translation>
+    </message>
+    <message>
+        <source>the size is written &apos;size COLUMNS ROWS&apos;, as in &apos;size 15 9&apos;</source>
+        <translation>розмір пишуть &apos;size СТОВПЦІ РЯДКИ&apos;, як у &apos;size 15 9&apos;</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 columns, not %1</source>
+        <translation>поле має від 2 до 30 стовпців, а не %1</translation>
+    </message>
+    <message>
+        <source>a board has 2 to 30 rows, not %1</source>
+        <translation>поле має від 2 до 30 рядків, а не %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the robot&apos;s place</source>
+        <translation>файл закінчується перед місцем робота</translation>
+    </message>
+    <message>
+        <source>the robot is written &apos;robot COLUMN ROW HEADING&apos;, as in &apos;robot 3 4 east&apos;, or &apos;robot none&apos;</source>
+        <translation>робота пишуть &apos;robot СТОВПЕЦЬ РЯДОК НАПРЯМОК&apos;, як у &apos;robot 3 4 east&apos;, або &apos;robot none&apos;</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s column %1 is outside the board; use 0 to %2</source>
+        <translation>стовпець робота %1 поза полем; беріть від 0 до %2</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s row %1 is outside the board; use 0 to %2</source>
+        <translation>рядок робота %1 поза полем; беріть від 0 до %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading; use north, east, south or west</source>
+        <translation>%1 не є напрямком; беріть north, east, south або west</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing of the board</source>
+        <translation>файл закінчується перед малюнком поля</translation>
+    </message>
+    <message>
+        <source>the drawing ends too soon: a board of %1 rows is drawn in %2 lines, and %3 were found</source>
+        <translation>малюнок закінчується зарано: поле з рядками (%1) малюють у рядках: %2, а знайдено: %3</translation>
+    </message>
+    <message>
+        <source>the line ends too soon: a board of %1 columns is drawn %2 characters wide</source>
+        <translation>рядок закінчується зарано: поле зі стовпцями (%1) малюють завширшки в символах: %2</translation>
+    </message>
+    <message>
+        <source>stray characters after the drawing</source>
+        <translation>сторонні символи після малюнка</translation>
+    </message>
+    <message>
+        <source>&apos;+&apos; expected at a corner of the grid</source>
+        <translation>очікувано &apos;+&apos; у куті сітки</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;---&apos; expected</source>
+        <translation>край має бути замкнений: очікувано &apos;---&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;---&apos; and no wall &apos;   &apos;, not %1</source>
+        <translation>стіну пишуть &apos;---&apos;, а відсутність стіни &apos;   &apos;, а не %1</translation>
+    </message>
+    <message>
+        <source>the frame must be closed: &apos;|&apos; expected</source>
+        <translation>край має бути замкнений: очікувано &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>a wall is written &apos;|&apos; and no wall &apos; &apos;, not %1</source>
+        <translation>стіну пишуть &apos;|&apos;, а відсутність стіни &apos; &apos;, а не %1</translation>
+    </message>
+    <message>
+        <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
+        <translation>клітинку пишуть &apos;   &apos;, або &apos; * &apos;, коли її прибрано, а не %1</translation>
+    </message>
+    <message>
+        <source>stray text after the drawing</source>
+        <translation>сторонній текст після малюнка</translation>
+    </message>
+    <message>
+        <source>the file goes on past 64 KiB, more than any board needs</source>
+        <translation>файл довший за 64 KiB, більше, ніж потрібно будь-якому полю</translation>
+    </message>
+    <message>
+        <source>the challenge has no title; give one as &apos;title Clean a corridor&apos;</source>
+        <translation>завдання не має назви; дайте йому назву, як-от &apos;title Прибери коридор&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no goal; give one as &apos;goal clean&apos;</source>
+        <translation>завдання не має мети; дайте йому мету, як-от &apos;goal clean&apos;</translation>
+    </message>
+    <message>
+        <source>the challenge has no boards; name one as &apos;board room.board&apos; or generate some as &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>завдання не має полів; назвіть одне, як-от &apos;board room.board&apos;, або створіть кілька, як-от &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps is above the step limit of %1</source>
+        <translation>поріг для медіани кроків вищий за ліміт кроків %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
+        <translation>клітинка %1 %2 поза полем із рядка %3, яке має стовпців: %4 і рядків: %5</translation>
+    </message>
+    <message>
+        <source>this challenge file is of version %1, and this program reads version 1</source>
+        <translation>цей файл завдання має версію %1, а ця програма читає версію 1</translation>
+    </message>
+    <message>
+        <source>not a challenge file: the first line must be %1</source>
+        <translation>це не файл завдання: перший рядок має бути %1</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from %2 to %3, not %4</source>
+        <translation>%1 — це ціле число від %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; the first is on line %2</source>
+        <translation>%1 вказано двічі; уперше в рядку %2</translation>
+    </message>
+    <message>
+        <source>a language is named by its tag in brackets, as in %1</source>
+        <translation>мову називають її кодом у квадратних дужках, як у %1</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>пишуть %1</translation>
+    </message>
+    <message>
+        <source>a setting starts at the beginning of its line</source>
+        <translation>налаштування починається на початку свого рядка</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>назва порожня</translation>
+    </message>
+    <message>
+        <source>the step limit</source>
+        <translation>ліміт кроків</translation>
+    </message>
+    <message>
+        <source>the bar for the median steps</source>
+        <translation>поріг для медіани кроків</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, task, goal, step-limit, median-steps, board or generate</source>
+        <translation>%1 не є налаштуванням; беріть title, task, goal, step-limit, median-steps, board або generate</translation>
+    </message>
+    <message>
+        <source>a goal is written &apos;goal NAME&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>мету пишуть &apos;goal НАЗВА&apos;: clean, halts, ends-at, facing, wall-ahead, no-crash або max-steps</translation>
+    </message>
+    <message>
+        <source>the goal %1 is given twice</source>
+        <translation>мету %1 вказано двічі</translation>
+    </message>
+    <message>
+        <source>the column</source>
+        <translation>стовпець</translation>
+    </message>
+    <message>
+        <source>the row</source>
+        <translation>рядок</translation>
+    </message>
+    <message>
+        <source>the most steps</source>
+        <translation>найбільша кількість кроків</translation>
+    </message>
+    <message>
+        <source>%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or max-steps</source>
+        <translation>%1 не є метою; беріть clean, halts, ends-at, facing, wall-ahead, no-crash або max-steps</translation>
+    </message>
+    <message>
+        <source>a challenge checks at most %1 boards, and this line brings it to %2</source>
+        <translation>завдання перевіряє щонайбільше стільки полів: %1, а цей рядок доводить їх кількість до %2</translation>
+    </message>
+    <message>
+        <source>a board file is named by its place beside the challenge, as in &apos;board room.board&apos; or &apos;board rooms/small.board&apos;; %1 is not such a name</source>
+        <translation>файл поля називають його місцем поруч із завданням, як у &apos;board room.board&apos; або &apos;board rooms/small.board&apos;; %1 — не така назва</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>файл поля %1 не вдається прочитати: у його рядку %2, стовпці %3, %4</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be read: at its line %2, %3</source>
+        <translation>файл поля %1 не вдається прочитати: у його рядку %2, %3</translation>
+    </message>
+    <message>
+        <source>the board file %1</source>
+        <translation>файл поля %1</translation>
+    </message>
+    <message>
+        <source>the board drawn from here has no line &apos;end&apos; after its drawing</source>
+        <translation>поле, намальоване звідси, не має рядка &apos;end&apos; після малюнка</translation>
+    </message>
+    <message>
+        <source>the board drawn here</source>
+        <translation>поле, намальоване тут</translation>
+    </message>
+    <message>
+        <source>%1 has no robot on it (&apos;robot none&apos;), so every program would crash at its first step; place the robot on the board</source>
+        <translation>%1 не має робота (&apos;robot none&apos;), тож кожна програма розбилася б на першому кроці; поставте робота на поле</translation>
+    </message>
+    <message>
+        <source>generated boards are written &apos;generate COLUMNS ROWS BORDERS seeds FIRST to LAST&apos;, as in &apos;generate 15 9 24 seeds 1 to 200&apos;</source>
+        <translation>створені поля пишуть &apos;generate СТОВПЦІ РЯДКИ СТІНИ seeds ПЕРШЕ to ОСТАННЄ&apos;, як у &apos;generate 15 9 24 seeds 1 to 200&apos;</translation>
+    </message>
+    <message>
+        <source>the number of columns</source>
+        <translation>кількість стовпців</translation>
+    </message>
+    <message>
+        <source>the number of rows</source>
+        <translation>кількість рядків</translation>
+    </message>
+    <message>
+        <source>the number of borders</source>
+        <translation>кількість стін</translation>
+    </message>
+    <message>
+        <source>a seed</source>
+        <translation>зерно</translation>
+    </message>
+    <message>
+        <source>the last seed is below the first</source>
+        <translation>останнє зерно менше за перше</translation>
+    </message>
+    <message>
+        <source>the file goes on past 256 KiB</source>
+        <translation>файл довший за 256 KiB</translation>
+    </message>
+    <message>
+        <source>%1 boards: %2% cleaned (%3)</source>
+        <translation>поля: %1; прибрано: %2% (%3)</translation>
+    </message>
+    <message>
+        <source>median steps %1</source>
+        <translation>медіана кроків %1</translation>
+    </message>
+    <message>
+        <source>steps to clean: mean %1, median %2</source>
+        <translation>кроки до прибирання: середнє %1, медіана %2</translation>
+    </message>
+    <message>
+        <source>simulated ms to clean: mean %1, median %2</source>
+        <translation>модельовані ms до прибирання: середнє %1, медіана %2</translation>
+    </message>
+    <message>
+        <source>crashes %1, errors %2</source>
+        <translation>розбилися: %1, помилки: %2</translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation>перервано: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

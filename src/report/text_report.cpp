@@ -4,6 +4,7 @@
 #include "report/report_columns.h"
 #include "report/report_writer.h"
 #include "report/text_escape.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 namespace {
@@ -118,14 +119,21 @@ class TextWriter final : public ReportWriter {
         std::ostream& out = s_.Summary;
         if (&out == &s_.Out)
             out << '\n';
-        out << s.Boards << " boards: " << OneDecimal(CleanedPercent(s), "-") << "% cleaned ("
-            << s.Cleaned << "); median steps " << OneDecimal(s.MedianSteps, "-")
-            << "; steps to clean: mean " << OneDecimal(s.MeanStepsToClean, "-") << ", median "
-            << OneDecimal(s.MedianStepsToClean, "-") << "; simulated ms to clean: mean "
-            << OneDecimal(s.MeanMsToClean, "-") << ", median " << OneDecimal(s.MedianMsToClean, "-")
-            << "; crashes " << s.Crashes << ", errors " << s.Errors;
+        // In the reader's language, a part at a time; the figures stay as the CSV writes them.
+        out << Fill(Core::Tr("%1 boards: %2% cleaned (%3)"),
+                    {std::to_string(s.Boards), OneDecimal(CleanedPercent(s), "-"),
+                     std::to_string(s.Cleaned)})
+            << "; " << Fill(Core::Tr("median steps %1"), {OneDecimal(s.MedianSteps, "-")}) << "; "
+            << Fill(Core::Tr("steps to clean: mean %1, median %2"),
+                    {OneDecimal(s.MeanStepsToClean, "-"), OneDecimal(s.MedianStepsToClean, "-")})
+            << "; "
+            << Fill(Core::Tr("simulated ms to clean: mean %1, median %2"),
+                    {OneDecimal(s.MeanMsToClean, "-"), OneDecimal(s.MedianMsToClean, "-")})
+            << "; "
+            << Fill(Core::Tr("crashes %1, errors %2"),
+                    {std::to_string(s.Crashes), std::to_string(s.Errors)});
         if (s.Interrupted > 0)
-            out << ", interrupted " << s.Interrupted;
+            out << ", " << Fill(Core::Tr("interrupted %1"), {std::to_string(s.Interrupted)});
         out << '\n';
     }
 

@@ -8,6 +8,7 @@
 #include "runtime/file_bytes.h"
 #include "runtime/numbered_lines.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "runtime/utf8.h"
 #include "world/board_limits.h"
 
@@ -45,21 +46,20 @@ class Reader {
     [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
         throw BoardFileError(line, column, reason);
     }
-    // The next line that is not a comment or blank, or a failure naming what was expected.
-    const NumberedLine& NextLine(const char* expected) {
+    // The next line that is not a comment or blank, or a failure saying what was expected.
+    template <typename EndsBefore>
+    const NumberedLine& NextLine(const EndsBefore& endsBefore) {
         while (next_ < lines_.size() && IsBlankOrComment(lines_[next_]))
             ++next_;
-        if (next_ >= lines_.size()) {
-            const int line = lines_.empty() ? 1 : lines_.back().Number + 1;
-            Fail(line, 0, std::string("the file ends before ") + expected);
-        }
+        if (next_ >= lines_.size())
+            Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0, endsBefore());
         return lines_[next_++];
     }
     void CheckPrintable(const NumberedLine& line) const {
         for (std::size_t i = 0; i < line.Text.size(); ++i) {
             const auto c = static_cast<unsigned char>(line.Text[i]);
             if (c < 0x20 || c > 0x7E)
-                Fail(line.Number, static_cast<int>(i) + 1, "a stray character");
+                Fail(line.Number, static_cast<int>(i) + 1, Core::Tr("a stray character"));
         }
     }
 
@@ -69,36 +69,42 @@ class Reader {
             constexpr std::string_view kName = "robotsim board ";
             if (first.starts_with(kName) && Number(first.substr(kName.size())).value_or(0) > 1) {
                 Fail(1, 0,
-                     "this board file is of version " + std::string(first.substr(kName.size())) +
-                         ", and this program reads version 1");
+                     Fill(Core::Tr("this board file is of version %1, and this program reads "
+                                   "version 1"),
+                          {first.substr(kName.size())}));
             }
-            Fail(
-                1, 0,
-                "not a board file: the first line must be '" + std::string(kBoardFileHeader) + "'");
+            Fail(1, 0,
+                 Fill(Core::Tr("not a board file: the first line must be %1"),
+                      {Quoted(kBoardFileHeader)}));
         }
         next_ = 1;
     }
 
     void ReadSize() {
-        const NumberedLine& line = NextLine("the board's size");
+        const NumberedLine& line =
+            NextLine([] { return Core::Tr("the file ends before the board's size"); });
         CheckPrintable(line);
         const auto words = Words(line.Text);
         if (words.size() != 3 || words[0].Text != "size" || !Number(words[1].Text) ||
             !Number(words[2].Text))
-            Fail(line.Number, 0, "the size is written 'size COLUMNS ROWS', as in 'size 15 9'");
+            Fail(line.Number, 0,
+                 Core::Tr("the size is written 'size COLUMNS ROWS', as in 'size 15 9'"));
         board_.Cols = *Number(words[1].Text);
         board_.Rows = *Number(words[2].Text);
-        for (const auto& [n, what] :
-             {std::pair{board_.Cols, "columns"}, std::pair{board_.Rows, "rows"}}) {
-            if (!IsBoardSide(n)) {
-                Fail(line.Number, 0,
-                     std::string("a board has 2 to 30 ") + what + ", not " + std::to_string(n));
-            }
+        if (!IsBoardSide(board_.Cols)) {
+            Fail(line.Number, 0,
+                 Fill(Core::Tr("a board has 2 to 30 columns, not %1"),
+                      {std::to_string(board_.Cols)}));
+        }
+        if (!IsBoardSide(board_.Rows)) {
+            Fail(line.Number, 0,
+                 Fill(Core::Tr("a board has 2 to 30 rows, not %1"), {std::to_string(board_.Rows)}));
         }
     }
 
     void ReadRobot() {
-        const NumberedLine& line = NextLine("the robot's place");
+        const NumberedLine& line =
+            NextLine([] { return Core::Tr("the file ends before the robot's place"); });
         CheckPrintable(line);
         const auto words = Words(line.Text);
         if (words.size() == 2 && words[0].Text == "robot" && words[1].Text == "none")
@@ -106,20 +112,20 @@ class Reader {
         if (words.size() != 4 || words[0].Text != "robot" || !Number(words[1].Text) ||
             !Number(words[2].Text)) {
             Fail(line.Number, 0,
-                 "the robot is written 'robot COLUMN ROW HEADING', as in 'robot 3 4 east', or "
-                 "'robot none'");
+                 Core::Tr("the robot is written 'robot COLUMN ROW HEADING', as in 'robot 3 4 "
+                          "east', or 'robot none'"));
         }
         const std::int32_t col = *Number(words[1].Text);
         const std::int32_t row = *Number(words[2].Text);
         if (col < 0 || col >= board_.Cols) {
             Fail(line.Number, 0,
-                 "the robot's column " + std::to_string(col) + " is outside the board; use 0 to " +
-                     std::to_string(board_.Cols - 1));
+                 Fill(Core::Tr("the robot's column %1 is outside the board; use 0 to %2"),
+                      {std::to_string(col), std::to_string(board_.Cols - 1)}));
         }
         if (row < 0 || row >= board_.Rows) {
             Fail(line.Number, 0,
-                 "the robot's row " + std::to_string(row) + " is outside the board; use 0 to " +
-                     std::to_string(board_.Rows - 1));
+                 Fill(Core::Tr("the robot's row %1 is outside the board; use 0 to %2"),
+                      {std::to_string(row), std::to_string(board_.Rows - 1)}));
         }
         for (const Heading heading : Heading::All()) {
             if (words[3].Text == heading.Name()) {
@@ -129,7 +135,8 @@ class Reader {
             }
         }
         Fail(line.Number, 0,
-             Quoted(words[3].Text) + " is not a heading; use north, east, south or west");
+             Fill(Core::Tr("%1 is not a heading; use north, east, south or west"),
+                  {Quoted(words[3].Text)}));
     }
 
     void ReadDrawing() {
@@ -140,22 +147,26 @@ class Reader {
         const std::size_t width = 4 * static_cast<std::size_t>(cols) + 1;
         const int height = 2 * rows + 1;
         for (int k = 0; k < height; ++k) {
-            const NumberedLine& line = k == 0 ? NextLine("the drawing of the board") : Next();
+            const NumberedLine& line = k == 0 ? NextLine([] {
+                return Core::Tr("the file ends before the drawing of the board");
+            })
+                                              : Next();
             if (line.Number == 0) {
                 Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0,
-                     "the drawing ends too soon: a board of " + std::to_string(rows) +
-                         " rows is drawn in " + std::to_string(height) + " lines, and " +
-                         std::to_string(k) + " were found");
+                     Fill(Core::Tr("the drawing ends too soon: a board of %1 rows is drawn in %2 "
+                                   "lines, and %3 were found"),
+                          {std::to_string(rows), std::to_string(height), std::to_string(k)}));
             }
             CheckPrintable(line);
             if (line.Text.size() < width) {
                 Fail(line.Number, static_cast<int>(line.Text.size()) + 1,
-                     "the line ends too soon: a board of " + std::to_string(cols) +
-                         " columns is drawn " + std::to_string(width) + " characters wide");
+                     Fill(Core::Tr("the line ends too soon: a board of %1 columns is drawn %2 "
+                                   "characters wide"),
+                          {std::to_string(cols), std::to_string(width)}));
             }
             if (line.Text.size() > width)
                 Fail(line.Number, static_cast<int>(width) + 1,
-                     "stray characters after the drawing");
+                     Core::Tr("stray characters after the drawing"));
             if (k % 2 == 0) {
                 ReadBoundary(line, k / 2);
             } else {
@@ -177,15 +188,17 @@ class Reader {
         for (std::int32_t c = 0; c <= board_.Cols; ++c) {
             const std::size_t at = 4 * static_cast<std::size_t>(c);
             if (line.Text[at] != '+')
-                Fail(line.Number, static_cast<int>(at) + 1, "'+' expected at a corner of the grid");
+                Fail(line.Number, static_cast<int>(at) + 1,
+                     Core::Tr("'+' expected at a corner of the grid"));
             if (c == board_.Cols)
                 break;
             const std::string_view side = line.Text.substr(at + 1, 3);
             const bool wall = side == kWall;
             if (!wall && (frame || side != kNoWall)) {
                 Fail(line.Number, static_cast<int>(at) + 2,
-                     frame ? "the frame must be closed: '---' expected"
-                           : "a wall is written '---' and no wall '   ', not " + Quoted(side));
+                     frame ? Core::Tr("the frame must be closed: '---' expected")
+                           : Fill(Core::Tr("a wall is written '---' and no wall '   ', not %1"),
+                                  {Quoted(side)}));
             }
             if (!wall)
                 continue;
@@ -204,8 +217,9 @@ class Reader {
             const char side = line.Text[at];
             if (side != '|' && (frame || side != ' ')) {
                 Fail(line.Number, static_cast<int>(at) + 1,
-                     frame ? "the frame must be closed: '|' expected"
-                           : "a wall is written '|' and no wall ' ', not " + Quoted({&side, 1}));
+                     frame ? Core::Tr("the frame must be closed: '|' expected")
+                           : Fill(Core::Tr("a wall is written '|' and no wall ' ', not %1"),
+                                  {Quoted({&side, 1})}));
             }
             if (side == '|') {
                 if (c > 0)
@@ -218,7 +232,8 @@ class Reader {
             const std::string_view cell = line.Text.substr(at + 1, 3);
             if (cell != kCell && cell != kCleanedCell) {
                 Fail(line.Number, static_cast<int>(at) + 2,
-                     "a cell is written '   ', or ' * ' when it is cleaned, not " + Quoted(cell));
+                     Fill(Core::Tr("a cell is written '   ', or ' * ' when it is cleaned, not %1"),
+                          {Quoted(cell)}));
             }
             board_.Marks.At(c, r) = cell == kCleanedCell ? 1 : 0;
         }
@@ -227,7 +242,7 @@ class Reader {
     void ReadEnd() {
         for (; next_ < lines_.size(); ++next_) {
             if (!IsBlankOrComment(lines_[next_]))
-                Fail(lines_[next_].Number, 1, "stray text after the drawing");
+                Fail(lines_[next_].Number, 1, Core::Tr("stray text after the drawing"));
         }
     }
 
@@ -245,7 +260,7 @@ bool Wall(const BoardDescription& board, std::int32_t col, std::int32_t row, std
 BoardDescription ReadBoardText(std::string_view text) {
     if (text.size() > kBoardFileCapacity) {
         throw BoardFileError(LineAtOffset(text, kBoardFileCapacity), 0,
-                             "the file goes on past 64 KiB, more than any board needs");
+                             Core::Tr("the file goes on past 64 KiB, more than any board needs"));
     }
     return Reader(NumberedLines(WithoutByteOrderMark(text))).Read();
 }

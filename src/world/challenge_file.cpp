@@ -15,6 +15,7 @@
 #include "runtime/file_bytes.h"
 #include "runtime/numbered_lines.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "runtime/utf8.h"
 #include "world/board_file.h"
 #include "world/board_limits.h"
@@ -47,19 +48,20 @@ class Reader {
         }
         const int end = lines_.empty() ? 1 : lines_.back().Number + 1;
         if (!titleLine_)
-            Fail(end, 0, "the challenge has no title; give one as 'title Clean a corridor'");
+            Fail(end, 0,
+                 Core::Tr("the challenge has no title; give one as 'title Clean a corridor'"));
         if (goalLines_ == 0)
-            Fail(end, 0, "the challenge has no goal; give one as 'goal clean'");
+            Fail(end, 0, Core::Tr("the challenge has no goal; give one as 'goal clean'"));
         if (challenge_.Boards.empty()) {
             Fail(end, 0,
-                 "the challenge has no boards; name one as 'board room.board' or generate "
-                 "some as 'generate 15 9 24 seeds 1 to 200'");
+                 Core::Tr("the challenge has no boards; name one as 'board room.board' or "
+                          "generate some as 'generate 15 9 24 seeds 1 to 200'"));
         }
         CheckEndCell();
         if (challenge_.MedianStepsBar && *challenge_.MedianStepsBar > challenge_.StepLimit) {
             Fail(medianLine_, 0,
-                 "the bar for the median steps is above the step limit of " +
-                     std::to_string(challenge_.StepLimit));
+                 Fill(Core::Tr("the bar for the median steps is above the step limit of %1"),
+                      {std::to_string(challenge_.StepLimit)}));
         }
         return challenge_;
     }
@@ -75,7 +77,7 @@ class Reader {
         for (std::size_t i = 0; i < line.Text.size(); ++i) {
             const auto c = static_cast<unsigned char>(line.Text[i]);
             if (c < 0x20 || c == 0x7F)
-                Fail(line.Number, static_cast<int>(i) + 1, "a stray character");
+                Fail(line.Number, static_cast<int>(i) + 1, Core::Tr("a stray character"));
         }
     }
 
@@ -95,10 +97,11 @@ class Reader {
                 challenge_.Boards[i]);
             if (end->At.Col >= cols || end->At.Row >= rows) {
                 Fail(endsAtLine_, 0,
-                     "the cell " + std::to_string(end->At.Col) + " " + std::to_string(end->At.Row) +
-                         " lies outside the board of line " + std::to_string(boardLines_[i]) +
-                         ", which has " + std::to_string(cols) + " columns and " +
-                         std::to_string(rows) + " rows");
+                     Fill(Core::Tr("the cell %1 %2 lies outside the board of line %3, which has "
+                                   "%4 columns and %5 rows"),
+                          {std::to_string(end->At.Col), std::to_string(end->At.Row),
+                           std::to_string(boardLines_[i]), std::to_string(cols),
+                           std::to_string(rows)}));
             }
         }
     }
@@ -109,27 +112,28 @@ class Reader {
             constexpr std::string_view kName = "robotsim challenge ";
             if (first.starts_with(kName) && first.size() > kName.size()) {
                 Fail(1, 0,
-                     "this challenge file is of version " +
-                         std::string(first.substr(kName.size())) +
-                         ", and this program reads version 1");
+                     Fill(Core::Tr("this challenge file is of version %1, and this program "
+                                   "reads version 1"),
+                          {first.substr(kName.size())}));
             }
             Fail(1, 0,
-                 "not a challenge file: the first line must be '" +
-                     std::string(kChallengeFileHeader) + "'");
+                 Fill(Core::Tr("not a challenge file: the first line must be %1"),
+                      {Quoted(kChallengeFileHeader)}));
         }
         next_ = 1;
     }
 
+    // `what` names the number in the learner's words, as in "the step limit".
     template <typename Int>
     Int Number(const NumberedLine& line, const Word& word, Int low, Int high,
-               const char* what) const {
+               const std::string& what) const {
         Int value{};
         const char* end = word.Text.data() + word.Text.size();
         const auto [stop, error] = std::from_chars(word.Text.data(), end, value);
         if (error != std::errc() || stop != end || value < low || value > high) {
             Fail(line.Number, word.Column,
-                 std::string(what) + " is a whole number from " + std::to_string(low) + " to " +
-                     std::to_string(high) + ", not " + Quoted(word.Text));
+                 Fill(Core::Tr("%1 is a whole number from %2 to %3, not %4"),
+                      {what, std::to_string(low), std::to_string(high), Quoted(word.Text)}));
         }
         return value;
     }
@@ -137,7 +141,8 @@ class Reader {
     void Once(int& seen, const NumberedLine& line, std::string_view key) const {
         if (seen != 0) {
             Fail(line.Number, 1,
-                 Quoted(key) + " is given twice; the first is on line " + std::to_string(seen));
+                 Fill(Core::Tr("%1 is given twice; the first is on line %2"),
+                      {Quoted(key), std::to_string(seen)}));
         }
         seen = line.Number;
     }
@@ -156,8 +161,8 @@ class Reader {
                              });
         if (!letters) {
             Fail(line.Number, 1,
-                 "a language is named by its tag in brackets, as in '" +
-                     std::string(setting.substr(0, setting.size() - 1)) + "[de]'");
+                 Fill(Core::Tr("a language is named by its tag in brackets, as in %1"),
+                      {Quoted(std::string(setting.substr(0, setting.size() - 1)) + "[de]")}));
         }
         std::string lower;
         for (const char c : tag.substr(0, tag.size() - 1))
@@ -165,22 +170,23 @@ class Reader {
         return lower;
     }
 
+    // `usage` is the setting's own text, the same in every language.
     void WordCount(const NumberedLine& line, const std::vector<Word>& words, std::size_t count,
                    const char* usage) const {
         if (words.size() != count)
-            Fail(line.Number, 0, std::string("written ") + usage);
+            Fail(line.Number, 0, Fill(Core::Tr("written %1"), {usage}));
     }
 
     void ReadSetting(const NumberedLine& line) {
         const std::vector<Word> words = Words(line.Text);
         const std::string_view key = words.front().Text;
         if (words.front().Column != 1)
-            Fail(line.Number, 1, "a setting starts at the beginning of its line");
+            Fail(line.Number, 1, Core::Tr("a setting starts at the beginning of its line"));
         if (key == "title") {
             Once(titleLine_, line, key);
             challenge_.Title = std::string(Rest(line.Text, key));
             if (challenge_.Title.empty())
-                Fail(line.Number, 0, "the title is empty");
+                Fail(line.Number, 0, Core::Tr("the title is empty"));
         } else if (key == "task") {
             challenge_.Task.emplace_back(Rest(line.Text, key));
         } else if (const std::optional<std::string> language = LanguageOf(line, key, "title[")) {
@@ -188,7 +194,7 @@ class Reader {
             std::string& title = challenge_.Languages[*language].Title;
             title = std::string(Rest(line.Text, key));
             if (title.empty())
-                Fail(line.Number, 0, "the title is empty");
+                Fail(line.Number, 0, Core::Tr("the title is empty"));
         } else if (const std::optional<std::string> language = LanguageOf(line, key, "task[")) {
             challenge_.Languages[*language].Task.emplace_back(Rest(line.Text, key));
         } else if (key == "goal") {
@@ -196,13 +202,14 @@ class Reader {
         } else if (key == "step-limit") {
             Once(stepLimitLine_, line, key);
             WordCount(line, words, 2, "'step-limit N', as in 'step-limit 10000'");
-            challenge_.StepLimit =
-                Number<std::int64_t>(line, words[1], 1, kMaxChallengeStepLimit, "the step limit");
+            challenge_.StepLimit = Number<std::int64_t>(line, words[1], 1, kMaxChallengeStepLimit,
+                                                        Core::Tr("the step limit"));
         } else if (key == "median-steps") {
             Once(medianLine_, line, key);
             WordCount(line, words, 2, "'median-steps N', as in 'median-steps 20000'");
-            challenge_.MedianStepsBar = Number<std::int64_t>(
-                line, words[1], 1, kMaxChallengeStepLimit, "the bar for the median steps");
+            challenge_.MedianStepsBar =
+                Number<std::int64_t>(line, words[1], 1, kMaxChallengeStepLimit,
+                                     Core::Tr("the bar for the median steps"));
         } else if (key == "board") {
             if (words.size() == 1)
                 ReadDrawnBoard(line);
@@ -212,9 +219,9 @@ class Reader {
             ReadGenerated(line, words);
         } else {
             Fail(line.Number, 1,
-                 Quoted(key) +
-                     " is no setting; use title, task, goal, step-limit, median-steps, board or "
-                     "generate");
+                 Fill(Core::Tr("%1 is no setting; use title, task, goal, step-limit, "
+                               "median-steps, board or generate"),
+                      {Quoted(key)}));
         }
     }
 
@@ -222,20 +229,21 @@ class Reader {
         ++goalLines_;
         if (words.size() < 2) {
             Fail(line.Number, 0,
-                 "a goal is written 'goal NAME': clean, halts, ends-at, facing, wall-ahead, "
-                 "no-crash or max-steps");
+                 Core::Tr("a goal is written 'goal NAME': clean, halts, ends-at, facing, "
+                          "wall-ahead, no-crash or max-steps"));
         }
         const Word& name = words[1];
         ChallengeGoal& goal = challenge_.Goal;
+        const auto twice = [&](bool given) {
+            if (given) {
+                Fail(line.Number, name.Column,
+                     Fill(Core::Tr("the goal %1 is given twice"), {Quoted(name.Text)}));
+            }
+        };
         const auto flag = [&](bool& value, const char* usage) {
             WordCount(line, words, 2, usage);
-            if (value)
-                Fail(line.Number, name.Column, "the goal " + Quoted(name.Text) + " is given twice");
+            twice(value);
             value = true;
-        };
-        const auto twice = [&](bool given) {
-            if (given)
-                Fail(line.Number, name.Column, "the goal " + Quoted(name.Text) + " is given twice");
         };
         if (name.Text == "clean") {
             flag(goal.Clean, "'goal clean'");
@@ -256,8 +264,9 @@ class Reader {
                       "'goal ends-at COLUMN ROW', as in 'goal ends-at 0 0', or "
                       "'goal ends-at start'");
             const auto col =
-                Number<std::int32_t>(line, words[2], 0, kMaxBoardSide - 1, "the column");
-            const auto row = Number<std::int32_t>(line, words[3], 0, kMaxBoardSide - 1, "the row");
+                Number<std::int32_t>(line, words[2], 0, kMaxBoardSide - 1, Core::Tr("the column"));
+            const auto row =
+                Number<std::int32_t>(line, words[3], 0, kMaxBoardSide - 1, Core::Tr("the row"));
             goal.EndsAt = EndCell{false, Cell{col, row}};
         } else if (name.Text == "facing") {
             twice(goal.Facing.has_value());
@@ -269,17 +278,18 @@ class Reader {
                 }
             }
             Fail(line.Number, words[2].Column,
-                 Quoted(words[2].Text) + " is not a heading; use north, east, south or west");
+                 Fill(Core::Tr("%1 is not a heading; use north, east, south or west"),
+                      {Quoted(words[2].Text)}));
         } else if (name.Text == "max-steps") {
             twice(goal.MaxSteps.has_value());
             WordCount(line, words, 3, "'goal max-steps N', as in 'goal max-steps 500'");
-            goal.MaxSteps =
-                Number<std::int64_t>(line, words[2], 1, kMaxChallengeStepLimit, "the most steps");
+            goal.MaxSteps = Number<std::int64_t>(line, words[2], 1, kMaxChallengeStepLimit,
+                                                 Core::Tr("the most steps"));
         } else {
             Fail(line.Number, name.Column,
-                 Quoted(name.Text) +
-                     " is no goal; use clean, halts, ends-at, facing, wall-ahead, no-crash or "
-                     "max-steps");
+                 Fill(Core::Tr("%1 is no goal; use clean, halts, ends-at, facing, wall-ahead, "
+                               "no-crash or max-steps"),
+                      {Quoted(name.Text)}));
         }
     }
 
@@ -287,8 +297,9 @@ class Reader {
         boardCount_ += count;
         if (boardCount_ > kMaxChallengeBoards) {
             Fail(line.Number, 0,
-                 "a challenge checks at most " + std::to_string(kMaxChallengeBoards) +
-                     " boards, and this line brings it to " + std::to_string(boardCount_));
+                 Fill(Core::Tr("a challenge checks at most %1 boards, and this line brings it "
+                               "to %2"),
+                      {std::to_string(kMaxChallengeBoards), std::to_string(boardCount_)}));
         }
         challenge_.Boards.push_back(std::move(boards));
         boardLines_.push_back(line.Number);
@@ -298,24 +309,28 @@ class Reader {
         const std::string name(line.Text.substr(static_cast<std::size_t>(first.Column) - 1));
         if (!IsChallengeBoardName(name)) {
             Fail(line.Number, first.Column,
-                 "a board file is named by its place beside the challenge, as in 'board "
-                 "room.board' or 'board rooms/small.board'; " +
-                     Quoted(name) + " is not such a name");
+                 Fill(Core::Tr("a board file is named by its place beside the challenge, as in "
+                               "'board room.board' or 'board rooms/small.board'; %1 is not "
+                               "such a name"),
+                      {Quoted(name)}));
         }
         BoardDescription board;
         try {
             board = loadBoard_(name);
         } catch (const BoardFileError& error) {
-            std::string where = "line " + std::to_string(error.FileLine());
-            if (error.FileColumn() > 0)
-                where += ", column " + std::to_string(error.FileColumn());
+            const std::string at = std::to_string(error.FileLine());
             Fail(line.Number, first.Column,
-                 "the board file " + Quoted(name) + " cannot be read: at its " + where + ", " +
-                     error.Reason());
+                 error.FileColumn() > 0
+                     ? Fill(Core::Tr("the board file %1 cannot be read: at its line %2, column "
+                                     "%3, %4"),
+                            {Quoted(name), at, std::to_string(error.FileColumn()), error.Reason()})
+                     : Fill(Core::Tr("the board file %1 cannot be read: at its line %2, %3"),
+                            {Quoted(name), at, error.Reason()}));
         } catch (const RobotSimError& error) {
             Fail(line.Number, first.Column, error.what());
         }
-        RequireRobot(line.Number, first.Column, board, "the board file " + Quoted(name));
+        RequireRobot(line.Number, first.Column, board,
+                     Fill(Core::Tr("the board file %1"), {Quoted(name)}));
         AddBoards(line, NamedBoard{name, std::move(board)}, 1);
     }
 
@@ -327,7 +342,7 @@ class Reader {
         while (true) {
             if (next_ >= lines_.size()) {
                 Fail(line.Number, 0,
-                     "the board drawn from here has no line 'end' after its drawing");
+                     Core::Tr("the board drawn from here has no line 'end' after its drawing"));
             }
             const NumberedLine& drawn = lines_[next_++];
             if (drawn.Text == "end")
@@ -341,7 +356,7 @@ class Reader {
         } catch (const BoardFileError& error) {
             Fail(line.Number + error.FileLine() - 1, error.FileColumn(), error.Reason());
         }
-        RequireRobot(line.Number, 1, board, "the board drawn here");
+        RequireRobot(line.Number, 1, board, Core::Tr("the board drawn here"));
         AddBoards(line, DrawnBoard{std::move(board)}, 1);
     }
 
@@ -351,30 +366,30 @@ class Reader {
                       const std::string& which) {
         if (!board.Robot) {
             Fail(lineNumber, column,
-                 which +
-                     " has no robot on it ('robot none'), so every program would crash at "
-                     "its first step; place the robot on the board");
+                 Fill(Core::Tr("%1 has no robot on it ('robot none'), so every program would "
+                               "crash at its first step; place the robot on the board"),
+                      {which}));
         }
     }
 
     void ReadGenerated(const NumberedLine& line, const std::vector<Word>& words) {
         if (words.size() != 8 || words[4].Text != "seeds" || words[6].Text != "to") {
             Fail(line.Number, 0,
-                 "generated boards are written 'generate COLUMNS ROWS BORDERS seeds FIRST to "
-                 "LAST', as in 'generate 15 9 24 seeds 1 to 200'");
+                 Core::Tr("generated boards are written 'generate COLUMNS ROWS BORDERS seeds "
+                          "FIRST to LAST', as in 'generate 15 9 24 seeds 1 to 200'"));
         }
         GeneratedBoards boards;
         boards.Cols = Number<std::int32_t>(line, words[1], kMinBoardSide, kMaxBoardSide,
-                                           "the number of columns");
+                                           Core::Tr("the number of columns"));
         boards.Rows = Number<std::int32_t>(line, words[2], kMinBoardSide, kMaxBoardSide,
-                                           "the number of rows");
+                                           Core::Tr("the number of rows"));
         boards.Borders = Number<std::int32_t>(line, words[3], kMinBorderCount, kMaxBorderCount,
-                                              "the number of borders");
+                                              Core::Tr("the number of borders"));
         constexpr auto kTop = std::numeric_limits<std::uint32_t>::max();
-        boards.FirstSeed = Number<std::uint32_t>(line, words[5], 0, kTop, "a seed");
-        boards.LastSeed = Number<std::uint32_t>(line, words[7], 0, kTop, "a seed");
+        boards.FirstSeed = Number<std::uint32_t>(line, words[5], 0, kTop, Core::Tr("a seed"));
+        boards.LastSeed = Number<std::uint32_t>(line, words[7], 0, kTop, Core::Tr("a seed"));
         if (boards.LastSeed < boards.FirstSeed)
-            Fail(line.Number, words[7].Column, "the last seed is below the first");
+            Fail(line.Number, words[7].Column, Core::Tr("the last seed is below the first"));
         AddBoards(line, boards, boards.Count());
     }
 
@@ -448,7 +463,7 @@ bool IsChallengeBoardName(std::string_view name) {
 Challenge ReadChallengeText(std::string_view text, const BoardFileLoader& loadBoard) {
     if (text.size() > kChallengeFileCapacity) {
         throw ChallengeFileError(LineAtOffset(text, kChallengeFileCapacity), 1,
-                                 "the file goes on past 256 KiB");
+                                 Core::Tr("the file goes on past 256 KiB"));
     }
     return Reader(WithoutByteOrderMark(text), loadBoard).Read();
 }

@@ -141,6 +141,34 @@ TEST_F(RunnerMainTest, MessagesComeInTheLocalesLanguageAndKeysAndCodesDoNot) {
     EXPECT_EQ(badErr.str(), bad + ":1: '5G' ist keine gültige ganze Zahl\n");
 }
 
+// A board file's and a challenge file's faults and the text summary are read by people too.
+TEST_F(RunnerMainTest, FileFaultsAndTheSummaryComeInTheLocalesLanguage) {
+    const std::string program = Write("p.txt", "00Turn\n");
+    const std::string board = Write("b.board", "robotsim board 1\nsize 40 9\n");
+    const std::string challenge =
+        Write("c.challenge", "robotsim challenge 1\ntitle x\ngoal clean\nstep-limit abc\n");
+    RunnerEnvironment german;
+    german.Language = LanguageOfEnvironment(nullptr, "de_DE.UTF-8", "C");
+    std::ostringstream boardErr;
+    std::ostringstream challengeErr;
+    std::ostringstream ignored;
+    const int boardExit = RunnerMain({program, "--board", board}, ignored, boardErr, german);
+    const int challengeExit =
+        RunnerMain({"--challenge", challenge, program}, ignored, challengeErr, german);
+    const int summaryExit = RunnerMain({program, "--seed", "1", "--boards", "2"}, out, err, german);
+    UseLanguage("en");
+    EXPECT_EQ(boardExit, kExitFailed);
+    EXPECT_EQ(boardErr.str(), board + ":2: ein Spielfeld hat 2 bis 30 Spalten, nicht 40\n");
+    EXPECT_NE(challengeExit, kExitDone);
+    EXPECT_EQ(challengeErr.str(),
+              challenge + ":4:12: die Schrittgrenze ist eine ganze Zahl von 1 bis 10000000, " +
+                  "nicht 'abc'\n");
+    ASSERT_EQ(summaryExit, kExitDone);
+    EXPECT_NE(out.str().find("\n2 Spielfelder: 0.0% sauber (0); Median der Schritte "),
+              std::string::npos)
+        << out.str();
+}
+
 TEST_F(RunnerMainTest, CsvHasOneTableOnEachStream) {
     const std::string program = Write("p.txt", "00Turn\n01Can(x,1)\n");
     ASSERT_EQ(Run({program, "--seed", "1", "--boards", "3", "--format", "csv"}), kExitDone);
