@@ -125,6 +125,13 @@ class LanguageTest : public robotsim::testing::WindowTest {
         // The board is a picture of the board, not text: it reads the same in every language.
         QCOMPARE(View()->grab().toImage(), before);
         QCOMPARE(Button("btnStart")->geometry(), start);
+        // The error box and what a screen reader hears, the program text as typed.
+        Memo()->setPlainText("AB");
+        QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
+        QCOMPARE(dialogs->errors, QStringList{"'AB' ليس عددًا صحيحًا سليمًا."});
+        Memo()->setPlainText("00Clean\n01Can(00,00)");
+        Key(Memo(), Qt::Key_F10);
+        QVERIFY(robotsim::testing::LastSaid(window.get()).startsWith("الخطوة 1، الخانة 00"));
 
         Memo()->setPlainText("00Clean\n01Go\n02Go\n03Go\n04Go\n05Go\n06Go\n07Go\n08Go\n09Go");
         QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
