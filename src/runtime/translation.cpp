@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <list>
+#include <mutex>
 
 #include "runtime/built_in_catalogues.h"
 
@@ -9,16 +11,36 @@ namespace robotsim {
 
 namespace {
 
-// The catalogue in use, or none for English. Catalogues are built in and live as long as the
-// program, so a pointer read once stays good however often the language changes after.
+// The catalogue in use, or none for English. Catalogues live as long as the program (a given
+// one too, never freed), so a pointer read once stays good however often the language changes.
 std::atomic<const BuiltInCatalogue*> current{nullptr};
 
-const BuiltInCatalogue* CatalogueOf(std::string_view code) {
+// Texts a front end gave, with the table over them; the newest of a language comes first.
+struct GivenCatalogue {
+    std::vector<std::pair<std::string, std::string>> Texts;
+    std::vector<CatalogueEntry> Entries;
+    BuiltInCatalogue Catalogue;
+};
+std::mutex givenMutex;
+std::list<GivenCatalogue> given;
+
+const BuiltInCatalogue* BuiltInOf(std::string_view code) {
     for (const BuiltInCatalogue& catalogue : BuiltInCatalogues()) {
         if (catalogue.Code == code)
             return &catalogue;
     }
     return nullptr;
+}
+
+const BuiltInCatalogue* CatalogueOf(std::string_view code) {
+    {
+        const std::lock_guard lock(givenMutex);
+        for (const GivenCatalogue& texts : given) {
+            if (texts.Catalogue.Code == code)
+                return &texts.Catalogue;
+        }
+    }
+    return BuiltInOf(code);
 }
 
 char Lower(char c) {
@@ -97,6 +119,31 @@ std::string_view LanguageOfEnvironment(const char* lcAll, const char* lcMessages
             return LanguageOfLocale(value);
     }
     return "en";
+}
+
+void AddTexts(std::string_view code, std::vector<std::pair<std::string, std::string>> texts) {
+    const BuiltInCatalogue* language = BuiltInOf(code);
+    if (language == nullptr)
+        return;
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                texts.end());
+    const std::lock_guard lock(givenMutex);
+    // The same texts again (a learner going back to a language) add nothing: a given table
+    // is never freed, as a thread may still read it.
+    for (const GivenCatalogue& earlier : given) {
+        if (earlier.Catalogue.Code == language->Code) {
+            if (earlier.Texts == texts)
+                return;
+            break;
+        }
+    }
+    GivenCatalogue& added = given.emplace_front();
+    added.Texts = std::move(texts);
+    for (const auto& [english, translated] : added.Texts)
+        added.Entries.push_back({english, translated});
+    added.Catalogue = {language->Code, language->NativeName, language->RightToLeft, added.Entries};
 }
 
 void UseLanguage(std::string_view code) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The texts a learner reads come out of the core in the language a front end chose. The key of
@@ -46,5 +47,11 @@ std::string_view LanguageOfEnvironment(const char* lcAll, const char* lcMessages
 // English. Safe to call while other threads make texts; they see the old or the new language.
 void UseLanguage(std::string_view code);
 std::string_view CurrentLanguage();
+
+// Texts of a language given by a front end that carries them itself (the page fetches its one
+// language's table, rather than carrying every language's in its core), as English and
+// translation: for that language they replace the built-in ones from the next UseLanguage on.
+// Texts for a language that is not built in are ignored.
+void AddTexts(std::string_view code, std::vector<std::pair<std::string, std::string>> texts);
 
 }  // namespace robotsim

@@ -36,6 +36,23 @@ TEST(FillTest, PutsEachValueInItsPlaceInOnePass) {
         EXPECT_EQ(Fill(c.Pattern, c.Values), c.Expected) << c.Pattern;
 }
 
+// The page's core carries no texts of its own: the page gives it its language's table.
+TEST(LanguageTest, GivenTextsTakeThePlaceOfTheBuiltInOnesOfTheirLanguage) {
+    AddTexts("nl", {{"Step %1", "Stapje %1"}, {"Game Over!", "Afgelopen!"}});
+    AddTexts("xx", {{"Game Over!", "no language of ours"}});
+    {
+        const LanguageScope dutch("nl");
+        EXPECT_EQ(CurrentLanguage(), "nl");
+        EXPECT_EQ(Core::Tr("Game Over!"), "Afgelopen!");
+        EXPECT_EQ(Fill(Core::Tr("Step %1"), {"3"}), "Stapje 3");
+        // A text the given table lacks is English, as in a language with no translation.
+        EXPECT_EQ(Core::Tr("Cannot open file %1"), "Cannot open file %1");
+    }
+    const LanguageScope unknown("xx");
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_EQ(Core::Tr("Game Over!"), "Game Over!");
+}
+
 TEST(LanguageTest, ALocaleNamesItsLanguageWhenOneIsBuiltIn) {
     const struct {
         const char* Locale;

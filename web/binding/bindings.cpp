@@ -156,6 +156,21 @@ std::string UseLocaleLanguage(const std::string& locale) {
     return std::string(CurrentLanguage());
 }
 
+// A language's texts as the page fetched them (an object of English to translation): the
+// page's core carries none, so that a visit downloads one language's, not every one's.
+void AddLanguageTexts(const std::string& code, const emscripten::val& texts) {
+    const emscripten::val entries =
+        emscripten::val::global("Object").call<emscripten::val>("entries", texts);
+    const auto count = entries["length"].as<unsigned>();
+    std::vector<std::pair<std::string, std::string>> list;
+    list.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const emscripten::val entry = entries[i];
+        list.emplace_back(entry[0].as<std::string>(), entry[1].as<std::string>());
+    }
+    AddTexts(code, std::move(list));
+}
+
 // The languages the core speaks, each by its own name, for the page's "Language".
 emscripten::val LanguageList() {
     emscripten::val list = emscripten::val::array();
@@ -240,6 +255,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("instructionNames", &InstructionNames);
     emscripten::function("useLanguage", &UseLocaleLanguage);
     emscripten::function("languages", &LanguageList);
+    emscripten::function("addTexts", &AddLanguageTexts);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);
     emscripten::function("defaultProgramCheckStepsPerSecond", &DefaultProgramCheckStepsPerSecond);
 }

@@ -3,7 +3,7 @@
 // the worker), the window's result sentence and the failing boards, each of which opens its
 // board with the program that failed on it.
 import type { CheckReply, CheckRequest } from "./check_worker.js";
-import { Tr } from "./page_text.js";
+import { Tr, type Texts } from "./page_text.js";
 
 export const kShippedChallenges = [
     "1-walk-to-a-wall", "2-clean-a-corridor", "3-clean-an-open-room", "4-clean-any-room",
@@ -45,6 +45,7 @@ export class ChallengePanel {
     private checking = false;
     private checkedProgram = "";
     private language = "en";
+    private texts: Texts = {};
 
     constructor(private readonly host: ChallengeHost) {
         element("btnCheckProgram").addEventListener("click", () => this.Check());
@@ -84,7 +85,9 @@ export class ChallengePanel {
             }
         }
         // The task in the page's language, when the challenge has it.
-        const request: CheckRequest = { kind: "open", file, text, boardFiles, language: this.language };
+        const request: CheckRequest = {
+            kind: "open", file, text, boardFiles, language: this.language, texts: this.texts,
+        };
         const reply = await this.Ask(request, "opened", true);
         if (reply.kind !== "opened")
             return;
@@ -101,12 +104,14 @@ export class ChallengePanel {
 
     // The page's language changed: an open challenge shows its title and task in it, when it
     // has them. The check's result keeps the words it was given in.
-    async UseLanguage(code: string): Promise<void> {
+    async UseLanguage(code: string, texts: Texts): Promise<void> {
         this.language = code;
+        this.texts = texts;
         if (!this.opened)
             return;
         this.opened.language = code;
-        const reply = await this.Ask({ kind: "language", language: code }, "opened", false);
+        this.opened.texts = texts;
+        const reply = await this.Ask({ kind: "language", language: code, texts }, "opened", false);
         if (reply.kind === "opened" && !reply.error)
             this.ShowChallenge(reply.title, reply.task);
     }

@@ -4,8 +4,9 @@
 import createCore, { type WebCheck } from "./robotsim_core.js";
 
 export type CheckRequest =
-    | { kind: "open"; file: string; text: string; boardFiles: string[]; language: string }
-    | { kind: "language"; language: string }
+    | { kind: "open"; file: string; text: string; boardFiles: string[]; language: string;
+        texts: Record<string, string> }
+    | { kind: "language"; language: string; texts: Record<string, string> }
     | { kind: "check"; program: string }
     | { kind: "board"; failure: number };
 
@@ -24,11 +25,14 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
     const loaded = await core;
     check ??= new loaded.WebCheck();
     if (request.kind === "open") {
+        // The worker's core is one of its own: it is given the page's language's texts too.
+        loaded.addTexts(request.language, request.texts);
         loaded.useLanguage(request.language);
         const error = check.open(request.file, request.text, request.boardFiles);
         const challenge = error ? { title: "", task: [], boards: 0 } : check.challenge(request.language);
         post({ kind: "opened", error, ...challenge });
     } else if (request.kind === "language") {
+        loaded.addTexts(request.language, request.texts);
         loaded.useLanguage(request.language);
         post({ kind: "opened", error: "", ...check.challenge(request.language) });
     } else if (request.kind === "check") {

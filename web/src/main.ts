@@ -409,6 +409,7 @@ class Page {
             }
         }
         UseTexts(texts);
+        this.core.addTexts(code, texts);
         this.language = this.core.useLanguage(code);
         const spoken = this.core.languages().find((language) => language.code === this.language);
         document.documentElement.lang = this.language;
@@ -419,7 +420,7 @@ class Page {
         element("mitLanguage").firstChild!.textContent =
             this.language === "en" ? "Language" : `${Tr("Language")} (Language)`;
         this.showFindingCount();
-        await this.challenges.UseLanguage(this.language);
+        await this.challenges.UseLanguage(this.language, texts);
     }
 
     // "Language": every language the page speaks, by its own name, the one in use checked.

@@ -80,6 +80,8 @@ export interface Core {
     instructionNames(): string[];
     /** Puts the core's texts in the language of a locale such as navigator.language. */
     useLanguage(locale: string): string;
+    /** Gives the core a language's texts (English to translation), as i18n/LANG.json has them. */
+    addTexts(code: string, texts: Record<string, string>): void;
     /** The languages the core speaks, English first, each by its own name. */
     languages(): { code: string; name: string; rtl: boolean }[];
 }
