@@ -39,10 +39,9 @@ CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
 
 void CheckTextWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+    // Its findings come again from the check, which runs again on a change of language.
+    if (event->type() == QEvent::LanguageChange)
         Translate();
-        ShowFindings(findings_);
-    }
 }
 
 void CheckTextWindow::Translate() {

@@ -1,11 +1,10 @@
 #include "ui/text_check_actions.h"
 
-#include <QEvent>
-
 #include "program/program_check.h"
 #include "ui/accessible_texts.h"
 #include "ui/check_text_window.h"
 #include "ui/program_memo.h"
+#include "ui/window_language.h"
 
 namespace robotsim {
 
@@ -18,17 +17,12 @@ TextCheckActions::TextCheckActions(QWidget& mainWindow, ProgramMemo& memo, Timer
         pause_->SetEnabled(false);
         pause_->SetEnabled(true);
     });
-    mainWindow_.installEventFilter(this);
+    // The findings are said again in a language chosen.
+    OnLanguageChange(mainWindow_, [this] { CheckNow(); });
     CheckNow();
 }
 
 TextCheckActions::~TextCheckActions() = default;
-
-bool TextCheckActions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mainWindow_ && event->type() == QEvent::LanguageChange)
-        CheckNow();
-    return QObject::eventFilter(watched, event);
-}
 
 void TextCheckActions::CheckNow() {
     pause_->SetEnabled(false);

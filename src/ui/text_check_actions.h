@@ -29,10 +29,6 @@ class TextCheckActions final : public QObject {
     // Checks the text now, as the pause does.
     void CheckNow();
 
-  protected:
-    // The findings are said again in a language chosen.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     QWidget& mainWindow_;
     ProgramMemo& memo_;
