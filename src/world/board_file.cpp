@@ -46,13 +46,13 @@ class Reader {
     [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
         throw BoardFileError(line, column, reason);
     }
-    // The next line that is not a comment or blank, or a failure saying what was expected.
-    template <typename EndsBefore>
-    const NumberedLine& NextLine(const EndsBefore& endsBefore) {
+    // The next line that is not a comment or blank, or the failure given, which says what
+    // was expected.
+    const NumberedLine& NextLine(const std::string& endsBefore) {
         while (next_ < lines_.size() && IsBlankOrComment(lines_[next_]))
             ++next_;
         if (next_ >= lines_.size())
-            Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0, endsBefore());
+            Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0, endsBefore);
         return lines_[next_++];
     }
     void CheckPrintable(const NumberedLine& line) const {
@@ -81,8 +81,7 @@ class Reader {
     }
 
     void ReadSize() {
-        const NumberedLine& line =
-            NextLine([] { return Core::Tr("the file ends before the board's size"); });
+        const NumberedLine& line = NextLine(Core::Tr("the file ends before the board's size"));
         CheckPrintable(line);
         const auto words = Words(line.Text);
         if (words.size() != 3 || words[0].Text != "size" || !Number(words[1].Text) ||
@@ -103,8 +102,7 @@ class Reader {
     }
 
     void ReadRobot() {
-        const NumberedLine& line =
-            NextLine([] { return Core::Tr("the file ends before the robot's place"); });
+        const NumberedLine& line = NextLine(Core::Tr("the file ends before the robot's place"));
         CheckPrintable(line);
         const auto words = Words(line.Text);
         if (words.size() == 2 && words[0].Text == "robot" && words[1].Text == "none")
@@ -147,10 +145,9 @@ class Reader {
         const std::size_t width = 4 * static_cast<std::size_t>(cols) + 1;
         const int height = 2 * rows + 1;
         for (int k = 0; k < height; ++k) {
-            const NumberedLine& line = k == 0 ? NextLine([] {
-                return Core::Tr("the file ends before the drawing of the board");
-            })
-                                              : Next();
+            const NumberedLine& line =
+                k == 0 ? NextLine(Core::Tr("the file ends before the drawing of the board"))
+                       : Next();
             if (line.Number == 0) {
                 Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0,
                      Fill(Core::Tr("the drawing ends too soon: a board of %1 rows is drawn in %2 "
