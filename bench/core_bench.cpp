@@ -107,7 +107,7 @@ void BM_PaintCell(benchmark::State& state) {
     PrepareBoardPicture(canvas, s, kDefaultCols, kDefaultRows);
     for (auto _ : state) {
         PaintCell(canvas, s, Cell{7, 4}, false);
-        benchmark::DoNotOptimize(canvas.Bits());
+        benchmark::DoNotOptimize(canvas.Indices());
         benchmark::ClobberMemory();
     }
 }
@@ -132,7 +132,7 @@ void BM_GenerateBoard30x30(benchmark::State& state) {
     Board board(random);
     for (auto _ : state) {
         board.GenerateBoard(30, 30, 30);
-        benchmark::DoNotOptimize(board.Picture().Bits());
+        benchmark::DoNotOptimize(board.Picture().Indices());
     }
 }
 BENCHMARK(BM_GenerateBoard30x30);

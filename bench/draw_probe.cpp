@@ -32,7 +32,7 @@ void Fill(long n) {
     PaintCell(canvas, s, Cell{7, 4}, true);
     for (long i = 0; i < n; ++i) {
         PaintCell(canvas, s, Cell{7, 4}, (i & 1) != 0);
-        asm volatile("" : : "r"(canvas.Bits()) : "memory");
+        asm volatile("" : : "r"(canvas.Indices()) : "memory");
     }
 }
 

@@ -43,7 +43,7 @@ void BM_HistoryJumpInMillionStepRun(benchmark::State& state) {
         run.control.JumpTo(step);
         const auto end = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        benchmark::DoNotOptimize(run.board.Picture().Bits());
+        benchmark::DoNotOptimize(run.board.Picture().Indices());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
@@ -58,7 +58,7 @@ void BM_FullRedraw30x30(benchmark::State& state) {
     const BoardDescription description = board.Describe();
     for (auto _ : state) {
         board.SetBoard(description);
-        benchmark::DoNotOptimize(board.Picture().Bits());
+        benchmark::DoNotOptimize(board.Picture().Indices());
     }
 }
 BENCHMARK(BM_FullRedraw30x30)->Unit(benchmark::kMillisecond);

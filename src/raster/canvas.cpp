@@ -1,6 +1,7 @@
 #include "raster/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@ namespace robotsim {
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::size_t kPaletteSize = 256;
 
 std::uint32_t Stored(Color color) {
     return color.Bgr() | kOpaque;
@@ -22,16 +24,81 @@ void Canvas::Reset(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const auto count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    pixels_.assign(count, Stored(kWhite));
-    stops_.Reset(width_, height_, Stored(kWhite));
+    const PixelIndex white = IndexOf(kWhite);
+    // The old pixels go before the new ones come, so the two are never held at once.
+    if (count != pixels_.size())
+        std::vector<PixelIndex>().swap(pixels_);
+    pixels_.assign(count, white);
+    stops_.Reset(width_, height_, white);
     dirty_ = PixelRect{0, 0, width_, height_};
+}
+
+std::vector<std::uint32_t> Canvas::Words() const {
+    const PixelIndex* const indices = Indices();
+    std::vector<std::uint32_t> words(pixels_.size());
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = palette_[indices[i]];
+    return words;
+}
+
+PixelIndex Canvas::IndexOf(Color color, PixelIndex* held) {
+    const std::uint32_t value = Stored(color);
+    for (std::size_t i = 0; i < palette_.size(); ++i) {
+        if (palette_[i] == value)
+            return static_cast<PixelIndex>(i);
+    }
+    if (palette_.size() == kPaletteSize && !DropUnusedColours(held)) {
+        // Every colour is in the picture: the nearest stands for the new one.
+        const auto distance = [color](std::uint32_t word) {
+            const Color c(word);
+            const auto d = [](std::uint32_t a, std::uint32_t b) {
+                const auto diff = static_cast<std::int64_t>(a) - static_cast<std::int64_t>(b);
+                return diff * diff;
+            };
+            return d(c.Red(), color.Red()) + d(c.Green(), color.Green()) +
+                   d(c.Blue(), color.Blue());
+        };
+        const auto nearest = std::min_element(
+            palette_.begin(), palette_.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return distance(a) < distance(b); });
+        return static_cast<PixelIndex>(nearest - palette_.begin());
+    }
+    palette_.push_back(value);
+    return static_cast<PixelIndex>(palette_.size() - 1);
+}
+
+bool Canvas::DropUnusedColours(PixelIndex* held) {
+    PaintPending();
+    std::array<bool, kPaletteSize> used{};
+    for (const PixelIndex index : pixels_)
+        used[index] = true;
+    if (held != nullptr)
+        used[*held] = true;
+    std::array<PixelIndex, kPaletteSize> moved{};
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < palette_.size(); ++i) {
+        if (used[i]) {
+            moved[i] = static_cast<PixelIndex>(kept.size());
+            kept.push_back(palette_[i]);
+        }
+    }
+    if (kept.size() == palette_.size())
+        return false;
+    for (PixelIndex& index : pixels_)
+        index = moved[index];
+    if (held != nullptr)
+        *held = moved[*held];
+    palette_ = std::move(kept);
+    // The mask followed an index, which may now stand for another colour or none.
+    stops_.Forget();
+    return true;
 }
 
 Color Canvas::Pixel(int x, int y) const {
     if (!Contains(x, y))
         throw std::out_of_range("pixel outside the picture");
     PaintPending();
-    return Color(pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFFu);
+    return Color(palette_[pixels_[static_cast<std::size_t>(y) * width_ + x]]);
 }
 
 PixelRect Canvas::TakeDirtyRect() {
@@ -43,16 +110,16 @@ PixelRect Canvas::TakeDirtyRect() {
 void Canvas::Put(int x, int y, Color color) {
     if (!Contains(x, y))
         return;
-    const std::uint32_t value = Stored(color);
+    const PixelIndex value = IndexOf(color);
     pixels_[static_cast<std::size_t>(y) * width_ + x] = value;
     stops_.Written(y, x, value);
 }
 
 void Canvas::PutRun(int y, int left, int right, Color color) {
-    PutRunValue(y, left, right, Stored(color));
+    PutRunValue(y, left, right, IndexOf(color));
 }
 
-void Canvas::PutRunValue(int y, int left, int right, std::uint32_t value) {
+void Canvas::PutRunValue(int y, int left, int right, PixelIndex value) {
     if (y < 0 || y >= height_)
         return;
     left = std::max(left, 0);
@@ -70,8 +137,8 @@ void Canvas::PutColumn(int x, int top, int bottom, Color color) {
     bottom = std::min(bottom, height_);
     if (top >= bottom)
         return;
-    const std::uint32_t value = Stored(color);
-    std::uint32_t* p = pixels_.data() + static_cast<std::size_t>(top) * width_ + x;
+    const PixelIndex value = IndexOf(color);
+    PixelIndex* p = pixels_.data() + static_cast<std::size_t>(top) * width_ + x;
     for (int y = top; y < bottom; ++y, p += width_)
         *p = value;
     stops_.WrittenColumn(x, top, bottom, value);
@@ -90,7 +157,7 @@ void Canvas::WriteRuns(std::span<const PixelRun> runs) {
         const auto y = static_cast<int>(run.Start / width);
         const auto left = static_cast<int>(x);
         const int right = left + static_cast<int>(run.Length);
-        PutRunValue(y, left, right, run.Value | kOpaque);
+        PutRunValue(y, left, right, IndexOf(Color(run.Value)));
         MarkDirty(left, y, right, y + 1);
     }
     stops_.Commit();
@@ -212,11 +279,11 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     PaintPending();
     const int width = x2 - x1;
     const int height = y2 - y1;
-    const std::uint32_t pen = Stored(penColor_);
-    const std::uint32_t brush = Stored(brushColor_);
+    PixelIndex pen = IndexOf(penColor_);
+    const PixelIndex brush = IndexOf(brushColor_, &pen);
     const std::vector<EllipseShape::Row>& rows = ellipse_.Rows(width, height);
-    const std::uint32_t* const shape = ellipse_.Pixels(width, height, pen, brush);
-    const std::optional<std::uint32_t> boundary = stops_.Color();
+    const PixelIndex* const shape = ellipse_.Pixels(width, height, pen, brush);
+    const std::optional<PixelIndex> boundary = stops_.Color();
     const bool neither = !boundary || (pen != *boundary && brush != *boundary);
     // Most often no pixel under the ellipse has the boundary's colour: then its mask stays.
     bool maskStays = neither;
@@ -231,8 +298,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     if (maskStays && x1 >= 0 && y1 >= 0 && x2 <= width_ && y2 <= height_) {
         // Within the picture, as the robot always is: rows copied and nothing else.
-        std::uint32_t* line = pixels_.data() + static_cast<std::size_t>(y1) * width_ + x1;
-        const std::uint32_t* from = shape;
+        PixelIndex* line = pixels_.data() + static_cast<std::size_t>(y1) * width_ + x1;
+        const PixelIndex* from = shape;
         for (const EllipseShape::Row& run : rows) {
             if (run.Left <= run.Right)
                 CopyPixels(line + run.Left, from + run.Left, run.Right - run.Left + 1);
@@ -243,7 +310,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
     // Keeps the mask of [left, right) of the row, clipped to [from, to).
-    const auto written = [&](int row, int left, int right, int from, int to, std::uint32_t value) {
+    const auto written = [&](int row, int left, int right, int from, int to, PixelIndex value) {
         left = std::max(left, from);
         right = std::min(right, to);
         if (left < right)
@@ -283,7 +350,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::FloodFill(int x, int y, Color boundary) {
     if (!Contains(x, y))
         return;
-    const std::uint32_t stop = Stored(boundary);
+    PixelIndex stop = IndexOf(boundary);
+    const PixelIndex color = IndexOf(brushColor_, &stop);
     const auto seed = static_cast<std::uint32_t>(static_cast<std::size_t>(y) * width_ + x);
     // A fill held back leaves every pixel it will paint unlike the mask's colour, as it found
     // them, so only another boundary colour needs the pixels as they will be.
@@ -294,7 +362,6 @@ void Canvas::FloodFill(int x, int y, Color boundary) {
         return;
     if (newBoundary)
         stops_.Build(pixels_.data(), width_, height_, stop);
-    const std::uint32_t color = Stored(brushColor_);
     if (color != stop) {
         if (const FillCache::Region* region = regions_.Find(x, y, seed, stops_, width_, height_)) {
             if (pending_ && pending_->Region == *region) {

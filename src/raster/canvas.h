@@ -9,6 +9,7 @@
 #include "raster/ellipse_shape.h"
 #include "raster/fill_cache.h"
 #include "raster/pixel_rect.h"
+#include "raster/pixel_store.h"
 #include "raster/span_fill.h"
 #include "raster/stop_mask.h"
 
@@ -21,6 +22,11 @@ namespace robotsim {
 //
 // Every pixel is written through Put or PutRun, which keep a mask of the pixels that have the
 // colour fills last stopped at: a fill reads that mask instead of the pixels.
+//
+// A pixel is kept as an index into a palette of at most 256 colours, each colour once. When a
+// new colour finds the palette full, the colours no pixel has any more make room; should all
+// 256 still be in the picture, the nearest of them stands for the new one. Drawing a board
+// uses fewer than ten.
 //
 // A fill of a region found before is held back until anything else comes, and a fill of the
 // same region in between takes its place: a cell repainted white and then green, or twice in
@@ -38,12 +44,16 @@ class Canvas {
     // The colour at (x, y); throws std::out_of_range outside the picture.
     Color Pixel(int x, int y) const;
 
-    // Row-major pixels, one 32-bit word each holding 0xFFBBGGRR (the colour with an opaque top
-    // byte), Width() words per row.
-    const std::uint32_t* Bits() const {
+    // Row-major pixels, Width() a row, each an index into Palette().
+    const PixelIndex* Indices() const {
         PaintPending();
         return pixels_.data();
     }
+    // What the indices stand for: a 32-bit word each, 0xFFBBGGRR (the colour with an opaque
+    // top byte), which in memory is the bytes R, G, B, 255.
+    const std::vector<std::uint32_t>& Palette() const { return palette_; }
+    // The whole picture as such words, Width() a row.
+    std::vector<std::uint32_t> Words() const;
 
     // The drawing state, which lasts from one operation to the next.
     int PenWidth() const { return penWidth_; }
@@ -78,7 +88,12 @@ class Canvas {
     void Put(int x, int y, Color color);
     // Row y from left up to but not including right, clipped to the picture.
     void PutRun(int y, int left, int right, Color color);
-    void PutRunValue(int y, int left, int right, std::uint32_t value);
+    void PutRunValue(int y, int left, int right, PixelIndex value);
+    // The palette's index of the colour, which is added to it when it is not there. Room made
+    // for it keeps `held`, an index taken for the same operation, and moves it with its colour.
+    PixelIndex IndexOf(Color color, PixelIndex* held = nullptr);
+    // Drops the colours no pixel has, but `held`'s, from the palette; says whether any went.
+    bool DropUnusedColours(PixelIndex* held);
     // Column x from top up to but not including bottom, clipped to the picture.
     void PutColumn(int x, int top, int bottom, Color color);
     void MarkDirty(int left, int top, int right, int bottom);
@@ -87,7 +102,8 @@ class Canvas {
 
     int width_ = 0;
     int height_ = 0;
-    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::vector<PixelIndex> pixels_;
+    std::vector<std::uint32_t> palette_;
     int penWidth_ = 1;
     Color penColor_;
     Color brushColor_ = kWhite;
@@ -97,7 +113,7 @@ class Canvas {
     FillCache regions_;
     struct PendingFill {
         FillCache::Region Region;
-        std::uint32_t Color = 0;
+        PixelIndex Color = 0;
     };
     mutable std::optional<PendingFill> pending_;
     // Working storage kept between calls, to spare an allocation per repaint.

@@ -47,8 +47,7 @@ const std::vector<EllipseShape::Row>& EllipseShape::Rows(int width, int height) 
     return rows_;
 }
 
-const std::uint32_t* EllipseShape::Pixels(int width, int height, std::uint32_t pen,
-                                          std::uint32_t brush) {
+const PixelIndex* EllipseShape::Pixels(int width, int height, PixelIndex pen, PixelIndex brush) {
     Rows(width, height);
     if (pixelsMade_ && pen == pen_ && brush == brush_)
         return pixels_.data();

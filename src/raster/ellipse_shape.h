@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/pixel_store.h"
+
 namespace robotsim {
 
 // The pixels of the ellipse inscribed in a width x height rectangle, from its top-left corner:
@@ -25,15 +27,15 @@ class EllipseShape {
     // The rows of a width x height ellipse, each of both counts at least 1.
     const std::vector<Row>& Rows(int width, int height);
     // The rows' pixels, `width` a row, in the colours given; only each run's are meaningful.
-    const std::uint32_t* Pixels(int width, int height, std::uint32_t pen, std::uint32_t brush);
+    const PixelIndex* Pixels(int width, int height, PixelIndex pen, PixelIndex brush);
 
   private:
     std::vector<Row> rows_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
-    std::uint32_t pen_ = 0;
-    std::uint32_t brush_ = 0;
+    std::vector<PixelIndex> pixels_;
+    PixelIndex pen_ = 0;
+    PixelIndex brush_ = 0;
     bool pixelsMade_ = false;
 };
 

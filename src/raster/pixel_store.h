@@ -2,97 +2,33 @@
 
 #include <cstddef>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace robotsim {
 
+// A pixel of a picture as stored: an index into the picture's palette. A board picture has a
+// handful of colours, so a byte a pixel holds it in a quarter of the memory of a colour a
+// pixel, and every store and search reads a quarter of the bytes.
+using PixelIndex = std::uint8_t;
+
 // Writes `count` pixels of one value from p on: the store loop of every run the canvas paints.
-// The two work on runs of a few dozen pixels, too short for a library call to pay.
-// Compilers leave std::fill of a short run of unknown length one pixel a step, so on x86-64
-// (SSE2 everywhere) it writes four pixels a store, the last ones overlapping the ones before
-// instead of a loop over the rest.
-inline void StorePixels(std::uint32_t* p, int count, std::uint32_t value) {
-#if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-    const auto store = [v](std::uint32_t* at) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
-    };
-    if (count > 32) {
-        std::uint32_t* const last = p + count - 8;
-        for (; p < last; p += 8) {
-            store(p);
-            store(p + 4);
-        }
-        store(last);
-        store(last + 4);
-        return;
-    }
-    // A cell's rows are a few dozen pixels: no loop at all.
-    if (count > 16) {
-        store(p);
-        store(p + 4);
-        store(p + 8);
-        store(p + 12);
-        store(p + count - 16);
-        store(p + count - 12);
-        store(p + count - 8);
-        store(p + count - 4);
-        return;
-    }
-    if (count >= 8) {
-        store(p);
-        store(p + 4);
-        store(p + count - 8);
-        store(p + count - 4);
-        return;
-    }
-    if (count >= 4) {
-        store(p);
-        store(p + count - 4);
-        return;
-    }
-#endif
-    for (; count > 0; --count)
-        *p++ = value;
+// A run of bytes is what memset is made for, short ones included.
+inline void StorePixels(PixelIndex* p, int count, PixelIndex value) {
+    if (count > 0)
+        std::memset(p, value, static_cast<std::size_t>(count));
 }
 
-// StorePixels on `rows` rows `stride` pixels apart, the same `count` from p on in each: the
-// choice of stores is made once for all of them.
-inline void StoreBlock(std::uint32_t* p, int rows, std::ptrdiff_t stride, int count,
-                       std::uint32_t value) {
-#if defined(__SSE2__)
-    if (count > 16 && count <= 32) {
-        const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-        for (; rows > 0; --rows, p += stride) {
-            for (const int at : {0, 4, 8, 12, count - 16, count - 12, count - 8, count - 4})
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + at), v);
-        }
-        return;
-    }
-#endif
+// StorePixels on `rows` rows `stride` pixels apart, the same `count` from p on in each.
+inline void StoreBlock(PixelIndex* p, int rows, std::ptrdiff_t stride, int count,
+                       PixelIndex value) {
     for (; rows > 0; --rows, p += stride)
         StorePixels(p, count, value);
 }
 
-// Copies `count` pixels from `from` to `to`, which do not overlap, the same way.
-inline void CopyPixels(std::uint32_t* to, const std::uint32_t* from, int count) {
-#if defined(__SSE2__)
-    const auto copy = [&](int at) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
-    };
-    if (count >= 4) {
-        for (int at = 0; at < count - 4; at += 4)
-            copy(at);
-        copy(count - 4);
-        return;
-    }
-#endif
-    for (int i = 0; i < count; ++i)
-        to[i] = from[i];
+// Copies `count` pixels from `from` to `to`, which do not overlap.
+inline void CopyPixels(PixelIndex* to, const PixelIndex* from, int count) {
+    if (count > 0)
+        std::memcpy(to, from, static_cast<std::size_t>(count));
 }
 
 }  // namespace robotsim

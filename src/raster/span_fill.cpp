@@ -9,8 +9,8 @@ namespace {
 
 // Paints the rows that repeat the run, from the one at `line` and `bits` (the run's first word
 // in its mask row) on, at most `rows` of them; says how many.
-int PaintRepeats(const StopMask::RunBits& run, std::uint32_t* line, std::uint64_t* bits, int count,
-                 std::ptrdiff_t pixelStep, std::ptrdiff_t maskStep, int rows, std::uint32_t color) {
+int PaintRepeats(const StopMask::RunBits& run, PixelIndex* line, std::uint64_t* bits, int count,
+                 std::ptrdiff_t pixelStep, std::ptrdiff_t maskStep, int rows, PixelIndex color) {
     int taken = 0;
     for (; taken < rows && StopMask::Repeats(run, bits);
          ++taken, line += pixelStep, bits += maskStep) {
@@ -29,8 +29,8 @@ int PaintRepeats(const StopMask::RunBits& run, std::uint32_t* line, std::uint64_
 // back (Heckbert's "A Seed Fill Algorithm"). Of the runs found under a segment, the first is
 // followed at once rather than stacked. Most rows of a region repeat the run beside them, so
 // that case is tried first and costs two masked compares and one store loop a row.
-PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask& mask, int x, int y,
-                         std::uint32_t color) {
+PixelRect SpanFill::Fill(PixelIndex* pixels, int width, int height, StopMask& mask, int x, int y,
+                         PixelIndex color) {
     const auto rowAt = [pixels, width](int row) {
         return pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
     };
@@ -57,7 +57,7 @@ PixelRect SpanFill::Fill(std::uint32_t* pixels, int width, int height, StopMask&
             const std::ptrdiff_t pixelStep = static_cast<std::ptrdiff_t>(seg.Dy) * width;
             const std::ptrdiff_t maskStep =
                 static_cast<std::ptrdiff_t>(seg.Dy) * static_cast<std::ptrdiff_t>(mask.Words());
-            std::uint32_t* const line = rowAt(row) + seg.Left;
+            PixelIndex* const line = rowAt(row) + seg.Left;
             std::uint64_t* const bits = mask.Row(row) + run.Word;
             const int count = seg.Right - seg.Left + 1;
             const int taken =

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "raster/pixel_rect.h"
+#include "raster/pixel_store.h"
 #include "raster/stop_mask.h"
 
 namespace robotsim {
@@ -16,7 +17,7 @@ struct PixelBlock {
     int Right = 0;
 };
 
-// A bounded flood fill over a buffer of 32-bit pixels: every pixel reachable from the seed by
+// A bounded flood fill over a buffer of pixels: every pixel reachable from the seed by
 // horizontal and vertical steps without entering a pixel of the mask's colour becomes `color`.
 //
 // It works on runs: each row's part of the region is a set of maximal runs of pixels whose
@@ -28,8 +29,8 @@ class SpanFill {
   public:
     // Fills from (x, y), which must lie inside the width x height picture with its mask bit
     // clear, and returns the rectangle painted. The mask follows the pixels afterwards.
-    PixelRect Fill(std::uint32_t* pixels, int width, int height, StopMask& mask, int x, int y,
-                   std::uint32_t color);
+    PixelRect Fill(PixelIndex* pixels, int width, int height, StopMask& mask, int x, int y,
+                   PixelIndex color);
     // What the last fill painted, each pixel once.
     const std::vector<PixelBlock>& Blocks() const { return painted_; }
 

@@ -31,19 +31,19 @@ void StopMask::Allocate(int width, int height) {
     }
 }
 
-void StopMask::Build(const std::uint32_t* pixels, int width, int height, std::uint32_t color) {
+void StopMask::Build(const PixelIndex* pixels, int width, int height, PixelIndex color) {
     Allocate(width, height);
     color_ = color;
     floor_ = ++version_;
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* const line = pixels + static_cast<std::size_t>(y) * width;
+        const PixelIndex* const line = pixels + static_cast<std::size_t>(y) * width;
         std::uint64_t* const row = Row(y);
         for (int x = 0; x < width; ++x)
             row[x / 64] |= static_cast<std::uint64_t>(line[x] == color) << (x % 64);
     }
 }
 
-void StopMask::Reset(int width, int height, std::uint32_t fill) {
+void StopMask::Reset(int width, int height, PixelIndex fill) {
     if (!color_)
         return;
     Allocate(width, height);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "raster/pixel_rect.h"
+#include "raster/pixel_store.h"
 
 namespace robotsim {
 
@@ -21,7 +22,7 @@ namespace robotsim {
 class StopMask {
   public:
     // The colour the bits follow, if any yet.
-    std::optional<std::uint32_t> Color() const { return color_; }
+    std::optional<PixelIndex> Color() const { return color_; }
     // Moves on with every change of bits, but for a fill's own marks, which it takes back. Each
     // change is noted with the rectangle it touched, so that what a fill found stays known to
     // be true while bits change elsewhere.
@@ -39,23 +40,25 @@ class StopMask {
         }
     }
     // Follows `color` in the width x height picture from now on.
-    void Build(const std::uint32_t* pixels, int width, int height, std::uint32_t color);
+    void Build(const PixelIndex* pixels, int width, int height, PixelIndex color);
     // The picture became width x height pixels of one colour: bits follow the same colour.
-    void Reset(int width, int height, std::uint32_t fill);
+    void Reset(int width, int height, PixelIndex fill);
+    // Follows no colour until the next Build: the pixels' values changed meaning.
+    void Forget() { color_.reset(); }
 
     // Keeps bits [left, right) of row y, or the bit of pixel (x, y), in step with pixels just
     // given `value`. They must lie within the picture.
-    void Written(int y, int left, int right, std::uint32_t value) {
+    void Written(int y, int left, int right, PixelIndex value) {
         if (color_ && Assign(y, left, right, value == *color_))
             pending_.Unite(PixelRect{left, y, right, y + 1});
     }
-    void Written(int y, int x, std::uint32_t value) {
+    void Written(int y, int x, PixelIndex value) {
         if (color_ && Apply(Row(y)[static_cast<unsigned>(x) / 64],
                             std::uint64_t{1} << (static_cast<unsigned>(x) % 64), value == *color_))
             pending_.Unite(PixelRect{x, y, x + 1, y + 1});
     }
     // The same for pixels [top, bottom) of column x.
-    void WrittenColumn(int x, int top, int bottom, std::uint32_t value) {
+    void WrittenColumn(int x, int top, int bottom, PixelIndex value) {
         if (!color_ || top >= bottom)
             return;
         const bool set = value == *color_;
@@ -232,7 +235,7 @@ class StopMask {
 
     std::vector<std::uint64_t> bits_;
     std::size_t words_ = 0;  // words a row
-    std::optional<std::uint32_t> color_;
+    std::optional<PixelIndex> color_;
     std::uint64_t version_ = 0;
     std::uint64_t floor_ = 0;  // what was found before this version is not known to hold
     PixelRect pending_;

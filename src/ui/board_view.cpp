@@ -6,14 +6,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <optional>
 
 namespace robotsim {
 
-// Each canvas word is 0xFFBBGGRR, which in memory on a little-endian machine is the byte
-// order R, G, B, X: the layout of QImage::Format_RGBX8888.
-static_assert(std::endian::native == std::endian::little);
+namespace {
+
+constexpr int kStripRows = 8;
+
+}  // namespace
 
 BoardView::BoardView(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,14 +51,40 @@ void BoardView::SetHatched(std::vector<QRect> areas) {
     update();
 }
 
+void BoardView::DrawPicture(QPainter& painter, const QRect& area) {
+    // Each palette word is 0xFFBBGGRR; the screen's is 0xFFRRGGBB.
+    std::array<QRgb, 256> colours{};
+    const std::vector<std::uint32_t>& palette = canvas_.Palette();
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const std::uint32_t word = palette[i];
+        colours[i] = qRgb(static_cast<int>(word & 0xFFu), static_cast<int>((word >> 8) & 0xFFu),
+                          static_cast<int>((word >> 16) & 0xFFu));
+    }
+    if (strip_.width() < area.width())
+        strip_ = QImage(canvas_.Width(), kStripRows, QImage::Format_RGB32);
+    const PixelIndex* const indices = canvas_.Indices();
+    const auto width = static_cast<std::size_t>(canvas_.Width());
+    for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+        const int rows = std::min(kStripRows, area.bottom() + 1 - top);
+        for (int y = 0; y < rows; ++y) {
+            const PixelIndex* from = indices + static_cast<std::size_t>(top + y) * width +
+                                     static_cast<std::size_t>(area.left());
+            auto* to = reinterpret_cast<QRgb*>(strip_.scanLine(y));
+            for (int x = 0; x < area.width(); ++x)
+                to[x] = colours[from[x]];
+        }
+        painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
+    }
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
     if (canvas_.Width() == 0 || canvas_.Height() == 0)
         return;
-    const QImage picture(reinterpret_cast<const uchar*>(canvas_.Bits()), canvas_.Width(),
-                         canvas_.Height(), qsizetype{canvas_.Width()} * 4, QImage::Format_RGBX8888);
     QPainter painter(this);
-    const QRect area = event->rect() & picture.rect();
-    painter.drawImage(area.topLeft(), picture, area);
+    const QRect area = event->rect() & QRect(0, 0, canvas_.Width(), canvas_.Height());
+    if (area.isEmpty())
+        return;
+    DrawPicture(painter, area);
     painter.setClipRect(area);
     const QBrush hatch(QColor(90, 90, 90, 150), Qt::BDiagPattern);
     for (const QRect& cell : hatched_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -10,8 +11,8 @@
 namespace robotsim {
 
 // Shows the board picture unscaled from its top-left corner, one picture pixel per screen
-// pixel, straight from the canvas's pixels. It can lay a light hatch over some cells, painted
-// on the screen only, never into the picture; and it tells where a person clicks.
+// pixel, from the canvas's pixels a few rows at a time. It can lay a light hatch over some cells,
+// painted on the screen only, never into the picture; and it tells where a person clicks.
 //
 // It takes the keyboard focus by Tab (not by a click, which edits), and then shows a cell
 // cursor as its focus frame, on the screen only: the arrow keys move it, Shift and an arrow
@@ -50,8 +51,13 @@ class BoardView final : public QWidget {
 
   private:
     QRect CursorRect() const;
+    // Draws the picture's pixels within `area`, through a strip of rows in the screen's own
+    // format: copying that is a plain copy of memory, where a picture of another format would
+    // be converted on Qt's worker threads, each of which holds memory of its own.
+    void DrawPicture(QPainter& painter, const QRect& area);
 
     Canvas& canvas_;
+    QImage strip_;
     std::vector<QRect> hatched_;
     int cols_ = 0;
     int rows_ = 0;

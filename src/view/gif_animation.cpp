@@ -39,7 +39,8 @@ std::uint8_t GifAnimation::IndexOf(std::uint32_t colour) {
 void GifAnimation::AddFrame(const Canvas& picture, std::uint32_t delayMs) {
     if (picture.Width() != width_ || picture.Height() != height_)
         Fail("the pictures are not of one size");
-    const std::uint32_t* bits = picture.Bits();
+    const std::vector<std::uint32_t> words = picture.Words();
+    const std::uint32_t* bits = words.data();
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     int left = 0;
     int top = 0;

@@ -138,9 +138,7 @@ TEST(RunHistoryTest, ChangesFromOutsideArePartOfTheHistory) {
 
 // The picture as the run drew it: a copy of its pixels.
 std::vector<std::uint32_t> PixelsOf(const Board& board) {
-    const Canvas& picture = board.Picture();
-    const std::uint32_t* bits = picture.Bits();
-    return {bits, bits + static_cast<std::size_t>(picture.Width()) * picture.Height()};
+    return board.Picture().Words();
 }
 
 // A random program of moves, turns, marks and tests whose jumps stay within its slots.

@@ -43,7 +43,7 @@ TEST(CanvasTest, ResetMakesAWhitePictureOfTheGivenSize) {
     EXPECT_EQ(canvas.Width(), 3);
     EXPECT_EQ(canvas.Height(), 2);
     EXPECT_EQ(Sketch(canvas, 0, 0, 3, 2), "...\n...\n");
-    EXPECT_EQ(canvas.Bits()[0], 0xFFFFFFFFu);
+    EXPECT_EQ(canvas.Words()[0], 0xFFFFFFFFu);
     EXPECT_THROW(canvas.Pixel(3, 0), std::out_of_range);
 }
 
@@ -194,6 +194,51 @@ TEST(CanvasTest, DirtyRectCollectsWhatChangedSinceItWasLastTaken) {
     canvas.LineTo(6, 9);
     EXPECT_EQ(canvas.TakeDirtyRect(), (PixelRect{1, 1, 7, 9}));
     EXPECT_TRUE(canvas.TakeDirtyRect().Empty());
+}
+
+// Colour number i of many distinct ones, none of them white.
+Color Numbered(int i) {
+    return Color(static_cast<std::uint32_t>(i) * 0x010203u + 0x000100u);
+}
+
+void PaintPixel(Canvas& canvas, int x, int y, Color color) {
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(color);
+    canvas.MoveTo(x, y);
+    canvas.LineTo(x + 1, y);
+}
+
+// A picture holds 256 colours at once. Colours that no pixel has any more make room for new
+// ones; with all 256 in the picture, the nearest stands for a new one, and nothing else changes.
+TEST(CanvasTest, ThePaletteMakesRoomAndFallsBackToTheNearestColour) {
+    Canvas canvas = WhiteCanvas(256, 2);
+    for (int i = 1; i <= 600; ++i)
+        PaintPixel(canvas, 0, 1, Numbered(i));
+    EXPECT_EQ(canvas.Pixel(0, 1), Numbered(600));
+    EXPECT_EQ(canvas.Pixel(1, 1), kWhite);
+
+    Canvas full = WhiteCanvas(256, 2);
+    for (int x = 0; x < 255; ++x)
+        PaintPixel(full, x, 0, Numbered(x + 1));
+    const Color near(Numbered(7).Bgr() + 1);
+    PaintPixel(full, 10, 1, near);
+    EXPECT_EQ(full.Pixel(10, 1), Numbered(7));
+    for (int x = 0; x < 255; ++x)
+        ASSERT_EQ(full.Pixel(x, 0), Numbered(x + 1)) << x;
+    EXPECT_EQ(full.Pixel(255, 0), kWhite);
+}
+
+// Room made for an ellipse's brush keeps its pen, which no pixel has yet.
+TEST(CanvasTest, RoomMadeForOneColourOfAnOperationKeepsTheOther) {
+    Canvas canvas = WhiteCanvas(20, 20);
+    for (int i = 1; i <= 254; ++i)
+        PaintPixel(canvas, 0, 0, Numbered(i));  // 255 colours, all but two unused
+    canvas.SetPenColor(kRed);
+    canvas.SetBrushColor(kGreen);
+    canvas.Ellipse(4, 4, 16, 16);
+    EXPECT_EQ(canvas.Pixel(10, 4), kRed);
+    EXPECT_EQ(canvas.Pixel(10, 10), kGreen);
+    EXPECT_EQ(canvas.Pixel(0, 0), Numbered(254));
 }
 
 }  // namespace

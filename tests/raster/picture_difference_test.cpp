@@ -16,8 +16,7 @@ using testing::kGreen;
 using testing::kRed;
 
 std::vector<std::uint32_t> Pixels(const Canvas& canvas) {
-    const std::uint32_t* bits = canvas.Bits();
-    return {bits, bits + static_cast<std::size_t>(canvas.Width()) * canvas.Height()};
+    return canvas.Words();
 }
 
 // A box of black lines with a red disc over its right side, filled green inside.

@@ -13,18 +13,18 @@
 namespace robotsim {
 namespace {
 
-constexpr std::uint32_t kPalette[] = {0xFF000000u, 0xFFFFFFFFu, 0xFF008000u, 0xFF0000FFu};
+constexpr PixelIndex kPalette[] = {0, 1, 2, 3};
 
 struct Picture {
     int Width = 0;
     int Height = 0;
-    std::vector<std::uint32_t> Pixels;
-    std::uint32_t& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+    std::vector<PixelIndex> Pixels;
+    PixelIndex& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 };
 
 // The rule itself, one pixel at a time: the pixels reachable from the seed without entering
 // `stop`.
-std::vector<bool> ReferenceRegion(const Picture& picture, int x, int y, std::uint32_t stop) {
+std::vector<bool> ReferenceRegion(const Picture& picture, int x, int y, PixelIndex stop) {
     std::vector<bool> seen(picture.Pixels.size());
     std::vector<std::pair<int, int>> todo{{x, y}};
     seen[static_cast<std::size_t>(y) * picture.Width + x] = true;
@@ -79,7 +79,7 @@ Picture RandomPicture(std::mt19937& random) {
     return picture;
 }
 
-StopMask Built(const Picture& picture, std::uint32_t color) {
+StopMask Built(const Picture& picture, PixelIndex color) {
     StopMask mask;
     mask.Build(picture.Pixels.data(), picture.Width, picture.Height, color);
     return mask;
@@ -100,8 +100,8 @@ TEST(SpanFillTest, EqualsTheRuleOnRandomPicturesWithTheSameWorkingStorage) {
     SpanFill fill;  // one filler for all, as a canvas keeps it, so stale storage would show
     for (int round = 0; round < 3000; ++round) {
         Picture picture = RandomPicture(random);
-        const std::uint32_t stop = kPalette[random() % 4];
-        const std::uint32_t color = kPalette[random() % 4];
+        const PixelIndex stop = kPalette[random() % 4];
+        const PixelIndex color = kPalette[random() % 4];
         const int x = std::uniform_int_distribution(0, picture.Width - 1)(random);
         const int y = std::uniform_int_distribution(0, picture.Height - 1)(random);
         if (picture.At(x, y) == stop)
@@ -140,13 +140,13 @@ TEST(SpanFillTest, EqualsTheRuleOnRandomPicturesWithTheSameWorkingStorage) {
 
 TEST(SpanFillTest, FillsAWholeLargePictureAndARegionOfOnePixel) {
     SpanFill fill;
-    Picture big{751, 751, std::vector<std::uint32_t>(751u * 751u, kPalette[2])};
+    Picture big{751, 751, std::vector<PixelIndex>(751u * 751u, kPalette[2])};
     StopMask none = Built(big, kPalette[0]);
     EXPECT_EQ(fill.Fill(big.Pixels.data(), 751, 751, none, 400, 300, kPalette[1]),
               (PixelRect{0, 0, 751, 751}));
-    EXPECT_EQ(big.Pixels, std::vector<std::uint32_t>(751u * 751u, kPalette[1]));
+    EXPECT_EQ(big.Pixels, std::vector<PixelIndex>(751u * 751u, kPalette[1]));
 
-    Picture dot{3, 3, std::vector<std::uint32_t>(9, kPalette[0])};
+    Picture dot{3, 3, std::vector<PixelIndex>(9, kPalette[0])};
     dot.At(1, 1) = kPalette[1];
     StopMask mask = Built(dot, kPalette[0]);
     EXPECT_EQ(fill.Fill(dot.Pixels.data(), 3, 3, mask, 1, 1, kPalette[3]), (PixelRect{1, 1, 2, 2}));
@@ -192,7 +192,7 @@ TEST(StopMaskTest, SearchesEqualAWalkOverTheBits) {
 }
 
 TEST(StopMaskTest, AssignSetsAndClearsExactlyTheRange) {
-    Picture row{150, 1, std::vector<std::uint32_t>(150, kPalette[1])};
+    Picture row{150, 1, std::vector<PixelIndex>(150, kPalette[1])};
     StopMask mask = Built(row, kPalette[0]);
     for (const auto& [left, right] : {std::pair{0, 150}, {3, 9}, {60, 70}, {10, 140}, {64, 128}}) {
         mask.Assign(0, 0, 150, false);

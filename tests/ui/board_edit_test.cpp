@@ -32,21 +32,13 @@ class BoardEditTest : public robotsim::testing::WindowTest {
         "+---+---+---+---+\n";
 
     const robotsim::Board& board() const { return window->board(); }
-    std::vector<robotsim::Color> Picture() const {
-        const robotsim::Canvas& c = board().Picture();
-        return std::vector<robotsim::Color>(
-            reinterpret_cast<const robotsim::Color*>(c.Bits()),
-            reinterpret_cast<const robotsim::Color*>(c.Bits()) + c.Width() * c.Height());
-    }
+    std::vector<std::uint32_t> Picture() const { return board().Picture().Words(); }
     // The picture that opening a file of the board as it is now would draw.
-    std::vector<robotsim::Color> PictureOfItsFile() const {
+    std::vector<std::uint32_t> PictureOfItsFile() const {
         robotsim::SplitMixRandom unused(0);
         robotsim::Board opened(unused);
         opened.SetBoard(robotsim::ReadBoardText(robotsim::WriteBoardText(board().Describe())));
-        const robotsim::Canvas& c = opened.Picture();
-        return std::vector<robotsim::Color>(
-            reinterpret_cast<const robotsim::Color*>(c.Bits()),
-            reinterpret_cast<const robotsim::Color*>(c.Bits()) + c.Width() * c.Height());
+        return opened.Picture().Words();
     }
     void ClickBoard(int x, int y) { QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(x, y)); }
     void OpenBoardFile(const QString& path) {

@@ -171,8 +171,7 @@ TEST(BoardFileTest, GeneratedBoardsOfEverySizeComeBackIdentical) {
                     const Canvas& b = generated.Picture();
                     ASSERT_EQ(a.Width(), b.Width());
                     ASSERT_EQ(a.Height(), b.Height());
-                    ASSERT_TRUE(std::equal(a.Bits(), a.Bits() + a.Width() * a.Height(), b.Bits()))
-                        << cols << " x " << rows << " board " << k;
+                    ASSERT_TRUE(a.Words() == b.Words()) << cols << " x " << rows << " board " << k;
                 }
                 ++boards;
             }

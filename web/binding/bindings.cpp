@@ -29,12 +29,17 @@ emscripten::val ArrayOf(const std::vector<T>& values) {
     return array;
 }
 
-emscripten::val PictureBytes(const WebRun& run) {
-    const Canvas& picture = run.Picture();
-    const auto size =
-        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4;
+// A picture's pixels as the bytes R, G, B, A an ImageData takes, in memory the page copies
+// before it calls again.
+emscripten::val BytesOf(const Canvas& picture) {
+    static std::vector<std::uint32_t> words;
+    words = picture.Words();
     return emscripten::val(emscripten::typed_memory_view(
-        size, reinterpret_cast<const unsigned char*>(picture.Bits())));
+        words.size() * 4, reinterpret_cast<const unsigned char*>(words.data())));
+}
+
+emscripten::val PictureBytes(const WebRun& run) {
+    return BytesOf(run.Picture());
 }
 
 std::uint32_t TimerInterval(const WebRun& run) {
@@ -129,11 +134,7 @@ emscripten::val CheckText(const std::string& text) {
 // its period, to the page's encoder.
 std::string ReplayFrames(const WebRun& run, const emscripten::val& frame) {
     return run.Replay([&frame](const Canvas& picture, std::uint32_t period) {
-        const auto size = static_cast<std::size_t>(picture.Width()) *
-                          static_cast<std::size_t>(picture.Height()) * 4;
-        frame(emscripten::val(emscripten::typed_memory_view(
-                  size, reinterpret_cast<const unsigned char*>(picture.Bits()))),
-              picture.Width(), picture.Height(), period);
+        frame(BytesOf(picture), picture.Width(), picture.Height(), period);
     });
 }
 
