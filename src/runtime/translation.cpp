@@ -18,6 +18,8 @@ std::atomic<const BuiltInCatalogue*> current{nullptr};
 // Texts a front end gave, with the table over them; the newest of a language comes first.
 struct GivenCatalogue {
     std::vector<std::pair<std::string, std::string>> Texts;
+    std::string English;
+    std::string Translated;
     std::vector<CatalogueEntry> Entries;
     BuiltInCatalogue Catalogue;
 };
@@ -58,12 +60,14 @@ std::string Core::Tr(const char* english) {
         return english;
     const std::string_view key(english);
     const auto entries = catalogue->Entries;
-    const auto found = std::lower_bound(
-        entries.begin(), entries.end(), key,
-        [](const CatalogueEntry& entry, std::string_view k) { return entry.English < k; });
-    if (found == entries.end() || found->English != key)
+    const auto found =
+        std::lower_bound(entries.begin(), entries.end(), key,
+                         [catalogue](const CatalogueEntry& entry, std::string_view k) {
+                             return catalogue->EnglishOf(entry) < k;
+                         });
+    if (found == entries.end() || catalogue->EnglishOf(*found) != key)
         return english;
-    return std::string(found->Translated);
+    return std::string(catalogue->TranslationOf(*found));
 }
 
 namespace robotsim {
@@ -141,9 +145,16 @@ void AddTexts(std::string_view code, std::vector<std::pair<std::string, std::str
     }
     GivenCatalogue& added = given.emplace_front();
     added.Texts = std::move(texts);
-    for (const auto& [english, translated] : added.Texts)
-        added.Entries.push_back({english, translated});
-    added.Catalogue = {language->Code, language->NativeName, language->RightToLeft, added.Entries};
+    for (const auto& [english, translated] : added.Texts) {
+        added.Entries.push_back({static_cast<std::uint32_t>(added.English.size()),
+                                 static_cast<std::uint32_t>(english.size()),
+                                 static_cast<std::uint32_t>(added.Translated.size()),
+                                 static_cast<std::uint32_t>(translated.size())});
+        added.English += english;
+        added.Translated += translated;
+    }
+    added.Catalogue = {language->Code, language->NativeName, language->RightToLeft,
+                       added.Entries,  added.English.data(), added.Translated.data()};
 }
 
 void UseLanguage(std::string_view code) {
