@@ -37,17 +37,6 @@ ProgramMemo::ProgramMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     new ProgramHighlighter(document());
-    QStringList names;
-    for (const InstructionKind& kind : InstructionSet())
-        names << QString::fromUtf8(kind.Name.data(), static_cast<qsizetype>(kind.Name.size()));
-    names.sort(Qt::CaseInsensitive);
-    completer_ = new QCompleter(new QStringListModel(names, this), this);
-    completer_->setObjectName(QStringLiteral("cmpInstructions"));
-    completer_->setWidget(this);
-    completer_->setCompletionMode(QCompleter::PopupCompletion);
-    completer_->setCaseSensitivity(Qt::CaseInsensitive);
-    connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
-            &ProgramMemo::InsertCompletion);
     // Lines that went, or a new text, take their breakpoints with them.
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (breakpoints_ == 0)
@@ -282,17 +271,35 @@ QString ProgramMemo::NameAtCursor() const {
     return line.mid(2, open < 0 ? -1 : open - 2);
 }
 
+QCompleter* ProgramMemo::Completer() {
+    if (completer_ != nullptr)
+        return completer_;
+    QStringList names;
+    for (const InstructionKind& kind : InstructionSet())
+        names << QString::fromUtf8(kind.Name.data(), static_cast<qsizetype>(kind.Name.size()));
+    names.sort(Qt::CaseInsensitive);
+    completer_ = new QCompleter(new QStringListModel(names, this), this);
+    completer_->setObjectName(QStringLiteral("cmpInstructions"));
+    completer_->setWidget(this);
+    completer_->setCompletionMode(QCompleter::PopupCompletion);
+    completer_->setCaseSensitivity(Qt::CaseInsensitive);
+    connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
+            &ProgramMemo::InsertCompletion);
+    return completer_;
+}
+
 void ProgramMemo::OfferCompletion() {
+    QCompleter* const completer = Completer();
     // The name begun: from after the slot number to the cursor.
     const QTextCursor cursor = textCursor();
     const QString before = cursor.block().text().left(cursor.positionInBlock());
     const QString begun =
         before.size() > 2 && !before.contains(QLatin1Char('(')) ? before.mid(2) : QString();
-    completer_->setCompletionPrefix(begun);
+    completer->setCompletionPrefix(begun);
     QRect place = cursorRect();
-    place.setWidth(completer_->popup()->sizeHintForColumn(0) +
-                   completer_->popup()->verticalScrollBar()->sizeHint().width());
-    completer_->complete(place);
+    place.setWidth(completer->popup()->sizeHintForColumn(0) +
+                   completer->popup()->verticalScrollBar()->sizeHint().width());
+    completer->complete(place);
 }
 
 void ProgramMemo::InsertCompletion(const QString& name) {
@@ -308,7 +315,7 @@ void ProgramMemo::InsertCompletion(const QString& name) {
 
 void ProgramMemo::keyPressEvent(QKeyEvent* event) {
     // While the list is open, it takes the keys that choose from it or close it.
-    if (completer_->popup()->isVisible()) {
+    if (completer_ != nullptr && completer_->popup()->isVisible()) {
         switch (event->key()) {
             case Qt::Key_Enter:
             case Qt::Key_Return:

@@ -68,8 +68,10 @@ class ProgramMemo final : public QPlainTextEdit, public TextLines, public Breakp
     const QList<QTextCursor>& FindingParts() const { return findingParts_; }
 
     // The instruction names, offered at the cursor on Ctrl+Space only (never by themselves
-    // while a learner types); the one chosen takes the place of the name begun.
-    QCompleter* Completer() const { return completer_; }
+    // while a learner types); the one chosen takes the place of the name begun. The list is
+    // made the first time it is wanted: with its model and view it is a good part of the
+    // window's memory, and many learners never open it.
+    QCompleter* Completer();
     void OfferCompletion();
     // The name of the instruction on the cursor's line, as loading cuts it.
     QString NameAtCursor() const;
