@@ -33,6 +33,10 @@ int DefaultThreadCount() {
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
+// The calling thread is one of the threads that run tasks: between its own tasks it hands on
+// the results that are ready. A thread that did nothing but hand on results would wake for
+// nearly every one of them, and on a machine with as many cores as threads it would take its
+// share of them from the tasks.
 std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& callbacks) {
     if (threads <= 1 || count <= 1)
         return RunHere(count, callbacks);
@@ -44,34 +48,40 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
     std::condition_variable roomFree;     // the workers wait on it
     std::int64_t started = 0;
     int waitingWorkers = 0;
-    std::int64_t handed = 0;
-    bool stop = false;    // no further task starts
-    bool failed = false;  // and results are no longer handed on
+    bool callerWaiting = false;
+    std::int64_t handed = 0;  // results taken from their places, in order
+    std::int64_t given = 0;   // of them, those given to Consume
+    bool stop = false;        // no further task starts
+    bool failed = false;      // and results are no longer handed on
 
+    const auto roomToStart = [&] {
+        return started < count && started < handed + static_cast<std::int64_t>(window);
+    };
+    // Runs the next task with the lock released, and keeps its result.
+    const auto runOne = [&](std::unique_lock<std::mutex>& lock) {
+        const std::int64_t task = started++;
+        lock.unlock();
+        BoardResult result = callbacks.Run(task);
+        lock.lock();
+        ready[static_cast<std::size_t>(task) % window] = std::move(result);
+        return task;
+    };
     const auto work = [&] {
         std::unique_lock lock(mutex);
         while (true) {
             ++waitingWorkers;
-            roomFree.wait(lock, [&] {
-                return stop || started >= count ||
-                       started < handed + static_cast<std::int64_t>(window);
-            });
+            roomFree.wait(lock, [&] { return stop || started >= count || roomToStart(); });
             --waitingWorkers;
             if (Stopped(callbacks))
                 stop = true;
             if (stop || started >= count)
                 return;
-            const std::int64_t task = started++;
-            lock.unlock();
-            BoardResult result = callbacks.Run(task);
-            lock.lock();
-            ready[static_cast<std::size_t>(task) % window] = std::move(result);
-            if (task == handed)
+            if (runOne(lock) == handed && callerWaiting)
                 resultReady.notify_one();
         }
     };
     std::vector<std::thread> workers;
-    for (int i = 0; i < threads; ++i)
+    for (int i = 1; i < threads; ++i)
         workers.emplace_back(work);
 
     {
@@ -86,6 +96,7 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
                     roomFree.notify_all();
                 if (failed)
                     continue;
+                ++given;
                 lock.unlock();
                 const bool goOn = callbacks.Consume(task, result);
                 lock.lock();
@@ -101,13 +112,19 @@ std::int64_t OrderedPool::Run(std::int64_t count, int threads, const Callbacks& 
             }
             if (handed == started && (stop || started >= count))
                 break;
+            if (!stop && roomToStart()) {
+                runOne(lock);
+                continue;
+            }
             // A signal changes no condition the workers notify: look again now and then.
+            callerWaiting = true;
             resultReady.wait_for(lock, std::chrono::milliseconds(100));
+            callerWaiting = false;
         }
     }
     for (std::thread& worker : workers)
         worker.join();
-    return handed;
+    return given;
 }
 
 }  // namespace robotsim

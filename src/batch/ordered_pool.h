@@ -8,9 +8,10 @@
 
 namespace robotsim {
 
-// Runs tasks 0, 1, 2, ... on a number of threads and hands their results to the calling thread
-// in task order, each as soon as it and every task before it are done, so that the output is
-// the same however many threads there are. At most a few results per thread wait to be handed
+// Runs tasks 0, 1, 2, ... on a number of threads, the calling thread among them, and hands
+// their results to the calling thread in task order, once it and every task before it are done
+// and the calling thread is between tasks, so that the output is the same however many
+// threads there are. At most a few results per thread wait to be handed
 // on; tasks are started no further ahead than that, so memory does not grow with the count.
 // The threads a batch takes unless told otherwise: one a core of the machine, at least one.
 int DefaultThreadCount();
@@ -18,7 +19,7 @@ int DefaultThreadCount();
 class OrderedPool {
   public:
     struct Callbacks {
-        // Runs one task; called on a worker thread.
+        // Runs one task; called on any of the pool's threads, the calling one included.
         std::function<BoardResult(std::int64_t task)> Run;
         // Takes one result, on the calling thread; false stops the pool (a failed write).
         std::function<bool(std::int64_t task, BoardResult& result)> Consume;
