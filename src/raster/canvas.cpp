@@ -41,12 +41,8 @@ std::vector<std::uint32_t> Canvas::Words() const {
     return words;
 }
 
-PixelIndex Canvas::IndexOf(Color color, PixelIndex* held) {
+PixelIndex Canvas::AddColour(Color color, PixelIndex* held) {
     const std::uint32_t value = Stored(color);
-    for (std::size_t i = 0; i < palette_.size(); ++i) {
-        if (palette_[i] == value)
-            return static_cast<PixelIndex>(i);
-    }
     if (palette_.size() == kPaletteSize && !DropUnusedColours(held)) {
         // Every colour is in the picture: the nearest stands for the new one.
         const auto distance = [color](std::uint32_t word) {

@@ -91,7 +91,18 @@ class Canvas {
     void PutRunValue(int y, int left, int right, PixelIndex value);
     // The palette's index of the colour, which is added to it when it is not there. Room made
     // for it keeps `held`, an index taken for the same operation, and moves it with its colour.
-    PixelIndex IndexOf(Color color, PixelIndex* held = nullptr);
+    // A board's few colours are found by a handful of compares, without a call.
+    PixelIndex IndexOf(Color color, PixelIndex* held = nullptr) {
+        const std::uint32_t value = color.Bgr() | 0xFF000000u;
+        const std::size_t count = palette_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (palette_[i] == value)
+                return static_cast<PixelIndex>(i);
+        }
+        return AddColour(color, held);
+    }
+    // IndexOf for a colour not in the palette.
+    PixelIndex AddColour(Color color, PixelIndex* held);
     // Drops the colours no pixel has, but `held`'s, from the palette; says whether any went.
     bool DropUnusedColours(PixelIndex* held);
     // Column x from top up to but not including bottom, clipped to the picture.
