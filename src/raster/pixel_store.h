@@ -6,6 +6,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
 #endif
 
 namespace robotsim {
@@ -26,6 +28,27 @@ inline void Put8(PixelIndex* at, std::uint64_t eight) {
     std::memcpy(at, &eight, 8);
 }
 
+// 16 pixels a store: SSE2 on x86-64, SIMD in WebAssembly (the page's build has it).
+#if defined(__SSE2__)
+#define ROBOTSIM_STORES_OF_16
+using Sixteen = __m128i;
+inline Sixteen Splat16(PixelIndex value) {
+    return _mm_set1_epi8(static_cast<char>(value));
+}
+inline void Put16(PixelIndex* at, Sixteen v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+}
+#elif defined(__wasm_simd128__)
+#define ROBOTSIM_STORES_OF_16
+using Sixteen = v128_t;
+inline Sixteen Splat16(PixelIndex value) {
+    return wasm_u8x16_splat(value);
+}
+inline void Put16(PixelIndex* at, Sixteen v) {
+    wasm_v128_store(at, v);
+}
+#endif
+
 }  // namespace pixel_store_detail
 
 // Writes `count` pixels of one value from p on: the store loop of every run the canvas paints.
@@ -37,13 +60,13 @@ inline void StorePixels(PixelIndex* p, int count, PixelIndex value) {
         std::memset(p, value, static_cast<std::size_t>(count));
         return;
     }
-#if defined(__SSE2__)
+#if defined(ROBOTSIM_STORES_OF_16)
     if (count >= 16) {
-        const __m128i v = _mm_set1_epi8(static_cast<char>(value));
+        const Sixteen v = Splat16(value);
         PixelIndex* const last = p + count - 16;
         for (; p < last; p += 16)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(last), v);
+            Put16(p, v);
+        Put16(last, v);
         return;
     }
 #endif
@@ -69,12 +92,12 @@ inline void StorePixels(PixelIndex* p, int count, PixelIndex value) {
 inline void StoreBlock(PixelIndex* p, int rows, std::ptrdiff_t stride, int count,
                        PixelIndex value) {
     using namespace pixel_store_detail;
-#if defined(__SSE2__)
+#if defined(ROBOTSIM_STORES_OF_16)
     if (count >= 16 && count <= 32) {
-        const __m128i v = _mm_set1_epi8(static_cast<char>(value));
+        const Sixteen v = Splat16(value);
         for (; rows > 0; --rows, p += stride) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + count - 16), v);
+            Put16(p, v);
+            Put16(p + count - 16, v);
         }
         return;
     }
