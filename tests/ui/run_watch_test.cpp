@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <set>
 
 #include "runtime/errors.h"
 #include "ui/window_test.h"
@@ -368,6 +369,30 @@ class RunWatchTest : public robotsim::testing::WindowTest {
         QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, QPoint(1, second.center().y()));
         QCOMPARE(Memo()->BreakpointLines(), QList<int>{1});
         QCOMPARE(Text(), QString("00Clean\n01Turn"));
+    }
+
+    // The view shows the picture's own colours, every pixel: the robot's, the lines', the
+    // cleaned cells' and white.
+    void theViewShowsThePicturePixelForPixel() {
+        OpenCorridor();
+        Memo()->setPlainText("00Clean\n01CanGo(00,02)\n02Left\n03Can(00,00)");
+        Click(Button("btnStart"));
+        QVERIFY(Tick(5));
+        const robotsim::Canvas& picture = window->board().Picture();
+        const QImage shown = View()->grab().toImage();
+        QCOMPARE(shown.size(), QSize(picture.Width(), picture.Height()));
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                const robotsim::Color c = picture.Pixel(x, y);
+                const QRgb expected = qRgb(static_cast<int>(c.Red()), static_cast<int>(c.Green()),
+                                           static_cast<int>(c.Blue()));
+                colours.insert(expected);
+                if (shown.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(colours.size() >= 4);
     }
 
     void stepBackUndoesEachStepAndTheRunningLineFollows() {
