@@ -60,12 +60,15 @@ void BoardView::DrawPicture(QPainter& painter, const QRect& area) {
         colours[i] = qRgb(static_cast<int>(word & 0xFFu), static_cast<int>((word >> 8) & 0xFFu),
                           static_cast<int>((word >> 16) & 0xFFu));
     }
-    if (strip_.width() < area.width())
-        strip_ = QImage(canvas_.Width(), kStripRows, QImage::Format_RGB32);
+    // A screen that scales the window by a fraction takes the area in one piece, so that no
+    // seam can show where one strip's scaled rows meet the next one's.
+    const int stripRows = qFuzzyCompare(devicePixelRatioF(), 1.0) ? kStripRows : area.height();
+    if (strip_.width() < area.width() || strip_.height() < stripRows)
+        strip_ = QImage(canvas_.Width(), std::max(stripRows, kStripRows), QImage::Format_RGB32);
     const PixelIndex* const indices = canvas_.Indices();
     const auto width = static_cast<std::size_t>(canvas_.Width());
-    for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
-        const int rows = std::min(kStripRows, area.bottom() + 1 - top);
+    for (int top = area.top(); top <= area.bottom(); top += stripRows) {
+        const int rows = std::min(stripRows, area.bottom() + 1 - top);
         for (int y = 0; y < rows; ++y) {
             const PixelIndex* from = indices + static_cast<std::size_t>(top + y) * width +
                                      static_cast<std::size_t>(area.left());
