@@ -10,12 +10,7 @@
 namespace robotsim {
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::size_t kPaletteSize = 256;
-
-std::uint32_t Stored(Color color) {
-    return color.Bgr() | kOpaque;
-}
 
 }  // namespace
 
@@ -42,7 +37,7 @@ std::vector<std::uint32_t> Canvas::Words() const {
 }
 
 PixelIndex Canvas::AddColour(Color color, PixelIndex* held) {
-    const std::uint32_t value = Stored(color);
+    const std::uint32_t value = Word(color);
     if (palette_.size() == kPaletteSize && !DropUnusedColours(held)) {
         // Every colour is in the picture: the nearest stands for the new one.
         const auto distance = [color](std::uint32_t word) {
@@ -103,19 +98,14 @@ PixelRect Canvas::TakeDirtyRect() {
     return rect;
 }
 
-void Canvas::Put(int x, int y, Color color) {
+void Canvas::Put(int x, int y, PixelIndex value) {
     if (!Contains(x, y))
         return;
-    const PixelIndex value = IndexOf(color);
     pixels_[static_cast<std::size_t>(y) * width_ + x] = value;
     stops_.Written(y, x, value);
 }
 
-void Canvas::PutRun(int y, int left, int right, Color color) {
-    PutRunValue(y, left, right, IndexOf(color));
-}
-
-void Canvas::PutRunValue(int y, int left, int right, PixelIndex value) {
+void Canvas::PutRun(int y, int left, int right, PixelIndex value) {
     if (y < 0 || y >= height_)
         return;
     left = std::max(left, 0);
@@ -126,14 +116,13 @@ void Canvas::PutRunValue(int y, int left, int right, PixelIndex value) {
     stops_.Written(y, left, right, value);
 }
 
-void Canvas::PutColumn(int x, int top, int bottom, Color color) {
+void Canvas::PutColumn(int x, int top, int bottom, PixelIndex value) {
     if (x < 0 || x >= width_)
         return;
     top = std::max(top, 0);
     bottom = std::min(bottom, height_);
     if (top >= bottom)
         return;
-    const PixelIndex value = IndexOf(color);
     PixelIndex* p = pixels_.data() + static_cast<std::size_t>(top) * width_ + x;
     for (int y = top; y < bottom; ++y, p += width_)
         *p = value;
@@ -153,7 +142,7 @@ void Canvas::WriteRuns(std::span<const PixelRun> runs) {
         const auto y = static_cast<int>(run.Start / width);
         const auto left = static_cast<int>(x);
         const int right = left + static_cast<int>(run.Length);
-        PutRunValue(y, left, right, IndexOf(Color(run.Value)));
+        PutRun(y, left, right, IndexOf(Color(run.Value)));
         MarkDirty(left, y, right, y + 1);
     }
     stops_.Commit();
@@ -172,10 +161,11 @@ void Canvas::MoveTo(int x, int y) {
 void Canvas::LineTo(int x, int y) {
     PaintPending();
     const Point to{x, y};
+    const PixelIndex pen = IndexOf(penColor_);
     if (penWidth_ > 1) {
-        ThickLine(penPos_, to);
+        ThickLine(penPos_, to, pen);
     } else {
-        ThinLine(penPos_, to);
+        ThinLine(penPos_, to, pen);
     }
     stops_.Commit();
     penPos_ = to;
@@ -184,20 +174,20 @@ void Canvas::LineTo(int x, int y) {
 // Bresenham's line, stopping before the end point; a line along a row or a column is written
 // straight. Either way
 // x and y move one way only, so the first and the last pixel span what was drawn.
-void Canvas::ThinLine(Point from, Point to) {
+void Canvas::ThinLine(Point from, Point to, PixelIndex pen) {
     if (from == to)
         return;
     if (from.Y == to.Y) {
         const int left = from.X < to.X ? from.X : to.X + 1;
         const int right = from.X < to.X ? to.X : from.X + 1;
-        PutRun(from.Y, left, right, penColor_);
+        PutRun(from.Y, left, right, pen);
         MarkDirty(left, from.Y, right, from.Y + 1);
         return;
     }
     if (from.X == to.X) {
         const int top = from.Y < to.Y ? from.Y : to.Y + 1;
         const int bottom = from.Y < to.Y ? to.Y : from.Y + 1;
-        PutColumn(from.X, top, bottom, penColor_);
+        PutColumn(from.X, top, bottom, pen);
         MarkDirty(from.X, top, from.X + 1, bottom);
         return;
     }
@@ -209,7 +199,7 @@ void Canvas::ThinLine(Point from, Point to) {
     Point p = from;
     Point last = from;
     while (p != to) {
-        Put(p.X, p.Y, penColor_);
+        Put(p.X, p.Y, pen);
         last = p;
         const int doubled = 2 * error;
         if (doubled >= dy) {
@@ -228,7 +218,7 @@ void Canvas::ThinLine(Point from, Point to) {
 // Every pixel whose centre lies within half the pen width of the segment: a band centred on
 // it with round ends. Compared in integers, scaled by 4, so the rule is exact. The band is
 // convex, so each row holds one run of such pixels, found from its two ends.
-void Canvas::ThickLine(Point from, Point to) {
+void Canvas::ThickLine(Point from, Point to, PixelIndex pen) {
     const std::int64_t w2 = static_cast<std::int64_t>(penWidth_) * penWidth_;
     const int reach = penWidth_ / 2 + 1;
     const int left = std::max(std::min(from.X, to.X) - reach, 0);
@@ -262,7 +252,7 @@ void Canvas::ThickLine(Point from, Point to) {
         int last = right;
         while (!inside(last, y))
             --last;
-        PutRun(y, first, last + 1, penColor_);
+        PutRun(y, first, last + 1, pen);
     }
     MarkDirty(left, top, right + 1, bottom + 1);
 }

@@ -85,15 +85,19 @@ class Canvas {
   private:
     // Paints the fill held back, if any.
     void PaintPending() const;
-    void Put(int x, int y, Color color);
-    // Row y from left up to but not including right, clipped to the picture.
-    void PutRun(int y, int left, int right, Color color);
-    void PutRunValue(int y, int left, int right, PixelIndex value);
+    // The pixel (x, y), or row y from left up to but not including right, or column x from
+    // top up to but not including bottom, clipped to the picture, given the palette index
+    // `value`: a primitive looks its colour up once, not once a pixel.
+    void Put(int x, int y, PixelIndex value);
+    void PutRun(int y, int left, int right, PixelIndex value);
+    void PutColumn(int x, int top, int bottom, PixelIndex value);
+    // A palette word: the colour with an opaque top byte.
+    static std::uint32_t Word(Color color) { return color.Bgr() | 0xFF000000u; }
     // The palette's index of the colour, which is added to it when it is not there. Room made
     // for it keeps `held`, an index taken for the same operation, and moves it with its colour.
     // A board's few colours are found by a handful of compares, without a call.
     PixelIndex IndexOf(Color color, PixelIndex* held = nullptr) {
-        const std::uint32_t value = color.Bgr() | 0xFF000000u;
+        const std::uint32_t value = Word(color);
         const std::size_t count = palette_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (palette_[i] == value)
@@ -105,11 +109,9 @@ class Canvas {
     PixelIndex AddColour(Color color, PixelIndex* held);
     // Drops the colours no pixel has, but `held`'s, from the palette; says whether any went.
     bool DropUnusedColours(PixelIndex* held);
-    // Column x from top up to but not including bottom, clipped to the picture.
-    void PutColumn(int x, int top, int bottom, Color color);
     void MarkDirty(int left, int top, int right, int bottom);
-    void ThinLine(Point from, Point to);
-    void ThickLine(Point from, Point to);
+    void ThinLine(Point from, Point to, PixelIndex pen);
+    void ThickLine(Point from, Point to, PixelIndex pen);
 
     int width_ = 0;
     int height_ = 0;
