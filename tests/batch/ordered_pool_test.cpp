@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -13,12 +12,15 @@
 namespace robotsim {
 namespace {
 
-// Tasks of uneven length (every fifth a long one), each result naming its task in Seed.
+// Tasks of uneven length (every fifth a long one, as work, not a wait on the clock), so that
+// they finish out of order; each result names its task in Seed.
 BoardResult Task(std::int64_t task) {
-    if (task % 5 == 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
     BoardResult result;
     result.Seed = static_cast<std::uint32_t>(task);
+    volatile std::int64_t work = 0;
+    for (int i = 0; i < (task % 5 == 0 ? 200000 : 100); ++i)
+        work = work + i;
+    result.Steps = work;
     return result;
 }
 
