@@ -47,10 +47,13 @@ sleep 0.3
 xdotool key ctrl+shift+c
 dialog="$(find_window "Open challenge" 10)" || exit 1
 xdotool mousemove --window "$dialog" 60 60
+# The path goes to the dialog only once it has the keyboard: on a busy machine (a sanitizer
+# build beside other work) keys typed before that were lost, and no challenge opened.
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 sleep 0.5
 xdotool type --delay 5 "$challenges/2-clean-a-corridor.challenge"
 xdotool key Return
-task="$(find_window "Challenge: Clean a corridor" 10)" || exit 1
+task="$(find_window "Challenge: Clean a corridor" 20)" || exit 1
 echo "challenge window $task"
 same_board "$challenges/boards/corridor-short.board" first
 
