@@ -9,7 +9,10 @@ namespace robotsim {
 namespace {
 
 std::string SlotLabel(std::int32_t slot) {
-    return Fill(Core::Tr("Slot %1"), {(slot < 10 ? "0" : "") + std::to_string(slot)});
+    std::string number = std::to_string(slot);
+    if (slot < 10)
+        number.insert(number.begin(), '0');
+    return Fill(Core::Tr("Slot %1"), {number});
 }
 
 constexpr std::int32_t kHaltTarget = -1;

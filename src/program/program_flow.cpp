@@ -122,7 +122,10 @@ std::array<int, 2> TargetColumns(const std::string& line) {
 }  // namespace
 
 std::string SlotNumber(std::int32_t slot) {
-    return (slot >= 0 && slot < 10 ? "0" : "") + std::to_string(slot);
+    std::string number = std::to_string(slot);
+    if (slot >= 0 && slot < 10)
+        number.insert(number.begin(), '0');
+    return number;
 }
 
 std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines) {

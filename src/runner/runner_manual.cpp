@@ -63,11 +63,15 @@ std::string RunnerBashCompletion() {
     std::string files;
     for (const OptionRow& row : RunnerOptionTable()) {
         const std::string_view name = row.Name;
-        options += (options.empty() ? "" : " ") + std::string(name);
+        if (!options.empty())
+            options += ' ';
+        options += name;
         if (!row.Value || name == "--format" || name == "--board")
             continue;
         std::string& list = std::string_view(row.Value) == "FILE" ? files : numbers;
-        list += (list.empty() ? "" : "|") + std::string(name);
+        if (!list.empty())
+            list += '|';
+        list += name;
     }
     std::string script = R"(# bash completion for robotsim-run, made from its option table
 _robotsim_run() {
