@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "program/run_announcement.h"
 #include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
+#include "ui/caption_width.h"
 #include "ui/file_actions.h"
 #include "ui/instruction_reference_window.h"
 #include "ui/language_menu.h"
@@ -20,7 +22,6 @@
 #include "ui/text_check_actions.h"
 #include "ui/window_controls.h"
 #include "ui/window_language.h"
-#include "ui/window_layout.h"
 #include "ui/window_text.h"
 #include "world/board_words.h"
 
@@ -52,12 +53,14 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     OnLanguageChange(*this, [this] {
         TranslateWindowControls(*this, controls_);
         TranslateMenuItems(*this);
+        LayOutForLanguage();
+        FitWindowToBoard();
         RefreshView();
     });
     ConnectHandlers();
+    LayOutForLanguage();
     // The laid-out client area, raised to the smallest outer size.
-    outerSize_ = QSize(std::max(kLaidOutClientWidth, kMinOuterWidth),
-                       std::max(kLaidOutClientHeight, kMinOuterHeight));
+    outerSize_ = layout_.MinOuterSize();
     setFixedSize(outerSize_);
     LayOutAnchoredControls();
     Handle([this] { FormCreate(); });
@@ -187,11 +190,21 @@ void MainWindow::ConnectHandlers() {
                              [this] { RefreshView(); });
 }
 
+void MainWindow::LayOutForLanguage() {
+    layout_ = WindowLayout(
+        [this](const char* name) {
+            const auto* control = findChild<QWidget*>(QString::fromLatin1(name));
+            return control ? CaptionWidth(*control) : 0;
+        },
+        QGuiApplication::isRightToLeft());
+}
+
 void MainWindow::LayOutAnchoredControls() {
     for (const ControlPlacement& placement : ControlPlacements()) {
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(placement.ObjectName)))
-            control->setGeometry(PlaceControl(placement, size()));
+            control->setGeometry(layout_.Place(placement, size()));
     }
+    controls_.imgMain->move(layout_.PlacePicture(controls_.imgMain->size(), size()).topLeft());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -253,8 +266,9 @@ void MainWindow::FormCreate() {
 void MainWindow::FitWindowToBoard() {
     const BoardSettings& settings = board_.Settings();
     controls_.imgMain->FitToPicture(settings.Cols, settings.Rows, settings.CellSize);
-    outerSize_ = OuterSizeForPicture(controls_.imgMain->size(), outerSize_);
+    outerSize_ = layout_.OuterSizeForPicture(controls_.imgMain->size(), outerSize_);
     ApplyOuterSize();
+    LayOutAnchoredControls();  // a picture on the right moves with its width
 }
 
 void MainWindow::ApplyOuterSize() {

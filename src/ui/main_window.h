@@ -13,6 +13,7 @@
 #include "ui/dialogs.h"
 #include "ui/tick_timer.h"
 #include "ui/window_controls.h"
+#include "ui/window_layout.h"
 #include "world/board.h"
 
 namespace robotsim {
@@ -69,6 +70,8 @@ class MainWindow final : public QWidget {
   private:
     void CreateMenuItems();
     void ConnectHandlers();
+    // Lays the window out anew for the captions of the language in use and its direction.
+    void LayOutForLanguage();
     void LayOutAnchoredControls();
     // Fits the window to the board picture's size.
     void FitWindowToBoard();
@@ -96,6 +99,7 @@ class MainWindow final : public QWidget {
     SplitMixRandom random_;
     Board board_;
     ProgramState program_;
+    WindowLayout layout_;
     QSize outerSize_;
     bool closed_ = false;
     InstructionReferenceWindow* reference_ = nullptr;

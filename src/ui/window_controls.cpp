@@ -38,6 +38,8 @@ WindowControls CreateWindowControls(QWidget& window, Canvas& picture) {
     c.btnStart = button("btnStart");
     c.memProg = new ProgramMemo(&window);
     c.memProg->setObjectName(QStringLiteral("memProg"));
+    // A program is written left to right in every language, its slot numbers first.
+    c.memProg->setLayoutDirection(Qt::LeftToRight);
     c.memProg->setPlainText(QString::fromUtf8(kDefaultProgram.data(), kDefaultProgram.size()));
     c.btnReset = button("btnReset");
     c.Label1 = label("Label1");

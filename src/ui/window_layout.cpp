@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace robotsim {
 
@@ -45,17 +47,102 @@ std::span<const ControlPlacement> ControlPlacements() {
     return kPlacements;
 }
 
-QRect PlaceControl(const ControlPlacement& placement, QSize client) {
-    QRect rect = placement.LaidOut;
+namespace {
+
+// The widest gap between two controls of a row that stays as it is when the first grows;
+// a wider one gives up its room before the controls after it move.
+constexpr int kKeptGap = 8;
+
+std::size_t IndexOf(const ControlPlacement& placement) {
+    return static_cast<std::size_t>(&placement - ControlPlacements().data());
+}
+
+}  // namespace
+
+WindowLayout::WindowLayout() {
+    for (const ControlPlacement& placement : ControlPlacements())
+        grown_.push_back(placement.LaidOut);
+}
+
+WindowLayout::WindowLayout(const std::function<int(const char*)>& neededWidth, bool rightToLeft)
+    : WindowLayout() {
+    rightToLeft_ = rightToLeft;
+    // The rows: the controls of one anchoring at one height, from the left.
+    std::map<std::pair<Anchor, int>, std::vector<std::size_t>> rows;
+    for (const ControlPlacement& placement : ControlPlacements())
+        rows[{placement.Anchoring, placement.LaidOut.top()}].push_back(IndexOf(placement));
+    int leftEnd = 0;
+    int columnEnd = 0;
+    int grownColumnEnd = 0;
+    for (auto& [row, members] : rows) {
+        std::sort(members.begin(), members.end(), [this](std::size_t a, std::size_t b) {
+            return grown_[a].left() < grown_[b].left();
+        });
+        int laidOutRight = 0;
+        int grownRight = 0;
+        for (const std::size_t i : members) {
+            const QRect laidOut = grown_[i];
+            QRect& grown = grown_[i];
+            if (laidOutRight > 0) {
+                const int gap = laidOut.left() - laidOutRight;
+                grown.moveLeft(std::max(laidOut.left(), grownRight + std::min(gap, kKeptGap)));
+            }
+            grown.setWidth(
+                std::max(laidOut.width(), neededWidth(ControlPlacements()[i].ObjectName)));
+            laidOutRight = laidOut.left() + laidOut.width();
+            grownRight = grown.left() + grown.width();
+        }
+        if (row.first == Anchor::TopRight) {
+            columnEnd = std::max(columnEnd, laidOutRight);
+            grownColumnEnd = std::max(grownColumnEnd, grownRight);
+        } else {
+            leftEnd = std::max(leftEnd, grownRight);
+        }
+    }
+    extraColumnWidth_ = std::max(0, grownColumnEnd - columnEnd);
+    int laidOutLeftEnd = 0;
+    for (const ControlPlacement& placement : ControlPlacements()) {
+        if (placement.Anchoring != Anchor::TopRight)
+            laidOutLeftEnd = std::max(laidOutLeftEnd, placement.LaidOut.right() + 1);
+    }
+    extraWidth_ = std::max(0, leftEnd - laidOutLeftEnd) + extraColumnWidth_;
+    // The column keeps its right margin in the wider area; its left edge moves out by what
+    // its widest row needs, and a control alone on its row spans the wider column.
+    for (const auto& [row, members] : rows) {
+        if (row.first != Anchor::TopRight)
+            continue;
+        for (const std::size_t i : members) {
+            grown_[i].translate(extraWidth_ - extraColumnWidth_, 0);
+            if (members.size() == 1)
+                grown_[i].setWidth(ControlPlacements()[i].LaidOut.width() + extraColumnWidth_);
+        }
+    }
+}
+
+QRect WindowLayout::Place(const ControlPlacement& placement, QSize client) const {
+    QRect rect = grown_[IndexOf(placement)];
+    const int laidOutWidth = kLaidOutClientWidth + extraWidth_;
     if (placement.Anchoring == Anchor::TopRight)
-        rect.moveLeft(client.width() - (kLaidOutClientWidth - rect.left()));
+        rect.translate(client.width() - laidOutWidth, 0);
     if (placement.Anchoring == Anchor::BottomLeft)
         rect.moveTop(client.height() - (kLaidOutClientHeight - rect.top()));
+    if (rightToLeft_)
+        rect.moveLeft(client.width() - rect.left() - rect.width());
     return rect;
 }
 
-QSize OuterSizeForPicture(QSize picture, QSize currentOuter) {
-    return QSize(std::max(kMinOuterWidth, picture.width() + kWidthBesidePicture),
+QRect WindowLayout::PlacePicture(QSize picture, QSize client) const {
+    return QRect(QPoint(rightToLeft_ ? client.width() - picture.width() : 0, 0), picture);
+}
+
+QSize WindowLayout::MinOuterSize() const {
+    return QSize(std::max(kLaidOutClientWidth, kMinOuterWidth) + extraWidth_,
+                 std::max(kLaidOutClientHeight, kMinOuterHeight));
+}
+
+QSize WindowLayout::OuterSizeForPicture(QSize picture, QSize currentOuter) const {
+    return QSize(std::max(kMinOuterWidth + extraWidth_,
+                          picture.width() + kWidthBesidePicture + extraColumnWidth_),
                  std::max(currentOuter.height(), picture.height() + kHeightBesidePicture));
 }
 

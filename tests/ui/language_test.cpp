@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QTextBrowser>
 
@@ -11,6 +12,7 @@
 #include "ui/check_text_window.h"
 #include "ui/language_menu.h"
 #include "ui/window_language.h"
+#include "ui/window_layout.h"
 #include "ui/window_test.h"
 
 namespace {
@@ -18,6 +20,16 @@ namespace {
 QString AccessibleName(QObject* object) {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(object);
     return read ? read->text(QAccessible::Name) : QString();
+}
+
+// Whether a control stands in the column of the program text, which keeps to the window's
+// right edge as the board grows.
+bool InTextColumn(const QString& name) {
+    for (const robotsim::ControlPlacement& placement : robotsim::ControlPlacements()) {
+        if (name == QLatin1String(placement.ObjectName))
+            return placement.Anchoring == robotsim::Anchor::TopRight;
+    }
+    return false;
 }
 
 class LanguageTest : public robotsim::testing::WindowTest {
@@ -115,6 +127,7 @@ class LanguageTest : public robotsim::testing::WindowTest {
     void arabicMirrorsTheWindowsButNotTheBoardOrThePlaces() {
         const QImage before = View()->grab().toImage();
         const QRect start = Button("btnStart")->geometry();
+        const int englishWidth = window->width();
         Choose("ar");
         QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(AccessibleName(Button("btnReset")), QString("مسح"));
@@ -124,7 +137,9 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QCOMPARE(Details()->Value("State"), QString("جاهز"));
         // The board is a picture of the board, not text: it reads the same in every language.
         QCOMPARE(View()->grab().toImage(), before);
-        QCOMPARE(Button("btnStart")->geometry(), start);
+        // "Start" stands as far from the window's left edge as it stood from the right.
+        QCOMPARE(Button("btnStart")->geometry(), QRect(englishWidth - 1 - start.right(),
+                                                       start.top(), start.width(), start.height()));
         // The error box and what a screen reader hears, the program text as typed.
         Memo()->setPlainText("AB");
         QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
@@ -140,6 +155,50 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QCOMPARE(dialogs->messages, QStringList{"انتهت اللعبة!"});
         Choose("en");
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // A screenshot of the Arabic window against the English one, control by control: each
+    // stands on the other side at the same height, the rows read from the right, and what is
+    // not a caption looks the same: the board picture, the program text, "++" and "- -".
+    void theArabicWindowIsTheEnglishOneMirroredControlByControl() {
+        const auto shot = [this] {
+            QMap<QString, QRect> places;
+            for (QWidget* control :
+                 window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (control->isVisible() && !control->objectName().isEmpty())
+                    places[control->objectName()] = control->geometry();
+            }
+            return std::pair(window->grab().toImage(), places);
+        };
+        const auto [english, englishPlaces] = shot();
+        const int englishWidth = window->width();
+        Choose("ar");
+        const auto [arabic, arabicPlaces] = shot();
+        const int arabicWidth = window->width();
+        QCOMPARE(arabicPlaces.keys(), englishPlaces.keys());
+        QVERIFY(arabicPlaces.size() >= 18);
+        const auto mirrored = [arabicWidth](QRect r) {
+            return QRect(arabicWidth - 1 - r.right(), r.top(), r.width(), r.height());
+        };
+        for (auto place = englishPlaces.cbegin(); place != englishPlaces.cend(); ++place) {
+            const QRect was = place.value();
+            const QRect is = mirrored(arabicPlaces[place.key()]);
+            QVERIFY2(is.top() == was.top() && is.height() == was.height(), qPrintable(place.key()));
+            QVERIFY2(is.width() >= was.width(), qPrintable(place.key()));
+            if (InTextColumn(place.key())) {
+                // The text box's column keeps its distance to the window's far edge.
+                QVERIFY2(arabicWidth - is.left() == englishWidth - was.left(),
+                         qPrintable(place.key()));
+            } else {
+                // The rows below the board move along only as far as longer captions push them.
+                QVERIFY2(is.left() >= was.left(), qPrintable(place.key()));
+            }
+        }
+        QCOMPARE(arabicPlaces["imgMain"].right(), arabicWidth - 1);
+        QVERIFY(arabicPlaces["memProg"].right() < arabicPlaces["imgMain"].left());
+        for (const char* same : {"imgMain", "memProg", "btnIncSpeed", "btnDecSpeed"}) {
+            QVERIFY2(arabic.copy(arabicPlaces[same]) == english.copy(englishPlaces[same]), same);
+        }
     }
 };
 
