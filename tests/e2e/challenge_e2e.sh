@@ -20,67 +20,52 @@ mkdir "$work/folder"
 cp "$challenges/examples/2-clean-a-corridor.wrong.txt" "$work/folder/prog1.txt"
 cd "$work/folder"
 start_app "$robotsim"
-win="$(find_window "Robot simulation" 15)" || exit 1
-sleep 0.5
-width="$(xwininfo -id "$win" | awk '/Width:/ {print $2}')"
+win="$(find_window "Robot simulation")" || exit 1
+# The window fits its first board once it is shown: the size it settles on.
+wait_until "the window did not take its first board's size" size_is "$win" 546x330
 
-# Compares the board at the window's top left with robotsim-run's picture of a board file.
+# Waits until the board at the window's top left is robotsim-run's picture of a board file.
 same_board() {
-    local file="$1" name="$2" size differ=""
+    local file="$1" name="$2"
     printf '' >"$work/empty.txt"
     "$robotsim_run" "$work/empty.txt" --board "$file" --png "$work/$name-runner.png" >/dev/null ||
         fail "robotsim-run could not draw $file"
-    size="$(identify -format '%wx%h' "$work/$name-runner.png")"
-    for _ in $(seq 20); do
-        import -window "$win" -crop "$size+0+0" +repage "$work/$name-window.png"
-        differ="$(compare -metric AE "$work/$name-runner.png" "$work/$name-window.png" null: 2>&1 || true)"
-        [ "$differ" = 0 ] && break
-        sleep 0.25
-    done
-    echo "$name: the window's board against robotsim-run --png: $differ pixels differ"
-    [ "$differ" = 0 ] || fail "the window does not show $file ($differ pixels differ)"
+    wait_until "the window does not show $file" shows_picture "$win" "$work/$name-runner.png"
+    echo "$name: the window's board is robotsim-run --png's picture of $(basename "$file")"
 }
 
-# A click on "Reset" (which changes nothing yet) gives the window the keyboard.
-xdotool mousemove --window "$win" $((width - 84 - 75 + 37)) $((272 + 12)) click 1
-sleep 0.3
+give_keyboard "$win"
 xdotool key ctrl+shift+c
-dialog="$(find_window "Open challenge" 10)" || exit 1
-xdotool mousemove --window "$dialog" 60 60
-# The path goes to the dialog only once it has the keyboard: on a busy machine (a sanitizer
-# build beside other work) keys typed before that were lost, and no challenge opened.
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-sleep 0.5
-xdotool type --delay 5 "$challenges/2-clean-a-corridor.challenge"
-xdotool key Return
-task="$(find_window "Challenge: Clean a corridor" 20)" || exit 1
+type_into_dialog "Open challenge" "$challenges/2-clean-a-corridor.challenge"
+task="$(find_window "Challenge: Clean a corridor")" || exit 1
 echo "challenge window $task"
 same_board "$challenges/boards/corridor-short.board" first
+# The window has fitted the challenge's small board; its controls keep to its right edge.
+size="$(window_size "$win")"
+width="${size%x*}"
 
-# "Prog 1" loads the wrong program; F7 checks it.
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+# "Prog 1" loads the wrong program; F7 checks it. The check's result has come once the task
+# window has changed and then stays as it is over three looks.
+give_keyboard "$win"
 xdotool mousemove --window "$win" $((width - 158 + 22)) $((240 + 12)) click 1
-sleep 0.3
 import -window "$task" "$work/task-before.png"
-xdotool key F7
-# The result has come once the task window has changed and then stays as it is.
-settled=""
 previous="$work/task-before.png"
-for k in $(seq 40); do
-    sleep 0.25
-    import -window "$task" "$work/task-$k.png"
-    changed="$(compare -metric AE "$work/task-before.png" "$work/task-$k.png" null: 2>&1 || true)"
-    same="$(compare -metric AE "$previous" "$work/task-$k.png" null: 2>&1 || true)"
-    if [ "$changed" != 0 ] && [ "$same" = 0 ]; then
-        settled=yes
-        break
-    fi
-    previous="$work/task-$k.png"
-done
-[ -n "$settled" ] || fail "the challenge window showed no result of the check within 10 s"
+shot=0
+unchanged=0
+settled() {
+    shot=$((shot + 1))
+    import -window "$task" "$work/task-$shot.png"
+    local changed same
+    changed="$(compare -metric AE "$work/task-before.png" "$work/task-$shot.png" null: 2>&1 || true)"
+    same="$(compare -metric AE "$previous" "$work/task-$shot.png" null: 2>&1 || true)"
+    previous="$work/task-$shot.png"
+    if [ "$changed" != 0 ] && [ "$same" = 0 ]; then unchanged=$((unchanged + 1)); else unchanged=0; fi
+    [ "$unchanged" -ge 2 ]
+}
+xdotool key F7
+wait_until "the challenge window showed no result of the check" settled
 # The failing boards have the keyboard in the challenge window: Down, Enter opens the second.
-xdotool windowfocus --sync "$task" 2>/dev/null || true
-sleep 0.3
+give_keyboard "$task"
 xdotool key Down Return
 same_board "$challenges/boards/corridor-long.board" second
 echo "the check listed the failing boards, and the second opened in the window"

@@ -53,26 +53,26 @@ orca_fail() {
     fail "$@"
 }
 
-# Whether what was heard since the mark holds the text (any capitals) within $2 s; heard fails
-# the test when it does not.
+# Whether what was heard since the mark holds the text (any capitals) within $2 s (the wait
+# limit when not given); heard fails the test when it does not. Each ends as soon as the text
+# is heard.
 mark=0
 set_mark() { mark="$(wc -l <"$spoken")"; }
 spoken_within() {
-    local text="$1" seconds="$2"
-    for _ in $(seq $((seconds * 10))); do
-        tail -n "+$((mark + 1))" "$spoken" | tr '\n' ' ' | grep -qiF -- "$text" && return 0
+    local text="$1" deadline=$((SECONDS + ${2:-$x_session_limit}))
+    until tail -n "+$((mark + 1))" "$spoken" | tr '\n' ' ' | grep -qiF -- "$text"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
 }
 heard() {
-    spoken_within "$1" "${2:-10}" || orca_fail "did not hear \"$1\" within ${2:-10} s"
+    spoken_within "$1" || orca_fail "did not hear \"$1\" within $x_session_limit s"
 }
 # A key as the learner presses it, and what must be heard after it.
 press() {
     set_mark
     xdotool key --clearmodifiers "$1"
-    heard "$2" "${3:-10}"
+    heard "$2"
     echo "heard after $1: $2"
 }
 
@@ -83,20 +83,19 @@ export DBUS_SESSION_BUS_ADDRESS="$bus"
 speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$work/speechd.sock" \
     -L "$work" >"$work/speechd.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
-[ -S "$work/speechd.sock" ] || fail "speech-dispatcher did not open its socket within 10 s"
+wait_until "speech-dispatcher did not open its socket" test -S "$work/speechd.sock"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
 
 # The accessibility bus, up before Orca and the window look for it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+bus_up() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+        >/dev/null 2>&1
+}
+wait_until "the accessibility bus did not start" bus_up
 
-# Orca, started again once when it has not spoken within 15 s: now and then it stops early in
+# Orca, started again once when it has not spoken within 30 s: now and then it stops early in
 # its start, before it speaks at all.
 start_orca() {
     : >"$work/orca.debug"
@@ -105,19 +104,19 @@ start_orca() {
     pids+=("$orca_pid")
 }
 start_orca
-if ! spoken_within "Screen reader on" 15; then
-    echo "Orca did not speak within 15 s; starting it again"
+if ! spoken_within "Screen reader on" 30; then
+    echo "Orca did not speak within 30 s; starting it again"
     kill -9 "$orca_pid" 2>/dev/null || true
     start_orca
 fi
-heard "Screen reader on" 30
+heard "Screen reader on"
 
 mkdir "$work/folder" && cd "$work/folder"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$robotsim"
-win="$(find_window "Robot simulation" 15)" || exit 1
+win="$(find_window "Robot simulation")" || exit 1
 set_mark
-xdotool windowfocus --sync "$win"
-heard "Start push button" 15
+give_keyboard "$win"
+heard "Start push button"
 echo "heard on focus: Start push button"
 
 # Steps by hand with the default program, each heard with the slot that runs next.
@@ -129,7 +128,7 @@ press Tab "Program text"
 xdotool key ctrl+a
 xdotool type --delay 30 "00Turn"
 press shift+Tab "Start push button"
-press space "The program halted" 20
+press space "The program halted"
 
 # A program that runs into a wall: "Game Over!" with where the robot crashed.
 press Tab "Program text"
@@ -138,13 +137,13 @@ xdotool type --delay 30 "00Go"
 xdotool key Return
 xdotool type --delay 30 "01Can(00,00)"
 press shift+Tab "Start push button"
-press space "Game Over! The robot crashed in column" 30
+press space "Game Over! The robot crashed in column"
 # Then the "Game Over!" box, read by Orca; once it closes, a bare X server has no window
 # manager to give the window its focus back.
 heard "OK push button"
 xdotool key Return
 set_mark
-xdotool windowfocus --sync "$win"
+give_keyboard "$win"
 heard "Start push button"
 
 # The board by its cell cursor: Tab until Orca names the board, then an arrow key.
@@ -154,10 +153,8 @@ for _ in $(seq 16); do
     xdotool key Tab
     # Each Tab is heard as the control it reaches, before the next is pressed.
     heard_now() { tail -n "+$((mark + 1))" "$spoken"; }
-    for _ in $(seq 50); do
-        heard_now | grep -qiE 'push button|spin button|^Program text|^Board' && break
-        sleep 0.1
-    done
+    reached() { heard_now | grep -qiE 'push button|spin button|^Program text|^Board'; }
+    wait_until "Tab was heard as no control" reached
     if heard_now | grep -qi '^Board'; then
         on_board=yes
         break

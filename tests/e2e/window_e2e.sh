@@ -24,14 +24,12 @@ mkdir "$work/folder"
 printf '00Clean\n01Turn\n02Turn\n03Can(00,00)\n' >"$work/folder/prog1.txt"
 cd "$work/folder"
 start_app "$robotsim"
-win="$(find_window "Robot simulation" 15)" || exit 1
+win="$(find_window "Robot simulation")" || exit 1
 [ "$(xdotool getwindowname "$win")" = "Robot simulation" ] || fail "wrong window title"
-sleep 0.5
-
-geometry="$(xwininfo -id "$win")"
-width="$(awk '/Width:/ {print $2}' <<<"$geometry")"
-height="$(awk '/Height:/ {print $2}' <<<"$geometry")"
-[ "$width" = 546 ] && [ "$height" = 330 ] || fail "window is ${width}x${height}, expected 546x330"
+# The window takes its board's size once it is shown.
+wait_until "the window is $(window_size "$win"), not 546x330," size_is "$win" 546x330
+width=546
+height=330
 echo "window $win, ${width}x${height}"
 
 # Prints: frame-and-grid errors, green pixel count, red pixel count, red centre x, red centre y.
@@ -54,26 +52,27 @@ analyse() {
         END { printf "%d %d %d %d %d\n", bad, green, red, red ? rx / red : -1, red ? ry / red : -1 }'
 }
 
-read -r bad green red x0 y0 <<<"$(analyse "$work/start.png")"
+board_drawn() {
+    read -r bad green red x0 y0 <<<"$(analyse "$work/start.png")"
+    [ "$red" -gt 200 ]
+}
+wait_until "no robot on the board" board_drawn
 echo "before Start: frame/grid errors $bad, green $green, red $red at ($x0, $y0)"
 [ "$bad" -eq 0 ] || fail "frame or grid lines are not black where they belong"
 [ "$green" -eq 0 ] || fail "cells are green before any run"
 [ "$red" -gt 200 ] || fail "no robot on the board"
 
-# Press "Start" (75 x 25 at 5 pixels from the right edge, 272 from the top).
+# Press "Start" (75 x 25 at 5 pixels from the right edge, 272 from the top). The keys later go
+# to the window that has the keyboard.
+give_keyboard "$win"
 xdotool mousemove --window "$win" $((width - 5 - 75 + 37)) $((272 + 12)) click 1
 
-moved=""
-for _ in $(seq 20); do
-    sleep 0.5
+moved_and_cleaned() {
     read -r bad green red x y <<<"$(analyse "$work/run.png")"
-    if [ "$green" -gt 0 ] && [ "$red" -gt 200 ] && { [ "$x" != "$x0" ] || [ "$y" != "$y0" ]; }; then
-        moved=yes
-        break
-    fi
-done
+    [ "$green" -gt 0 ] && [ "$red" -gt 200 ] && { [ "$x" != "$x0" ] || [ "$y" != "$y0" ]; }
+}
+wait_until "the robot did not move and clean cells" moved_and_cleaned
 echo "after Start: frame/grid errors $bad, green $green, red $red at ($x, $y)"
-[ -n "$moved" ] || fail "the robot did not move and clean cells"
 [ "$bad" -eq 0 ] || fail "the run damaged the frame or grid lines"
 
 # Watching a run: load the program of prog1.txt, slow the steps to one a second, start and
@@ -84,7 +83,6 @@ xdotool mousemove --window "$win" $((96 + 12)) $((height - 28 + 12)) click --rep
 click $((width - 84 - 75 + 37)) $((272 + 12))           # "Reset": every cell white
 click $((width - 5 - 75 + 37)) $((272 + 12))            # "Start"
 xdotool key F8
-sleep 0.3
 
 # Prints the top of the running line's mark in the text box (-1 without one), the robot's
 # green pixels, and the direction of its heading line from the disc's centre as dx dy.
@@ -103,15 +101,14 @@ watch() {
             printf "%d %d %d %d\n", top == "" ? -1 : top, green, (dx > 2) - (dx < -2), (dy > 2) - (dy < -2)
         }'
 }
-# Looks again until the mark has moved from where it was, for at most five seconds: a busy
-# machine may paint late.
+# Looks again until the mark has moved from where it was: a busy machine may paint late.
+mark_moved() {
+    seen="$(watch "$2")"
+    [ "${seen%% *}" != "$1" ]
+}
 watch_after() {
-    local before="$1" file="$2" seen=""
-    for _ in $(seq 20); do
-        seen="$(watch "$file")"
-        [ "${seen%% *}" != "$before" ] && break
-        sleep 0.25
-    done
+    seen=""
+    wait_until "the running line's mark did not move from y $1" mark_moved "$1" "$2"
     echo "$seen"
 }
 read -r top0 green0 dx0 dy0 <<<"$(watch_after -1 "$work/paused.png")"
@@ -131,7 +128,7 @@ line=$((top1 - top0))
     fail "Turn did not turn the robot left: ($dx0, $dy0) became ($dx2, $dy2)"
 
 xdotool key F6
-details="$(find_window "Run details" 10)" || exit 1
+details="$(find_window "Run details")" || exit 1
 echo "run details window $details"
 
 # Open a board file as a person would: Ctrl+Shift+O, the file's name typed into the dialog.
@@ -150,36 +147,24 @@ robot 1 2 east
 |                       |
 +---+---+---+---+---+---+
 BOARD
-# Opens a board file by "Open board…", typing its name into the dialog.
-open_board() {
-    xdotool mousemove --window "$win" 200 100 key ctrl+shift+o
-    local dialog
-    dialog="$(find_window "Open board" 10)" || exit 1
-    xdotool mousemove --window "$dialog" 60 60
-    sleep 0.5
-    xdotool type --delay 5 "$1"
-    xdotool key Return
-    local closed=""
-    for _ in $(seq 100); do
-        if ! xdotool search --onlyvisible --name '^Open board$' >/dev/null 2>&1; then
-            closed=yes
-            break
-        fi
-        sleep 0.1
-    done
-    [ -n "$closed" ] || fail "the open dialog did not take the typed file name within 10 s"
-    sleep 0.5
-}
-open_board "$work/room.board"
-# The window fits the smaller board: the controls anchored right move with its width.
-width="$(xwininfo -id "$win" | awk '/Width:/ {print $2}')"
 printf '' >"$work/empty.txt"
 "$robotsim_run" "$work/empty.txt" --board "$work/room.board" --png "$work/runner.png" >/dev/null ||
     fail "robotsim-run could not draw the board file"
-import -window "$win" -crop 151x101+0+0 +repage "$work/window-board.png"
-differ="$(compare -metric AE "$work/runner.png" "$work/window-board.png" null: 2>&1 || true)"
-echo "opened board against robotsim-run --png: $differ pixels differ"
-[ "$differ" = 0 ] || fail "the opened board differs from robotsim-run's picture in $differ pixels"
+# Opens a board file by "Open board…", typing its name into the dialog, and waits until the
+# window shows it and has the keyboard back.
+open_board() {
+    give_keyboard "$win"
+    xdotool mousemove --window "$win" 200 100 key ctrl+shift+o
+    type_into_dialog "Open board" "$1"
+    wait_until "the opened board is not robotsim-run's picture" \
+        shows_picture "$win" "$work/runner.png"
+    give_keyboard "$win"
+}
+open_board "$work/room.board"
+echo "the opened board is robotsim-run --png's picture of it"
+# The window fits the smaller board: the controls anchored right move with its width.
+wait_until "the window did not fit the smaller board" size_is "$win" 522x330
+width=522
 
 # A breakpoint and stepping back. prog2.txt turns twice, cleans and turns again; F9 on its
 # third line ("02Clean"), then "Start": the run stops before that line, its mark there.
@@ -188,39 +173,35 @@ click $((width - 105 + 22)) $((240 + 12))               # "Prog 2"
 click $((width - 159 + 60)) $((top0 + 2 * line + line / 2))  # the cursor on the third line
 xdotool key F9
 click $((width - 5 - 75 + 37)) $((272 + 12))            # "Start"
-stopped=""
-for _ in $(seq 60); do
-    sleep 0.25
+at_breakpoint() {
     read -r mark _ _ _ <<<"$(watch "$work/breakpoint.png")"
-    if [ "$mark" = "$((top0 + 2 * line))" ]; then
-        stopped=yes
-        break
-    fi
-done
-[ -n "$stopped" ] || fail "the run did not stop before the breakpoint's line (the mark is at y $mark)"
-sleep 2  # a tick more would have run the line, had the run not been paused
+    [ "$mark" = "$((top0 + 2 * line))" ]
+}
+wait_until "the run did not stop before the breakpoint's line" at_breakpoint
+# Only the absence of a step shows that the run paused there: a tick more (a step a second)
+# would have run the line. This look cannot fail for a busy machine, only miss a fault.
+sleep 2
 read -r mark _ _ _ <<<"$(watch "$work/breakpoint.png")"
 [ "$mark" = "$((top0 + 2 * line))" ] || fail "the run went on past the breakpoint"
 echo "the breakpoint on line 3 stopped the run there"
 board_shot() { import -window "$win" -crop 151x101+0+0 +repage "$1"; }
 board_shot "$work/before-steps.png"
+# The mark moves a line with each step: after two, it stands two lines further down.
 xdotool key F10
 xdotool key F10
-sleep 0.5
+two_steps_on() {
+    read -r mark _ _ _ <<<"$(watch "$work/stepped.png")"
+    [ "$mark" = "$((top0 + 4 * line))" ]
+}
+wait_until "two steps did not move the mark two lines on" two_steps_on
 board_shot "$work/after-steps.png"
 moved="$(compare -metric AE "$work/before-steps.png" "$work/after-steps.png" null: 2>&1 || true)"
 [ "$moved" != 0 ] || fail "two steps changed nothing on the board"
 xdotool key shift+F8
 xdotool key shift+F8
-differ=""
-for _ in $(seq 20); do
-    sleep 0.25
-    board_shot "$work/stepped-back.png"
-    differ="$(compare -metric AE "$work/before-steps.png" "$work/stepped-back.png" null: 2>&1 || true)"
-    [ "$differ" = 0 ] && break
-done
-echo "two steps changed $moved pixels; after two steps back, $differ pixels differ from before them"
-[ "$differ" = 0 ] || fail "Step back twice did not give the board of two steps before ($differ pixels differ)"
+wait_until "Step back twice did not give the board of two steps before" \
+    shows_picture "$win" "$work/before-steps.png"
+echo "two steps changed $moved pixels; two steps back gave the board of before them"
 
 # The picture as the run drew it: turning beside the wall, the robot's line leaves traces on
 # it that later repaints keep. Seven steps from no run, then two more and two back, are each
@@ -232,43 +213,30 @@ printf '00Left\n01Left\n02Left\n03Left\n04Clean\n05Left\n06Left\n07Clean\n08Left
 click $((width - 105 + 22)) $((240 + 12))               # "Prog 2"
 "$robotsim_run" "$work/folder/prog2.txt" --board "$work/room.board" --max-steps 7 \
     --png "$work/runner-7.png" >/dev/null || fail "robotsim-run could not draw step 7"
-# Polls until the board shows the picture of the file, or 5 s have passed.
-board_is() {
-    differ=""
-    for _ in $(seq 20); do
-        sleep 0.25
-        board_shot "$work/window-now.png"
-        differ="$(compare -metric AE "$1" "$work/window-now.png" null: 2>&1 || true)"
-        [ "$differ" = 0 ] && return 0
-    done
-    return 1
+xdotool key F10 F10 F10 F10 F10 F10 F10
+wait_until "seven steps are not robotsim-run's picture of step 7" \
+    shows_picture "$win" "$work/runner-7.png"
+# Two steps on: the mark stands on slot 09's line, and then two steps back.
+mark_at() {
+    read -r mark _ _ _ <<<"$(watch "$work/mark.png")"
+    [ "$mark" = "$((top0 + $1 * line))" ]
 }
-# The keys go to the window with the focus: after the board's dialog has closed, a slow build
-# can give the main window its focus back only after the first key has been sent elsewhere.
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-sleep 0.5
-xdotool key --delay 150 F10 F10 F10 F10 F10 F10 F10
-board_is "$work/runner-7.png" ||
-    fail "seven steps differ from robotsim-run's picture of step 7 in $differ pixels"
-xdotool key --delay 150 F10 F10 shift+F8 shift+F8
-board_is "$work/runner-7.png" ||
-    fail "two steps on and two back differ from the picture of step 7 in $differ pixels"
+xdotool key F10 F10
+wait_until "two steps more did not move the mark to slot 09" mark_at 9
+xdotool key shift+F8 shift+F8
+wait_until "two steps back did not move the mark to slot 07" mark_at 7
+wait_until "two steps on and two back are not the picture of step 7" \
+    shows_picture "$win" "$work/runner-7.png"
 echo "seven steps, and two on and two back, are robotsim-run's picture of step 7, traces included"
 
 "$send_wm_delete" "$win"
 app="$x_session_app"
-code=""
-for _ in $(seq 100); do
-    if ! kill -0 "$app" 2>/dev/null; then
-        set +e
-        wait "$app"
-        code=$?
-        set -e
-        x_session_app=""
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$code" ] || fail "the program did not end after its window was closed"
+ended() { ! kill -0 "$app" 2>/dev/null; }
+wait_until "the program did not end after its window was closed" ended
+set +e
+wait "$app"
+code=$?
+set -e
+x_session_app=""
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "closed, exit code 0"

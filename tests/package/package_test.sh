@@ -55,18 +55,14 @@ home="$work/home"
 mkdir -p "$home"
 cd "$home"
 HOME="$home" start_app /usr/bin/robotsim
-win="$(find_window "Robot simulation" 15)" || exit 1
-sleep 0.5
+win="$(find_window "Robot simulation")" || exit 1
+wait_until "the window did not take its board's size" size_is "$win" 546x330
 # "Prog 1" (at 388, 240 in the window's client area), then "Save program…" with Ctrl+S.
+give_keyboard "$win"
 xdotool mousemove --window "$win" 410 252 click 1
-sleep 0.3
 xdotool mousemove --window "$win" 200 100 key ctrl+s
-dialog="$(find_window "Save program" 10)" || exit 1
-xdotool mousemove --window "$dialog" 60 60
-sleep 0.5
-xdotool type --delay 5 "$work/saved.txt"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/saved.txt" ] && break; sleep 0.1; done
+type_into_dialog "Save program" "$work/saved.txt"
+wait_until "Save program wrote no file" test -s "$work/saved.txt"
 cmp -s "$work/saved.txt" /usr/share/robotsim/programs/prog1.txt ||
     fail "Prog 1 in the home folder did not load the installed prog1.txt"
 echo "Prog 1 loaded the installed prog1.txt"
@@ -80,12 +76,9 @@ printf '' >"$work/empty.txt"
 robotsim-run "$work/empty.txt" --board "$home/some.board" --png "$work/runner.png" >/dev/null
 # Started as the desktop's "open with" starts it: the board file as its argument.
 HOME="$home" start_app /usr/bin/robotsim some.board
-win="$(find_window "Robot simulation" 15)" || exit 1
-sleep 1
-import -window "$win" -crop 151x101+0+0 +repage "$work/window-board.png"
-differ="$(compare -metric AE "$work/runner.png" "$work/window-board.png" null: 2>&1 || true)"
-echo "robotsim some.board against robotsim-run --png: $differ pixels differ"
-[ "$differ" = 0 ] || fail "robotsim some.board shows another board ($differ pixels differ)"
+win="$(find_window "Robot simulation")" || exit 1
+wait_until "robotsim some.board shows another board" shows_picture "$win" "$work/runner.png"
+echo "robotsim some.board shows robotsim-run --png's picture of it"
 kill "$x_session_app"
 wait "$x_session_app" 2>/dev/null || true
 x_session_app=""

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -69,28 +70,31 @@ class RunnerProcessTest : public ::testing::Test {
         waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
     }
+    // Looks again and again until what the test waits for has come. The limit only stops a
+    // test whose process hangs: a sanitizer build on a busy machine may take many seconds.
+    static bool WaitUntil(const std::function<bool()>& come) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!come()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
     // Waits until the file has at least lines lines.
     static bool WaitForLines(const fs::path& path, std::size_t lines) {
-        for (int i = 0; i < 300; ++i) {
-            if (Lines(Read(path)).size() >= lines)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return WaitUntil([&] { return Lines(Read(path)).size() >= lines; });
     }
     // Waits until the process catches the signal: its handlers are installed.
     static bool WaitUntilCatching(pid_t pid, int signal) {
-        for (int i = 0; i < 300; ++i) {
+        return WaitUntil([&] {
             std::ifstream status("/proc/" + std::to_string(pid) + "/status");
             for (std::string line; std::getline(status, line);) {
-                if (line.rfind("SigCgt:", 0) == 0 &&
-                    (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0) {
-                    return true;
-                }
+                if (line.rfind("SigCgt:", 0) == 0)
+                    return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+            return false;
+        });
     }
     std::string Program(const char* name) const {
         return std::string(ROBOTSIM_PROGRAMS) + "/" + name;
@@ -140,9 +144,9 @@ TEST_F(RunnerProcessTest, SigtermStopsAOneBoardRunAtTheNextStep) {
         {Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000", "--no-loop-check"},
         out.string());
     // A slow start (a sanitizer build on a busy machine) must not meet the signal before the
-    // runner catches it; then the run is under way.
+    // runner catches it. Caught before the first step or during the run, the signal stops
+    // the board at its next step.
     ASSERT_TRUE(WaitUntilCatching(pid, SIGTERM));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(pid, SIGTERM);
     EXPECT_EQ(ExitCode(pid), 143);
     const auto lines = Lines(Read(out));
