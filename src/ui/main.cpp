@@ -8,6 +8,7 @@
 #include "robotsim_version.h"
 #include "ui/application_icon.h"
 #include "ui/dialogs.h"
+#include "ui/font_warm_up.h"
 #include "ui/main_window.h"
 #include "ui/qt_timer.h"
 #include "ui/window_language.h"
@@ -47,6 +48,7 @@ bool AnsweredAtOnce(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (AnsweredAtOnce(argc, argv))
         return 0;
+    robotsim::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(robotsim::kApplicationTitle);
     QApplication::setApplicationVersion(QString::fromLatin1(robotsim::kVersion));
@@ -60,6 +62,7 @@ int main(int argc, char* argv[]) {
                                                   QStringLiteral("/programs"));
     robotsim::QtDialogs dialogs;
     robotsim::QtTimerFactory timers;
+    fonts.Wait();
     try {
         robotsim::MainWindow window(dialogs, timers, robotsim::CalendarSeconds,
                                     QDir::cleanPath(shipped));
