@@ -8,6 +8,7 @@
 
 #include "program/program_text.h"
 #include "runtime/program_file.h"
+#include "ui/application_icon.h"
 #include "ui/dialogs.h"
 #include "ui/window_test.h"
 
@@ -22,6 +23,18 @@ class MainWindowTest : public robotsim::testing::WindowTest {
   private slots:
     void init() { OpenInEmptyFolder(); }
     void cleanup() { CloseAndLeaveFolder(); }
+
+    // The icon built into the program is the installed icon's pictures, pixel for pixel.
+    void theIconIsTheInstalledPictures() {
+        const QIcon icon = robotsim::ApplicationIcon();
+        for (const int size : {16, 32, 48, 64}) {
+            const QImage picture(
+                QStringLiteral(ROBOTSIM_ICONS "/org.robotsim.robotsim-%1.png").arg(size));
+            QCOMPARE(picture.size(), QSize(size, size));
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                     picture.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 
     void errorDisplayEndsWithAFullStopWhenNeeded_data() {
         QTest::addColumn<QString>("message");
