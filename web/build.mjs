@@ -42,8 +42,8 @@ for (const name of readdirSync(join(root, "challenges")).filter((n) => n.endsWit
     cpSync(join(root, "challenges", name), join(site, "challenges", name));
 for (const name of readdirSync(join(root, "challenges/boards")).sort())
     cpSync(join(root, "challenges/boards", name), join(site, "challenges/boards", name));
-// The instruction reference is the README's own section, between its markers, as HTML made
-// here, so that the page ships no Markdown code and cannot drift from the README.
+// The instruction reference is the learner's guide's own section, between its markers, as HTML
+// made here, so that the page ships no Markdown code and cannot drift from the guide.
 // Each language's is translations/reference_LANG.md, with the same markers.
 const Section = (file, text, marker) => {
     const start = text.indexOf(`<!-- ${marker} -->`);
@@ -52,13 +52,13 @@ const Section = (file, text, marker) => {
         throw new Error(`${file} lacks the ${marker} markers`);
     return text.slice(start + `<!-- ${marker} -->`.length, end);
 };
-// The page's keys, the same table as the README's, after the reference.
+// The page's keys, the same table as the guide's, after the reference.
 const Reference = (file, Tr) => {
     const text = readFileSync(file, "utf8");
     return marked.parse(Section(file, text, "instruction reference")) +
         `<h3>${Tr("The page's keys")}</h3>\n` + marked.parse(Section(file, text, "page keys"));
 };
-writeFileSync(join(site, "reference.html"), Reference(join(root, "README.md"), (english) => english));
+writeFileSync(join(site, "reference.html"), Reference(join(root, "docs/learners.md"), (english) => english));
 // The page's texts in each language, from the same translation files as the window's.
 const translations = join(root, "translations");
 const catalogues = readdirSync(translations).filter((n) => /^robotsim_\w+\.ts$/.test(n)).sort();

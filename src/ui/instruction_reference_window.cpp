@@ -5,7 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "instruction_reference_text.h"  // made from README.md by the build
+#include "instruction_reference_text.h"  // made from docs/learners.md by the build
 #include "program/instruction_set.h"
 #include "runtime/translation.h"
 #include "ui/window_text.h"

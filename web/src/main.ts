@@ -372,7 +372,7 @@ class Page {
         this.gutter.replaceChildren(...dots);
     }
 
-    // The README's instruction reference in the page's language, made into HTML by the page's
+    // The learner's guide's instruction reference in the page's language, made into HTML by the page's
     // build from our own files.
     private async showReference(): Promise<void> {
         const article = element("reference");

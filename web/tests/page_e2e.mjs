@@ -561,7 +561,7 @@ await check("a broken challenge file gets the runner's file:line:column message"
     await CloseBox(page);
 });
 
-await check("Shift+F1 opens the instruction reference, the README's own section", async () => {
+await check("Shift+F1 opens the instruction reference, the learner's guide's own section", async () => {
     await Open();
     await page.keyboard.press("Shift+F1");
     await page.waitForSelector("#dlgReference[open]");
