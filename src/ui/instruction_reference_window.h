@@ -7,7 +7,8 @@ namespace robotsim {
 // A window with the language's reference: every instruction with its next slot and period, how
 // a text is cut into name and targets, and useful patterns. Its English text is the learner's
 // guide's own section and each translation a file of its own, taken in when the program is
-// built, so the two cannot drift apart. It shows the one of the language in use, and changes with it.
+// built, so the two cannot drift apart. It shows the one of the language in use, and changes
+// with it.
 class InstructionReferenceWindow final : public QTextBrowser {
     Q_OBJECT
   public:
