@@ -11,7 +11,8 @@ QIcon ApplicationIcon() {
     QIcon icon;
     for (const IconPixels& picture : kIcons) {
         const QImage image(reinterpret_cast<const uchar*>(picture.Pixels), picture.Size,
-                           picture.Size, picture.Size * 4, QImage::Format_ARGB32);
+                           picture.Size, static_cast<qsizetype>(picture.Size) * 4,
+                           QImage::Format_ARGB32);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
