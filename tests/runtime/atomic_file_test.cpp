@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "runtime/errors.h"
 
@@ -59,6 +60,27 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileWhole) {
     }
     EXPECT_TRUE(fs::is_directory(folder / "taken"));
     EXPECT_EQ(Entries(), 1);
+}
+
+// A FIFO gets the bytes as they are written, and stays a FIFO: nothing is put in its place.
+TEST_F(AtomicFileTest, AFifoIsWrittenToDirectly) {
+    const fs::path fifo = folder / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] { read = Read(fifo); });
+    WriteFileAtomically(fifo.string(), "00Go\n");
+    reader.join();
+    EXPECT_EQ(read, "00Go\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Entries(), 1);
+}
+
+// A link that leads round in a circle names no file to write.
+TEST_F(AtomicFileTest, ALinkInACircleIsRefused) {
+    fs::create_symlink("b", folder / "a");
+    fs::create_symlink("a", folder / "b");
+    EXPECT_THROW(WriteFileAtomically((folder / "a").string(), "x"), FileError);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "a")));
 }
 
 }  // namespace
