@@ -754,10 +754,6 @@
         <translation>لا يمكن قراءة ملف اللوحة %1: في سطره %2، العمود %3، %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>لا يمكن قراءة ملف اللوحة %1: في سطره %2، %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>ملف اللوحة %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>توقف: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
     </message>
 </context>
 <context>

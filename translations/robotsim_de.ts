@@ -754,10 +754,6 @@
         <translation>die Spielfelddatei %1 lässt sich nicht lesen: in ihrer Zeile %2, Spalte %3, %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>die Spielfelddatei %1 lässt sich nicht lesen: in ihrer Zeile %2, %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>die Spielfelddatei %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>unterbrochen %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

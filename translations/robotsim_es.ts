@@ -754,10 +754,6 @@
         <translation>el archivo de tablero %1 no se puede leer: en su línea %2, columna %3, %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>el archivo de tablero %1 no se puede leer: en su línea %2, %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>el archivo de tablero %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>interrumpidos %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -754,10 +754,6 @@
         <translation>le fichier de plateau %1 ne peut pas être lu : à sa ligne %2, colonne %3, %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>le fichier de plateau %1 ne peut pas être lu : à sa ligne %2, %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>le fichier de plateau %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>interrompus %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

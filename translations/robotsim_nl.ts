@@ -754,10 +754,6 @@
         <translation>het bordbestand %1 kan niet gelezen worden: op zijn regel %2, kolom %3, %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>het bordbestand %1 kan niet gelezen worden: op zijn regel %2, %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>het bordbestand %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>onderbroken %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
     </message>
 </context>
 <context>

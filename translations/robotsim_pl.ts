@@ -754,10 +754,6 @@
         <translation>nie da się odczytać pliku planszy %1: w jego wierszu %2, kolumnie %3, %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>nie da się odczytać pliku planszy %1: w jego wierszu %2, %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>plik planszy %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>przerwane: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>

@@ -754,10 +754,6 @@
         <translation>o ficheiro de tabuleiro %1 não pode ser lido: na sua linha %2, coluna %3, %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>o ficheiro de tabuleiro %1 não pode ser lido: na sua linha %2, %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>o ficheiro de tabuleiro %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>interrompidos %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um ficheiro normal</translation>
     </message>
 </context>
 <context>

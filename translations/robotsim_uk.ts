@@ -754,10 +754,6 @@
         <translation>файл поля %1 не вдається прочитати: у його рядку %2, стовпці %3, %4</translation>
     </message>
     <message>
-        <source>the board file %1 cannot be read: at its line %2, %3</source>
-        <translation>файл поля %1 не вдається прочитати: у його рядку %2, %3</translation>
-    </message>
-    <message>
         <source>the board file %1</source>
         <translation>файл поля %1</translation>
     </message>
@@ -824,6 +820,10 @@
     <message>
         <source>interrupted %1</source>
         <translation>перервано: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 не є звичайним файлом</translation>
     </message>
 </context>
 <context>

@@ -86,5 +86,22 @@ TEST_F(RunnerFilesTest, AnOutputThatIsADeviceIsWrittenToAndStaysADevice) {
         << "no temporary file is left beside it";
 }
 
+// A FIFO is refused at once, whoever writes to it or not: as the program, the board, or a
+// challenge's board file.
+TEST_F(RunnerFilesTest, AnInputThatIsAFifoIsRefusedWithoutWaitingOnIt) {
+    const fs::path fifo = folder / "in.board";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string refused = fifo.string() + ": " + fifo.string() + " is not a regular file\n";
+    const std::string program = Write("p.txt", "00Turn\n");
+    EXPECT_EQ(Run({fifo.string(), "--seed", "1"}), kExitFailed);
+    EXPECT_EQ(err.str(), "robotsim-run: " + refused);
+    EXPECT_EQ(Run({program, "--board", fifo.string()}), kExitFailed);
+    EXPECT_EQ(err.str(), "robotsim-run: " + refused);
+    const std::string challenge =
+        Write("task.challenge", "robotsim challenge 1\ntitle T\ngoal halts\nboard in.board\n");
+    EXPECT_EQ(Run({"--challenge", challenge, program}), kExitFailed);
+    EXPECT_EQ(err.str(), challenge + ":4:7: " + fifo.string() + " is not a regular file\n");
+}
+
 }  // namespace
 }  // namespace robotsim
