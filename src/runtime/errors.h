@@ -2,14 +2,30 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace robotsim {
+
+// A text as a message shows it: a NUL byte, which would end the message wherever it is read as
+// a C string (every exception's what()), is written as \0, as the text tables write the other
+// control characters.
+inline std::string VisibleNul(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0')
+            shown += "\\0";
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 // Every failure the program reports to the user is one of these. The message is the exact
 // text the error display shows (it adds the closing full stop itself).
 class RobotSimError : public std::runtime_error {
   public:
-    explicit RobotSimError(const std::string& message) : std::runtime_error(message) {}
+    explicit RobotSimError(const std::string& message) : std::runtime_error(VisibleNul(message)) {}
 
     // The line of the text at fault (0 for the first), where the error comes from one; it is
     // told apart from the message so that the message stays exactly as the user knows it.

@@ -1,6 +1,8 @@
 #include "runtime/file_position.h"
 
 #include <algorithm>
+
+#include "runtime/errors.h"
 #include "runtime/translation.h"
 
 namespace robotsim {
@@ -11,7 +13,7 @@ TextFileError::TextFileError(int line, int column, const std::string& reason)
                                : Fill(Core::Tr("Line %1: %2"), {std::to_string(line), reason})),
       line_(line),
       column_(column),
-      reason_(reason) {}
+      reason_(VisibleNul(reason)) {}
 
 int LineAtOffset(std::string_view text, std::size_t offset) {
     const std::string_view before = text.substr(0, offset);

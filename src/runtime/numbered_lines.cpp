@@ -1,5 +1,6 @@
 #include "runtime/numbered_lines.h"
 
+#include "runtime/errors.h"
 #include "runtime/text_lines.h"
 
 namespace robotsim {
@@ -39,7 +40,7 @@ std::vector<Word> Words(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + VisibleNul(text) + "'";
 }
 
 }  // namespace robotsim

@@ -103,5 +103,21 @@ TEST_F(RunnerFilesTest, AnInputThatIsAFifoIsRefusedWithoutWaitingOnIt) {
     EXPECT_EQ(err.str(), challenge + ":4:7: " + fifo.string() + " is not a regular file\n");
 }
 
+// A NUL byte in a program is shown as \0 wherever the text comes back in a message: the load
+// error, a board's message, the checker's finding.
+TEST_F(RunnerFilesTest, ANulByteIsShownInTheMessageAndCutsNothingShort) {
+    const std::string slot = Write("n.txt", std::string("0\0Go\n", 5));
+    EXPECT_EQ(Run({slot, "--seed", "1"}), kExitFailed);
+    EXPECT_EQ(err.str(), slot + ":1: '0\\0' is not a valid integer value\n");
+
+    const std::string target = Write("t.txt", std::string("00Can(00,\0003)\n", 13));
+    EXPECT_EQ(Run({target, "--seed", "1", "--format", "csv"}), kExitDone);
+    EXPECT_NE(out.str().find("'\\03' is not a valid integer value"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(Run({"--check", target}), kExitFindings);
+    EXPECT_NE(out.str().find("'\\03' is not a valid integer value"), std::string::npos)
+        << out.str();
+}
+
 }  // namespace
 }  // namespace robotsim
