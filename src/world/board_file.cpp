@@ -52,7 +52,7 @@ class Reader {
         while (next_ < lines_.size() && IsBlankOrComment(lines_[next_]))
             ++next_;
         if (next_ >= lines_.size())
-            Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0, endsBefore);
+            Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 1, endsBefore);
         return lines_[next_++];
     }
     void CheckPrintable(const NumberedLine& line) const {
@@ -68,12 +68,12 @@ class Reader {
             const std::string_view first = lines_.empty() ? std::string_view() : lines_[0].Text;
             constexpr std::string_view kName = "robotsim board ";
             if (first.starts_with(kName) && Number(first.substr(kName.size())).value_or(0) > 1) {
-                Fail(1, 0,
+                Fail(1, 1,
                      Fill(Core::Tr("this board file is of version %1, and this program reads "
                                    "version 1"),
                           {first.substr(kName.size())}));
             }
-            Fail(1, 0,
+            Fail(1, 1,
                  Fill(Core::Tr("not a board file: the first line must be %1"),
                       {Quoted(kBoardFileHeader)}));
         }
@@ -86,17 +86,17 @@ class Reader {
         const auto words = Words(line.Text);
         if (words.size() != 3 || words[0].Text != "size" || !Number(words[1].Text) ||
             !Number(words[2].Text))
-            Fail(line.Number, 0,
+            Fail(line.Number, 1,
                  Core::Tr("the size is written 'size COLUMNS ROWS', as in 'size 15 9'"));
         board_.Cols = *Number(words[1].Text);
         board_.Rows = *Number(words[2].Text);
         if (!IsBoardSide(board_.Cols)) {
-            Fail(line.Number, 0,
+            Fail(line.Number, words[1].Column,
                  Fill(Core::Tr("a board has 2 to 30 columns, not %1"),
                       {std::to_string(board_.Cols)}));
         }
         if (!IsBoardSide(board_.Rows)) {
-            Fail(line.Number, 0,
+            Fail(line.Number, words[2].Column,
                  Fill(Core::Tr("a board has 2 to 30 rows, not %1"), {std::to_string(board_.Rows)}));
         }
     }
@@ -109,19 +109,19 @@ class Reader {
             return;
         if (words.size() != 4 || words[0].Text != "robot" || !Number(words[1].Text) ||
             !Number(words[2].Text)) {
-            Fail(line.Number, 0,
+            Fail(line.Number, 1,
                  Core::Tr("the robot is written 'robot COLUMN ROW HEADING', as in 'robot 3 4 "
                           "east', or 'robot none'"));
         }
         const std::int32_t col = *Number(words[1].Text);
         const std::int32_t row = *Number(words[2].Text);
         if (col < 0 || col >= board_.Cols) {
-            Fail(line.Number, 0,
+            Fail(line.Number, words[1].Column,
                  Fill(Core::Tr("the robot's column %1 is outside the board; use 0 to %2"),
                       {std::to_string(col), std::to_string(board_.Cols - 1)}));
         }
         if (row < 0 || row >= board_.Rows) {
-            Fail(line.Number, 0,
+            Fail(line.Number, words[2].Column,
                  Fill(Core::Tr("the robot's row %1 is outside the board; use 0 to %2"),
                       {std::to_string(row), std::to_string(board_.Rows - 1)}));
         }
@@ -132,7 +132,7 @@ class Reader {
                 return;
             }
         }
-        Fail(line.Number, 0,
+        Fail(line.Number, words[3].Column,
              Fill(Core::Tr("%1 is not a heading; use north, east, south or west"),
                   {Quoted(words[3].Text)}));
     }
@@ -149,7 +149,7 @@ class Reader {
                 k == 0 ? NextLine(Core::Tr("the file ends before the drawing of the board"))
                        : Next();
             if (line.Number == 0) {
-                Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 0,
+                Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 1,
                      Fill(Core::Tr("the drawing ends too soon: a board of %1 rows is drawn in %2 "
                                    "lines, and %3 were found"),
                           {std::to_string(rows), std::to_string(height), std::to_string(k)}));
@@ -256,7 +256,7 @@ bool Wall(const BoardDescription& board, std::int32_t col, std::int32_t row, std
 
 BoardDescription ReadBoardText(std::string_view text) {
     if (text.size() > kBoardFileCapacity) {
-        throw BoardFileError(LineAtOffset(text, kBoardFileCapacity), 0,
+        throw BoardFileError(LineAtOffset(text, kBoardFileCapacity), 1,
                              Core::Tr("the file goes on past 64 KiB, more than any board needs"));
     }
     return Reader(NumberedLines(WithoutByteOrderMark(text))).Read();

@@ -320,12 +320,8 @@ class Reader {
         } catch (const BoardFileError& error) {
             const std::string at = std::to_string(error.FileLine());
             Fail(line.Number, first.Column,
-                 error.FileColumn() > 0
-                     ? Fill(Core::Tr("the board file %1 cannot be read: at its line %2, column "
-                                     "%3, %4"),
-                            {Quoted(name), at, std::to_string(error.FileColumn()), error.Reason()})
-                     : Fill(Core::Tr("the board file %1 cannot be read: at its line %2, %3"),
-                            {Quoted(name), at, error.Reason()}));
+                 Fill(Core::Tr("the board file %1 cannot be read: at its line %2, column %3, %4"),
+                      {Quoted(name), at, std::to_string(error.FileColumn()), error.Reason()}));
         } catch (const RobotSimError& error) {
             Fail(line.Number, first.Column, error.what());
         }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the board file reader. It must either refuse them with a
-// BoardFileError or give a board that stands, whose file reads back to the same board. Any
-// crash, sanitizer report or other exception is a finding.
+// BoardFileError that names the line and the column at fault, or give a board that stands,
+// whose file reads back to the same board. Any crash, sanitizer report or other exception is
+// a finding.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BoardDescription board;
     try {
         board = ReadBoardText(text);
-    } catch (const BoardFileError&) {
+    } catch (const BoardFileError& error) {
+        if (error.FileLine() < 1 || error.FileColumn() < 1)
+            __builtin_trap();
         return 0;
     }
     if (!(ReadBoardText(WriteBoardText(board)) == board))

@@ -158,7 +158,7 @@ TEST_F(RunnerMainTest, FileFaultsAndTheSummaryComeInTheLocalesLanguage) {
     const int summaryExit = RunnerMain({program, "--seed", "1", "--boards", "2"}, out, err, german);
     UseLanguage("en");
     EXPECT_EQ(boardExit, kExitFailed);
-    EXPECT_EQ(boardErr.str(), board + ":2: ein Spielfeld hat 2 bis 30 Spalten, nicht 40\n");
+    EXPECT_EQ(boardErr.str(), board + ":2:6: ein Spielfeld hat 2 bis 30 Spalten, nicht 40\n");
     EXPECT_NE(challengeExit, kExitDone);
     EXPECT_EQ(challengeErr.str(),
               challenge + ":4:12: die Schrittgrenze ist eine ganze Zahl von 1 bis 10000000, " +
@@ -422,11 +422,11 @@ TEST_F(RunnerMainTest, RunsOnTheBoardOfAFileAndSavesTheBoardOfARun) {
     EXPECT_GT(steps.size(), 1u);  // other coin flips, other walks
 }
 
-TEST_F(RunnerMainTest, ABoardFileThatCannotBeReadIsNamedWithItsLine) {
+TEST_F(RunnerMainTest, ABoardFileThatCannotBeReadIsNamedWithItsLineAndColumn) {
     const std::string program = Write("p.txt", "00Turn\n");
     const std::string bad = Write("bad.board", "robotsim board 1\nsize 2 2\nrobot 0 0 up\n");
     EXPECT_EQ(Run({program, "--board", bad}), kExitFailed);
-    EXPECT_EQ(err.str(), bad + ":3: 'up' is not a heading; use north, east, south or west\n");
+    EXPECT_EQ(err.str(), bad + ":3:11: 'up' is not a heading; use north, east, south or west\n");
     const std::string missing = (folder / "none.board").string();
     EXPECT_EQ(Run({program, "--board", missing}), kExitFailed);
     EXPECT_EQ(err.str(), "robotsim-run: " + missing + ": Cannot open file " + missing + "\n");

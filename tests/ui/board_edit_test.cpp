@@ -75,7 +75,7 @@ class BoardEditTest : public robotsim::testing::WindowTest {
         OpenBoardFile(bad);
         OpenBoardFile(QDir::current().absoluteFilePath("missing.board"));
         QCOMPARE(dialogs->errors,
-                 QStringList({bad + ":3: the robot's column 9 is outside the board; use 0 "
+                 QStringList({bad + ":3:7: the robot's column 9 is outside the board; use 0 "
                                     "to 3.",
                               "Cannot open file " +
                                   QDir::current().absoluteFilePath("missing.board") + "."}));

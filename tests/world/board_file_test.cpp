@@ -86,24 +86,26 @@ std::string WithLine(int number, const std::string& line) {
     return text;
 }
 
-TEST(BoardFileTest, RefusesWhatIsNoBoardWithOneMessageNamingTheLine) {
+TEST(BoardFileTest, RefusesWhatIsNoBoardWithOneMessageNamingTheLineAndColumn) {
     const Bad cases[] = {
-        {"", "Line 1: not a board file: the first line must be 'robotsim board 1'"},
-        {"00Go\n01Turn\n", "Line 1: not a board file: the first line must be 'robotsim board 1'"},
+        {"", "Line 1, column 1: not a board file: the first line must be 'robotsim board 1'"},
+        {"00Go\n01Turn\n",
+         "Line 1, column 1: not a board file: the first line must be 'robotsim board 1'"},
         {WithLine(1, "robotsim board 2"),
-         "Line 1: this board file is of version 2, and this program reads version 1"},
-        {WithLine(2, "size 31 9"), "Line 2: a board has 2 to 30 columns, not 31"},
-        {WithLine(2, "size 3 1"), "Line 2: a board has 2 to 30 rows, not 1"},
+         "Line 1, column 1: this board file is of version 2, and this program reads version 1"},
+        {WithLine(2, "size 31 9"), "Line 2, column 6: a board has 2 to 30 columns, not 31"},
+        {WithLine(2, "size 3 1"), "Line 2, column 8: a board has 2 to 30 rows, not 1"},
         {WithLine(2, "size three 2"),
-         "Line 2: the size is written 'size COLUMNS ROWS', as in 'size 15 9'"},
+         "Line 2, column 1: the size is written 'size COLUMNS ROWS', as in 'size 15 9'"},
         {WithLine(3, "robot 3 1 east"),
-         "Line 3: the robot's column 3 is outside the board; use 0 to 2"},
+         "Line 3, column 7: the robot's column 3 is outside the board; use 0 to 2"},
         {WithLine(3, "robot 0 -1 east"),
-         "Line 3: the robot's row -1 is outside the board; use 0 to 1"},
+         "Line 3, column 9: the robot's row -1 is outside the board; use 0 to 1"},
         {WithLine(3, "robot 0 1 up"),
-         "Line 3: 'up' is not a heading; use north, east, south or west"},
+         "Line 3, column 11: 'up' is not a heading; use north, east, south or west"},
         {WithLine(3, "robot 0 1"),
-         "Line 3: the robot is written 'robot COLUMN ROW HEADING', as in 'robot 3 4 east', or "
+         "Line 3, column 1: the robot is written 'robot COLUMN ROW HEADING', as in 'robot 3 4 "
+         "east', or "
          "'robot none'"},
         {WithLine(4, "+---+   +---+"),
          "Line 4, column 6: the frame must be closed: '---' expected"},
@@ -124,12 +126,14 @@ TEST(BoardFileTest, RefusesWhatIsNoBoardWithOneMessageNamingTheLine) {
          "Line 6, column 6: the line ends too soon: a board of 3 columns is drawn 13 characters "
          "wide"},
         {kSmall.substr(0, 69),
-         "Line 6: the drawing ends too soon: a board of 2 rows is drawn in 5 lines, and 2 were "
+         "Line 6, column 1: the drawing ends too soon: a board of 2 rows is drawn in 5 lines, and "
+         "2 were "
          "found"},
-        {"robotsim board 1\nsize 3 2\n", "Line 3: the file ends before the robot's place"},
+        {"robotsim board 1\nsize 3 2\n",
+         "Line 3, column 1: the file ends before the robot's place"},
         {kSmall + "robot 1 1 west\n", "Line 9, column 1: stray text after the drawing"},
         {kSmall + std::string(70 * 1024, '#'),
-         "Line 9: the file goes on past 64 KiB, more than any board needs"},
+         "Line 9, column 1: the file goes on past 64 KiB, more than any board needs"},
     };
     for (const Bad& bad : cases) {
         try {

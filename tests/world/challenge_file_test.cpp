@@ -174,7 +174,8 @@ TEST(ChallengeFileTest, NamesTheLineAndColumnOfEachFault) {
         {kHead + "board room.txt\n", 3, 7, "is not such a name"},
         {kHead + "board gone.board\n", 3, 7, "Cannot open file gone.board"},
         {kHead + "board rooms/bad.board\n", 3, 7,
-         "the board file 'rooms/bad.board' cannot be read: at its line 3, the robot's column 9"},
+         "the board file 'rooms/bad.board' cannot be read: at its line 3, column 7, the robot's "
+         "column 9"},
         {kHead + "board rooms/crashed.board\n", 3, 7,
          "the board file 'rooms/crashed.board' has no robot on it ('robot none'), so every "
          "program would crash at its first step"},

@@ -50,7 +50,7 @@ describe("the core's binding", () => {
         const run = new core.WebRun(1);
         expect(run.start("00Can(5G,00)")).toBe("");
         expect(run.tick()).toBe("'5G' is not a valid integer value.");
-        expect(run.openBoardText("b.board", "robotsim board 1\nsize 1\n")).toMatch(/^b\.board:2: /);
+        expect(run.openBoardText("b.board", "robotsim board 1\nsize 1\n")).toMatch(/^b\.board:2:1: /);
         const [finding] = core.checkText("00Go\n01Trun\n");
         expect(finding).toMatchObject({ line: 2, column: 3, length: 4 });
         expect(finding?.message).toContain("Turn");
