@@ -135,7 +135,7 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
     run.Begin();
     const bool pictures = settings.Draw && settings.OnPicture;
     if (pictures)
-        settings.OnPicture(board.Picture(), 0, timer.Interval());
+        settings.OnPicture(board.Picture(), board.Picture().TakeDirtyRect(), 0, timer.Interval());
     LoopFinder loops;
     if (settings.LoopCheck)
         loops.Begin(board, state.ProgramCounter);
@@ -177,7 +177,8 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
                             step.ErrorMessage()});
         }
         if (pictures)
-            settings.OnPicture(board.Picture(), result.Steps, *step.Period);
+            settings.OnPicture(board.Picture(), board.Picture().TakeDirtyRect(), result.Steps,
+                               *step.Period);
         if (step.Failed()) {
             result.Outcome = RunEnd::Error;
             result.Message = step.ErrorMessage();

@@ -60,9 +60,12 @@ struct BoardRunSettings {
     // End a run that is back at a state it was in before, which can never finish, as an
     // endless loop instead of running on to MaxSteps.
     bool LoopCheck = true;
-    // Called with the picture at the start (step 0) and after each step, with the period until
-    // the next step, when Draw is on: the frames of an animation.
-    std::function<void(const Canvas& picture, std::int64_t step, std::uint32_t periodMs)> OnPicture;
+    // Called with the picture at the start (step 0) and after each step, with the rectangle in
+    // which it may differ from the last call's (the whole picture at the start) and the period
+    // until the next step, when Draw is on: the frames of an animation.
+    std::function<void(const Canvas& picture, const PixelRect& changed, std::int64_t step,
+                       std::uint32_t periodMs)>
+        OnPicture;
 };
 
 // What may watch a run from another thread: the batch's stop, which ends the run within a

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -28,9 +29,11 @@
 #include "runtime/random_source.h"
 #include "runtime/text_lines.h"
 #include "runtime/translation.h"
+#include "view/board_style.h"
 #include "view/gif_animation.h"
 #include "view/png_writer.h"
 #include "world/board_file.h"
+#include "world/board_settings.h"
 
 namespace robotsim {
 namespace {
@@ -66,9 +69,13 @@ struct BatchOutcome {
     std::vector<SummaryBuilder> Summaries;
     std::optional<Canvas> Picture;
     std::optional<BoardDescription> StartBoard;
-    // The animation of a one-board run, and the last step it has a frame of.
-    std::optional<GifAnimation> Gif;
+    // The animation of a one-board run, written to its file as its frames come: the last step
+    // it has a frame of, where the picture changed since, and what failed, if anything did.
+    std::unique_ptr<AtomicFileWriter> GifFile;
+    std::unique_ptr<GifAnimation> Gif;
     std::int64_t GifStep = -1;
+    PixelRect GifChanged;
+    std::exception_ptr GifFailure;
 };
 
 int ThreadsFor(const RunnerOptions& options) {
@@ -146,9 +153,11 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
 // Runs every program on every board on the pool, writing each board's result as it comes,
 // with progress on a terminal, until the end or the batch's stop.
 std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream& out,
-                                       std::ostream& err, const RunnerEnvironment& environment) {
+                                       std::ostream& err, const RunnerEnvironment& environment,
+                                       std::unique_ptr<AtomicFileWriter> gifFile) {
     const RunnerOptions& options = inputs.Options;
     auto batch = std::make_unique<BatchOutcome>(environment.Interrupt);
+    batch->GifFile = std::move(gifFile);
     // The summary of a CSV run is a table of its own, so it goes to standard error unless a
     // file is named; the other formats keep it with the boards.
     std::ostream& summaryStream = options.Summary                       ? batch->SummaryFile
@@ -179,16 +188,37 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
     OrderedPool::Callbacks callbacks;
     callbacks.Stop = &batch->Stop;
     BoardRunSettings settings = inputs.Settings;
+    // A failure of the animation (its file full) ends only the animation, and is told at the
+    // end; the run goes on.
+    const auto animate = [&batch](const std::function<void()>& step) {
+        if (batch->GifFailure)
+            return;
+        try {
+            step();
+        } catch (...) {
+            batch->GifFailure = std::current_exception();
+        }
+    };
     if (options.Gif) {
         // Every N-th step's picture, each shown for the run's own time until the next kept.
-        settings.OnPicture = [&](const Canvas& picture, std::int64_t step, std::uint32_t period) {
-            if (!batch->Gif)
-                batch->Gif.emplace(picture.Width(), picture.Height(), options.GifSpeed);
-            if (step % options.GifEvery == 0) {
-                batch->Gif->AddFrame(picture, 0);
-                batch->GifStep = step;
-            }
-            batch->Gif->AddToLastDelay(period);
+        settings.OnPicture = [&](const Canvas& picture, const PixelRect& changed, std::int64_t step,
+                                 std::uint32_t period) {
+            batch->GifChanged.Unite(changed);
+            animate([&] {
+                if (!batch->Gif) {
+                    AtomicFileWriter& file = *batch->GifFile;
+                    batch->Gif = std::make_unique<GifAnimation>(
+                        picture.Width(), picture.Height(), options.GifSpeed,
+                        BoardColours(StyleOf(BoardSettings{})),
+                        [&file](std::string_view bytes) { file.Write(bytes); });
+                }
+                if (step % options.GifEvery == 0) {
+                    batch->Gif->AddFrame(picture, batch->GifChanged);
+                    batch->GifChanged = PixelRect{};
+                    batch->GifStep = step;
+                }
+                batch->Gif->AddToLastDelay(period);
+            });
         };
     }
     callbacks.Run = [&](std::int64_t task) {
@@ -201,7 +231,7 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
                        seed, trace, watch);
         // The last picture is always a frame, kept or not by --gif-every.
         if (batch->Gif && result.Picture && batch->GifStep != result.Steps)
-            batch->Gif->AddFrame(*result.Picture, 0);
+            animate([&] { batch->Gif->AddFrame(*result.Picture); });
         return result;
     };
     callbacks.Consume = [&](std::int64_t task, BoardResult& result) {
@@ -259,8 +289,12 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
             WriteFileAtomically(*options.Plot, StepsToCleanPlot(rows, inputs.Settings));
         if (options.Png && batch.Picture)
             SavePng(*batch.Picture, *options.Png);
-        if (options.Gif && batch.Gif)
-            WriteFileAtomically(*options.Gif, batch.Gif->Encode());
+        if (batch.Gif) {
+            if (batch.GifFailure)
+                std::rethrow_exception(batch.GifFailure);
+            batch.Gif->Finish();
+            batch.GifFile->Commit();
+        }
         if (options.SaveBoard && batch.StartBoard)
             SaveBoardFile(*options.SaveBoard, *batch.StartBoard);
     } catch (const RobotSimError& error) {
@@ -278,7 +312,19 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     RunnerInputs inputs;
     if (const std::optional<int> done = ReadInputs(args, out, err, environment, inputs))
         return *done;
-    const std::unique_ptr<BatchOutcome> batch = RunBatch(inputs, out, err, environment);
+    // The animation goes to its file as it is made: a file that cannot be written is told
+    // before the run.
+    std::unique_ptr<AtomicFileWriter> gifFile;
+    if (inputs.Options.Gif) {
+        try {
+            gifFile = std::make_unique<AtomicFileWriter>(*inputs.Options.Gif);
+        } catch (const RobotSimError& error) {
+            err << RunnerMessage(error.what()) << '\n';
+            return kExitFailed;
+        }
+    }
+    const std::unique_ptr<BatchOutcome> batch =
+        RunBatch(inputs, out, err, environment, std::move(gifFile));
     return WriteOutputs(inputs, *batch, out, err);
 }
 

@@ -45,39 +45,34 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
     return {};
 }
 
-void WriteThrough(const std::string& path, std::string_view bytes, const FileError& cannotWrite) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw cannotWrite;
-    const bool written = WriteAll(fd, bytes);
-    if (::close(fd) != 0 || !written)
-        throw cannotWrite;
-}
-
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const FileError cannotWrite(Fill(Core::Tr("Cannot write file %1"), {path}));
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
+    : cannotWrite_(Fill(Core::Tr("Cannot write file %1"), {path})) {
     namespace fs = std::filesystem;
     if (path.empty())
-        throw cannotWrite;
+        throw cannotWrite_;
     // stat follows every link, the system's own (/dev/stdout, /proc/self/fd/1) included.
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        throw cannotWrite;
-    if (exists && !S_ISREG(existing.st_mode))
-        return WriteThrough(path, bytes, cannotWrite);
+        throw cannotWrite_;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0)
+            throw cannotWrite_;
+        target_ = path;
+        return;
+    }
     std::error_code error;
     const fs::path target = exists ? fs::canonical(path, error) : FollowLinks(path);
     if (error || target.empty())
-        throw cannotWrite;
+        throw cannotWrite_;
+    target_ = target.string();
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
     // A name of our own beside the target, so the rename stays within one file system.
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         std::string name = ".";
         name += target.filename().string();
         name += '.';
@@ -85,22 +80,50 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         name += '.';
         name += std::to_string(attempt);
         name += ".tmp";
-        temporary = (folder / name).string();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            throw cannotWrite;
+        temporary_ = (folder / name).string();
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST)
+            throw cannotWrite_;
     }
-    if (fd < 0)
-        throw cannotWrite;
-
+    if (fd_ < 0)
+        throw cannotWrite_;
     if (exists)
-        ::fchmod(fd, existing.st_mode & 07777);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw cannotWrite;
+        ::fchmod(fd_, existing.st_mode & 07777);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (fd_ >= 0 && !temporary_.empty())
+        std::remove(temporary_.c_str());
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    if (fd_ < 0 || !WriteAll(fd_, bytes))
+        throw cannotWrite_;
+}
+
+void AtomicFileWriter::Commit() {
+    if (fd_ < 0)
+        throw cannotWrite_;
+    const bool synced = temporary_.empty() || ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (temporary_.empty()) {
+        if (!closed)
+            throw cannotWrite_;
+        return;
     }
+    if (!synced || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        std::remove(temporary_.c_str());
+        throw cannotWrite_;
+    }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    AtomicFileWriter file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 }  // namespace robotsim

@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/program_memo.h"
 #include "ui/run_details_window.h"
+#include "view/board_style.h"
 #include "view/gif_animation.h"
 
 namespace robotsim {
@@ -192,16 +193,23 @@ void RunPresenter::RequireRun() const {
 
 std::string RunPresenter::Animation() const {
     RequireRun();
-    std::optional<GifAnimation> gif;
+    std::string bytes;
+    std::unique_ptr<GifAnimation> gif;
     ReplayPictures(
         Run().History(), program_.Store, Run().StepsRun(),
-        [&gif](const Canvas& picture, std::int64_t, std::uint32_t period) {
+        [this, &gif, &bytes](const Canvas& picture, std::int64_t, std::uint32_t period) {
+            // After a board of another size, the animation begins again with it.
             if (!gif || gif->Width() != picture.Width() || gif->Height() != picture.Height()) {
-                gif.emplace(picture.Width(), picture.Height());
+                gif.reset();
+                bytes.clear();
+                gif = std::make_unique<GifAnimation>(
+                    picture.Width(), picture.Height(), 1, BoardColours(board_.Style()),
+                    [&bytes](std::string_view more) { bytes.append(more); });
             }
             gif->AddFrame(picture, period);
         });
-    return gif->Encode();
+    gif->Finish();
+    return bytes;
 }
 
 void RunPresenter::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "raster/color.h"
 
@@ -25,6 +26,12 @@ inline std::int32_t PictureWidth(const BoardStyle& style, std::int32_t cols) {
 }
 inline std::int32_t PictureHeight(const BoardStyle& style, std::int32_t rows) {
     return rows * style.CellSize + 1;
+}
+
+// Every colour a board's picture can have: the cells white or cleaned, the lines, the robot and
+// the line that shows its heading.
+inline std::vector<Color> BoardColours(const BoardStyle& style) {
+    return {kWhite, style.LineColor, style.CleanColor, style.RobotColor, kBlue};
 }
 
 }  // namespace robotsim
