@@ -282,26 +282,37 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
         return kExitFailed;
     }
 
+    const bool interrupted = batch.Stop.Reason() == StopReason::Interrupted;
     try {
         if (options.Summary)
             WriteFileAtomically(*options.Summary, batch.SummaryFile.str());
         if (options.Plot)
             WriteFileAtomically(*options.Plot, StepsToCleanPlot(rows, inputs.Settings));
-        if (options.Png && batch.Picture)
+        // The picture, the animation and the board of a run cut short would be of the moment
+        // it was stopped, not of its end: none is written, and an older file stays as it was.
+        for (const std::optional<std::string>* file :
+             {&options.Png, &options.Gif, &options.SaveBoard}) {
+            if (interrupted && *file) {
+                err << RunnerMessage(Fill(
+                           Core::Tr("the run was interrupted, so %1 was not written"), {**file}))
+                    << '\n';
+            }
+        }
+        if (!interrupted && options.Png && batch.Picture)
             SavePng(*batch.Picture, *options.Png);
-        if (batch.Gif) {
+        if (!interrupted && batch.Gif) {
             if (batch.GifFailure)
                 std::rethrow_exception(batch.GifFailure);
             batch.Gif->Finish();
             batch.GifFile->Commit();
         }
-        if (options.SaveBoard && batch.StartBoard)
+        if (!interrupted && options.SaveBoard && batch.StartBoard)
             SaveBoardFile(*options.SaveBoard, *batch.StartBoard);
     } catch (const RobotSimError& error) {
         err << RunnerMessage(error.what()) << '\n';
         return kExitFailed;
     }
-    return batch.Stop.Reason() == StopReason::Interrupted ? 128 + batch.Stop.Signal() : kExitDone;
+    return interrupted ? 128 + batch.Stop.Signal() : kExitDone;
 }
 
 }  // namespace

@@ -154,6 +154,32 @@ TEST_F(RunnerProcessTest, SigtermStopsAOneBoardRunAtTheNextStep) {
     EXPECT_NE(lines[1].find("interrupted"), std::string::npos) << lines[1];
 }
 
+// An interrupted run's picture, animation and board would show the moment it was stopped:
+// none is written, older files of those names stay, and the runner says so.
+TEST_F(RunnerProcessTest, AnInterruptedRunWritesNoPictureAnimationOrBoard) {
+    const std::vector<std::string> outputs{"--png", "--gif", "--save-board"};
+    std::vector<std::string> args{Program("prog2.txt"), "--seed",        "3",
+                                  "--max-steps",        "1000000000000", "--no-loop-check"};
+    for (const std::string& option : outputs) {
+        const fs::path file = folder / option.substr(2);
+        std::ofstream(file) << "old";
+        args.insert(args.end(), {option, file.string()});
+    }
+    const pid_t pid = Start(args, (folder / "out.txt").string());
+    ASSERT_TRUE(WaitUntilCatching(pid, SIGTERM));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCode(pid), 143);
+    for (const std::string& option : outputs) {
+        const fs::path file = folder / option.substr(2);
+        EXPECT_EQ(Read(file), "old") << option;
+        EXPECT_NE(
+            Read(folder / "err").find("interrupted, so " + file.string() + " was not written"),
+            std::string::npos)
+            << Read(folder / "err");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 5) << "no temporary file is left";
+}
+
 TEST_F(RunnerProcessTest, AFullDiskOrAClosedPipeEndsWithExitCodeOne) {
     const pid_t full =
         Start({Program("prog3.txt"), "--boards", "3000", "--seed", "1", "--max-steps", "200"},
