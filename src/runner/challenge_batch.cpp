@@ -1,5 +1,6 @@
 #include "runner/challenge_batch.h"
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -160,12 +161,18 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
         writer->Grade(rows.front());
     else
         writer->Class(rows);
+    errno = 0;
     writer->Finish();
     out.flush();
     if (out.fail()) {
-        err << RunnerMessage(Core::Tr("cannot write the output")) << '\n';
+        err << OutputFailureMessage(WriteFailureReason()) << '\n';
         return kExitFailed;
     }
+    // A CSV grade went to standard error: where that cannot be written, only the exit code
+    // can say so.
+    err.flush();
+    if (options.Format == OutputFormat::Csv && !options.Summary && err.fail())
+        return kExitFailed;
     if (options.Summary) {
         try {
             WriteFileAtomically(*options.Summary, summaryFile.str());

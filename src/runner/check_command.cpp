@@ -1,5 +1,6 @@
 #include "runner/check_command.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "program/program_check.h"
@@ -26,10 +27,11 @@ int CheckPrograms(const RunnerOptions& options, std::ostream& out, std::ostream&
             unreadable = true;
         }
     }
+    errno = 0;
     WriteFindings(out, options.Format, files);
     out.flush();
     if (!out) {
-        err << RunnerMessage(Core::Tr("cannot write the output")) << '\n';
+        err << OutputFailureMessage(WriteFailureReason()) << '\n';
         return kExitFailed;
     }
     return unreadable ? kExitFailed : found ? kExitFindings : kExitDone;

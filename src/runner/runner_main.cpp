@@ -1,8 +1,6 @@
 #include "runner/runner_main.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -56,7 +54,7 @@ struct BatchOutcome {
     // reason, and stops the batch.
     bool Written(std::ostream& out) {
         if (WriteFailure.empty() && out.fail()) {
-            WriteFailure = errno != 0 ? std::strerror(errno) : "write error";
+            WriteFailure = WriteFailureReason();
             Stop.Request(StopReason::OutputFailed);
         }
         return WriteFailure.empty();
@@ -277,10 +275,14 @@ int WriteOutputs(const RunnerInputs& inputs, BatchOutcome& batch, std::ostream& 
     batch.Writer->Finish();
     out.flush();
     if (!batch.Written(out)) {
-        err << RunnerMessage(Fill(Core::Tr("cannot write the output: %1"), {batch.WriteFailure}))
-            << '\n';
+        err << OutputFailureMessage(batch.WriteFailure) << '\n';
         return kExitFailed;
     }
+    // A CSV run's summary went to standard error: where that cannot be written, nothing can
+    // say so, but the exit code.
+    err.flush();
+    if (options.Format == OutputFormat::Csv && !options.Summary && err.fail())
+        return kExitFailed;
 
     const bool interrupted = batch.Stop.Reason() == StopReason::Interrupted;
     try {

@@ -1,6 +1,10 @@
 #include "runner/runner_messages.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "runtime/file_position.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
@@ -15,6 +19,14 @@ std::string RunnerFileMessage(std::string_view file, std::string_view text) {
     message += ": ";
     message += text;
     return RunnerMessage(message);
+}
+
+std::string WriteFailureReason() {
+    return errno != 0 ? std::strerror(errno) : "write error";
+}
+
+std::string OutputFailureMessage(std::string_view reason) {
+    return RunnerMessage(Fill(Core::Tr("cannot write the output: %1"), {reason}));
 }
 
 std::string LoadErrorText(const std::string& file, const RobotSimError& error) {

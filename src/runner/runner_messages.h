@@ -12,6 +12,10 @@ namespace robotsim {
 std::string RunnerMessage(std::string_view text);
 // About a file: "robotsim-run: FILE: text".
 std::string RunnerFileMessage(std::string_view file, std::string_view text);
+// Why the last write to a stream failed, as the system says it ("No space left on device").
+std::string WriteFailureReason();
+// "robotsim-run: cannot write the output: <reason>".
+std::string OutputFailureMessage(std::string_view reason);
 // A file that could not be loaded: "FILE:LINE: message" where the error names a line, as
 // compilers write it, and otherwise as RunnerFileMessage.
 std::string LoadErrorText(const std::string& file, const RobotSimError& error);

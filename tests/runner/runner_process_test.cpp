@@ -44,8 +44,10 @@ class RunnerProcessTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Starts the runner with standard output and error going to the given files.
-    pid_t Start(const std::vector<std::string>& args, const std::string& out) {
+    // Starts the runner with standard output and error going to the given files (error to
+    // the test's folder when none is named).
+    pid_t Start(const std::vector<std::string>& args, const std::string& out,
+                std::string err = {}) {
         std::vector<std::string> argv{ROBOTSIM_RUNNER};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> pointers;
@@ -56,7 +58,8 @@ class RunnerProcessTest : public ::testing::Test {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        const std::string err = (folder / "err").string();
+        if (err.empty())
+            err = (folder / "err").string();
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         pid_t pid = -1;
@@ -197,6 +200,21 @@ TEST_F(RunnerProcessTest, AFullDiskOrAClosedPipeEndsWithExitCodeOne) {
     ::close(pipe[1]);
     EXPECT_EQ(ExitCode(closed), 1);
     EXPECT_EQ(Read(folder / "err"), "robotsim-run: cannot write the output: Broken pipe\n");
+
+    // A CSV summary goes to standard error; a full one can say nothing, but the exit code.
+    const pid_t summary = Start({Program("prog3.txt"), "--boards", "3", "--seed", "1",
+                                 "--max-steps", "200", "--format", "csv"},
+                                (folder / "boards.csv").string(), "/dev/full");
+    EXPECT_EQ(ExitCode(summary), 1);
+    // The checker's findings to a full disk say why, as the runs do.
+    const pid_t check = Start({"--check", Program("prog3.txt")}, "/dev/full");
+    EXPECT_EQ(ExitCode(check), 0);
+    const std::string typo = (folder / "typo.txt").string();
+    std::ofstream(typo) << "00go\n";
+    const pid_t findings = Start({"--check", typo}, "/dev/full");
+    EXPECT_EQ(ExitCode(findings), 1);
+    EXPECT_EQ(Read(folder / "err"),
+              "robotsim-run: cannot write the output: No space left on device\n");
 }
 
 }  // namespace
