@@ -546,10 +546,6 @@
         <translation>لا يمكن تصغير %1: حين يُشغَّل وحده ملفَّ لوحة ينجح البرنامج فيه (قرعته تقع هناك على نحو آخر)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>لا يمكن كتابة المخرجات</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>لا شيء للتصغير: لا يخفق البرنامج في أي لوحة</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>قُطع التشغيل، لذا لم يُكتب %1</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>ملف اللوحة %1 يؤدي إلى خارج مجلد التحدي</translation>
     </message>
 </context>
 <context>

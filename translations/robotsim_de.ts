@@ -546,10 +546,6 @@
         <translation>%1 kann nicht verkleinert werden: Allein als Spielfelddatei ausgeführt, besteht das Programm es (seine Münzwürfe fallen dort anders)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>die Ausgabe kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>nichts zu verkleinern: Das Programm scheitert auf keinem Spielfeld</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>der Lauf wurde unterbrochen, also wurde %1 nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>die Spielfelddatei %1 führt aus dem Ordner der Aufgabe hinaus</translation>
     </message>
 </context>
 <context>

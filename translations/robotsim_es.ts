@@ -546,10 +546,6 @@
         <translation>no se puede reducir %1: ejecutado solo como archivo de tablero, el programa lo supera (sus sorteos caen de otro modo)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>no se puede escribir la salida</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>nada que reducir: el programa no falla en ningún tablero</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>la ejecución se interrumpió, así que %1 no se escribió</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>el archivo de tablero %1 lleva fuera de la carpeta del reto</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@
         <translation>impossible de réduire %1 : exécuté seul comme fichier de plateau, le programme le réussit (ses tirages au sort tombent autrement)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>impossible d&apos;écrire la sortie</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>rien à réduire : le programme n&apos;échoue sur aucun plateau</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>le programme a été interrompu, donc %1 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>le fichier de plateau %1 mène hors du dossier du défi</translation>
     </message>
 </context>
 <context>

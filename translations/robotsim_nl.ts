@@ -546,10 +546,6 @@
         <translation>kan %1 niet verkleinen: op zichzelf als bordbestand slaagt het programma erop (zijn muntworpen vallen daar anders)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>kan de uitvoer niet schrijven</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>niets te verkleinen: het programma faalt op geen enkel bord</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>de run is onderbroken, dus %1 is niet geschreven</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>het bordbestand %1 leidt buiten de map van de uitdaging</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@
         <translation>nie można zmniejszyć %1: uruchomiony sam jako plik planszy program go zalicza (jego losowania wypadają tam inaczej)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>nie można zapisać wyjścia</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>nie ma czego zmniejszać: program nie zawodzi na żadnej planszy</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>przebieg został przerwany, więc %1 nie został zapisany</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>plik planszy %1 prowadzi poza folder zadania</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@
         <translation>não é possível reduzir %1: corrido sozinho como ficheiro de tabuleiro, o programa passa (os seus sorteios caem de outro modo)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>não é possível escrever a saída</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>nada a reduzir: o programa não falha em nenhum tabuleiro</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>a execução foi interrompida, por isso %1 não foi escrito</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>o ficheiro de tabuleiro %1 leva para fora da pasta do desafio</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@
         <translation>не вдається зменшити %1: окремо як файл поля програма його проходить (її жереб там випадає інакше)</translation>
     </message>
     <message>
-        <source>cannot write the output</source>
-        <translation>не вдається записати вивід</translation>
-    </message>
-    <message>
         <source>nothing to shrink: the program fails on no board</source>
         <translation>нічого зменшувати: програма не зазнає невдачі на жодному полі</translation>
     </message>
@@ -824,6 +820,14 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>the run was interrupted, so %1 was not written</source>
+        <translation>запуск перервано, тож %1 не записано</translation>
+    </message>
+    <message>
+        <source>the board file %1 leads outside the challenge&apos;s folder</source>
+        <translation>файл поля %1 веде за межі теки завдання</translation>
     </message>
 </context>
 <context>

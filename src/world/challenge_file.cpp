@@ -491,10 +491,23 @@ std::string WriteChallengeText(const Challenge& challenge) {
 }
 
 Challenge LoadChallengeFile(const std::string& name) {
+    namespace fs = std::filesystem;
     const std::string text = ReadFileBytes(name, kChallengeFileCapacity);
-    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-    return ReadChallengeText(
-        text, [&](const std::string& board) { return LoadBoardFile((folder / board).string()); });
+    const fs::path folder = fs::path(name).parent_path();
+    return ReadChallengeText(text, [&](const std::string& board) {
+        // A board's name cannot leave the challenge's folder, and neither may a link it is:
+        // a challenge passed on to others reads only what it carries.
+        std::error_code error;
+        const fs::path inside =
+            fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, error);
+        const fs::path real = fs::weakly_canonical(folder / board, error);
+        if (!error && std::mismatch(inside.begin(), inside.end(), real.begin(), real.end()).first !=
+                          inside.end()) {
+            throw FileError(Fill(Core::Tr("the board file %1 leads outside the challenge's folder"),
+                                 {Quoted(board)}));
+        }
+        return LoadBoardFile((folder / board).string());
+    });
 }
 
 void SaveChallengeFile(const std::string& name, const Challenge& challenge) {

@@ -271,7 +271,31 @@ TEST(ChallengeFileTest, LoadsBoardFilesFromItsOwnFolder) {
     const Challenge challenge = LoadChallengeFile((folder / "task.challenge").string());
     EXPECT_EQ(std::get<NamedBoard>(challenge.Boards[0]).Board, ReadBoardText(kRoom));
     EXPECT_THROW(LoadChallengeFile((folder / "none.challenge").string()), FileError);
+
+    // A link to a board in the folder is read; one that leads out of it is refused, as a name
+    // that leaves it is.
+    std::filesystem::create_directories(folder.parent_path() / "robotsim-challenge-outside");
+    std::ofstream(folder.parent_path() / "robotsim-challenge-outside" / "far.board") << kRoom;
+    std::filesystem::remove(folder / "near.board");
+    std::filesystem::remove(folder / "far.board");
+    std::filesystem::create_symlink("rooms/small.board", folder / "near.board");
+    std::filesystem::create_symlink("../robotsim-challenge-outside/far.board",
+                                    folder / "far.board");
+    std::ofstream(folder / "linked.challenge") << kHead << "goal clean\nboard near.board\n";
+    EXPECT_EQ(
+        std::get<NamedBoard>(LoadChallengeFile((folder / "linked.challenge").string()).Boards[0])
+            .Board,
+        ReadBoardText(kRoom));
+    std::ofstream(folder / "out.challenge") << kHead << "goal clean\nboard far.board\n";
+    try {
+        LoadChallengeFile((folder / "out.challenge").string());
+        ADD_FAILURE() << "a board outside the folder was read";
+    } catch (const ChallengeFileError& error) {
+        EXPECT_EQ(error.Reason(),
+                  "the board file 'far.board' leads outside the challenge's folder");
+    }
     std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder.parent_path() / "robotsim-challenge-outside");
 }
 
 TEST(ChallengeFileTest, TellsBoardNamesThatStayInTheFolder) {
