@@ -89,9 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         actual = robotsim::StrToInt(text);
     } catch (const robotsim::ConversionError& error) {
-        // what() is a C string, so a text with a NUL byte is compared up to that byte.
-        const std::string message = "'" + text + "' is not a valid integer value";
-        if (std::string(error.what()) != std::string(message.c_str()))
+        // The whole text, a NUL byte in it shown as \0.
+        const std::string message =
+            "'" + robotsim::VisibleNul(text) + "' is not a valid integer value";
+        if (std::string(error.what()) != message)
             __builtin_trap();
     }
     if (actual != expected)
