@@ -13,6 +13,10 @@ const [site, runner] = process.argv.slice(2).map((path) => resolve(path));
 const kSeed = 1765000000;  // the clock's seconds the page seeds its board from
 const work = mkdtempSync(join(tmpdir(), "robotsim-page-"));
 const results = [];
+// How long any one wait may take before a check fails. Every wait ends as soon as what it waits
+// for has come; the limit only stops a check whose page hangs, and is generous because a busy
+// machine may take many seconds for what takes one.
+const kWait = 120000;
 
 async function check(name, body) {
     try {
@@ -71,7 +75,7 @@ function DifferingPixels(page, picture) {
 }
 
 async function BoxText(page) {
-    await page.waitForSelector("#box[open]", { timeout: 15000 });
+    await page.waitForSelector("#box[open]", { timeout: kWait });
     return page.textContent("#boxText");
 }
 
@@ -94,9 +98,10 @@ async function Open(at = address, locale = "en-US") {
     context = await browser.newContext({ locale });
     await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
     page = await context.newPage();
+    page.setDefaultTimeout(kWait);
     page.on("pageerror", (error) => pageErrors.push(error.message));
     await page.goto(at);
-    await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+    await page.waitForSelector("body[data-ready=true]", { timeout: kWait });
 }
 
 // A shipped challenge, chosen from the menu's "Open challenge…" as a learner chooses it.
@@ -109,7 +114,7 @@ async function OpenShippedChallenge(name) {
 
 async function Reload() {
     await page.reload();
-    await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+    await page.waitForSelector("body[data-ready=true]", { timeout: kWait });
 }
 
 async function SetProgram(text) {
@@ -289,7 +294,7 @@ await check("a breakpoint pauses the run before its line, once, and stays with i
     for (let k = 0; k < 4; ++k)
         await page.click("#btnFaster");
     await page.click("#btnStart");
-    await page.waitForSelector("body[data-run-state=paused]", { timeout: 5000 });
+    await page.waitForSelector("body[data-run-state=paused]", { timeout: kWait });
     expect(await page.getAttribute("#imgMain", "data-steps") === "1", "it did not pause before line 2");
     expect(await page.textContent("#announcer") === "Paused at slot 01", await page.textContent("#announcer"));
     await page.keyboard.press("F8");
@@ -327,7 +332,7 @@ await check("an endless loop is named in the run details", async () => {
         await page.click("#btnFaster");
     await page.keyboard.press("F6");
     await page.click("#btnStart");
-    await page.waitForSelector("#lblLoopNotice:not([hidden])", { timeout: 10000 });
+    await page.waitForSelector("#lblLoopNotice:not([hidden])", { timeout: kWait });
     const said = await page.textContent("#lblLoopNotice");
     expect(/^Since step \d+ this run repeats itself every \d+ steps: it will never finish$/.test(said), said);
 });
@@ -339,13 +344,14 @@ await check("Pause and Resume from the menu stop and go on", async () => {
     await page.click("#mitPause");
     expect(await page.getAttribute("body", "data-run-state") === "paused", "not paused");
     const steps = await page.getAttribute("#imgMain", "data-steps");
+    // Only the absence of a step shows the pause: this look cannot fail for a busy machine.
     await page.waitForTimeout(300);
     expect(await page.getAttribute("#imgMain", "data-steps") === steps, "it went on while paused");
     await page.click("#imgMain", { button: "right" });
     expect((await page.textContent("#mitPause")).startsWith("Resume"), "the item does not say Resume");
     await page.click("#mitPause");
-    await page.waitForTimeout(300);
-    expect(await page.getAttribute("#imgMain", "data-steps") !== steps, "it did not go on");
+    await page.waitForFunction((before) => document.getElementById("imgMain").dataset.steps !== before,
+                               steps, { timeout: kWait });
 });
 
 await check("a board file opened is robotsim-run's board, and a broken one names its place", async () => {
@@ -384,7 +390,11 @@ await check("a reload keeps the text and the board, and another tab's save is to
     await page.fill("#spinCols", "5");
     await page.click("#btnGenerate");
     const board = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
-    await page.waitForTimeout(1200);  // saved within a second of a change
+    // Kept within a second of a change: the entry holds the text and the new board.
+    await page.waitForFunction(() => {
+        const kept = localStorage.getItem("robotsim.work") ?? "";
+        return kept.includes("00Turn\\n01Go") && kept.includes("size 5 9");
+    }, null, { timeout: kWait });
     await Reload();
     expect(await page.inputValue("#memProgram") === "00Turn\n01Go\n", "the text is lost");
     expect(await page.evaluate(() => document.getElementById("imgMain").toDataURL()) === board,
@@ -393,7 +403,7 @@ await check("a reload keeps the text and the board, and another tab's save is to
     await other.goto(address);
     await other.waitForSelector("body[data-ready=true]");
     await other.fill("#memProgram", "00Left\n");
-    await page.waitForSelector("#notice:not([hidden])", { timeout: 5000 });
+    await page.waitForSelector("#notice:not([hidden])", { timeout: kWait });
     expect((await page.textContent("#notice")).startsWith("Another tab saved its work"), "not told");
     expect(await page.inputValue("#memProgram") === "00Turn\n01Go\n", "this tab's text changed");
     await other.close();
@@ -480,7 +490,7 @@ await check("installed once, the page opens with the network gone", async () => 
     await page.waitForSelector("body[data-ready=true]");
     await context.setOffline(true);
     await page.reload();
-    await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+    await page.waitForSelector("body[data-ready=true]", { timeout: kWait });
     expect(await page.inputValue("#memProgram") !== "", "no text");
     const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
     expect(manifest.name === "Robot simulation" && manifest.display === "standalone", "no manifest");
@@ -503,7 +513,7 @@ await check("a shipped challenge checks its wrong program and opens a failing bo
     await SetProgram("00Turn\n");
     await page.click("#lstFailingBoards li:nth-child(2) button");
     await page.waitForFunction((want) => document.getElementById("memProgram").value === want, wrong,
-                               { timeout: 5000 }).catch(() => {});
+                               { timeout: kWait });
     expect(await page.inputValue("#memProgram") === wrong,
            `the failing program is not back: ${JSON.stringify(await page.inputValue("#memProgram"))}`);
     const board = readFileSync(join(site, "challenges", "boards", "corridor-long.board"), "utf8");
