@@ -11,8 +11,11 @@
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_details_text.h"
+#include "runtime/program_file.h"
 #include "runtime/text_lines.h"
 #include "runtime/translation.h"
+#include "world/board_file.h"
+#include "world/challenge_file.h"
 #include "step_measure.h"
 #include "web_check.h"
 #include "web_run.h"
@@ -185,6 +188,15 @@ emscripten::val LanguageList() {
     return list;
 }
 
+// The most a file may hold, so that the page refuses a larger one before reading it whole.
+emscripten::val FileCapacities() {
+    emscripten::val capacities = emscripten::val::object();
+    capacities.set("text", static_cast<double>(kTextCapacity));
+    capacities.set("board", static_cast<double>(kBoardFileCapacity));
+    capacities.set("challenge", static_cast<double>(kChallengeFileCapacity));
+    return capacities;
+}
+
 emscripten::val InstructionNames() {
     std::vector<std::string> names;
     for (const InstructionKind& kind : InstructionSet())
@@ -256,6 +268,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("instructionNames", &InstructionNames);
     emscripten::function("useLanguage", &UseLocaleLanguage);
     emscripten::function("languages", &LanguageList);
+    emscripten::function("fileCapacities", &FileCapacities);
     emscripten::function("addTexts", &AddLanguageTexts);
     emscripten::function("defaultProgramStepsPerSecond", &DefaultProgramStepsPerSecond);
     emscripten::function("defaultProgramCheckStepsPerSecond", &DefaultProgramCheckStepsPerSecond);

@@ -8,6 +8,7 @@ import { EncodeAnimation } from "./animation.js";
 import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
 import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
+import { OverCapacity, ReadFileStart, ReadProgramFile } from "./bounded_read.js";
 import { WorkStore } from "./work_store.js";
 import { ColouredPieces } from "./program_colours.js";
 import { CompletionPopup } from "./completion_popup.js";
@@ -154,7 +155,7 @@ class Page {
             const file = challengePicker.files?.[0];
             challengePicker.value = "";
             if (file) {
-                void file.text().then(
+                void ReadFileStart(file, this.core.fileCapacities().challenge).then(
                     (text) => this.challenges.Open(file.name, text, () => Promise.reject()),
                     () => this.showBox(`${Tr("Cannot open file %1", file.name)}.`, true));
             }
@@ -572,12 +573,16 @@ class Page {
         element("notice").dataset.link = link;
     }
 
-    // Work that a link carries replaces the kept work; a damaged link changes nothing.
+    // Work that a link carries replaces the kept work; a damaged link changes nothing. The
+    // fragment leaves the address first, so that reloading a link that cannot be opened does
+    // not try it again.
     async openLink(): Promise<void> {
-        if (!CarriesWork(location.hash))
+        const fragment = location.hash;
+        if (!CarriesWork(fragment))
             return;
+        history.replaceState(null, "", location.pathname);
         try {
-            const work = await WorkOfFragment(location.hash);
+            const work = await WorkOfFragment(fragment, this.core.fileCapacities());
             const error = this.run.openBoardText(Tr("the link's board"), work.board);
             if (error)
                 throw new Error(error);
@@ -585,9 +590,8 @@ class Page {
             this.syncSizes();
             this.save();
         } catch (error) {
-            await this.showBox((error as Error).message, true);
+            await this.showBox(error instanceof OverCapacity ? `${error.message}.` : (error as Error).message, true);
         }
-        history.replaceState(null, "", location.pathname);
         this.refresh();
     }
 
@@ -598,7 +602,7 @@ class Page {
             return;
         let text: string;
         try {
-            text = await file.text();
+            text = await ReadFileStart(file, this.core.fileCapacities().board);
         } catch {
             await this.showBox(`${Tr("Cannot open file %1", file.name)}.`, true);
             return;
@@ -632,9 +636,10 @@ class Page {
         if (!file)
             return;
         try {
-            this.loadText(await file.text());
-        } catch {
-            await this.showBox(`${Tr("Cannot open file %1", file.name)}.`, true);
+            this.loadText(await ReadProgramFile(file, this.core.fileCapacities().text));
+        } catch (error) {
+            await this.showBox(error instanceof OverCapacity ? `${error.message}.`
+                                                              : `${Tr("Cannot open file %1", file.name)}.`, true);
         }
         this.run.textEdited();
         this.refresh();

@@ -70,6 +70,12 @@ export interface Finding {
     message: string;
 }
 
+export interface FileCapacities {
+    text: number;
+    board: number;
+    challenge: number;
+}
+
 export interface Core {
     checkText(text: string): Finding[];
     WebCheck: new () => WebCheck;
@@ -82,6 +88,8 @@ export interface Core {
     useLanguage(locale: string): string;
     /** Gives the core a language's texts (English to translation), as i18n/LANG.json has them. */
     addTexts(code: string, texts: Record<string, string>): void;
+    /** The most bytes a program text, a board file and a challenge file may hold. */
+    fileCapacities(): FileCapacities;
     /** The languages the core speaks, English first, each by its own name. */
     languages(): { code: string; name: string; rtl: boolean }[];
 }

@@ -4,6 +4,7 @@
 // Usage: node tests/page_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
+import { deflateRawSync } from "node:zlib";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -430,12 +431,38 @@ await check("a share link opens the same program and board in a fresh profile", 
 await check("a damaged link says so and changes nothing", async () => {
     await Open();
     const before = await page.inputValue("#memProgram");
-    await page.goto(`${address}#w1=AAAA-not-a-link`);
-    await page.reload();
+    await page.goto(`${address}#w1=AAAA-not-a-link`);  // pasted into the open page's address
     const said = await BoxText(page);
     expect(said.startsWith("This link is damaged"), said);
     await CloseBox(page);
     expect(await page.inputValue("#memProgram") === before, "the text changed");
+});
+
+await check("a link that inflates without bound, or carries 5 MB, is refused and the work kept", async () => {
+    await Open();
+    await SetProgram("00Turn\n");
+    await page.waitForFunction(() => (localStorage.getItem("robotsim.work") ?? "").includes("00Turn"),
+                               null, { timeout: kWait });
+    const kept = await page.evaluate(() => localStorage.getItem("robotsim.work"));
+    const links = {
+        "a deflate bomb of 300 MB": deflateRawSync(Buffer.alloc(300 * 1024 * 1024, 0x20)),
+        "a 5 MB program": deflateRawSync(Buffer.from(JSON.stringify(["00Go\n".repeat(1024 * 1024), ""]))),
+    };
+    for (const [name, bytes] of Object.entries(links)) {
+        const started = Date.now();
+        await page.goto(`${address}#w1=${bytes.toString("base64url")}`);
+        const said = await BoxText(page);
+        console.log(`  ${name} (a fragment of ${Math.round(bytes.length / 1024)} kB): refused after ${Date.now() - started} ms`);
+        expect(said === "Text exceeds memo capacity.", `${name}: ${said}`);
+        expect(!page.url().includes("#"), `${name}: the fragment stays in the address`);
+        expect(await page.evaluate(() => 6 * 7) === 42, `${name}: the tab does not answer`);
+        await CloseBox(page);
+        expect(await page.evaluate(() => localStorage.getItem("robotsim.work")) === kept,
+               `${name}: the kept work changed`);
+        // The link left the address before it was inflated: a reload opens the page as kept.
+        await Reload();
+        expect(await page.inputValue("#memProgram") === "00Turn\n", `${name}: the text after a reload`);
+    }
 });
 
 await check("\"Save picture…\" saves robotsim-run's picture as PNG", async () => {
