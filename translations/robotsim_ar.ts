@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>مفاتيح الصفحة</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>مساحة تخزين المتصفح لهذه الصفحة ممتلئة، لذا لن تُحفظ آخر التغييرات عند إغلاق الصفحة: احفظ البرنامج واللوحة في ملفات.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

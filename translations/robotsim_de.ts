@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>Die Tasten der Seite</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>Der Speicher des Browsers für diese Seite ist voll, also werden die letzten Änderungen beim Schließen der Seite nicht aufbewahrt: Speichere das Programm und das Spielfeld als Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

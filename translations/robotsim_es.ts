@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>Las teclas de la página</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>El almacenamiento del navegador para esta página está lleno, así que los últimos cambios no se guardan al cerrar la página: guarda el programa y el tablero como archivos.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>Les touches de la page</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>L&apos;espace de stockage du navigateur pour cette page est plein, donc les dernières modifications ne sont pas gardées à la fermeture de la page : enregistre le programme et le plateau dans des fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>De toetsen van de pagina</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>De opslag van de browser voor deze pagina is vol, dus de laatste wijzigingen worden niet bewaard als de pagina sluit: sla het programma en het bord op als bestanden.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>Klawisze strony</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>Pamięć przeglądarki dla tej strony jest pełna, więc ostatnie zmiany nie zostaną zachowane po zamknięciu strony: zapisz program i planszę jako pliki.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>As teclas da página</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>O armazenamento do navegador para esta página está cheio, por isso as últimas alterações não são guardadas quando a página fecha: guarda o programa e o tabuleiro em ficheiros.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

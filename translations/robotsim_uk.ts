@@ -928,6 +928,10 @@
         <source>The page&apos;s keys</source>
         <translation>Клавіші сторінки</translation>
     </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
+        <translation>Сховище браузера для цієї сторінки заповнене, тож останні зміни не збережуться, коли сторінку закрито: збережіть програму й поле як файли.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -556,7 +556,10 @@ class Page {
 
     private save(): void {
         this.saveDue = false;
-        if (!this.store.Save(this.memo.value, this.run.boardText()))
+        const kept = this.store.Save(this.memo.value, this.run.boardText());
+        if (kept === "full")
+            this.tell(Tr("The browser's storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files."));
+        else if (kept === "off")
             this.tell(Tr("This browser keeps no work for this page: save the program and the board as files."));
     }
 

@@ -15,6 +15,12 @@ export interface SavedWork {
 
 export const kWorkKey = "robotsim.work";
 
+// The error a storage throws when it is full, by the names browsers give it.
+function IsQuotaError(error: unknown): boolean {
+    return error instanceof DOMException &&
+        (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED");
+}
+
 export class WorkStore {
     constructor(private readonly storage: KeyValueStorage, private readonly tab: string) {}
 
@@ -29,13 +35,14 @@ export class WorkStore {
         return null;
     }
 
-    // False when the browser would not keep it (storage full or switched off).
-    Save(text: string, board: string): boolean {
+    // Whether the browser kept it: "kept", "full" when its storage for the page has no room
+    // left, or "off" when it keeps nothing for the page (switched off, or a private window).
+    Save(text: string, board: string): "kept" | "full" | "off" {
         try {
             this.storage.setItem(kWorkKey, JSON.stringify({ text, board, tab: this.tab }));
-            return true;
-        } catch {
-            return false;
+            return "kept";
+        } catch (error) {
+            return IsQuotaError(error) ? "full" : "off";
         }
     }
 

@@ -1,13 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { kWorkKey, WorkStore, type KeyValueStorage } from "../../src/work_store.js";
 
+// A storage that refuses as a browser's does: full, or switched off for the page.
 class MemoryStorage implements KeyValueStorage {
     items = new Map<string, string>();
-    full = false;
+    refuses: "" | "QuotaExceededError" | "SecurityError" = "";
     getItem(key: string) { return this.items.get(key) ?? null; }
     setItem(key: string, value: string) {
-        if (this.full)
-            throw new Error("QuotaExceededError");
+        if (this.refuses)
+            throw new DOMException("refused", this.refuses);
         this.items.set(key, value);
     }
 }
@@ -18,8 +19,8 @@ describe("the work kept in the browser", () => {
         const first = new WorkStore(storage, "a");
         const second = new WorkStore(storage, "b");
         expect(first.Load()).toBeNull();
-        expect(first.Save("00Go", "board 1")).toBe(true);
-        expect(second.Save("00Turn", "board 2")).toBe(true);
+        expect(first.Save("00Go", "board 1")).toBe("kept");
+        expect(second.Save("00Turn", "board 2")).toBe("kept");
         expect(new WorkStore(storage, "c").Load()).toEqual({ text: "00Turn", board: "board 2", tab: "b" });
     });
 
@@ -35,13 +36,15 @@ describe("the work kept in the browser", () => {
         expect(mine.SavedOverBy(kWorkKey, "{broken")).toBe(false);
     });
 
-    it("starts as new on a damaged entry, and says when the browser keeps nothing", () => {
+    it("starts as new on a damaged entry, and says whether the storage is full or off", () => {
         const storage = new MemoryStorage();
         storage.items.set(kWorkKey, "{not json");
         expect(new WorkStore(storage, "a").Load()).toBeNull();
         storage.items.set(kWorkKey, JSON.stringify({ text: 5 }));
         expect(new WorkStore(storage, "a").Load()).toBeNull();
-        storage.full = true;
-        expect(new WorkStore(storage, "a").Save("00Go", "")).toBe(false);
+        storage.refuses = "QuotaExceededError";
+        expect(new WorkStore(storage, "a").Save("00Go", "")).toBe("full");
+        storage.refuses = "SecurityError";
+        expect(new WorkStore(storage, "a").Save("00Go", "")).toBe("off");
     });
 });
