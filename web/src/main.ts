@@ -10,7 +10,7 @@ import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { CarriesWork, LinkFragment, WorkOfFragment } from "./share_link.js";
 import { OverCapacity, ReadFileStart, ReadProgramFile } from "./bounded_read.js";
 import { WorkStore } from "./work_store.js";
-import { ColouredPieces } from "./program_colours.js";
+import { ProgramMarks } from "./program_marks.js";
 import { CompletionPopup } from "./completion_popup.js";
 import { StartLanguage, TranslateMarked, Tr, UseTexts, type PageLanguage, type Texts } from "./page_text.js";
 
@@ -63,12 +63,12 @@ class Page {
         },
     });
 
-    private readonly instructionNames: Set<string>;
+    private readonly programMarks: ProgramMarks;
     private language = "en";
 
     constructor(private readonly core: Core, private readonly run: WebRun) {
         const names = core.instructionNames();
-        this.instructionNames = new Set(names);
+        this.programMarks = new ProgramMarks(this.marks, new Set(names), kLineHeight);
         new CompletionPopup(this.memo, element<HTMLUListElement>("lstCompletion"), names, kLineHeight,
                             kTextPadding);
     }
@@ -233,6 +233,7 @@ class Page {
         }
         this.memo.addEventListener("input", () => this.textChanged());
         this.memo.addEventListener("scroll", () => {
+            this.showMarks();
             this.marks.scrollTop = this.memo.scrollTop;
             this.marks.scrollLeft = this.memo.scrollLeft;
             this.showBreakpoints();
@@ -356,6 +357,15 @@ class Page {
             this.breakpoints.add(line);
         this.giveBreakpoints();
         this.refresh();
+    }
+
+    private showMarks(): void {
+        this.programMarks.Show(this.memo.value, this.findings, {
+            running: this.run.runningLine(),
+            failing: this.run.failingLine(),
+            breakpoints: this.breakpoints,
+        }, this.memo.scrollTop, this.memo.clientHeight);
+        this.marks.scrollTop = this.memo.scrollTop;
     }
 
     private giveBreakpoints(): void {
@@ -711,39 +721,7 @@ class Page {
         if (said)
             this.say(said);
 
-        const running = this.run.runningLine();
-        const failing = this.run.failingLine();
-        const lines = this.memo.value.split(/\r\n|\n|\r/);
-        const marked = lines.map((line, index) => {
-            const span = document.createElement("span");
-            // The window's colours, and the checker's findings on the line underlined.
-            const underlines = this.findings.filter((finding) => finding.line === index + 1)
-                .map((finding) => ({ from: finding.column - 1, to: finding.column - 1 + finding.length }));
-            // One underline a finding, over the colours it covers.
-            let mark: HTMLSpanElement | null = null;
-            for (const piece of ColouredPieces(line, this.instructionNames, underlines)) {
-                const part = document.createElement("span");
-                if (piece.kind)
-                    part.className = `c-${piece.kind}`;
-                part.textContent = piece.text;
-                if (!piece.finding)
-                    mark = null;
-                else if (!mark) {
-                    mark = document.createElement("span");
-                    mark.className = "finding";
-                    span.append(mark);
-                }
-                (mark ?? span).append(part);
-            }
-            if (index === failing)
-                span.className = "failing";
-            else if (index === running)
-                span.className = "running";
-            else if (this.breakpoints.has(index))
-                span.className = "breakpoint";
-            return span;
-        });
-        this.marks.replaceChildren(...marked);
+        this.showMarks();
         this.showBreakpoints();
         this.showDetails();
         if (!this.saveDue) {
