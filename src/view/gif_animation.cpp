@@ -66,7 +66,8 @@ struct GifAnimation::Encoder {
     }
 };
 
-GifAnimation::GifAnimation(int width, int height, int speed, std::vector<Color> colours, Sink sink)
+GifAnimation::GifAnimation(int width, int height, int speed, const std::vector<Color>& colours,
+                           Sink sink)
     : width_(width),
       height_(height),
       speed_(std::max(1, speed)),

@@ -27,7 +27,7 @@ class GifAnimation {
     using Sink = std::function<void(std::string_view bytes)>;
 
     // speed plays the animation that many times as fast as the delays given.
-    GifAnimation(int width, int height, int speed, std::vector<Color> colours, Sink sink);
+    GifAnimation(int width, int height, int speed, const std::vector<Color>& colours, Sink sink);
     ~GifAnimation();
     GifAnimation(const GifAnimation&) = delete;
     GifAnimation& operator=(const GifAnimation&) = delete;

@@ -44,8 +44,7 @@ std::vector<std::vector<Color>> Frames(const std::string& gif) {
             image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : file->SColorMap;
         for (int y = 0; y < image.ImageDesc.Height; ++y) {
             for (int x = 0; x < image.ImageDesc.Width; ++x) {
-                const GifColorType c =
-                    map->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
+                const GifColorType c = map->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
                 screen[static_cast<std::size_t>((image.ImageDesc.Top + y) * file->SWidth +
                                                 image.ImageDesc.Left + x)] =
                     Color(c.Red | (c.Green << 8) | (c.Blue << 16));

@@ -14,11 +14,11 @@
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
 #include "runtime/translation.h"
-#include "world/board_file.h"
-#include "world/challenge_file.h"
 #include "step_measure.h"
 #include "web_check.h"
 #include "web_run.h"
+#include "world/board_file.h"
+#include "world/challenge_file.h"
 
 namespace robotsim {
 namespace {
