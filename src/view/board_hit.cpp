@@ -1,24 +1,27 @@
 #include "view/board_hit.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace robotsim {
 namespace {
 
-// The grid line a coordinate is near, or -1.
-int NearLine(int v, int cellSize) {
+// The grid line a coordinate is within reach of, or -1.
+int NearLine(int v, int cellSize, int reach) {
     const int line = (v + cellSize / 2) / cellSize;
-    return std::abs(v - line * cellSize) <= kLineReach ? line : -1;
+    return std::abs(v - line * cellSize) <= reach ? line : -1;
 }
 
 }  // namespace
 
-BoardHit HitTest(const BoardStyle& style, std::int32_t cols, std::int32_t rows, int x, int y) {
+BoardHit HitTest(const BoardStyle& style, std::int32_t cols, std::int32_t rows, int x, int y,
+                 int reach) {
     const int s = style.CellSize;
     if (s <= 0 || x < 0 || y < 0 || x >= cols * s || y >= rows * s)
         return {};
-    const int vertical = NearLine(x, s);
-    const int horizontal = NearLine(y, s);
+    reach = std::clamp(reach, 0, (s - 1) / 3);
+    const int vertical = NearLine(x, s, reach);
+    const int horizontal = NearLine(y, s, reach);
     const Cell cell{x / s, y / s};
     if (vertical >= 0 && horizontal >= 0)
         return {};  // a lattice corner: which wall would be meant?

@@ -20,10 +20,14 @@ struct BoardHit {
     Heading Side = Heading::East();  // East or South, for a wall place
 };
 
-// Pixels from a grid line that still count as on it.
+// Pixels from a grid line that still count as on it, for a mouse on the picture's own pixels.
 inline constexpr int kLineReach = 3;
 
-BoardHit HitTest(const BoardStyle& style, std::int32_t cols, std::int32_t rows, int x, int y);
+// reach: the pixels from a grid line that count as on it; a finger, or a picture shown
+// smaller, may ask for more. It stays under a third of a cell, so that every cell keeps an
+// inside to click.
+BoardHit HitTest(const BoardStyle& style, std::int32_t cols, std::int32_t rows, int x, int y,
+                 int reach = kLineReach);
 
 // The areas of the picture that the hatch over shut-off cells covers: the inside of every cell
 // that reached (column by column, as ReachableCells gives it) does not mark, its grid lines

@@ -23,9 +23,9 @@ std::optional<std::string> EditCell(Board& board, Cell cell) {
     return Core::Tr("Place the robot");
 }
 
-std::optional<std::string> ClickBoard(Board& board, int x, int y) {
+std::optional<std::string> ClickBoard(Board& board, int x, int y, int reach) {
     const BoardSettings& s = board.Settings();
-    const BoardHit hit = HitTest(board.Style(), s.Cols, s.Rows, x, y);
+    const BoardHit hit = HitTest(board.Style(), s.Cols, s.Rows, x, y, reach);
     switch (hit.What) {
         case BoardHit::Kind::WallPlace:
             return EditWall(board, hit.Where, hit.Side);

@@ -5,6 +5,7 @@
 
 #include "geometry/cell.h"
 #include "geometry/heading.h"
+#include "view/board_hit.h"
 #include "world/board.h"
 
 namespace robotsim {
@@ -17,8 +18,8 @@ namespace robotsim {
 std::optional<std::string> EditWall(Board& board, Cell cell, Heading side);
 // Places the robot on the cell, or turns it right when it stands there.
 std::optional<std::string> EditCell(Board& board, Cell cell);
-// A click on the board's picture at (x, y): on the line between two cells, that wall; inside a
-// cell, the robot.
-std::optional<std::string> ClickBoard(Board& board, int x, int y);
+// A click on the board's picture at (x, y): on the line between two cells (within reach
+// pixels of it), that wall; inside a cell, the robot.
+std::optional<std::string> ClickBoard(Board& board, int x, int y, int reach = kLineReach);
 
 }  // namespace robotsim

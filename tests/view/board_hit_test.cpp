@@ -44,6 +44,18 @@ TEST(BoardHitTest, TellsWallPlacesCellsAndWhatIsNeither) {
     }
 }
 
+// A finger's reach: further from the line still counts as on it, up to a third of a cell, so
+// that a cell keeps an inside.
+TEST(BoardHitTest, AWiderReachCountsFurtherFromTheLineButLeavesTheCellAnInside) {
+    using Kind = BoardHit::Kind;
+    EXPECT_EQ(HitTest(testing::kStyle, 15, 9, 44, 40).What, Kind::CellInside);
+    EXPECT_EQ(HitTest(testing::kStyle, 15, 9, 44, 40, 6).What, Kind::WallPlace);
+    EXPECT_EQ(HitTest(testing::kStyle, 15, 9, 57, 40, 7).Where, (Cell{1, 1}));
+    EXPECT_EQ(HitTest(testing::kStyle, 15, 9, 41, 40, 20).What, Kind::CellInside);  // 8 at most
+    EXPECT_EQ(HitTest(testing::kStyle, 15, 9, 42, 40, 20).What, Kind::WallPlace);
+    EXPECT_EQ(HitTest(testing::kStyle, 15, 9, 37, 37, 20).What, Kind::CellInside);
+}
+
 TEST(BoardHitTest, ShutOffAreasCoverTheInsidesOfTheCellsNotReached) {
     // A 3 x 2 board, column by column: (1, 0) and (2, 1) are shut off.
     const std::vector<bool> reached{true, true, false, true, true, false};

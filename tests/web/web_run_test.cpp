@@ -145,7 +145,7 @@ TEST(WebRunTest, ABoardCannotBeEditedWhileARunGoes) {
     ASSERT_EQ(run.Start("00Left\n01Rnd(00,00)\n"), "");
     run.KeyCell(2, 0);
     run.KeyWall(0, 0, 1);
-    run.Click(60, 10);
+    run.Click(60, 10, 3);
     EXPECT_EQ(run.BoardText(), opened);
     EXPECT_FALSE(run.CanUndo());  // nor undone: "Open" is kept for after the run
 }

@@ -84,8 +84,8 @@ void WebRun::Edit(const std::function<std::optional<std::string>(Board&)>& edit)
         Changed(std::move(before));
 }
 
-void WebRun::Click(int x, int y) {
-    Edit([x, y](Board& board) { return ClickBoard(board, x, y); });
+void WebRun::Click(int x, int y, int reach) {
+    Edit([x, y, reach](Board& board) { return ClickBoard(board, x, y, reach); });
 }
 
 // A blind learner edits by keys: each edit says what it changed.

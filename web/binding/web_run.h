@@ -89,7 +89,9 @@ class WebRun {
     // the next step: the frames of "Save animation…". The error, or "".
     std::string Replay(const std::function<void(const Canvas&, std::uint32_t)>& frame) const;
     // A click on the board's picture, as the window takes it; nothing while a run goes.
-    void Click(int x, int y);
+    // reach: the pixels from a grid line that count as on it (3 for a mouse on the picture's
+    // own pixels; more for a finger).
+    void Click(int x, int y, int reach);
     // The keys on the cell cursor: the wall on a side (0 north to 3 west), or the robot.
     void KeyWall(std::int32_t col, std::int32_t row, std::int32_t side);
     void KeyCell(std::int32_t col, std::int32_t row);

@@ -140,7 +140,7 @@ class Page {
             const box = this.canvas.getBoundingClientRect();
             const x = Math.floor(((event.clientX - box.left) * this.canvas.width) / box.width);
             const y = Math.floor(((event.clientY - box.top) * this.canvas.height) / box.height);
-            this.handle(() => this.run.click(x, y));
+            this.handle(() => this.run.click(x, y, 3));
         });
         item("mitOpenChallenge", () => this.chooseChallenge());
         item("mitReference", () => void this.showReference());

@@ -11,7 +11,8 @@ export interface WebRun {
     details(): { rows: [string, string][]; steps: number; furthest: number; loop: string };
     boardText(): string;
     openBoardText(file: string, text: string): string;
-    click(x: number, y: number): void;
+    /** reach: the picture's pixels from a grid line that count as on it. */
+    click(x: number, y: number, reach: number): void;
     keyWall(col: number, row: number, side: number): void;
     keyCell(col: number, row: number): void;
     shutOff(): number[];
