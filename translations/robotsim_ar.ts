@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>مساحة تخزين المتصفح لهذه الصفحة ممتلئة، لذا لن تُحفظ آخر التغييرات عند إغلاق الصفحة: احفظ البرنامج واللوحة في ملفات.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>التشغيل</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>حول محاكاة الروبوت</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>النقر على خط بين خليتين يضيف جدارًا أو يزيله؛ والنقر داخل خلية يضع الروبوت فيها، والنقر على الروبوت يديره.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>اللوحات المفحوصة</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

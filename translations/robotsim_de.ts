@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>Der Speicher des Browsers für diese Seite ist voll, also werden die letzten Änderungen beim Schließen der Seite nicht aufbewahrt: Speichere das Programm und das Spielfeld als Dateien.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>Über Robotersimulation</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>Ein Tippen auf eine Linie zwischen zwei Zellen setzt eine Wand oder nimmt sie weg; ein Tippen in eine Zelle stellt den Roboter dorthin, und auf den Roboter dreht ihn.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>Geprüfte Spielfelder</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

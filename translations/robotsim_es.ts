@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>El almacenamiento del navegador para esta página está lleno, así que los últimos cambios no se guardan al cerrar la página: guarda el programa y el tablero como archivos.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>Acerca de Simulación de robot</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>Tocar una línea entre dos celdas pone o quita una pared; tocar una celda coloca allí el robot, y tocar el robot lo gira.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>Tableros comprobados</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>L&apos;espace de stockage du navigateur pour cette page est plein, donc les dernières modifications ne sont pas gardées à la fermeture de la page : enregistre le programme et le plateau dans des fichiers.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>À propos de Simulation de robot</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>Toucher une ligne entre deux cases ajoute ou enlève un mur ; toucher une case y place le robot, et toucher le robot le tourne.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>Plateaux vérifiés</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

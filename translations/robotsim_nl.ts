@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>De opslag van de browser voor deze pagina is vol, dus de laatste wijzigingen worden niet bewaard als de pagina sluit: sla het programma en het bord op als bestanden.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Gereedschap</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>Over Robotsimulatie</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>Een tik op een lijn tussen twee vakken zet een muur neer of haalt hem weg; een tik in een vak zet de robot daar neer, en een tik op de robot draait hem.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>Gecontroleerde borden</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>Pamięć przeglądarki dla tej strony jest pełna, więc ostatnie zmiany nie zostaną zachowane po zamknięciu strony: zapisz program i planszę jako pliki.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Przebieg</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>O programie Symulacja robota</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>Dotknięcie linii między dwoma polami stawia albo zabiera ścianę; dotknięcie pola stawia tam robota, a dotknięcie robota go obraca.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>Sprawdzone plansze</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>O armazenamento do navegador para esta página está cheio, por isso as últimas alterações não são guardadas quando a página fecha: guarda o programa e o tabuleiro em ficheiros.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Execução</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>Sobre Simulação de robô</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>Tocar numa linha entre duas células põe ou tira uma parede; tocar numa célula coloca lá o robô, e tocar no robô vira-o.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>Tabuleiros verificados</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -932,6 +932,34 @@
         <source>The browser&apos;s storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.</source>
         <translation>Сховище браузера для цієї сторінки заповнене, тож останні зміни не збережуться, коли сторінку закрито: збережіть програму й поле як файли.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Інструменти</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Більше</translation>
+    </message>
+    <message>
+        <source>About Robot simulation</source>
+        <translation>Про Симуляцію робота</translation>
+    </message>
+    <message>
+        <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
+        <translation>Дотик до лінії між двома клітинками ставить або прибирає стіну; дотик до клітинки ставить туди робота, а дотик до робота повертає його.</translation>
+    </message>
+    <message>
+        <source>Boards checked</source>
+        <translation>Перевірені поля</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

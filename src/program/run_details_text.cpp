@@ -24,7 +24,9 @@ std::string Count(const std::optional<std::int32_t>& value) {
     return value ? std::to_string(*value) : "-";
 }
 
-std::string StateText(RunState state) {
+}  // namespace
+
+std::string RunStateText(RunState state) {
     switch (state) {
         case RunState::Idle:
             return Core::Tr("idle");
@@ -42,11 +44,9 @@ std::string StateText(RunState state) {
     return "?";
 }
 
-}  // namespace
-
 std::vector<DetailRow> RunDetailRows(const RunDetails& run) {
     return {
-        {Core::Tr("State"), StateText(run.State)},
+        {Core::Tr("State"), RunStateText(run.State)},
         {Core::Tr("Steps"), std::to_string(run.Steps)},
         {Core::Tr("Next"), run.NextSlot ? Slot(*run.NextSlot) + "  " + run.NextInstruction : "-"},
         {Core::Tr("Step interval"), Fill(Core::Tr("%1 ms"), {std::to_string(run.StepInterval)})},

@@ -14,6 +14,9 @@ struct DetailRow {
     std::string Text;
 };
 
+// A run's state in words, as its row of the details says it ("paused").
+std::string RunStateText(RunState state);
+
 // The rows in their order: state, steps, next, step interval, run clock, cells cleaned,
 // reachable, shut off, cells on board, last test.
 std::vector<DetailRow> RunDetailRows(const RunDetails& run);

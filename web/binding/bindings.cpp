@@ -237,6 +237,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("addBreakpoint", &WebRun::AddBreakpoint)
         .function("takeMessage", &WebRun::TakeMessage)
         .function("state", &WebRun::State)
+        .function("stateText", &WebRun::StateText)
         .function("takeSpeech", &WebRun::TakeSpeech)
         .function("boardDescription", &WebRun::DescribeBoard)
         .function("cellText", &WebRun::DescribeCell)

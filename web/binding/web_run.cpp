@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "program/run_announcement.h"
+#include "program/run_details_text.h"
 #include "program/run_history.h"
 #include "program/run_state.h"
 #include "runtime/errors.h"
@@ -208,6 +209,10 @@ void WebRun::Reset() {
 
 std::string WebRun::State() const {
     return RunStateName(session_.State());
+}
+
+std::string WebRun::StateText() const {
+    return RunStateText(session_.State());
 }
 
 std::string WebRun::TakeSpeech() {

@@ -116,6 +116,8 @@ class WebRun {
     const PageTimer& RunTimer() const { return timer_; }
     std::string TakeMessage() { return messages_.Take(); }
     std::string State() const;
+    // The state in words, in the language in use ("paused"), as the run details say it.
+    std::string StateText() const;
     // What a screen reader is told now, each once, "" for nothing: a step by hand or back, an
     // edit by keys, or else a change of the run's state (not each step of a going run).
     std::string TakeSpeech();

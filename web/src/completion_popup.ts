@@ -11,8 +11,9 @@ export class CompletionPopup {
     constructor(private readonly memo: HTMLTextAreaElement, private readonly list: HTMLUListElement,
                 private readonly names: readonly string[], private readonly lineHeight: number,
                 private readonly padding: number) {
+        // Tied to the box, which names the chosen name by aria-activedescendant while it is
+        // open (a text box may not say it is expanded).
         memo.setAttribute("aria-controls", list.id);
-        memo.setAttribute("aria-expanded", "false");
         memo.addEventListener("keydown", (event) => this.key(event));
         memo.addEventListener("blur", () => this.close());
         // The press would take the focus from the box before the click lands.
@@ -85,7 +86,6 @@ export class CompletionPopup {
         this.list.style.top = `${top - this.memo.scrollTop}px`;
         this.list.style.left = `${Math.max(0, left - this.memo.scrollLeft)}px`;
         this.list.hidden = false;
-        this.memo.setAttribute("aria-expanded", "true");
         this.choose(0);
     }
 
@@ -118,7 +118,6 @@ export class CompletionPopup {
         if (this.list.hidden)
             return;
         this.list.hidden = true;
-        this.memo.setAttribute("aria-expanded", "false");
         this.memo.removeAttribute("aria-activedescendant");
     }
 }

@@ -29,6 +29,8 @@ export interface WebRun {
     addBreakpoint(line: number): void;
     takeMessage(): string;
     state(): string;
+    /** The state in words, in the language in use, as the run details say it. */
+    stateText(): string;
     takeSpeech(): string;
     boardDescription(): string;
     cellText(col: number, row: number): string;

@@ -273,9 +273,10 @@ await check("F10, Shift+F8 and F10 again each give robotsim-run's picture of tha
         const style = getComputedStyle(memo);
         const firstLine = memo.getBoundingClientRect().top + parseFloat(style.borderTopWidth) +
             parseFloat(style.paddingTop);
-        return [running?.textContent, (running?.getBoundingClientRect().top ?? 0) - firstLine];
+        return [running?.textContent, ((running?.getBoundingClientRect().top ?? 0) - firstLine) /
+            parseFloat(style.lineHeight)];
     });
-    expect(text === "09Go" && offset === 9 * 16, `the running line is ${JSON.stringify(text)}, ${offset} px down`);
+    expect(text === "09Go" && offset === 9, `the running line is ${JSON.stringify(text)}, ${offset} lines down`);
 });
 
 await check("a breakpoint pauses the run before its line, once, and stays with its line", async () => {
@@ -302,7 +303,8 @@ await check("a breakpoint pauses the run before its line, once, and stays with i
     await page.waitForFunction(() => Number(document.getElementById("imgMain").dataset.steps) > 1);
     // The gutter takes it away again.
     const box = await page.locator("#gutter").boundingBox();
-    await page.mouse.click(box.x + 7, box.y + 5 + 16 + 8);
+    const line = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("memProgram")).lineHeight));
+    await page.mouse.click(box.x + 7, box.y + 5 + line + line / 2);
     expect(await page.locator("#marks .breakpoint").count() === 0, "the click left the breakpoint");
 });
 
@@ -614,14 +616,16 @@ await check("the board is edited by clicks as the window's, and undone and redon
     await Open();
     const start = RunnerPicture("00Go\n", ["--max-steps", "0"]);
     const box = await page.locator("#imgMain").boundingBox();
-    const cell = (col, row) => [box.x + 25 * col + 12, box.y + 25 * row + 12];
+    // The picture is shown at a whole number of pixels a pixel: a cell is 25 of its pixels.
+    const scale = box.width / await page.evaluate(() => document.getElementById("imgMain").width);
+    const cell = (col, row) => [box.x + (25 * col + 12) * scale, box.y + (25 * row + 12) * scale];
     // Inside a cell: the robot goes there.
     await page.mouse.click(...cell(3, 2));
     expect((await page.getAttribute("#imgMain", "aria-label")).includes("column 3, row 2"),
            await page.getAttribute("#imgMain", "aria-label"));
     // On the line between two cells: a wall.
     const [x, y] = cell(5, 5);
-    await page.mouse.click(x + 13, y);  // on the line east of the cell
+    await page.mouse.click(x + 13 * scale, y);  // on the line east of the cell
     const edited = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
     expect(await DifferingPixels(page, start) > 0, "the clicks changed nothing");
     await page.locator("#btnGenerate").focus();

@@ -1,0 +1,44 @@
+// "Cols:", "Rows:" and "Max borders:", read as the window reads them: a text that is no number
+// reads as the minimum (which the box then shows), and leaving a box puts its value in range.
+// They give the next board its size; a board opened or given back sets them.
+import type { WebRun } from "./robotsim_core.js";
+import { ClampedSpinValue, SpinValue } from "./spin_text.js";
+import { element } from "./dom.js";
+
+const kSizes = { cols: [2, 30], rows: [2, 30], borders: [1, 30] } as const;
+type Size = keyof typeof kSizes;
+
+export class BoardSizes {
+    private readonly spins: Record<Size, HTMLInputElement> = {
+        cols: element<HTMLInputElement>("spinCols"),
+        rows: element<HTMLInputElement>("spinRows"),
+        borders: element<HTMLInputElement>("spinBorders"),
+    };
+
+    constructor(private readonly run: WebRun) {
+        for (const name of Object.keys(kSizes) as Size[]) {
+            const spin = this.spins[name];
+            spin.addEventListener("blur", () => {
+                spin.value = String(ClampedSpinValue(spin.value, kSizes[name][0], kSizes[name][1]));
+            });
+        }
+        this.Show();
+        this.spins.borders.value = String(run.borders());
+    }
+
+    // "Generate Grid": a new board of the sizes the boxes read; the error, or "".
+    Generate(): string {
+        const read = (name: Size) => {
+            const value = SpinValue(this.spins[name].value, kSizes[name][0]);
+            this.spins[name].value = String(value);
+            return value;
+        };
+        return this.run.generate(read("cols"), read("rows"), read("borders"));
+    }
+
+    // The board's size as it now is.
+    Show(): void {
+        this.spins.cols.value = String(this.run.cols());
+        this.spins.rows.value = String(this.run.rows());
+    }
+}

@@ -1,0 +1,145 @@
+// The board as the page shows it: the core's picture at a whole number of device pixels a
+// pixel that fits its room, and over it on the screen only the shut-off hatch and, while the
+// board has the focus, the cell cursor. A click, a tap or the keys edit the board as the
+// window's board takes them; a tap counts further from a grid line than a mouse does.
+import type { WebRun } from "./robotsim_core.js";
+import { FitBoard, LineReach, PicturePoint } from "./board_scale.js";
+import { element } from "./dom.js";
+
+export interface BoardHost {
+    // Runs an edit as every handler runs: its error in a box, then the page shown anew.
+    Handle(action: () => string | void): void;
+}
+
+export class BoardView {
+    private readonly canvas = element<HTMLCanvasElement>("imgMain");
+    private readonly overlay = element<HTMLCanvasElement>("overlay");
+    private readonly area = element<HTMLDivElement>("board-area");
+    private readonly cursor = { col: 0, row: 0 };
+    private pointer = "mouse";
+    private cssPerPixel = 1;
+    private fitted = "";  // the picture's size and the room it was last fitted for
+    showShutOff = false;
+
+    constructor(private readonly run: WebRun, private readonly host: BoardHost) {
+        // The pointer that pressed: a finger's tap comes as a click too.
+        this.canvas.addEventListener("pointerdown", (event) => { this.pointer = event.pointerType; });
+        this.canvas.addEventListener("click", (event) => {
+            const { x, y } = PicturePoint(event.clientX, event.clientY, this.canvas.getBoundingClientRect(),
+                                          this.canvas.width, this.canvas.height);
+            const reach = LineReach(this.pointer, this.cssPerPixel);
+            this.pointer = "mouse";
+            this.host.Handle(() => this.run.click(x, y, reach));
+        });
+        // The board by keys, when it has the focus: the arrows move the cell cursor, Shift and
+        // an arrow edits the wall on that side, Space or Enter the robot.
+        this.canvas.addEventListener("keydown", (event) => {
+            const sides: Record<string, number> = { ArrowUp: 0, ArrowRight: 1, ArrowDown: 2, ArrowLeft: 3 };
+            const side = sides[event.key];
+            if (side !== undefined && !event.ctrlKey && !event.altKey) {
+                event.preventDefault();
+                if (event.shiftKey) {
+                    this.host.Handle(() => this.run.keyWall(this.cursor.col, this.cursor.row, side));
+                } else {
+                    const step = [[0, -1], [1, 0], [0, 1], [-1, 0]][side];
+                    this.cursor.col = Math.min(this.run.cols() - 1, Math.max(0, this.cursor.col + step[0]));
+                    this.cursor.row = Math.min(this.run.rows() - 1, Math.max(0, this.cursor.row + step[1]));
+                    element("lblCursor").textContent = this.run.cellText(this.cursor.col, this.cursor.row);
+                    this.Show();
+                }
+            } else if ((event.key === " " || event.key === "Enter") && !event.ctrlKey) {
+                event.preventDefault();
+                this.host.Handle(() => this.run.keyCell(this.cursor.col, this.cursor.row));
+            }
+        });
+        this.canvas.addEventListener("focus", () => this.Show());
+        this.canvas.addEventListener("blur", () => this.Show());
+        // A new room (a turned tablet, a resized window) gives the picture another scale.
+        const refit = () => {
+            this.fitted = "";
+            this.Show();
+        };
+        new ResizeObserver(refit).observe(this.area);
+        window.addEventListener("resize", refit);
+    }
+
+    Canvas(): HTMLCanvasElement {
+        return this.canvas;
+    }
+
+    Focus(): void {
+        this.canvas.focus();
+    }
+
+    Show(): void {
+        const width = this.run.pictureWidth();
+        const height = this.run.pictureHeight();
+        for (const canvas of [this.canvas, this.overlay]) {
+            if (canvas.width !== width || canvas.height !== height) {
+                canvas.width = width;
+                canvas.height = height;
+            }
+        }
+        // Looking at the layout costs a frame's time: only when the size or the room changed.
+        if (this.fitted !== `${width}x${height}`) {
+            this.Fit(width, height);
+            this.fitted = `${width}x${height}`;
+        }
+        const pixels = new Uint8ClampedArray(this.run.pictureBytes());
+        this.canvas.getContext("2d")?.putImageData(new ImageData(pixels, width, height), 0, 0);
+        this.canvas.dataset.steps = String(this.run.steps());
+        this.canvas.setAttribute("aria-label", this.run.boardDescription());
+        this.ShowOverlay(width, height);
+    }
+
+    // The room is the board area's width and what is left of the screen's height below its
+    // top (at most three fifths of it where the controls follow below).
+    private Fit(width: number, height: number): void {
+        const ratio = window.devicePixelRatio || 1;
+        const top = this.area.getBoundingClientRect().top + window.scrollY;
+        const hint = element("lblBoardHint").offsetHeight + 8;
+        const sideBySide = getComputedStyle(element("window")).gridTemplateColumns.split(" ").length > 1;
+        const roomHeight = sideBySide ? window.innerHeight - top - hint - 8 : window.innerHeight * 0.6;
+        const scale = FitBoard(width, height, this.area.clientWidth, Math.max(roomHeight, height / ratio), ratio);
+        this.cssPerPixel = scale.cssWidth / width;
+        this.canvas.dataset.scale = String(scale.devicePixels);
+        for (const canvas of [this.canvas, this.overlay]) {
+            canvas.style.width = `${scale.cssWidth}px`;
+            canvas.style.height = `${scale.cssHeight}px`;
+        }
+    }
+
+    private ShowOverlay(width: number, height: number): void {
+        const context = this.overlay.getContext("2d");
+        if (!context)
+            return;
+        context.clearRect(0, 0, width, height);
+        if (this.showShutOff) {
+            const areas = this.run.shutOff();
+            context.save();
+            context.beginPath();
+            for (let k = 0; k + 3 < areas.length; k += 4)
+                context.rect(areas[k], areas[k + 1], areas[k + 2] - areas[k], areas[k + 3] - areas[k + 1]);
+            context.clip();
+            context.strokeStyle = "rgba(96, 96, 96, 0.45)";
+            context.lineWidth = 1;
+            context.beginPath();
+            for (let d = -height; d < width; d += 6) {
+                context.moveTo(d + 0.5, 0);
+                context.lineTo(d + height + 0.5, height);
+            }
+            context.stroke();
+            context.restore();
+        }
+        this.cursor.col = Math.min(this.cursor.col, this.run.cols() - 1);
+        this.cursor.row = Math.min(this.cursor.row, this.run.rows() - 1);
+        if (document.activeElement === this.canvas) {
+            const size = this.run.cellSize();
+            context.strokeStyle = "#ff8c00";
+            context.setLineDash([3, 2]);
+            context.lineWidth = 1;
+            context.strokeRect(this.cursor.col * size + 2.5, this.cursor.row * size + 2.5, size - 4, size - 4);
+            context.setLineDash([]);
+        }
+    }
+}

@@ -1,0 +1,43 @@
+// What the page tells the learner: the window's modal box (the run waits while it is open),
+// the notice at the bottom, and what a screen reader hears through the live region.
+import { element } from "./dom.js";
+
+export class PageMessages {
+    private readonly box = element<HTMLDialogElement>("box");
+    private open = false;
+
+    // closed: after the box closes, as the window goes on after its box.
+    constructor(private readonly closed: () => void) {}
+
+    IsBoxOpen(): boolean {
+        return this.open;
+    }
+
+    ShowBox(text: string, error: boolean): Promise<void> {
+        element("boxText").textContent = text;
+        this.box.classList.toggle("error", error);
+        this.open = true;
+        this.box.showModal();
+        return new Promise((resolve) => {
+            this.box.addEventListener("close", () => {
+                this.open = false;
+                this.closed();
+                resolve();
+            }, { once: true });
+        });
+    }
+
+    Tell(text: string): HTMLElement {
+        const notice = element("notice");
+        notice.textContent = text;
+        notice.hidden = false;
+        return notice;
+    }
+
+    // A text for a screen reader, through the live region.
+    Say(text: string): void {
+        const region = element("announcer");
+        // A live region speaks a change: the same text again gets a blank so that it is heard.
+        region.textContent = region.textContent === text ? `${text}\u00a0` : text;
+    }
+}

@@ -1,0 +1,157 @@
+// The program text box: the text as typed, the layer under it with the window's colours and
+// the marks of the running, failing and breakpoint lines, the gutter whose taps set and take
+// away breakpoints, the names Ctrl+Space offers, and what the checker finds once typing
+// pauses, counted under the box and listed by "Check text".
+import type { Core, Finding, WebRun } from "./robotsim_core.js";
+import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
+import { CompletionPopup } from "./completion_popup.js";
+import { CssPixels, element } from "./dom.js";
+import { ProgramMarks } from "./program_marks.js";
+import { Tr } from "./page_text.js";
+
+// How long typing pauses before the checker looks, as the window's.
+const kCheckPauseMs = 400;
+
+export class TextBox {
+    private readonly memo = element<HTMLTextAreaElement>("memProgram");
+    private readonly marksLayer = element<HTMLPreElement>("marks");
+    private readonly gutter = element<HTMLDivElement>("gutter");
+    private readonly marks: ProgramMarks;
+    private readonly lineHeight: number;
+    private readonly padding: number;
+    private findings: Finding[] = [];
+    private breakpoints = new Set<number>();
+    private textBefore = "";
+    private checkDue = 0;
+
+    // edited: the text changed, by typing or whole, and the page shows it anew.
+    constructor(private readonly core: Core, private readonly run: WebRun,
+                private readonly edited: () => void) {
+        this.lineHeight = CssPixels(this.memo, "line-height") || 20;
+        this.padding = CssPixels(this.memo, "padding-top") + CssPixels(this.memo, "border-top-width");
+        const names = core.instructionNames();
+        this.marks = new ProgramMarks(this.marksLayer, new Set(names), this.lineHeight);
+        new CompletionPopup(this.memo, element<HTMLUListElement>("lstCompletion"), names, this.lineHeight,
+                            this.padding);
+        this.memo.addEventListener("input", () => this.TextChanged());
+        this.memo.addEventListener("scroll", () => {
+            this.Show();
+            this.marksLayer.scrollLeft = this.memo.scrollLeft;
+        });
+        this.gutter.addEventListener("click", (event) => {
+            const top = this.gutter.getBoundingClientRect().top;
+            const line = Math.floor((event.clientY - top - this.padding + this.memo.scrollTop) / this.lineHeight);
+            if (line >= 0 && line < this.memo.value.split(/\r\n|\n|\r/).length)
+                this.ToggleBreakpoint(line);
+        });
+    }
+
+    Text(): string {
+        return this.memo.value;
+    }
+
+    Focus(): void {
+        this.memo.focus();
+    }
+
+    HasFocus(): boolean {
+        return document.activeElement === this.memo;
+    }
+
+    // A program put into the box whole starts with no breakpoints.
+    Load(text: string): void {
+        this.CheckSoon();
+        this.memo.value = text;
+        this.textBefore = text;
+        this.breakpoints.clear();
+        this.run.textEdited();
+        this.GiveBreakpoints();
+    }
+
+    ToggleBreakpointAtCursor(): void {
+        this.ToggleBreakpoint(LineAt(this.memo.value, this.memo.selectionStart));
+    }
+
+    // The colours, the marks and the breakpoints' dots as the text and the run now stand.
+    Show(): void {
+        this.marks.Show(this.memo.value, this.findings, {
+            running: this.run.runningLine(),
+            failing: this.run.failingLine(),
+            breakpoints: this.breakpoints,
+        }, this.memo.scrollTop, this.memo.clientHeight);
+        this.marksLayer.scrollTop = this.memo.scrollTop;
+        const dots = [...this.breakpoints].map((line) => {
+            const dot = document.createElement("span");
+            dot.style.top = `${this.padding + line * this.lineHeight + (this.lineHeight - 8) / 2 - this.memo.scrollTop}px`;
+            return dot;
+        });
+        this.gutter.replaceChildren(...dots);
+    }
+
+    ShowFindingCount(): void {
+        const count = this.findings.length;
+        element("lblFindings").textContent = count === 0 ? ""
+            : count === 1 ? Tr("1 finding: Shift+F7 lists them.") : Tr("%1 findings: Shift+F7 lists them.", count);
+    }
+
+    // "Check text": one entry a finding; choosing one puts the cursor there.
+    ShowFindings(): void {
+        const count = this.findings.length;
+        element("lblCheckTextSummary").textContent = count === 0
+            ? Tr("The checker finds nothing in the text.")
+            : count === 1 ? Tr("The checker finds 1 thing in the text:")
+                : Tr("The checker finds %1 things in the text:", count);
+        const lines = this.memo.value.split(/\r\n|\n|\r/);
+        const list = document.createDocumentFragment();
+        for (const finding of this.findings) {
+            const item = document.createElement("li");
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = Tr("Line %1, column %2: %3", finding.line, finding.column, finding.message);
+            button.addEventListener("click", () => {
+                element<HTMLDialogElement>("frmCheckText").close();
+                let offset = 0;
+                for (let k = 0; k < finding.line - 1 && k < lines.length; ++k)
+                    offset += lines[k].length + 1;
+                this.memo.focus();
+                this.memo.setSelectionRange(offset + finding.column - 1, offset + finding.column - 1 + finding.length);
+            });
+            item.append(button);
+            list.appendChild(item);
+        }
+        element("lstFindings").replaceChildren(list);
+        element<HTMLDialogElement>("frmCheckText").showModal();
+    }
+
+    // Typed: breakpoints go with their lines, and no line is marked.
+    private TextChanged(): void {
+        this.CheckSoon();
+        this.breakpoints = MovedBreakpoints(this.breakpoints, this.textBefore, this.memo.value);
+        this.textBefore = this.memo.value;
+        this.run.textEdited();
+        this.GiveBreakpoints();
+        this.edited();
+    }
+
+    private ToggleBreakpoint(line: number): void {
+        if (!this.breakpoints.delete(line))
+            this.breakpoints.add(line);
+        this.GiveBreakpoints();
+        this.edited();
+    }
+
+    private GiveBreakpoints(): void {
+        this.run.clearBreakpoints();
+        for (const line of this.breakpoints)
+            this.run.addBreakpoint(line);
+    }
+
+    private CheckSoon(): void {
+        window.clearTimeout(this.checkDue);
+        this.checkDue = window.setTimeout(() => {
+            this.findings = this.core.checkText(this.memo.value);
+            this.ShowFindingCount();
+            this.edited();
+        }, kCheckPauseMs);
+    }
+}

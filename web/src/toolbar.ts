@@ -1,0 +1,71 @@
+// The bars of controls over the board, one button with its words for every action: the run's
+// (always in the same place, greyed when they do not apply, "Pause" reading "Resume" while
+// paused, and the run's state in words beside them), the speed with its step interval, undo
+// and redo, and the tools, the less frequent ones in the "More" menu. The keys and the context
+// menu do the same actions, through the same table.
+import type { WebRun } from "./robotsim_core.js";
+import { ActionOfKey, KeyName, type ActionName } from "./actions.js";
+import { element } from "./dom.js";
+import { PopupMenu } from "./popup_menu.js";
+import { Tr } from "./page_text.js";
+
+export type Actions = Record<ActionName, () => void>;
+
+export class Toolbar {
+    private readonly contextMenu = new PopupMenu(element("menu"));
+    private readonly moreMenu = new PopupMenu(element("moreMenu"), element("btnMore"));
+
+    // blocked: whether the keys are held (a box is open); textHasFocus: whether Ctrl+Z and its
+    // like belong to the text box, which undoes typing with them.
+    constructor(private readonly run: WebRun, actions: Actions, blocked: () => boolean,
+                textHasFocus: () => boolean) {
+        document.addEventListener("click", (event) => {
+            const control = (event.target as HTMLElement).closest<HTMLElement>("[data-action]");
+            const name = control?.dataset.action as ActionName | undefined;
+            if (name && !(control as HTMLButtonElement).disabled)
+                actions[name]();
+        });
+        document.addEventListener("contextmenu", (event) => {
+            event.preventDefault();
+            this.Show();
+            this.contextMenu.OpenAt(event.clientX, event.clientY);
+        });
+        document.addEventListener("keydown", (event) => {
+            const key = KeyName(event);
+            if (key === "Escape") {
+                this.contextMenu.Close();
+                this.moreMenu.Close();
+                return;
+            }
+            const name = ActionOfKey(key);
+            if (!name || blocked())
+                return;
+            if (/^Ctrl\+(Shift\+)?[ZY]$/.test(key) && textHasFocus())
+                return;
+            event.preventDefault();
+            actions[name]();
+        });
+    }
+
+    // Every control as the run now stands.
+    Show(): void {
+        const state = this.run.state();
+        const going = state === "running" || state === "paused";
+        for (const pause of document.querySelectorAll<HTMLButtonElement>('[data-action="pause"]')) {
+            pause.firstChild!.textContent = state === "paused" ? Tr("Resume") : Tr("Pause");
+            pause.disabled = !going;
+        }
+        this.Enable("stepBack", this.run.steps() > 0);
+        this.Enable("undo", this.run.canUndo());
+        this.Enable("redo", this.run.canRedo());
+        const words = this.run.stateText();
+        element("lblRunState").textContent = words.charAt(0).toLocaleUpperCase(document.documentElement.lang) +
+            words.slice(1);
+        element("lblInterval").textContent = Tr("%1 ms", this.run.stepInterval());
+    }
+
+    private Enable(action: ActionName, enabled: boolean): void {
+        for (const control of document.querySelectorAll<HTMLButtonElement>(`[data-action="${action}"]`))
+            control.disabled = !enabled;
+    }
+}
