@@ -59,7 +59,7 @@ export class Toolbar {
         this.Enable("undo", this.run.canUndo());
         this.Enable("redo", this.run.canRedo());
         const words = this.run.stateText();
-        element("lblRunState").textContent = words.charAt(0).toLocaleUpperCase(document.documentElement.lang) +
+        element("lblRunState").textContent = words.charAt(0).toLocaleUpperCase(document.documentElement.lang || undefined) +
             words.slice(1);
         element("lblInterval").textContent = Tr("%1 ms", this.run.stepInterval());
     }
