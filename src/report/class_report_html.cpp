@@ -331,7 +331,7 @@ std::string ClassReportHtml(const ClassReport& report) {
     html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<title>Class report: " << MarkupText(report.Title) << "</title>\n<style>" << kStyle
-         << "</style>\n</head>\n<body>\n<h1>Class report: " << MarkupText(report.Title)
+         << "</style>\n</head>\n<body>\n<main>\n<h1>Class report: " << MarkupText(report.Title)
          << "</h1>\n<p id=\"summary\">" << Plural(report.ProgramCount, "program", "programs")
          << " on " << Plural(report.BoardCount, "board", "boards") << ": " << passed
          << " passed.</p>\n<section id=\"class\"><h2>The class</h2>\n";
@@ -341,7 +341,7 @@ std::string ClassReportHtml(const ClassReport& report) {
     const StepsAxis axis(report);
     for (std::size_t row = 0; row < report.Programs.size(); ++row)
         Program(html, report.Programs[row], row, axis, report.BoardCount);
-    html << "</body>\n</html>\n";
+    html << "</main>\n</body>\n</html>\n";
     return html.str();
 }
 

@@ -4,8 +4,10 @@
 The page parses as HTML5 without one error (html5lib, strict); every cell of its class table
 equals the CSV's, and every board row of each program equals that program's own board rows;
 its heat maps add up to the steps of their boards. Then Debian's Chromium, headless, loads it:
-no image is broken, no plot or heat map has no size, and the page holds no script.
-Usage: class_report_page.py ROBOTSIM_RUN CHALLENGES_DIR
+no image is broken, no plot or heat map has no size, and the page holds no script; and axe-core,
+put into it once that is counted, finds no violation of WCAG 2.0 to 2.2 at A and AA or of its
+best practices.
+Usage: class_report_page.py ROBOTSIM_RUN CHALLENGES_DIR AXE_MIN_JS
 """
 import csv
 import functools
@@ -21,7 +23,10 @@ import threading
 
 import html5lib
 
-run, challenges = sys.argv[1], pathlib.Path(sys.argv[2])
+run, challenges, axe = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+if not axe.is_file():
+    print(f"class report page: no axe-core at {axe} (scripts/web build installs it)", file=sys.stderr)
+    sys.exit(1)
 challenge = challenges / "3-clean-an-open-room.challenge"
 examples = challenges / "examples"
 work = pathlib.Path(tempfile.mkdtemp())
@@ -106,7 +111,17 @@ document.getElementById('page').addEventListener('load', () => {
     scripts: d.querySelectorAll('script').length,
     sections: d.querySelectorAll('section.program').length,
   };
-  document.getElementById('result').textContent = JSON.stringify(result);
+  // axe-core in the report, once its own scripts are counted.
+  const axe = d.createElement('script');
+  axe.src = 'axe.min.js';
+  axe.onload = async () => {
+    const audit = await document.getElementById('page').contentWindow.axe.run(d, { runOnly: { type: 'tag',
+      values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] } });
+    result.violations = audit.violations.flatMap(v => v.nodes.map(n =>
+      `${v.id} (${v.impact}) at ${n.target.join(' ')}: ${n.failureSummary.replace(/\\s+/g, ' ')}`));
+    document.getElementById('result').textContent = JSON.stringify(result);
+  };
+  d.head.append(axe);
 });
 </script></body></html>
 """)
@@ -117,6 +132,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+shutil.copy(axe, work / "axe.min.js")
 handler = functools.partial(QuietHandler, directory=str(work))
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
 threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -136,6 +152,8 @@ seen = json.loads(dom.stdout[start + len('<pre id="result">'):end].replace("&quo
 if seen["images"] == 0 or seen["broken"] or seen["svgs"] == 0 or seen["unsized"] or \
         seen["scripts"] or seen["sections"] != len(programs):
     fail(f"in Chromium: {seen}")
+if seen.get("violations") is None or seen["violations"]:
+    fail("axe-core: " + " | ".join(seen.get("violations") or ["did not run"]))
 shutil.rmtree(work)
 print(f"class report page: {len(rows)} rows, {seen['images']} pictures and {seen['svgs']} plots "
-      "shown")
+      "shown; axe-core finds no violation")

@@ -89,3 +89,21 @@ export async function CloseBox(page) {
     await page.click("#boxOk");
     await page.waitForSelector("#box:not([open])", { state: "attached" });
 }
+
+// axe-core, the accessibility engine web teams audit pages with, as the page is now: every
+// violation of WCAG 2.0 to 2.2 at A and AA and of axe's best practices, each as its rule, its
+// element and axe's own summary. Empty when there is none.
+const kAxe = readFileSync(new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
+export const kAxeVersion = JSON.parse(readFileSync(new URL("../node_modules/axe-core/package.json", import.meta.url), "utf8")).version;
+export async function AxeViolations(page, options = {}) {
+    if (!await page.evaluate(() => "axe" in window))
+        await page.addScriptTag({ content: kAxe });
+    return page.evaluate(async (settings) => {
+        const result = await window.axe.run(document, {
+            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] },
+            ...settings,
+        });
+        return result.violations.flatMap((violation) => violation.nodes.map((node) =>
+            `${violation.id} (${violation.impact}) at ${node.target.join(" ")}: ${node.failureSummary.replace(/\s+/g, " ")}`));
+    }, options);
+}
