@@ -143,18 +143,20 @@ TEST_F(RunnerProcessTest, SigintWritesTheBoardsFinishedTheInterruptedOneAndTheSu
 
 TEST_F(RunnerProcessTest, SigtermStopsAOneBoardRunAtTheNextStep) {
     const fs::path out = folder / "out.txt";
-    const pid_t pid = Start(
-        {Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000", "--no-loop-check"},
-        out.string());
-    // A slow start (a sanitizer build on a busy machine) must not meet the signal before the
-    // runner catches it. Caught before the first step or during the run, the signal stops
-    // the board at its next step.
+    // The trace shows the run under way: a signal caught before the board began would stop a
+    // run that had no board to stop yet.
+    const pid_t pid = Start({Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000",
+                             "--no-loop-check", "--trace"},
+                            out.string());
+    ASSERT_TRUE(WaitForLines(out, 3)) << Read(folder / "err");
     ASSERT_TRUE(WaitUntilCatching(pid, SIGTERM));
     kill(pid, SIGTERM);
     EXPECT_EQ(ExitCode(pid), 143);
     const auto lines = Lines(Read(out));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find("interrupted"), std::string::npos) << lines[1];
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_NE(lines[lines.size() - 2].find("outcome"), std::string::npos)
+        << lines[lines.size() - 2];
+    EXPECT_NE(lines.back().find("interrupted"), std::string::npos) << lines.back();
 }
 
 // An interrupted run's picture, animation and board would show the moment it was stopped:
