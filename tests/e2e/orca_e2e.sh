@@ -75,6 +75,30 @@ press() {
     heard "$2"
     echo "heard after $1: $2"
 }
+# A key that moves the focus, and the control that must be heard. On a busy machine Orca can
+# hear of the key only after the focus has moved, and the key then cuts the control's name
+# short; Orca's Where Am I (keypad Enter) names the focus again, as a learner would ask.
+press_to() {
+    set_mark
+    xdotool key --clearmodifiers "$1"
+    if ! spoken_within "$2" 20; then
+        echo "not heard after $1 within 20 s; asking Orca where the focus is"
+        set_mark
+        xdotool key KP_Enter
+        heard "$2"
+    fi
+    echo "heard after $1: $2"
+}
+# Types as the learner does and waits until Orca has echoed the last key, so that the keys
+# after it do not queue behind the echo of the typing.
+last_echo=""
+echoed() { tail -n "+$((mark + 1))" "$spoken" | grep -qixE -- "$last_echo ?"; }
+type_text() {
+    set_mark
+    last_echo="$2"
+    xdotool type --delay 30 "$1"
+    wait_until "Orca did not echo the last key of \"$1\"" echoed
+}
 
 start_xvfb
 read -r bus bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
@@ -124,19 +148,19 @@ press F10 "Paused at slot 01"
 press F10 "Paused at slot 02"
 
 # A program that ends: "The program halted". The text box is the next control after "Start".
-press Tab "Program text"
+press_to Tab "Program text"
 xdotool key ctrl+a
-xdotool type --delay 30 "00Turn"
-press shift+Tab "Start push button"
+type_text "00Turn" n
+press_to shift+Tab "Start push button"
 press space "The program halted"
 
 # A program that runs into a wall: "Game Over!" with where the robot crashed.
-press Tab "Program text"
+press_to Tab "Program text"
 xdotool key ctrl+a
-xdotool type --delay 30 "00Go"
+type_text "00Go" o
 xdotool key Return
-xdotool type --delay 30 "01Can(00,00)"
-press shift+Tab "Start push button"
+type_text "01Can(00,00)" "right paren"
+press_to shift+Tab "Start push button"
 press space "Game Over! The robot crashed in column"
 # Then the "Game Over!" box, read by Orca; once it closes, a bare X server has no window
 # manager to give the window its focus back.
