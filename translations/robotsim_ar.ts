@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>ملف اللوحة %1 يؤدي إلى خارج مجلد التحدي</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>ليس للدورة عنوان؛ أعطها عنوانًا مثل &apos;title الخطوات الأولى&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>ليس للدورة دروس؛ سمِّ درسًا مثل &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>ملف الدورة هذا من الإصدار %1، وهذا البرنامج يقرأ الإصدار 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>ليس ملف دورة: يجب أن يكون السطر الأول %1</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>لبرنامج البداية %1 سطر على الأكثر</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 ليس إعدادًا؛ استعمل title أو lessons أو lesson أو starter أو hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 يخص الدورة ويأتي قبل درسها الأول، في السطر %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 يخص درسًا؛ سمِّ الدرس فوقه أولًا، كما في &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>تُفتح الدروس واحدًا بعد الآخر، وتُكتب &apos;lessons in-turn&apos;، أو كلها معًا، وتُكتب &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>يُكتب الدرس &apos;lesson NAME&apos;، كما في &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>يُسمّى الدرس بملف تحديه بجانب الدورة، كما في &apos;lesson walk.challenge&apos; أو &apos;lesson lessons/walk.challenge&apos;؛ %1 ليس اسمًا كهذا</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>الدرس %1 مذكور مرتين؛ المرة الأولى في السطر %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>للدورة %1 درس على الأكثر</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>لا يمكن قراءة ملف التحدي %1: في سطره %2، العمود %3، %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>يُكتب التلميح &apos;hint FAILURES TEXT&apos;، أي الفحوص الفاشلة التي يُفتح بعدها ثم نصه، كما في &apos;hint 2 استدر قبل أن تتحرك.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>عدد الفحوص الفاشلة قبل التلميح</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>تُفتح التلميحات بترتيبها، والتلميح الذي قبل هذا يُفتح بعد %1 من الفحوص الفاشلة</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>للدرس %1 تلميح على الأكثر</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 يعطي تلميحًا بلغة أخرى، ويأتي تحت التلميح الذي يترجمه</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>التلميح فارغ</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>ملف التحدي %1 يؤدي إلى خارج مجلد الدورة</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>die Spielfelddatei %1 führt aus dem Ordner der Aufgabe hinaus</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>der Kurs hat keinen Titel; gib ihm einen wie &apos;title Erste Schritte&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>der Kurs hat keine Lektionen; nenne eine wie &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>diese Kursdatei hat Version %1, und dieses Programm liest Version 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>keine Kursdatei: Die erste Zeile muss %1 sein</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>ein Startprogramm hat höchstens %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 ist keine Einstellung; nimm title, lessons, lesson, starter oder hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 gehört zum Kurs und steht vor seiner ersten Lektion in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 gehört zu einer Lektion; nenne zuerst die Lektion darüber, wie in &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>die Lektionen öffnen sich nacheinander, geschrieben &apos;lessons in-turn&apos;, oder alle auf einmal, geschrieben &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>eine Lektion wird &apos;lesson NAME&apos; geschrieben, wie in &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>eine Lektion wird mit ihrer Aufgabendatei neben dem Kurs genannt, wie in &apos;lesson walk.challenge&apos; oder &apos;lesson lessons/walk.challenge&apos;; %1 ist kein solcher Name</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>die Lektion %1 steht zweimal da; das erste Mal in Zeile %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>ein Kurs hat höchstens %1 Lektionen</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>die Aufgabendatei %1 lässt sich nicht lesen: in ihrer Zeile %2, Spalte %3, %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>ein Hinweis wird &apos;hint FEHLVERSUCHE TEXT&apos; geschrieben, die fehlgeschlagenen Prüfungen, nach denen er sich öffnet, und sein Text, wie in &apos;hint 2 Dreh dich, bevor du fährst.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>die fehlgeschlagenen Prüfungen vor einem Hinweis</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>die Hinweise öffnen sich der Reihe nach, und der Hinweis vor diesem öffnet sich nach %1 fehlgeschlagenen Prüfungen</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>eine Lektion hat höchstens %1 Hinweise</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 gibt einen Hinweis in einer anderen Sprache und steht unter dem Hinweis, den er übersetzt</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>der Hinweis ist leer</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>die Aufgabendatei %1 führt aus dem Ordner des Kurses hinaus</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>el archivo de tablero %1 lleva fuera de la carpeta del reto</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>el curso no tiene título; dale uno como &apos;title Primeros pasos&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>el curso no tiene lecciones; nombra una como &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>este archivo de curso es de la versión %1, y este programa lee la versión 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>no es un archivo de curso: la primera línea tiene que ser %1</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>un programa inicial tiene como mucho %1 líneas</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 no es un ajuste; usa title, lessons, lesson, starter o hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 pertenece al curso y va antes de su primera lección, en la línea %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 pertenece a una lección; nombra primero la lección encima, como en &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>las lecciones se abren una tras otra, escrito &apos;lessons in-turn&apos;, o todas a la vez, escrito &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>una lección se escribe &apos;lesson NOMBRE&apos;, como en &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>una lección se nombra por su archivo de reto junto al curso, como en &apos;lesson walk.challenge&apos; o &apos;lesson lessons/walk.challenge&apos;; %1 no es un nombre así</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>la lección %1 aparece dos veces; la primera está en la línea %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>un curso tiene como mucho %1 lecciones</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>el archivo de reto %1 no se puede leer: en su línea %2, columna %3, %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>una pista se escribe &apos;hint FALLOS TEXTO&apos;, las comprobaciones fallidas tras las que se abre y su texto, como en &apos;hint 2 Gira antes de avanzar.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>las comprobaciones fallidas antes de una pista</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>las pistas se abren en su orden, y la pista anterior a esta se abre tras %1 comprobaciones fallidas</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>una lección tiene como mucho %1 pistas</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 da una pista en otro idioma, y va debajo de la pista que traduce</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>la pista está vacía</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>el archivo de reto %1 lleva fuera de la carpeta del curso</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>le fichier de plateau %1 mène hors du dossier du défi</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>le cours n&apos;a pas de titre ; donne-lui-en un comme &apos;title Premiers pas&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>le cours n&apos;a pas de leçons ; nomme-en une comme &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>ce fichier de cours est de la version %1, et ce programme lit la version 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>ce n&apos;est pas un fichier de cours : la première ligne doit être %1</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>un programme de départ a au plus %1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 n&apos;est pas un réglage ; prends title, lessons, lesson, starter ou hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 appartient au cours et vient avant sa première leçon, à la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 appartient à une leçon ; nomme d&apos;abord la leçon au-dessus, comme dans &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>les leçons s&apos;ouvrent l&apos;une après l&apos;autre, écrit &apos;lessons in-turn&apos;, ou toutes à la fois, écrit &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>une leçon s&apos;écrit &apos;lesson NOM&apos;, comme dans &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>une leçon se nomme par son fichier de défi à côté du cours, comme dans &apos;lesson walk.challenge&apos; ou &apos;lesson lessons/walk.challenge&apos; ; %1 n&apos;est pas un tel nom</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>la leçon %1 est donnée deux fois ; la première est à la ligne %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>un cours a au plus %1 leçons</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>le fichier de défi %1 ne peut pas être lu : à sa ligne %2, colonne %3, %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>un indice s&apos;écrit &apos;hint ÉCHECS TEXTE&apos;, les vérifications échouées après lesquelles il s&apos;ouvre et son texte, comme dans &apos;hint 2 Tourne avant d&apos;avancer.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>les vérifications échouées avant un indice</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>les indices s&apos;ouvrent dans leur ordre, et l&apos;indice avant celui-ci s&apos;ouvre après %1 vérifications échouées</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>une leçon a au plus %1 indices</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 donne un indice dans une autre langue, et se place sous l&apos;indice qu&apos;il traduit</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>l&apos;indice est vide</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>le fichier de défi %1 mène hors du dossier du cours</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

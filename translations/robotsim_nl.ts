@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>het bordbestand %1 leidt buiten de map van de uitdaging</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>de cursus heeft geen titel; geef er een zoals &apos;title Eerste stappen&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>de cursus heeft geen lessen; noem er een zoals &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>dit cursusbestand is van versie %1, en dit programma leest versie 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>geen cursusbestand: de eerste regel moet %1 zijn</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>een startprogramma heeft hoogstens %1 regels</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 is geen instelling; gebruik title, lessons, lesson, starter of hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 hoort bij de cursus en staat vóór de eerste les, op regel %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 hoort bij een les; noem eerst de les erboven, zoals in &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>de lessen gaan na elkaar open, geschreven &apos;lessons in-turn&apos;, of allemaal tegelijk, geschreven &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>een les schrijf je &apos;lesson NAAM&apos;, zoals in &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>een les noem je met het uitdagingsbestand naast de cursus, zoals in &apos;lesson walk.challenge&apos; of &apos;lesson lessons/walk.challenge&apos;; %1 is niet zo&apos;n naam</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>de les %1 staat er twee keer; de eerste op regel %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>een cursus heeft hoogstens %1 lessen</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>het uitdagingsbestand %1 is niet te lezen: op regel %2, kolom %3, %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>een tip schrijf je &apos;hint MISLUKT TEKST&apos;, de mislukte controles waarna hij opengaat en zijn tekst, zoals in &apos;hint 2 Draai voor je rijdt.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>het aantal mislukte controles vóór een tip</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>de tips gaan op volgorde open, en de tip vóór deze gaat open na %1 mislukte controles</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>een les heeft hoogstens %1 tips</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 geeft een tip in een andere taal, en staat onder de tip die hij vertaalt</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>de tip is leeg</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>het uitdagingsbestand %1 leidt buiten de map van de cursus</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

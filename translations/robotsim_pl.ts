@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>plik planszy %1 prowadzi poza folder zadania</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>kurs nie ma tytułu; nadaj go jak &apos;title Pierwsze kroki&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>kurs nie ma lekcji; podaj jedną jak &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>ten plik kursu ma wersję %1, a ten program czyta wersję 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>to nie jest plik kursu: pierwszy wiersz musi być %1</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>program startowy ma najwyżej tyle wierszy: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 nie jest ustawieniem; użyj title, lessons, lesson, starter albo hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 należy do kursu i stoi przed jego pierwszą lekcją, w wierszu %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 należy do lekcji; najpierw podaj lekcję nad tym wierszem, jak w &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>lekcje otwierają się jedna po drugiej, zapis &apos;lessons in-turn&apos;, albo wszystkie naraz, zapis &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>lekcję zapisuje się &apos;lesson NAZWA&apos;, jak w &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>lekcję podaje się przez jej plik zadania obok kursu, jak w &apos;lesson walk.challenge&apos; albo &apos;lesson lessons/walk.challenge&apos;; %1 nie jest taką nazwą</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>lekcja %1 występuje dwa razy; pierwszy raz w wierszu %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>kurs ma najwyżej tyle lekcji: %1</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>nie można odczytać pliku zadania %1: w jego wierszu %2, kolumnie %3, %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>podpowiedź zapisuje się &apos;hint PORAŻKI TEKST&apos;: nieudane sprawdzenia, po których się otwiera, i jej tekst, jak w &apos;hint 2 Obróć się, zanim ruszysz.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>liczba nieudanych sprawdzeń przed podpowiedzią</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>podpowiedzi otwierają się po kolei, a podpowiedź przed tą otwiera się po tylu nieudanych sprawdzeniach: %1</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>lekcja ma najwyżej tyle podpowiedzi: %1</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 podaje podpowiedź w innym języku i stoi pod podpowiedzią, którą tłumaczy</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>podpowiedź jest pusta</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>plik zadania %1 prowadzi poza folder kursu</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>o ficheiro de tabuleiro %1 leva para fora da pasta do desafio</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>o curso não tem título; dá-lhe um como &apos;title Primeiros passos&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>o curso não tem lições; indica uma como &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>este ficheiro de curso é da versão %1, e este programa lê a versão 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>não é um ficheiro de curso: a primeira linha tem de ser %1</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>um programa inicial tem no máximo %1 linhas</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 não é uma definição; usa title, lessons, lesson, starter ou hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 pertence ao curso e vem antes da sua primeira lição, na linha %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 pertence a uma lição; indica primeiro a lição acima, como em &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>as lições abrem-se uma após outra, escrito &apos;lessons in-turn&apos;, ou todas de uma vez, escrito &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>uma lição escreve-se &apos;lesson NOME&apos;, como em &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>uma lição indica-se pelo seu ficheiro de desafio junto ao curso, como em &apos;lesson walk.challenge&apos; ou &apos;lesson lessons/walk.challenge&apos;; %1 não é um nome assim</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>a lição %1 aparece duas vezes; a primeira está na linha %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>um curso tem no máximo %1 lições</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>o ficheiro de desafio %1 não pode ser lido: na sua linha %2, coluna %3, %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>uma dica escreve-se &apos;hint FALHAS TEXTO&apos;, as verificações falhadas após as quais se abre e o seu texto, como em &apos;hint 2 Roda antes de avançar.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>as verificações falhadas antes de uma dica</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>as dicas abrem-se pela sua ordem, e a dica antes desta abre-se após %1 verificações falhadas</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>uma lição tem no máximo %1 dicas</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 dá uma dica noutra língua, e fica por baixo da dica que traduz</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>a dica está vazia</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>o ficheiro de desafio %1 leva para fora da pasta do curso</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

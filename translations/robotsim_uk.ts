@@ -829,6 +829,90 @@
         <source>the board file %1 leads outside the challenge&apos;s folder</source>
         <translation>файл поля %1 веде за межі теки завдання</translation>
     </message>
+    <message>
+        <source>the course has no title; give one as &apos;title First steps&apos;</source>
+        <translation>курс не має назви; дайте йому назву, як-от &apos;title Перші кроки&apos;</translation>
+    </message>
+    <message>
+        <source>the course has no lessons; name one as &apos;lesson walk.challenge&apos;</source>
+        <translation>курс не має уроків; назвіть один, як-от &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>this course file is of version %1, and this program reads version 1</source>
+        <translation>цей файл курсу має версію %1, а ця програма читає версію 1</translation>
+    </message>
+    <message>
+        <source>not a course file: the first line must be %1</source>
+        <translation>це не файл курсу: перший рядок має бути %1</translation>
+    </message>
+    <message>
+        <source>a starter program has at most %1 lines</source>
+        <translation>початкова програма має щонайбільше стільки рядків: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
+        <translation>%1 не є налаштуванням; беріть title, lessons, lesson, starter або hint</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
+        <translation>%1 належить курсу й стоїть перед його першим уроком, у рядку %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to a lesson; name the lesson above it first, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>%1 належить уроку; спершу назвіть урок над ним, як у &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>the lessons open one after another, written &apos;lessons in-turn&apos;, or all at once, written &apos;lessons any-order&apos;</source>
+        <translation>уроки відкриваються один за одним, пишуть &apos;lessons in-turn&apos;, або всі одразу, пишуть &apos;lessons any-order&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is written &apos;lesson NAME&apos;, as in &apos;lesson walk.challenge&apos;</source>
+        <translation>урок пишуть &apos;lesson НАЗВА&apos;, як у &apos;lesson walk.challenge&apos;</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file beside the course, as in &apos;lesson walk.challenge&apos; or &apos;lesson lessons/walk.challenge&apos;; %1 is not such a name</source>
+        <translation>урок називають файлом його завдання поруч із курсом, як у &apos;lesson walk.challenge&apos; або &apos;lesson lessons/walk.challenge&apos;; %1 — не така назва</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is given twice; the first is on line %2</source>
+        <translation>урок %1 вказано двічі; уперше в рядку %2</translation>
+    </message>
+    <message>
+        <source>a course has at most %1 lessons</source>
+        <translation>курс має щонайбільше стільки уроків: %1</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 cannot be read: at its line %2, column %3, %4</source>
+        <translation>файл завдання %1 не вдається прочитати: у його рядку %2, стовпці %3, %4</translation>
+    </message>
+    <message>
+        <source>a hint is written &apos;hint FAILURES TEXT&apos;, the failed checks after which it opens and its text, as in &apos;hint 2 Turn before you go.&apos;</source>
+        <translation>підказку пишуть &apos;hint НЕВДАЧІ ТЕКСТ&apos;: невдалі перевірки, після яких вона відкривається, і її текст, як у &apos;hint 2 Поверни, перш ніж їхати.&apos;</translation>
+    </message>
+    <message>
+        <source>the failed checks before a hint</source>
+        <translation>кількість невдалих перевірок перед підказкою</translation>
+    </message>
+    <message>
+        <source>the hints open in their order, and the hint before this one opens after %1 failed checks</source>
+        <translation>підказки відкриваються по черзі, а підказка перед цією відкривається після стількох невдалих перевірок: %1</translation>
+    </message>
+    <message>
+        <source>a lesson has at most %1 hints</source>
+        <translation>урок має щонайбільше стільки підказок: %1</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint in another language, and goes below the hint it translates</source>
+        <translation>%1 дає підказку іншою мовою і стоїть під підказкою, яку перекладає</translation>
+    </message>
+    <message>
+        <source>the hint is empty</source>
+        <translation>підказка порожня</translation>
+    </message>
+    <message>
+        <source>the challenge file %1 leads outside the course&apos;s folder</source>
+        <translation>файл завдання %1 веде за межі теки курсу</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -13,12 +13,14 @@
 
 #include "runtime/atomic_file.h"
 #include "runtime/file_bytes.h"
+#include "runtime/inside_folder.h"
 #include "runtime/numbered_lines.h"
 #include "runtime/text_lines.h"
 #include "runtime/translation.h"
 #include "runtime/utf8.h"
 #include "world/board_file.h"
 #include "world/board_limits.h"
+#include "world/language_tag.h"
 
 namespace robotsim {
 namespace {
@@ -153,21 +155,13 @@ class Reader {
                                           std::string_view setting) const {
         if (!key.starts_with(setting))
             return std::nullopt;
-        const std::string_view tag = key.substr(setting.size());
-        const bool letters = !tag.empty() && tag.size() <= 17 && tag.back() == ']' &&
-                             std::isalpha(static_cast<unsigned char>(tag.front())) &&
-                             std::all_of(tag.begin(), tag.end() - 1, [](char c) {
-                                 return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
-                             });
-        if (!letters) {
+        const std::optional<std::string> language = BracketedLanguage(key.substr(setting.size()));
+        if (!language) {
             Fail(line.Number, 1,
                  Fill(Core::Tr("a language is named by its tag in brackets, as in %1"),
                       {Quoted(std::string(setting.substr(0, setting.size() - 1)) + "[de]")}));
         }
-        std::string lower;
-        for (const char c : tag.substr(0, tag.size() - 1))
-            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return lower;
+        return language;
     }
 
     // `usage` is the setting's own text, the same in every language.
@@ -439,21 +433,7 @@ struct BoardsWriter {
 }  // namespace
 
 bool IsChallengeBoardName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || !name.ends_with(kBoardFileExtension) ||
-        name.size() == kBoardFileExtension.size()) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string_view::npos)
-            end = name.size();
-        const std::string_view part = name.substr(start, end - start);
-        if (part.empty() || part == "." || part == ".." || part.find('\\') != part.npos)
-            return false;
-        start = end + 1;
-    }
-    return true;
+    return IsNameInsideFolder(name, kBoardFileExtension);
 }
 
 Challenge ReadChallengeText(std::string_view text, const BoardFileLoader& loadBoard) {
@@ -491,22 +471,16 @@ std::string WriteChallengeText(const Challenge& challenge) {
 }
 
 Challenge LoadChallengeFile(const std::string& name) {
-    namespace fs = std::filesystem;
     const std::string text = ReadFileBytes(name, kChallengeFileCapacity);
-    const fs::path folder = fs::path(name).parent_path();
+    const std::string folder = std::filesystem::path(name).parent_path().string();
     return ReadChallengeText(text, [&](const std::string& board) {
         // A board's name cannot leave the challenge's folder, and neither may a link it is:
         // a challenge passed on to others reads only what it carries.
-        std::error_code error;
-        const fs::path inside =
-            fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, error);
-        const fs::path real = fs::weakly_canonical(folder / board, error);
-        if (!error && std::mismatch(inside.begin(), inside.end(), real.begin(), real.end()).first !=
-                          inside.end()) {
+        if (LeadsOutsideFolder(folder, board)) {
             throw FileError(Fill(Core::Tr("the board file %1 leads outside the challenge's folder"),
                                  {Quoted(board)}));
         }
-        return LoadBoardFile((folder / board).string());
+        return LoadBoardFile((std::filesystem::path(folder) / board).string());
     });
 }
 
