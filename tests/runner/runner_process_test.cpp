@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -141,22 +143,57 @@ TEST_F(RunnerProcessTest, SigintWritesTheBoardsFinishedTheInterruptedOneAndTheSu
     EXPECT_EQ(summary[1].substr(summary[1].rfind(',') + 1), std::to_string(interrupted));
 }
 
+// A process's endless output read to its end through a FIFO on a thread of its own, keeping
+// only the number of lines and the last two, so that neither the disk nor memory fills.
+class OutputTail {
+  public:
+    explicit OutputTail(const fs::path& fifo) : fifo_(fifo) {
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        reader_ = std::thread([this] { ReadToEnd(); });
+    }
+    ~OutputTail() {
+        if (reader_.joinable())
+            reader_.join();
+    }
+    std::size_t Lines() const { return lines_.load(); }
+    // The last two lines, once the writer has closed its end.
+    std::vector<std::string> Last() {
+        if (reader_.joinable())
+            reader_.join();
+        return {previous_, last_};
+    }
+
+  private:
+    void ReadToEnd() {
+        std::ifstream in(fifo_, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            previous_ = std::move(last_);
+            last_ = std::move(line);
+            ++lines_;
+        }
+    }
+
+    fs::path fifo_;
+    std::atomic<std::size_t> lines_{0};
+    std::string previous_;
+    std::string last_;
+    std::thread reader_;
+};
+
 TEST_F(RunnerProcessTest, SigtermStopsAOneBoardRunAtTheNextStep) {
-    const fs::path out = folder / "out.txt";
     // The trace shows the run under way: a signal caught before the board began would stop a
     // run that had no board to stop yet.
+    OutputTail out(folder / "out");
     const pid_t pid = Start({Program("prog2.txt"), "--seed", "3", "--max-steps", "1000000000000",
                              "--no-loop-check", "--trace"},
-                            out.string());
-    ASSERT_TRUE(WaitForLines(out, 3)) << Read(folder / "err");
+                            (folder / "out").string());
+    ASSERT_TRUE(WaitUntil([&] { return out.Lines() >= 3; })) << Read(folder / "err");
     ASSERT_TRUE(WaitUntilCatching(pid, SIGTERM));
     kill(pid, SIGTERM);
     EXPECT_EQ(ExitCode(pid), 143);
-    const auto lines = Lines(Read(out));
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_NE(lines[lines.size() - 2].find("outcome"), std::string::npos)
-        << lines[lines.size() - 2];
-    EXPECT_NE(lines.back().find("interrupted"), std::string::npos) << lines.back();
+    const std::vector<std::string> last = out.Last();
+    EXPECT_NE(last[0].find("outcome"), std::string::npos) << last[0];
+    EXPECT_NE(last[1].find("interrupted"), std::string::npos) << last[1];
 }
 
 // An interrupted run's picture, animation and board would show the moment it was stopped:
