@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>ملف التحدي %1 يؤدي إلى خارج مجلد الدورة</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>هذا التقدم للدورة %1، لا للدورة %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>لا يسمّي الملف دورة؛ أعطِ عنوانها مثل &apos;course الخطوات الأولى&apos;</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>لا يعطي الملف &apos;course-hash&apos; لنص الدورة</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>ليس للتسليم اسم متعلّم؛ أعطه مثل &apos;name Ada&apos;</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>هذا الملف من الإصدار %1، وهذا البرنامج يقرأ الإصدار 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>ليس ملف تقدم ولا تسليمًا: يجب أن يكون السطر الأول %1 أو %2</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 يأتي قبل الدرس الأول، في السطر %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 ليس إعدادًا؛ استعمل course أو course-hash أو name أو lesson أو tries أو failures أو hints أو passed أو program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>عنوان الدورة فارغ</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>بصمة الدورة ستة عشر رمزًا من 0 إلى 9 ومن a إلى f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>ليس لملف التقدم اسم متعلّم؛ التسليم وحده يعطيه</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>يُسمّى الدرس بملف تحديه، كما في &apos;lesson walk.challenge&apos;؛ %1 ليس اسمًا كهذا</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>يحوي الملف %1 درس على الأكثر</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>عدد المحاولات</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>عدد المحاولات الفاشلة</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>عدد التلميحات المفتوحة</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>يُكتب &apos;passed yes&apos; أو &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>للدرس %1 محاولات فاشلة أكثر من المحاولات</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>الدرس %1 مُجتاز، ولم تنجح أي من محاولاته</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>يتجاوز الملف 2 MiB</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>الاسم فارغ</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>الاسم حروف وأرقام ومسافات وعلامات ترقيم</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>للاسم %1 حرف على الأكثر</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

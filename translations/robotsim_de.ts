@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>die Aufgabendatei %1 führt aus dem Ordner des Kurses hinaus</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>dieser Fortschritt gehört zum Kurs %1, nicht zu %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>die Datei nennt keinen Kurs; gib seinen Titel wie &apos;course Erste Schritte&apos; an</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>die Datei gibt keinen &apos;course-hash&apos; des Kurstexts an</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>die Abgabe hat keinen Namen; gib ihn wie &apos;name Ada&apos; an</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>diese Datei hat Version %1, und dieses Programm liest Version 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>weder eine Fortschrittsdatei noch eine Abgabe: Die erste Zeile muss %1 oder %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 steht vor der ersten Lektion in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 ist keine Einstellung; nimm course, course-hash, name, lesson, tries, failures, hints, passed oder program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>der Titel des Kurses ist leer</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>der Hash des Kurses besteht aus sechzehn Zeichen von 0 bis 9 und a bis f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>eine Fortschrittsdatei hat keinen Namen; nur eine Abgabe nennt einen</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>eine Lektion wird mit ihrer Aufgabendatei genannt, wie in &apos;lesson walk.challenge&apos;; %1 ist kein solcher Name</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>die Datei enthält höchstens %1 Lektionen</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>die Zahl der Versuche</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>die Zahl der fehlgeschlagenen Versuche</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>die Zahl der geöffneten Hinweise</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>geschrieben &apos;passed yes&apos; oder &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>die Lektion %1 hat mehr fehlgeschlagene Versuche als Versuche</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>die Lektion %1 gilt als bestanden, doch keiner ihrer Versuche hat bestanden</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>die Datei geht über 2 MiB hinaus</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>ein Name besteht aus Buchstaben, Ziffern, Leerzeichen und Satzzeichen</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>ein Name hat höchstens %1 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

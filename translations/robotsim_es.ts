@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>el archivo de reto %1 lleva fuera de la carpeta del curso</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>este progreso es del curso %1, no de %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>el archivo no nombra ningún curso; da su título como &apos;course Primeros pasos&apos;</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>el archivo no da ningún &apos;course-hash&apos; del texto del curso</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>la entrega no tiene nombre de alumno; dalo como &apos;name Ada&apos;</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>este archivo es de la versión %1, y este programa lee la versión 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>no es un archivo de progreso ni una entrega: la primera línea tiene que ser %1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 va antes de la primera lección, en la línea %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 no es un ajuste; usa course, course-hash, name, lesson, tries, failures, hints, passed o program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>el título del curso está vacío</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>el hash del curso son dieciséis dígitos de 0 a 9 y de a a f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>un archivo de progreso no tiene nombre de alumno; solo una entrega lo da</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>una lección se nombra por su archivo de reto, como en &apos;lesson walk.challenge&apos;; %1 no es un nombre así</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>el archivo contiene como mucho %1 lecciones</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>el número de intentos</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>el número de intentos fallidos</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>el número de pistas abiertas</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>se escribe &apos;passed yes&apos; o &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>la lección %1 tiene más intentos fallidos que intentos</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>la lección %1 figura como superada, pero ninguno de sus intentos la superó</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>el archivo pasa de 2 MiB</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>el nombre está vacío</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>un nombre son letras, cifras, espacios y signos de puntuación</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>un nombre tiene como mucho %1 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

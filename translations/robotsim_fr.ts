@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>le fichier de défi %1 mène hors du dossier du cours</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>cette progression est celle du cours %1, pas de %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>le fichier ne nomme aucun cours ; donne son titre comme &apos;course Premiers pas&apos;</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>le fichier ne donne pas de &apos;course-hash&apos; du texte du cours</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>le rendu n&apos;a pas de nom d&apos;élève ; donne-le comme &apos;name Ada&apos;</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>ce fichier est de la version %1, et ce programme lit la version 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>ni un fichier de progression ni un rendu : la première ligne doit être %1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 vient avant la première leçon, à la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 n&apos;est pas un réglage ; prends course, course-hash, name, lesson, tries, failures, hints, passed ou program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>le titre du cours est vide</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>l&apos;empreinte du cours est faite de seize chiffres de 0 à 9 et de a à f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>un fichier de progression n&apos;a pas de nom d&apos;élève ; seul un rendu en donne un</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>une leçon se nomme par son fichier de défi, comme dans &apos;lesson walk.challenge&apos; ; %1 n&apos;est pas un tel nom</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>le fichier contient au plus %1 leçons</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>le nombre d&apos;essais</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>le nombre d&apos;essais échoués</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>le nombre d&apos;indices ouverts</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>s&apos;écrit &apos;passed yes&apos; ou &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>la leçon %1 a plus d&apos;essais échoués que d&apos;essais</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>la leçon %1 est réussie, pourtant aucun de ses essais n&apos;a réussi</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>le fichier dépasse 2 Mio</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>un nom est fait de lettres, de chiffres, d&apos;espaces et de ponctuation</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>un nom a au plus %1 caractères</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>het uitdagingsbestand %1 leidt buiten de map van de cursus</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>deze voortgang hoort bij de cursus %1, niet bij %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>het bestand noemt geen cursus; geef de titel zoals &apos;course Eerste stappen&apos;</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>het bestand geeft geen &apos;course-hash&apos; van de tekst van de cursus</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>de inzending heeft geen naam; geef die zoals &apos;name Ada&apos;</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>dit bestand is van versie %1, en dit programma leest versie 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>geen voortgangsbestand of inzending: de eerste regel moet %1 of %2 zijn</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 staat vóór de eerste les, op regel %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 is geen instelling; gebruik course, course-hash, name, lesson, tries, failures, hints, passed of program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>de titel van de cursus is leeg</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>de hash van de cursus is zestien tekens van 0 tot 9 en a tot f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>een voortgangsbestand heeft geen naam; alleen een inzending geeft er een</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>een les noem je met het uitdagingsbestand, zoals in &apos;lesson walk.challenge&apos;; %1 is niet zo&apos;n naam</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>het bestand bevat hoogstens %1 lessen</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>het aantal pogingen</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>het aantal mislukte pogingen</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>het aantal geopende tips</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>geschreven &apos;passed yes&apos; of &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>de les %1 heeft meer mislukte pogingen dan pogingen</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>de les %1 heet gehaald, maar geen van de pogingen is gelukt</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>het bestand gaat voorbij 2 MiB</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>de naam is leeg</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>een naam bestaat uit letters, cijfers, spaties en leestekens</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>een naam heeft hoogstens %1 tekens</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>plik zadania %1 prowadzi poza folder kursu</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>ten postęp dotyczy kursu %1, nie %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>plik nie podaje kursu; podaj jego tytuł jak &apos;course Pierwsze kroki&apos;</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>plik nie podaje &apos;course-hash&apos; tekstu kursu</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>oddana praca nie ma imienia ucznia; podaj je jak &apos;name Ada&apos;</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>ten plik ma wersję %1, a ten program czyta wersję 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>to nie jest plik postępu ani oddana praca: pierwszy wiersz musi być %1 albo %2</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 stoi przed pierwszą lekcją, w wierszu %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 nie jest ustawieniem; użyj course, course-hash, name, lesson, tries, failures, hints, passed albo program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>tytuł kursu jest pusty</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>skrót kursu to szesnaście znaków od 0 do 9 i od a do f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>plik postępu nie ma imienia ucznia; podaje je tylko oddana praca</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>lekcję podaje się przez jej plik zadania, jak w &apos;lesson walk.challenge&apos;; %1 nie jest taką nazwą</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>plik zawiera najwyżej tyle lekcji: %1</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>liczba prób</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>liczba nieudanych prób</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>liczba otwartych podpowiedzi</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>zapisuje się &apos;passed yes&apos; albo &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>lekcja %1 ma więcej nieudanych prób niż prób</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>lekcja %1 jest zaliczona, a żadna z jej prób nie przeszła</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>plik jest dłuższy niż 2 MiB</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>imię jest puste</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>imię to litery, cyfry, odstępy i znaki interpunkcyjne</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>imię ma najwyżej tyle znaków: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>o ficheiro de desafio %1 leva para fora da pasta do curso</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>este progresso é do curso %1, não de %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>o ficheiro não indica nenhum curso; dá o seu título como &apos;course Primeiros passos&apos;</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>o ficheiro não dá nenhum &apos;course-hash&apos; do texto do curso</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>a entrega não tem nome do aluno; dá-o como &apos;name Ada&apos;</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>este ficheiro é da versão %1, e este programa lê a versão 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>não é um ficheiro de progresso nem uma entrega: a primeira linha tem de ser %1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 vem antes da primeira lição, na linha %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 não é uma definição; usa course, course-hash, name, lesson, tries, failures, hints, passed ou program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>o título do curso está vazio</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>o hash do curso são dezasseis dígitos de 0 a 9 e de a a f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>um ficheiro de progresso não tem nome do aluno; só uma entrega o dá</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>uma lição indica-se pelo seu ficheiro de desafio, como em &apos;lesson walk.challenge&apos;; %1 não é um nome assim</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>o ficheiro contém no máximo %1 lições</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>o número de tentativas</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>o número de tentativas falhadas</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>o número de dicas abertas</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>escreve-se &apos;passed yes&apos; ou &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>a lição %1 tem mais tentativas falhadas do que tentativas</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>a lição %1 consta como passada, mas nenhuma das suas tentativas passou</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>o ficheiro passa dos 2 MiB</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>o nome está vazio</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>um nome são letras, algarismos, espaços e pontuação</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>um nome tem no máximo %1 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

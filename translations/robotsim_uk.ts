@@ -913,6 +913,98 @@
         <source>the challenge file %1 leads outside the course&apos;s folder</source>
         <translation>файл завдання %1 веде за межі теки курсу</translation>
     </message>
+    <message>
+        <source>this progress is of the course %1, not of %2</source>
+        <translation>цей поступ належить курсу %1, а не %2</translation>
+    </message>
+    <message>
+        <source>the file names no course; give its title as &apos;course First steps&apos;</source>
+        <translation>файл не називає курсу; дайте його назву, як-от &apos;course Перші кроки&apos;</translation>
+    </message>
+    <message>
+        <source>the file gives no &apos;course-hash&apos; of the course&apos;s text</source>
+        <translation>файл не дає &apos;course-hash&apos; тексту курсу</translation>
+    </message>
+    <message>
+        <source>the hand-in has no learner&apos;s name; give it as &apos;name Ada&apos;</source>
+        <translation>здана робота не має імені учня; дайте його, як-от &apos;name Ada&apos;</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads version 1</source>
+        <translation>цей файл має версію %1, а ця програма читає версію 1</translation>
+    </message>
+    <message>
+        <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
+        <translation>це не файл поступу й не здана робота: перший рядок має бути %1 або %2</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first lesson, on line %2</source>
+        <translation>%1 стоїть перед першим уроком, у рядку %2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
+        <translation>%1 не є налаштуванням; беріть course, course-hash, name, lesson, tries, failures, hints, passed або program</translation>
+    </message>
+    <message>
+        <source>the course&apos;s title is empty</source>
+        <translation>назва курсу порожня</translation>
+    </message>
+    <message>
+        <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>хеш курсу — це шістнадцять знаків від 0 до 9 і від a до f</translation>
+    </message>
+    <message>
+        <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
+        <translation>файл поступу не має імені учня; його дає лише здана робота</translation>
+    </message>
+    <message>
+        <source>a lesson is named by its challenge file, as in &apos;lesson walk.challenge&apos;; %1 is not such a name</source>
+        <translation>урок називають файлом його завдання, як у &apos;lesson walk.challenge&apos;; %1 — не така назва</translation>
+    </message>
+    <message>
+        <source>the file holds at most %1 lessons</source>
+        <translation>файл містить щонайбільше стільки уроків: %1</translation>
+    </message>
+    <message>
+        <source>the tries</source>
+        <translation>кількість спроб</translation>
+    </message>
+    <message>
+        <source>the failed tries</source>
+        <translation>кількість невдалих спроб</translation>
+    </message>
+    <message>
+        <source>the hints opened</source>
+        <translation>кількість відкритих підказок</translation>
+    </message>
+    <message>
+        <source>written &apos;passed yes&apos; or &apos;passed no&apos;</source>
+        <translation>пишуть &apos;passed yes&apos; або &apos;passed no&apos;</translation>
+    </message>
+    <message>
+        <source>the lesson %1 has more failed tries than tries</source>
+        <translation>урок %1 має більше невдалих спроб, ніж спроб</translation>
+    </message>
+    <message>
+        <source>the lesson %1 is passed, yet none of its tries passed</source>
+        <translation>урок %1 позначено складеним, але жодна його спроба не вдалася</translation>
+    </message>
+    <message>
+        <source>the file goes on past 2 MiB</source>
+        <translation>файл довший за 2 MiB</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>ім&apos;я порожнє</translation>
+    </message>
+    <message>
+        <source>a name is letters, digits, blanks and punctuation</source>
+        <translation>ім&apos;я — це літери, цифри, пропуски й розділові знаки</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>ім&apos;я має щонайбільше стільки символів: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1,0 +1,143 @@
+#include "world/course_progress.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "runtime/errors.h"
+#include "runtime/numbered_lines.h"
+#include "runtime/translation.h"
+
+namespace robotsim {
+namespace {
+
+std::int32_t OneMore(std::int32_t count) {
+    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
+}
+
+template <typename Lessons>
+auto FindIn(Lessons& lessons, std::string_view lesson) -> decltype(&lessons.front()) {
+    const auto found =
+        std::find_if(lessons.begin(), lessons.end(),
+                     [&](const LessonProgress& kept) { return kept.Lesson == lesson; });
+    return found == lessons.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+LessonState LessonProgress::State() const {
+    if (Passed)
+        return LessonState::Passed;
+    return Tries > 0 ? LessonState::Tried : LessonState::NotTried;
+}
+
+const LessonProgress* CourseProgress::Find(std::string_view lesson) const {
+    return FindIn(Lessons, lesson);
+}
+
+CourseProgress NewProgress(const Course& course) {
+    CourseProgress progress;
+    progress.Course = course.Title;
+    progress.CourseHash = course.Hash;
+    for (const CourseLesson& lesson : course.Lessons) {
+        progress.Lessons.emplace_back();
+        progress.Lessons.back().Lesson = lesson.ChallengeName;
+    }
+    return progress;
+}
+
+void MergeProgress(CourseProgress& into, const CourseProgress& from) {
+    for (const LessonProgress& theirs : from.Lessons) {
+        LessonProgress* ours = FindIn(into.Lessons, theirs.Lesson);
+        if (ours == nullptr) {
+            into.Lessons.push_back(theirs);
+            continue;
+        }
+        // A passing program is newer than any that did not pass; between two of the same
+        // kind, the record with more tries holds the later one.
+        const bool theirProgram =
+            theirs.Passed != ours->Passed ? theirs.Passed : theirs.Tries > ours->Tries;
+        if (theirProgram)
+            ours->Program = theirs.Program;
+        ours->Tries = std::max(ours->Tries, theirs.Tries);
+        ours->Failures = std::max(ours->Failures, theirs.Failures);
+        ours->HintsOpened = std::max(ours->HintsOpened, theirs.HintsOpened);
+        ours->Passed = ours->Passed || theirs.Passed;
+    }
+}
+
+CourseFollowing::CourseFollowing(Course course, const CourseProgress& progress)
+    : course_(std::move(course)), progress_(NewProgress(course_)) {
+    progress_.Learner = progress.Learner;
+    MergeProgress(progress_, progress);
+}
+
+const LessonProgress& CourseFollowing::Of(std::size_t lesson) const {
+    return progress_.Lessons.at(lesson);
+}
+
+LessonProgress& CourseFollowing::At(std::size_t lesson) {
+    return progress_.Lessons.at(lesson);
+}
+
+bool CourseFollowing::IsOpen(std::size_t lesson) const {
+    if (lesson >= course_.Lessons.size())
+        return false;
+    return course_.Order == LessonOrder::AnyOrder || lesson == 0 || Of(lesson - 1).Passed ||
+           Of(lesson).Tries > 0;
+}
+
+int CourseFollowing::HintsAvailable(std::size_t lesson) const {
+    const CourseLesson& course = course_.Lessons.at(lesson);
+    const auto hints = static_cast<std::int32_t>(course.Hints.size());
+    // Hints opened before stay open, even where a newer version of the course asks for more
+    // failures first.
+    return std::max(course.HintsOpenAfter(Of(lesson).Failures),
+                    std::min(Of(lesson).HintsOpened, hints));
+}
+
+const CourseHint* CourseFollowing::OpenHint(std::size_t lesson) {
+    LessonProgress& progress = At(lesson);
+    const std::vector<CourseHint>& hints = course_.Lessons.at(lesson).Hints;
+    if (progress.HintsOpened >= HintsAvailable(lesson))
+        return nullptr;
+    return &hints[static_cast<std::size_t>(progress.HintsOpened++)];
+}
+
+void CourseFollowing::RecordCheck(std::size_t lesson, std::vector<std::string> program,
+                                  bool passed) {
+    LessonProgress& progress = At(lesson);
+    progress.Tries = OneMore(progress.Tries);
+    if (!passed)
+        progress.Failures = OneMore(progress.Failures);
+    if (passed || !progress.Passed)
+        progress.Program = std::move(program);
+    progress.Passed = progress.Passed || passed;
+    progress_.CourseHash = course_.Hash;
+}
+
+std::optional<std::size_t> CourseFollowing::NextLesson(std::size_t after) const {
+    for (std::size_t next = after + 1; next < course_.Lessons.size(); ++next) {
+        if (IsOpen(next) && !Of(next).Passed)
+            return next;
+    }
+    return std::nullopt;
+}
+
+std::size_t CourseFollowing::FirstToDo() const {
+    for (std::size_t lesson = 0; lesson < course_.Lessons.size(); ++lesson) {
+        if (IsOpen(lesson) && !Of(lesson).Passed)
+            return lesson;
+    }
+    return 0;
+}
+
+void CourseFollowing::Import(const CourseProgress& other) {
+    if (other.Course != course_.Title) {
+        throw RobotSimError(Fill(Core::Tr("this progress is of the course %1, not of %2"),
+                                 {Quoted(other.Course), Quoted(course_.Title)}));
+    }
+    MergeProgress(progress_, other);
+}
+
+}  // namespace robotsim

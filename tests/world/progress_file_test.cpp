@@ -1,0 +1,147 @@
+#include "world/progress_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/errors.h"
+
+namespace robotsim {
+namespace {
+
+const std::string kHandIn =
+    "robotsim hand-in 1\n"
+    "course First steps\n"
+    "course-hash 0123456789abcdef\n"
+    "name  Ada Lovelace\n"
+    "lesson walk.challenge\n"
+    "tries 3\n"
+    "failures 2\n"
+    "hints 1\n"
+    "passed yes\n"
+    "program 00Go\n"
+    "program\n"
+    "program   01Can(00,02)  \n"
+    "program # not a comment\n"
+    "lesson lessons/clean.challenge\n"
+    "tries 1\n"
+    "failures 1\n";
+
+TEST(ProgressFileTest, ReadsAHandInWithEachLessonAndItsProgramAsTyped) {
+    const CourseProgress progress = ReadProgressText(kHandIn);
+    EXPECT_EQ(progress.Course, "First steps");
+    EXPECT_EQ(progress.CourseHash, "0123456789abcdef");
+    EXPECT_EQ(progress.Learner, "Ada Lovelace");
+    ASSERT_EQ(progress.Lessons.size(), 2U);
+    EXPECT_EQ(
+        progress.Lessons[0],
+        (LessonProgress{
+            "walk.challenge", 3, 2, 1, true, {"00Go", "", "  01Can(00,02)  ", "# not a comment"}}));
+    EXPECT_EQ(progress.Lessons[1], (LessonProgress{"lessons/clean.challenge", 1, 1, 0, false, {}}));
+    EXPECT_EQ(progress.Lessons[1].State(), LessonState::Tried);
+    EXPECT_EQ(progress.Find("walk.challenge")->State(), LessonState::Passed);
+}
+
+TEST(ProgressFileTest, WritesWhatReadsBackToTheSameProgress) {
+    CourseProgress handIn = ReadProgressText(kHandIn);
+    const std::string text = WriteProgressText(handIn);
+    EXPECT_EQ(ReadProgressText(text), handIn);
+    EXPECT_EQ(text.substr(0, text.find('\n')), kHandInFileHeader);
+    // Without a learner, the same progress is a progress file.
+    handIn.Learner.reset();
+    const std::string progress = WriteProgressText(handIn);
+    EXPECT_EQ(progress.substr(0, progress.find('\n')), kProgressFileHeader);
+    EXPECT_EQ(ReadProgressText(progress), handIn);
+    // Line ends of another system and a byte-order mark change nothing.
+    std::string crlf = "\xEF\xBB\xBF";
+    for (const char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    handIn.Learner = "Ada Lovelace";
+    EXPECT_EQ(ReadProgressText(crlf), handIn);
+}
+
+TEST(ProgressFileTest, NamesTheLineAndColumnOfEachFault) {
+    struct Case {
+        std::string Text;
+        int Line;
+        int Column;
+        std::string Reason;  // a part of it
+    };
+    const std::string head =
+        "robotsim progress 1\ncourse First steps\ncourse-hash 0123456789abcdef\n";
+    const std::string lesson = "lesson walk.challenge\n";
+    const std::vector<Case> cases = {
+        {"", 1, 1, "not a progress file or a hand-in"},
+        {"robotsim course 1\n", 1, 1, "'robotsim progress 1' or 'robotsim hand-in 1'"},
+        {"robotsim hand-in 2\n", 1, 1, "version 2"},
+        {"robotsim progress 1\ncourse-hash 0123456789abcdef\n", 3, 1, "names no course"},
+        {"robotsim progress 1\ncourse First steps\n", 3, 1, "no 'course-hash'"},
+        {"robotsim hand-in 1\ncourse A\ncourse-hash 0123456789abcdef\n", 4, 1, "no learner's name"},
+        {head + "name Ada\n", 4, 1, "only a hand-in gives one"},
+        {"robotsim hand-in 1\nname \n", 2, 1, "the name is empty"},
+        {"robotsim hand-in 1\nname " + std::string(101, 'a') + "\n", 2, 6,
+         "at most 100 characters"},
+        {head + "course-hash 0123\n", 4, 1, "given twice"},
+        {"robotsim progress 1\ncourse-hash 0123456789ABCDEF\n", 2, 13, "sixteen digits"},
+        {"robotsim progress 1\ncourse \n", 2, 1, "the course's title is empty"},
+        {head + "tries 1\n", 4, 1, "'tries' belongs to a lesson"},
+        {head + "program 00Go\n", 4, 1, "'program' belongs to a lesson"},
+        {head + lesson + "course Another\n", 5, 1, "comes before the first lesson, on line 4"},
+        {head + "lesson\n", 4, 1, "'lesson NAME'"},
+        {head + "lesson ../walk.challenge\n", 4, 8, "is not such a name"},
+        {head + lesson + lesson, 5, 8, "given twice; the first is on line 4"},
+        {head + lesson + "tries x\n", 5, 7, "the tries is a whole number from 0 to 2147483647"},
+        {head + lesson + "tries 1 2\n", 5, 1, "'tries N'"},
+        {head + lesson + "tries 2147483648\n", 5, 7, "from 0 to 2147483647"},
+        {head + lesson + "hints 21\n", 5, 7, "from 0 to 20"},
+        {head + lesson + "tries 1\ntries 2\n", 6, 1, "'tries' is given twice"},
+        {head + lesson + "passed maybe\n", 5, 1, "'passed yes' or 'passed no'"},
+        {head + lesson + "tries 1\nfailures 2\n", 4, 1, "more failed tries than tries"},
+        {head + lesson + "tries 2\nfailures 2\npassed yes\n", 7, 1, "none of its tries passed"},
+        {head + lesson + "passed yes\n", 5, 1, "none of its tries passed"},
+        {head + "colour red\n", 4, 1, "'colour' is no setting"},
+        {head + " lesson walk.challenge\n", 4, 1, "starts at the beginning"},
+        {head + "course\x01\n", 4, 7, "a stray character"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadProgressText(c.Text);
+            ADD_FAILURE() << "accepted: " << c.Text;
+        } catch (const ProgressFileError& error) {
+            EXPECT_EQ(error.FileLine(), c.Line) << c.Text << error.what();
+            EXPECT_EQ(error.FileColumn(), c.Column) << c.Text << error.what();
+            EXPECT_NE(error.Reason().find(c.Reason), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(ReadProgressText(kHandIn + std::string(kProgressFileCapacity, '#')),
+                 ProgressFileError);
+}
+
+TEST(ProgressFileTest, KeepsALearnersNameAsTypedWithoutBlanksAtItsEnds) {
+    EXPECT_EQ(LearnerName("  Zoë Ünal\t"), "Zoë Ünal");
+    EXPECT_EQ(LearnerName(std::string(50, 'a') + "é"), std::string(50, 'a') + "é");
+    // A hundred characters of two bytes each are a hundred characters.
+    std::string hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += "é";
+    EXPECT_EQ(LearnerName(hundred), hundred);
+    for (const std::string& bad :
+         {std::string("   "), std::string("Ada\nLovelace"), std::string("Ada\x7F"), hundred + "a"})
+        EXPECT_THROW(LearnerName(bad), RobotSimError) << bad;
+}
+
+TEST(ProgressFileTest, SavesAndLoadsAFile) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "robotsim-progress-test.progress";
+    CourseProgress progress = ReadProgressText(kHandIn);
+    progress.Learner.reset();
+    SaveProgressFile(file.string(), progress);
+    EXPECT_EQ(LoadProgressFile(file.string()), progress);
+    std::filesystem::remove(file);
+    EXPECT_THROW(LoadProgressFile(file.string()), FileError);
+}
+
+}  // namespace
+}  // namespace robotsim
