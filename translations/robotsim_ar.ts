@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>للاسم %1 حرف على الأكثر</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>ملف تقدم لا تسليم: لا يسمّي متعلّمًا</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>تسليم للدورة %1، لا لهذه الدورة</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>تسليم لإصدار آخر من هذه الدورة، قد تختلف دروسه عن هذه</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>لا يمكن فتح المجلد %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

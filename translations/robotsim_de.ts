@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>ein Name hat höchstens %1 Zeichen</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>eine Fortschrittsdatei, keine Abgabe: Sie nennt keinen Namen</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>eine Abgabe für den Kurs %1, nicht für diesen</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>eine Abgabe für eine andere Fassung dieses Kurses, deren Lektionen von diesen abweichen können</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Ordner %1 lässt sich nicht öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

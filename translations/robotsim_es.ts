@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>un nombre tiene como mucho %1 caracteres</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>un archivo de progreso, no una entrega: no nombra a ningún alumno</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>una entrega para el curso %1, no para este</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>una entrega para otra versión de este curso, cuyas lecciones pueden ser distintas de estas</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>No se puede abrir la carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

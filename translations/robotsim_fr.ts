@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>un nom a au plus %1 caractères</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>un fichier de progression, pas un rendu : il ne nomme aucun élève</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>un rendu pour le cours %1, pas pour celui-ci</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>un rendu pour une autre version de ce cours, dont les leçons peuvent différer de celles-ci</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

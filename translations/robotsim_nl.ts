@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>een naam heeft hoogstens %1 tekens</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>een voortgangsbestand, geen inzending: het noemt geen naam</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>een inzending voor de cursus %1, niet voor deze</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>een inzending voor een andere versie van deze cursus, waarvan de lessen van deze kunnen verschillen</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Map %1 kan niet worden geopend</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

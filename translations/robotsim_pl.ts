@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>imię ma najwyżej tyle znaków: %1</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>plik postępu, nie oddana praca: nie podaje ucznia</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>praca oddana do kursu %1, nie do tego</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>praca oddana do innej wersji tego kursu, której lekcje mogą różnić się od tych</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Nie można otworzyć folderu %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>um nome tem no máximo %1 caracteres</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>um ficheiro de progresso, não uma entrega: não indica nenhum aluno</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>uma entrega para o curso %1, não para este</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>uma entrega para outra versão deste curso, cujas lições podem ser diferentes destas</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Não é possível abrir a pasta %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

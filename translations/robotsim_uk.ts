@@ -1005,6 +1005,22 @@
         <source>a name has at most %1 characters</source>
         <translation>ім&apos;я має щонайбільше стільки символів: %1</translation>
     </message>
+    <message>
+        <source>a progress file, not a hand-in: it names no learner</source>
+        <translation>файл поступу, а не здана робота: він не називає учня</translation>
+    </message>
+    <message>
+        <source>a hand-in for the course %1, not for this one</source>
+        <translation>здана робота для курсу %1, а не для цього</translation>
+    </message>
+    <message>
+        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
+        <translation>здана робота для іншої версії цього курсу, уроки якої можуть відрізнятися від цих</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Не вдається відкрити теку %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1,5 +1,7 @@
 #include "batch/class_programs.h"
 
+#include <utility>
+
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "runtime/program_file.h"
@@ -42,6 +44,29 @@ std::vector<std::optional<std::size_t>> ClassPrograms::ProgramOfRow() const {
     return programOf;
 }
 
+namespace {
+
+// Checks and loads one program of the class into its row; a program that cannot be loaded
+// gets its load failure there. Gives the error, if there was one.
+std::optional<RobotSimError> AddProgram(ClassPrograms& programs, std::size_t row, std::string name,
+                                        const LineList& lines) {
+    ClassProgram program{std::move(name), {}, {}};
+    try {
+        programs.Findings[row] = static_cast<std::int64_t>(CheckProgram(lines).size());
+        LoadProgram(program.Store, lines);
+    } catch (const RobotSimError& error) {
+        programs.Rows[row] = LoadFailure(program.Name, error.what());
+        programs.Rows[row]->Findings = programs.Findings[row];
+        return error;
+    }
+    program.Lines = lines.Lines();
+    programs.Loaded.push_back(std::move(program));
+    programs.FileOf.push_back(row);
+    return std::nullopt;
+}
+
+}  // namespace
+
 ClassPrograms LoadClassPrograms(
     const std::vector<std::string>& files,
     const std::function<bool(const std::string& file, const RobotSimError& error)>& onError) {
@@ -49,24 +74,26 @@ ClassPrograms LoadClassPrograms(
     programs.Rows.resize(files.size());
     programs.Findings.resize(files.size());
     for (std::size_t p = 0; p < files.size(); ++p) {
-        const std::string& file = files[p];
-        ClassProgram program{file, {}, {}};
+        std::optional<RobotSimError> error;
         try {
-            const LineList lines = LineList::FromText(ReadProgramText(file));
-            programs.Findings[p] = static_cast<std::int64_t>(CheckProgram(lines).size());
-            LoadProgram(program.Store, lines);
-            for (int line = 0; line < lines.Count(); ++line)
-                program.Lines.push_back(lines.Line(line));
-        } catch (const RobotSimError& error) {
-            programs.Rows[p] = LoadFailure(file, error.what());
-            programs.Rows[p]->Findings = programs.Findings[p];
-            if (!onError(file, error))
-                return programs;
-            continue;
+            error =
+                AddProgram(programs, p, files[p], LineList::FromText(ReadProgramText(files[p])));
+        } catch (const RobotSimError& unread) {
+            programs.Rows[p] = LoadFailure(files[p], unread.what());
+            error = unread;
         }
-        programs.Loaded.push_back(std::move(program));
-        programs.FileOf.push_back(p);
+        if (error && !onError(files[p], *error))
+            return programs;
     }
+    return programs;
+}
+
+ClassPrograms LoadClassProgramTexts(const std::vector<ProgramText>& texts) {
+    ClassPrograms programs;
+    programs.Rows.resize(texts.size());
+    programs.Findings.resize(texts.size());
+    for (std::size_t p = 0; p < texts.size(); ++p)
+        AddProgram(programs, p, texts[p].Name, LineList(texts[p].Lines));
     return programs;
 }
 

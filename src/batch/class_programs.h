@@ -44,4 +44,13 @@ ClassPrograms LoadClassPrograms(
     const std::vector<std::string>& files,
     const std::function<bool(const std::string& file, const RobotSimError& error)>& onError);
 
+// A program of a class given as its text, as a hand-in carries it.
+struct ProgramText {
+    std::string Name;
+    std::vector<std::string> Lines;
+};
+
+// Checks and loads each program; one that cannot be loaded gets a load failure for its row.
+ClassPrograms LoadClassProgramTexts(const std::vector<ProgramText>& texts);
+
 }  // namespace robotsim

@@ -1,0 +1,149 @@
+#include "batch/course_grading.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "runtime/errors.h"
+#include "runtime/numbered_lines.h"
+#include "runtime/translation.h"
+#include "world/progress_file.h"
+
+namespace robotsim {
+namespace {
+
+HandIn ReadHandIn(const Course& course, const std::string& file) {
+    HandIn handIn;
+    handIn.File = file;
+    try {
+        handIn.Progress = LoadProgressFile(file);
+    } catch (const RobotSimError& error) {
+        handIn.Status = HandInStatus::Unreadable;
+        handIn.Problem = error.what();
+        return handIn;
+    }
+    if (!handIn.Progress.Learner) {
+        handIn.Status = HandInStatus::NotAHandIn;
+        handIn.Problem = Core::Tr("a progress file, not a hand-in: it names no learner");
+    } else if (handIn.Progress.Course != course.Title) {
+        handIn.Status = HandInStatus::OtherCourse;
+        handIn.Problem = Fill(Core::Tr("a hand-in for the course %1, not for this one"),
+                              {Quoted(handIn.Progress.Course)});
+    } else if (handIn.Progress.CourseHash != course.Hash) {
+        handIn.Status = HandInStatus::OtherVersion;
+        handIn.Problem = Core::Tr(
+            "a hand-in for another version of this course, whose lessons "
+            "may differ from these");
+    }
+    return handIn;
+}
+
+// The hand-ins of a folder, in the order of their names.
+std::vector<std::string> HandInsIn(const std::filesystem::path& folder, std::error_code& error) {
+    std::vector<std::string> files;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == kHandInFileExtension)
+            files.push_back(entry->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool HasText(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") != std::string::npos;
+    });
+}
+
+}  // namespace
+
+std::string HandIn::Learner() const {
+    if (Progress.Learner)
+        return *Progress.Learner;
+    return std::filesystem::path(File).filename().string();
+}
+
+std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places) {
+    std::vector<HandIn> handIns;
+    for (const std::string& place : places) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(place, error)) {
+            handIns.push_back(ReadHandIn(course, place));
+            continue;
+        }
+        const std::vector<std::string> files = HandInsIn(place, error);
+        if (error) {
+            HandIn unreadable;
+            unreadable.File = place;
+            unreadable.Status = HandInStatus::Unreadable;
+            unreadable.Problem = Fill(Core::Tr("Cannot open folder %1"), {place});
+            handIns.push_back(std::move(unreadable));
+        }
+        for (const std::string& file : files)
+            handIns.push_back(ReadHandIn(course, file));
+    }
+    return handIns;
+}
+
+std::int64_t LearnerGrades::LessonsPassed() const {
+    return std::count_if(Lessons.begin(), Lessons.end(), [](const LessonResult& lesson) {
+        return lesson.Grade && lesson.Grade->Passed;
+    });
+}
+
+CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& handIns, int threads,
+                           BatchStop& stop, const CourseGradingHooks& hooks) {
+    CourseGrading grading;
+    for (const HandIn& handIn : handIns) {
+        LearnerGrades learner{handIn.Learner(), handIn.File, handIn.Status, handIn.Problem, {}};
+        if (handIn.Status == HandInStatus::Graded) {
+            for (const CourseLesson& lesson : course.Lessons) {
+                const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
+                LessonResult result;
+                result.Said =
+                    said ? *said : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}};
+                learner.Lessons.push_back(std::move(result));
+            }
+        }
+        grading.Learners.push_back(std::move(learner));
+    }
+    for (std::size_t l = 0; l < course.Lessons.size() && !stop.Requested(); ++l) {
+        std::vector<ProgramText> texts;
+        std::vector<std::size_t> learnerOfRow;
+        for (std::size_t h = 0; h < grading.Learners.size(); ++h) {
+            const LearnerGrades& learner = grading.Learners[h];
+            if (learner.Status != HandInStatus::Graded || !HasText(learner.Lessons[l].Said.Program))
+                continue;
+            texts.push_back(ProgramText{learner.Learner, learner.Lessons[l].Said.Program});
+            learnerOfRow.push_back(h);
+        }
+        if (texts.empty())
+            continue;
+        const CourseLesson& lesson = course.Lessons[l];
+        const ClassPrograms programs = LoadClassProgramTexts(texts);
+        const std::vector<ChallengeRun> runs = ChallengeRuns(lesson.Task);
+        const LessonClass lessonClass{lesson, runs, programs, learnerOfRow};
+        if (hooks.BeginLesson)
+            hooks.BeginLesson(l, lessonClass);
+        const ClassGrading graded = GradePrograms(
+            lesson.Task, runs, programs.Stores(), programs.Names(), threads, stop,
+            [&](const GradedBoard& board) { return !hooks.OnBoard || hooks.OnBoard(l, board); },
+            hooks.KeepTally);
+        const bool cancelled = graded.Cancelled();
+        const std::vector<ProgramGrade> rows = programs.Table(graded, cancelled);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            grading.Learners[learnerOfRow[row]].Lessons[l].Grade = rows[row];
+        if (hooks.EndLesson)
+            hooks.EndLesson(l, lessonClass, rows);
+        if (cancelled) {
+            grading.Cancelled = true;
+            break;
+        }
+    }
+    grading.Cancelled = grading.Cancelled || stop.Requested();
+    return grading;
+}
+
+}  // namespace robotsim

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/batch_stop.h"
+#include "batch/challenge_grading.h"
+#include "batch/class_grading.h"
+#include "batch/class_programs.h"
+#include "world/course.h"
+#include "world/course_progress.h"
+
+namespace robotsim {
+
+// Whether a hand-in is graded, and when it is not, why.
+enum class HandInStatus {
+    Graded,
+    Unreadable,    // the file cannot be read, or is no hand-in at all
+    NotAHandIn,    // a progress file: it names no learner
+    OtherCourse,   // a hand-in for a course of another title
+    OtherVersion,  // a hand-in for another version of this course: its lessons may differ
+};
+
+// A hand-in as a teacher's grading takes it: its file, and what it holds or why it is not
+// graded.
+struct HandIn {
+    std::string File;
+    HandInStatus Status = HandInStatus::Graded;
+    std::string Problem;      // for one not graded: why, in a sentence
+    CourseProgress Progress;  // what it holds, when it could be read
+    // Its learner's name, or where it has none its file's name.
+    std::string Learner() const;
+};
+
+// Reads hand-ins for a course: each file named as it is, and in each folder named its
+// ".hand-in" files in the order of their names. What cannot be read or is not for this course
+// is kept, with its reason, so that the teacher sees every hand-in.
+std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places);
+
+// One learner's lesson, graded: what the hand-in says of it, and what its program does on the
+// lesson's boards.
+struct LessonResult {
+    LessonProgress Said;                // tries, hints and "passed" as the hand-in gives them
+    std::optional<ProgramGrade> Grade;  // none: no program was handed in for the lesson
+    // Whether the hand-in says the lesson was passed, and grading found otherwise.
+    bool SaidOtherwise() const { return Grade && Said.Passed != Grade->Passed; }
+};
+
+struct LearnerGrades {
+    std::string Learner;
+    std::string File;
+    HandInStatus Status = HandInStatus::Graded;
+    std::string Problem;
+    std::vector<LessonResult> Lessons;  // one for each lesson of the course, when graded
+    std::int64_t LessonsPassed() const;
+};
+
+struct CourseGrading {
+    std::vector<LearnerGrades> Learners;  // in the order of the hand-ins
+    bool Cancelled = false;
+};
+
+// What a lesson's grading hands to those that follow it (the report): its class is the
+// programs handed in for it, one a learner who handed one in.
+struct LessonClass {
+    const CourseLesson& Lesson;
+    const std::vector<ChallengeRun>& Runs;
+    const ClassPrograms& Programs;
+    std::vector<std::size_t> LearnerOfRow;  // for each row of the class, its hand-in's index
+};
+struct CourseGradingHooks {
+    std::function<void(std::size_t lesson, const LessonClass& lessonClass)> BeginLesson;
+    // A board of the lesson's class as GradePrograms hands it over; false stops the grading.
+    std::function<bool(std::size_t lesson, const GradedBoard& board)> OnBoard;
+    std::function<void(std::size_t lesson, const LessonClass& lessonClass,
+                       const std::vector<ProgramGrade>& rows)>
+        EndLesson;
+    bool KeepTally = false;  // each board's tally, for a report
+};
+
+// Grades every hand-in of this course again, trusting nothing it says of itself: for each
+// lesson, the class of the programs handed in for it on the lesson's boards, as a challenge's
+// class is graded. Hand-ins not graded keep their row with their reason.
+CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& handIns, int threads,
+                           BatchStop& stop, const CourseGradingHooks& hooks = {});
+
+}  // namespace robotsim

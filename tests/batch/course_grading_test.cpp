@@ -1,0 +1,198 @@
+#include "batch/course_grading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "batch/class_grading.h"
+#include "program/program_store.h"
+#include "program/program_text.h"
+#include "runtime/text_lines.h"
+#include "world/challenge_file.h"
+#include "world/course_file.h"
+#include "world/progress_file.h"
+
+namespace robotsim {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, std::string> kChallenges = {
+    {"walk.challenge",
+     "robotsim challenge 1\ntitle Walk to a wall\ngoal halts\ngoal wall-ahead\ngoal no-crash\n"
+     "step-limit 1000\ngenerate 9 7 12 seeds 1 to 20\n"},
+    {"clean.challenge",
+     "robotsim challenge 1\ntitle Clean any room\ngoal clean\nstep-limit 20000\n"
+     "generate 6 5 6 seeds 1 to 12\n"},
+};
+const std::string kCourseText =
+    "robotsim course 1\ntitle First steps\nlesson walk.challenge\nlesson clean.challenge\n";
+
+Course FirstSteps(const std::string& text = kCourseText) {
+    return ReadCourseText(text, [](const std::string& name) {
+        return ReadChallengeText(kChallenges.at(name), [](const std::string&) -> BoardDescription {
+            throw FileError("no boards here");
+        });
+    });
+}
+
+const std::vector<std::string> kWalks{"00CanGo(00,-1)"};
+const std::vector<std::string> kCrashes{"00Go", "01Can(00,00)"};
+const std::vector<std::string> kRandomClean{"00Clean",       "01Can(02,04)", "02Go",
+                                            "03Been(04,00)", "04Rnd(05,07)", "05Left",
+                                            "06Can(02,04)",  "07Right",      "08Can(02,04)"};
+
+LessonProgress Lesson(const char* name, int tries, int failures, bool passed,
+                      std::vector<std::string> program) {
+    return LessonProgress{name, tries, failures, 0, passed, std::move(program)};
+}
+
+class CourseGradingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A folder of each test's own: ctest runs them side by side.
+        folder = fs::path(::testing::TempDir()) /
+                 ("robotsim-hand-ins-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void HandInFile(const std::string& file, const std::string& learner,
+                    std::vector<LessonProgress> lessons, const std::string& title = "First steps",
+                    const std::string& hash = "") {
+        CourseProgress progress{title, hash.empty() ? course.Hash : hash, learner,
+                                std::move(lessons)};
+        SaveProgressFile((folder / file).string(), progress);
+    }
+
+    Course course = FirstSteps();
+    fs::path folder;
+};
+
+TEST_F(CourseGradingTest, GradesEachLessonAsTheClassOfItsProgramsAloneWouldBeGraded) {
+    HandInFile("ada.hand-in", "Ada",
+               {Lesson("walk.challenge", 2, 1, true, kWalks),
+                Lesson("clean.challenge", 1, 0, true, kRandomClean)});
+    // Bob's file says he passed the walk; his program crashes.
+    HandInFile("bob.hand-in", "Bob",
+               {Lesson("walk.challenge", 1, 0, true, kCrashes),
+                Lesson("clean.challenge", 0, 0, false, {})});
+    HandInFile("cy.hand-in", "Cy", {Lesson("clean.challenge", 3, 3, false, kWalks)});
+    std::ofstream(folder / "notes.txt") << "not a hand-in, and not read\n";
+
+    const std::vector<HandIn> handIns = ReadHandIns(course, {folder.string()});
+    ASSERT_EQ(handIns.size(), 3U);
+    BatchStop stop;
+    const CourseGrading grading = GradeHandIns(course, handIns, 2, stop);
+    ASSERT_EQ(grading.Learners.size(), 3U);
+    EXPECT_FALSE(grading.Cancelled);
+
+    // Each lesson's grades are what grading its programs as a class of their own gives.
+    const std::vector<std::vector<std::pair<std::size_t, std::vector<std::string>>>> classes = {
+        {{0, kWalks}, {1, kCrashes}}, {{0, kRandomClean}, {2, kWalks}}};
+    for (std::size_t l = 0; l < classes.size(); ++l) {
+        std::vector<ProgramStore> stores;
+        std::vector<std::string> names;
+        for (const auto& [learner, lines] : classes[l]) {
+            stores.emplace_back();
+            LoadProgram(stores.back(), LineList(lines));
+            names.push_back(grading.Learners[learner].Learner);
+        }
+        const Challenge& task = course.Lessons[l].Task;
+        BatchStop alone;
+        const ClassGrading graded = GradePrograms(task, ChallengeRuns(task), stores, names, 1,
+                                                  alone, [](const GradedBoard&) { return true; });
+        for (std::size_t k = 0; k < classes[l].size(); ++k) {
+            const ProgramGrade expected = graded.Builders[k].Grade();
+            const std::optional<ProgramGrade>& got =
+                grading.Learners[classes[l][k].first].Lessons[l].Grade;
+            ASSERT_TRUE(got.has_value()) << l << " " << k;
+            EXPECT_EQ(got->Program, expected.Program);
+            EXPECT_EQ(got->Passed, expected.Passed);
+            EXPECT_EQ(got->BoardsPassed, expected.BoardsPassed);
+            EXPECT_EQ(got->MedianSteps, expected.MedianSteps);
+            EXPECT_EQ(got->FirstFailing, expected.FirstFailing);
+            EXPECT_EQ(got->Failure.Why, expected.Failure.Why);
+        }
+    }
+
+    const LearnerGrades& ada = grading.Learners[0];
+    EXPECT_EQ(ada.Learner, "Ada");
+    EXPECT_EQ(ada.LessonsPassed(), 2);
+    EXPECT_EQ(ada.Lessons[0].Said.Tries, 2);
+    const LearnerGrades& bob = grading.Learners[1];
+    EXPECT_FALSE(bob.Lessons[0].Grade->Passed);
+    EXPECT_TRUE(bob.Lessons[0].SaidOtherwise());
+    EXPECT_FALSE(bob.Lessons[1].Grade.has_value());  // nothing handed in for it
+    const LearnerGrades& cy = grading.Learners[2];
+    EXPECT_FALSE(cy.Lessons[0].Grade.has_value());
+    EXPECT_EQ(cy.Lessons[0].Said.Tries, 0);
+    EXPECT_FALSE(cy.Lessons[1].Grade->Passed);
+    EXPECT_FALSE(cy.Lessons[1].SaidOtherwise());
+}
+
+TEST_F(CourseGradingTest, KeepsEveryHandInItDoesNotGradeWithTheReason) {
+    HandInFile("a-other-course.hand-in", "Ann", {Lesson("walk.challenge", 1, 0, true, kWalks)},
+               "Another course");
+    HandInFile("b-old-version.hand-in", "Ben", {Lesson("walk.challenge", 1, 0, true, kWalks)},
+               "First steps", "0123456789abcdef");
+    std::ofstream(folder / "c-broken.hand-in") << "robotsim hand-in 1\ncourse First steps\ntries\n";
+    SaveProgressFile((folder / "d.hand-in").string(),
+                     CourseProgress{"First steps", course.Hash, std::nullopt, {}});
+    HandInFile("e-good.hand-in", "Eve", {Lesson("walk.challenge", 1, 0, true, kWalks)});
+    const fs::path missing = folder / "gone.hand-in";
+
+    const std::vector<HandIn> handIns = ReadHandIns(course, {folder.string(), missing.string()});
+    ASSERT_EQ(handIns.size(), 6U);
+    const std::vector<std::pair<HandInStatus, std::string>> expected = {
+        {HandInStatus::OtherCourse, "a hand-in for the course 'Another course', not for this one"},
+        {HandInStatus::OtherVersion, "a hand-in for another version of this course"},
+        {HandInStatus::Unreadable, "Line 3, column 1: 'tries' belongs to a lesson"},
+        {HandInStatus::NotAHandIn, "a progress file, not a hand-in"},
+        {HandInStatus::Graded, ""},
+        {HandInStatus::Unreadable, "Cannot open file " + missing.string()},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(handIns[i].Status, expected[i].first) << handIns[i].File;
+        EXPECT_EQ(handIns[i].Problem.substr(0, expected[i].second.size()), expected[i].second)
+            << handIns[i].Problem;
+    }
+    EXPECT_EQ(handIns[3].Learner(), "d.hand-in");
+
+    BatchStop stop;
+    const CourseGrading grading = GradeHandIns(course, handIns, 1, stop);
+    ASSERT_EQ(grading.Learners.size(), 6U);
+    for (std::size_t i = 0; i < grading.Learners.size(); ++i) {
+        EXPECT_EQ(grading.Learners[i].Status, handIns[i].Status);
+        EXPECT_EQ(grading.Learners[i].Lessons.size(), i == 4 ? 2U : 0U) << i;
+    }
+    EXPECT_TRUE(grading.Learners[4].Lessons[0].Grade->Passed);
+}
+
+TEST_F(CourseGradingTest, AStopEndsTheGradingAndSaysSo) {
+    HandInFile("ada.hand-in", "Ada", {Lesson("walk.challenge", 1, 0, true, kWalks)});
+    BatchStop stop;
+    int lessons = 0;
+    CourseGradingHooks hooks;
+    hooks.BeginLesson = [&](std::size_t, const LessonClass& lessonClass) {
+        ++lessons;
+        EXPECT_EQ(lessonClass.LearnerOfRow, std::vector<std::size_t>{0});
+    };
+    hooks.OnBoard = [&](std::size_t, const GradedBoard&) {
+        stop.Request(StopReason::Interrupted);
+        return true;
+    };
+    const CourseGrading grading =
+        GradeHandIns(course, ReadHandIns(course, {folder.string()}), 1, stop, hooks);
+    EXPECT_TRUE(grading.Cancelled);
+    EXPECT_EQ(lessons, 1);
+}
+
+}  // namespace
+}  // namespace robotsim
