@@ -136,7 +136,7 @@ CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& hand
         for (std::size_t row = 0; row < rows.size(); ++row)
             grading.Learners[learnerOfRow[row]].Lessons[l].Grade = rows[row];
         if (hooks.EndLesson)
-            hooks.EndLesson(l, lessonClass, rows);
+            hooks.EndLesson(l, lessonClass, rows, cancelled);
         if (cancelled) {
             grading.Cancelled = true;
             break;

@@ -76,8 +76,10 @@ struct CourseGradingHooks {
     std::function<void(std::size_t lesson, const LessonClass& lessonClass)> BeginLesson;
     // A board of the lesson's class as GradePrograms hands it over; false stops the grading.
     std::function<bool(std::size_t lesson, const GradedBoard& board)> OnBoard;
+    // The lesson's rows, in the order of its class; cancelled: its grading was stopped, and
+    // the rows are not whole.
     std::function<void(std::size_t lesson, const LessonClass& lessonClass,
-                       const std::vector<ProgramGrade>& rows)>
+                       const std::vector<ProgramGrade>& rows, bool cancelled)>
         EndLesson;
     bool KeepTally = false;  // each board's tally, for a report
 };

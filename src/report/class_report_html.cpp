@@ -5,15 +5,15 @@
 #include <sstream>
 
 #include "report/base64.h"
+#include "report/class_report_sections.h"
 #include "report/report_columns.h"
 #include "report/svg_plot.h"
 #include "report/text_escape.h"
 #include "world/board_file.h"
 
 namespace robotsim {
-namespace {
 
-constexpr const char* kStyle = R"(
+const char* const kReportStyle = R"(
 body { font-family: sans-serif; margin: 1em auto; max-width: 60em; padding: 0 1em; color: #222; }
 h1 { font-size: 1.6em; } h2 { font-size: 1.3em; border-bottom: 1px solid #ccc; }
 h3 { font-size: 1.05em; }
@@ -31,12 +31,18 @@ pre.command { white-space: pre-wrap; word-break: break-all; background: #f4f4f4;
 @media print { section { break-inside: avoid-page; } details { display: block; } .scroll { overflow: visible; } }
 )";
 
+namespace {
+
 std::string Plural(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string ProgramId(std::size_t row) {
-    return "program-" + std::to_string(row + 1);
+// An opening and a closing tag of a heading `below` levels under the place's own.
+std::string Open(const ReportPlace& place, int below = 0) {
+    return "<h" + std::to_string(place.Level + below) + ">";
+}
+std::string Close(const ReportPlace& place, int below = 0) {
+    return "</h" + std::to_string(place.Level + below) + ">";
 }
 
 std::string Image(const ReportPicture& picture, const std::string& alt) {
@@ -178,8 +184,8 @@ std::string HeatMapSvg(const HeatMap& map) {
     return svg.str();
 }
 
-void ClassTable(std::ostream& html, const ClassReport& report) {
-    html << "<div class=\"scroll\"><table id=\"class-table\"><thead><tr>";
+void ClassTable(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
+    html << "<div class=\"scroll\"><table id=\"" << place.Prefix << "class-table\"><thead><tr>";
     for (const Column<ProgramGrade>& column : ClassColumns())
         html << "<th>" << MarkupText(column.Header ? column.Header : column.Key) << "</th>";
     html << "</tr></thead>\n<tbody>\n";
@@ -193,7 +199,7 @@ void ClassTable(std::ostream& html, const ClassReport& report) {
             html << "<td data-key=\"" << column.Key << "\"" << (number ? " class=\"number\"" : "")
                  << ">";
             if (std::string_view(column.Key) == "program")
-                html << "<a href=\"#" << ProgramId(row) << "\">" << text << "</a>";
+                html << "<a href=\"#" << ProgramAnchor(place, row) << "\">" << text << "</a>";
             else
                 html << text;
             html << "</td>";
@@ -203,8 +209,9 @@ void ClassTable(std::ostream& html, const ClassReport& report) {
     html << "</tbody></table></div>\n";
 }
 
-void HardBoards(std::ostream& html, const ClassReport& report) {
-    html << "<section id=\"hard\"><h2>The boards most programs fail</h2>\n";
+void HardBoards(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
+    html << "<section id=\"" << place.Prefix << "hard\">" << Open(place)
+         << "The boards most programs fail" << Close(place) << "\n";
     if (report.Hard.empty()) {
         html << "<p>Every program passed every board.</p>\n</section>\n";
         return;
@@ -219,8 +226,8 @@ void HardBoards(std::ostream& html, const ClassReport& report) {
     html << "</section>\n";
 }
 
-void Failures(std::ostream& html, const ProgramReport& program) {
-    html << "<h3>Failing boards</h3>\n";
+void Failures(std::ostream& html, const ProgramReport& program, const ReportPlace& place) {
+    html << Open(place, 1) << "Failing boards" << Close(place, 1) << "\n";
     if (program.Failures.empty()) {
         html << "<p>None.</p>\n";
         return;
@@ -236,16 +243,18 @@ void Failures(std::ostream& html, const ProgramReport& program) {
     }
 }
 
-void Smallest(std::ostream& html, const ProgramReport& program, std::size_t row) {
+void Smallest(std::ostream& html, const ProgramReport& program, std::size_t row,
+              const ReportPlace& place) {
     if (!program.Smallest)
         return;
     const SmallestFailure& smallest = *program.Smallest;
-    const std::string file = "smallest-" + std::to_string(row + 1) + ".board";
+    const std::string file = place.Prefix + "smallest-" + std::to_string(row + 1) + ".board";
     const std::string command = "robotsim-run --board " + file + " --seed " +
                                 std::to_string(smallest.Seed) + " --max-steps " +
                                 std::to_string(smallest.StepLimit) + ' ' +
                                 ShellWord(program.Grade.Program);
-    html << "<h3>Its smallest failing board</h3>\n<figure class=\"smallest\">"
+    html << Open(place, 1) << "Its smallest failing board" << Close(place, 1)
+         << "\n<figure class=\"smallest\">"
          << Image(smallest.Picture, "the smallest failing board after the failing run")
          << "<figcaption>" << smallest.Shrunk.Board.Cols << " x " << smallest.Shrunk.Board.Rows
          << ", shrunk from " << MarkupText(smallest.Label) << ": "
@@ -256,8 +265,10 @@ void Smallest(std::ostream& html, const ProgramReport& program, std::size_t row)
          << "</pre>\n";
 }
 
-void Coverage(std::ostream& html, const ProgramReport& program, std::int64_t boards) {
-    html << "<h3>Coverage: on how many boards each line ran</h3>\n<div class=\"scroll\"><table "
+void Coverage(std::ostream& html, const ProgramReport& program, std::int64_t boards,
+              const ReportPlace& place) {
+    html << Open(place, 1) << "Coverage: on how many boards each line ran" << Close(place, 1)
+         << "\n<div class=\"scroll\"><table "
             "class=\"coverage\"><thead><tr><th class=\"number\">line</th><th>text</th><th "
             "class=\"number\">boards</th></tr></thead><tbody>\n";
     for (std::size_t line = 0; line < program.Coverage.size(); ++line) {
@@ -294,10 +305,10 @@ void EveryBoard(std::ostream& html, const ProgramReport& program) {
 }
 
 void Program(std::ostream& html, const ProgramReport& program, std::size_t row,
-             const StepsAxis& axis, std::int64_t boards) {
+             const StepsAxis& axis, std::int64_t boards, const ReportPlace& place) {
     const ProgramGrade& grade = program.Grade;
-    html << "<section class=\"program\" id=\"" << ProgramId(row) << "\"><h2>"
-         << MarkupText(grade.Program) << "</h2>\n<p class=\"verdict\"><span class=\""
+    html << "<section class=\"program\" id=\"" << ProgramAnchor(place, row) << "\">" << Open(place)
+         << MarkupText(grade.Program) << Close(place) << "\n<p class=\"verdict\"><span class=\""
          << (grade.Passed ? "passed\">Passed" : "failed\">Not passed")
          << "</span>: " << grade.BoardsPassed << " of " << grade.Boards << " boards passed";
     if (!grade.Failure.Why.empty())
@@ -307,11 +318,12 @@ void Program(std::ostream& html, const ProgramReport& program, std::size_t row,
         html << "</section>\n";
         return;
     }
-    html << "<h3>Steps on each board</h3>\n" << axis.Plot(program);
-    Failures(html, program);
-    Smallest(html, program, row);
-    Coverage(html, program, boards);
-    html << "<h3>Where the robot stood</h3>\n";
+    html << Open(place, 1) << "Steps on each board" << Close(place, 1) << "\n"
+         << axis.Plot(program);
+    Failures(html, program, place);
+    Smallest(html, program, row, place);
+    Coverage(html, program, boards, place);
+    html << Open(place, 1) << "Where the robot stood" << Close(place, 1) << "\n";
     for (const HeatMap& map : program.Heat) {
         html << "<figure class=\"heat\">" << HeatMapSvg(map) << "<figcaption>"
              << Plural(map.Boards, "board", "boards") << " of " << map.Cols << " x " << map.Rows
@@ -323,6 +335,19 @@ void Program(std::ostream& html, const ProgramReport& program, std::size_t row,
 
 }  // namespace
 
+std::string ProgramAnchor(const ReportPlace& place, std::size_t row) {
+    return place.Prefix + "program-" + std::to_string(row + 1);
+}
+
+void ClassReportSections(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
+    ClassTable(html, report, place);
+    html << "</section>\n";
+    HardBoards(html, report, place);
+    const StepsAxis axis(report);
+    for (std::size_t row = 0; row < report.Programs.size(); ++row)
+        Program(html, report.Programs[row], row, axis, report.BoardCount, place);
+}
+
 std::string ClassReportHtml(const ClassReport& report) {
     std::ostringstream html;
     std::int64_t passed = 0;
@@ -330,17 +355,13 @@ std::string ClassReportHtml(const ClassReport& report) {
         passed += program.Grade.Passed ? 1 : 0;
     html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         << "<title>Class report: " << MarkupText(report.Title) << "</title>\n<style>" << kStyle
+         << "<title>Class report: " << MarkupText(report.Title) << "</title>\n<style>"
+         << kReportStyle
          << "</style>\n</head>\n<body>\n<main>\n<h1>Class report: " << MarkupText(report.Title)
          << "</h1>\n<p id=\"summary\">" << Plural(report.ProgramCount, "program", "programs")
          << " on " << Plural(report.BoardCount, "board", "boards") << ": " << passed
          << " passed.</p>\n<section id=\"class\"><h2>The class</h2>\n";
-    ClassTable(html, report);
-    html << "</section>\n";
-    HardBoards(html, report);
-    const StepsAxis axis(report);
-    for (std::size_t row = 0; row < report.Programs.size(); ++row)
-        Program(html, report.Programs[row], row, axis, report.BoardCount);
+    ClassReportSections(html, report, ReportPlace{});
     html << "</main>\n</body>\n</html>\n";
     return html.str();
 }

@@ -78,6 +78,12 @@ class CsvWriter final : public ReportWriter {
             Line(s_.Out, ClassColumns(), grade);
     }
 
+    void CourseTable(const std::vector<CourseRow>& rows) override {
+        Header(s_.Out, CourseColumns());
+        for (const CourseRow& row : rows)
+            Line(s_.Out, CourseColumns(), row);
+    }
+
     void Finish() override {}
 
   private:

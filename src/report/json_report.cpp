@@ -23,7 +23,7 @@ Json JsonValue(const Field& field) {
         case Field::Kind::Percent:
             return field.Decimal ? Json(*field.Decimal) : Json(nullptr);
         case Field::Kind::Flag:
-            return Json(field.Whole.value_or(0) != 0);
+            return field.Whole ? Json(*field.Whole != 0) : Json(nullptr);
         case Field::Kind::Text:
             break;
     }
@@ -141,6 +141,15 @@ class JsonWriter final : public ReportWriter {
         league_ = true;
     }
 
+    void CourseTable(const std::vector<CourseRow>& rows) override {
+        s_.Out << "{\"course\": [";
+        const char* separator = "\n  ";
+        for (const CourseRow& row : rows)
+            s_.Out << std::exchange(separator, ",\n  ") << Dump(Record(CourseColumns(), row));
+        s_.Out << "\n]}\n";
+        league_ = true;
+    }
+
     void Finish() override {
         if (league_)
             return;
@@ -205,6 +214,11 @@ class JsonlWriter final : public ReportWriter {
     void Class(const std::vector<ProgramGrade>& grades) override {
         for (const ProgramGrade& grade : grades)
             s_.Out << Dump(Joined(Json{{"type", "grade"}}, Record(ClassColumns(), grade))) << '\n';
+    }
+
+    void CourseTable(const std::vector<CourseRow>& rows) override {
+        for (const CourseRow& row : rows)
+            s_.Out << Dump(Joined(Json{{"type", "lesson"}}, Record(CourseColumns(), row))) << '\n';
     }
 
     void Finish() override {}

@@ -22,6 +22,12 @@ Field Percent(double value) {
 Field Flag(bool value) {
     return Field{Field::Kind::Flag, value ? 1 : 0, std::nullopt, {}};
 }
+// A flag that may be missing: a hand-in that was not graded says nothing.
+Field Flag(std::optional<bool> value) {
+    if (!value)
+        return Field{Field::Kind::Flag, std::nullopt, std::nullopt, {}};
+    return Flag(*value);
+}
 Field Text(std::string text) {
     return Field{Field::Kind::Text, std::nullopt, std::nullopt, std::move(text)};
 }
@@ -106,7 +112,80 @@ const Column<ProgramGrade> kGrade[] = {
     {"why", "why", 0, 2, [](const G& g) { return Text(g.Failure.Why); }, nullptr, true},
 };
 
+// What became of a learner's lesson, in a word or two.
+std::string Result(const CourseRow& r) {
+    if (!r.Result)
+        return "not graded";
+    if (!r.Result->Grade)
+        return "no program";
+    return r.Result->Grade->Passed ? "passed" : "failed";
+}
+
+using C = CourseRow;
+const Column<CourseRow> kCourse[] = {
+    {"learner", "learner", -7, 0, [](const C& r) { return Text(r.Learner.Learner); }, nullptr,
+     false, true},
+    {"file", nullptr, 0, 0, [](const C& r) { return Text(r.Learner.File); }},
+    {"lesson", "lesson", -6, 2,
+     [](const C& r) { return Text(r.Lesson ? r.Lesson->ChallengeName : std::string()); }, "-",
+     false, true},
+    {"result", "result", -10, 2, [](const C& r) { return Text(Result(r)); }},
+    {"said_passed", "said passed", 11, 0,
+     [](const C& r) {
+         return Flag(r.Result ? std::optional<bool>(r.Result->Said.Passed) : std::nullopt);
+     }},
+    {"tries", "tries", 7, 0,
+     [](const C& r) {
+         return Whole(r.Result ? std::optional<std::int64_t>(r.Result->Said.Tries) : std::nullopt);
+     }},
+    {"hints", "hints", 7, 0,
+     [](const C& r) {
+         return Whole(r.Result ? std::optional<std::int64_t>(r.Result->Said.HintsOpened)
+                               : std::nullopt);
+     }},
+    {"median_steps", "median steps", 14, 0,
+     [](const C& r) {
+         return Decimal(r.Result && r.Result->Grade ? r.Result->Grade->MedianSteps : std::nullopt);
+     }},
+    {"boards_passed", "boards passed", 15, 0,
+     [](const C& r) {
+         return Whole(r.Result && r.Result->Grade
+                          ? std::optional<std::int64_t>(r.Result->Grade->BoardsPassed)
+                          : std::nullopt);
+     }},
+    {"boards", "of", 7, 0,
+     [](const C& r) {
+         return Whole(r.Result && r.Result->Grade
+                          ? std::optional<std::int64_t>(r.Result->Grade->Boards)
+                          : std::nullopt);
+     }},
+    {"why", "why", 0, 2,
+     [](const C& r) {
+         if (!r.Result)
+             return Text(r.Learner.Problem);
+         return Text(r.Result->Grade ? r.Result->Grade->Failure.Why : std::string());
+     },
+     nullptr, true},
+};
+
 }  // namespace
+
+std::vector<CourseRow> CourseRows(const Course& course, const CourseGrading& grading) {
+    std::vector<CourseRow> rows;
+    for (const LearnerGrades& learner : grading.Learners) {
+        if (learner.Lessons.empty()) {
+            rows.push_back(CourseRow{learner, nullptr, nullptr});
+            continue;
+        }
+        for (std::size_t l = 0; l < learner.Lessons.size() && l < course.Lessons.size(); ++l)
+            rows.push_back(CourseRow{learner, &course.Lessons[l], &learner.Lessons[l]});
+    }
+    return rows;
+}
+
+std::span<const Column<CourseRow>> CourseColumns() {
+    return kCourse;
+}
 
 std::span<const Column<ProgramGrade>> GradeColumns() {
     return kGrade;
@@ -150,7 +229,9 @@ std::string FieldText(const Field& field) {
         case Field::Kind::Percent:
             return OneDecimal(field.Decimal, "");
         case Field::Kind::Flag:
-            return field.Whole.value_or(0) != 0 ? "yes" : "no";
+            if (!field.Whole)
+                return {};
+            return *field.Whole != 0 ? "yes" : "no";
         case Field::Kind::Text:
             break;
     }

@@ -4,10 +4,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "batch/batch_summary.h"
 #include "batch/board_run.h"
 #include "batch/challenge_grading.h"
+#include "batch/course_grading.h"
 #include "batch/league.h"
 
 namespace robotsim {
@@ -49,6 +51,18 @@ struct RankedRow {
     const LeagueRow& Row;
 };
 
+// A learner's lesson in a course's table; a hand-in that was not graded has a row of its own,
+// without a lesson.
+struct CourseRow {
+    const LearnerGrades& Learner;
+    const CourseLesson* Lesson = nullptr;
+    const LessonResult* Result = nullptr;
+};
+
+// The rows of a course's table: each learner's lessons in the course's order, the learners in
+// the order of their hand-ins. They point into the course and the grading.
+std::vector<CourseRow> CourseRows(const Course& course, const CourseGrading& grading);
+
 // The tables of the reports, in the order their columns are written.
 std::span<const Column<TraceRow>> TraceColumns();
 std::span<const Column<BoardResult>> BoardColumns();
@@ -56,6 +70,7 @@ std::span<const Column<BatchSummary>> SummaryColumns();
 std::span<const Column<RankedRow>> LeagueColumns();
 std::span<const Column<ProgramGrade>> GradeColumns();
 std::span<const Column<ProgramGrade>> ClassColumns();
+std::span<const Column<CourseRow>> CourseColumns();
 
 // The share of a batch's boards that were cleaned, in percent.
 double CleanedPercent(const BatchSummary& summary);

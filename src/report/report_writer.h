@@ -10,6 +10,7 @@
 #include "batch/challenge_grading.h"
 #include "batch/league.h"
 #include "report/output_format.h"
+#include "report/report_columns.h"
 
 namespace robotsim {
 
@@ -30,6 +31,8 @@ class ReportWriter {
     // class's grades, one program a row, as the one table.
     virtual void Grade(const ProgramGrade& grade) = 0;
     virtual void Class(const std::vector<ProgramGrade>& grades) = 0;
+    // A course's hand-ins graded, a row for each learner's lesson, as the one table.
+    virtual void CourseTable(const std::vector<CourseRow>& rows) = 0;
     // Closes what the format keeps open (a JSON document).
     virtual void Finish() = 0;
 };

@@ -19,7 +19,9 @@ std::string Cell(const Column<Row>& column, const Field& field) {
         case Field::Kind::Percent:
             return OneDecimal(field.Decimal, "-") + "%";
         case Field::Kind::Flag:
-            return field.Whole.value_or(0) != 0 ? "yes" : "no";
+            if (!field.Whole)
+                return "-";
+            return *field.Whole != 0 ? "yes" : "no";
         case Field::Kind::Text:
             break;
     }
@@ -156,6 +158,13 @@ class TextWriter final : public ReportWriter {
 
     void Class(const std::vector<ProgramGrade>& grades) override {
         Table(s_.Out, ClassColumns(), grades);
+    }
+
+    void CourseTable(const std::vector<CourseRow>& rows) override {
+        const TextTable<CourseRow> table(CourseColumns(), rows);
+        table.Header(s_.Out);
+        for (const CourseRow& row : rows)
+            table.Line(s_.Out, row);
     }
 
     void Finish() override {}

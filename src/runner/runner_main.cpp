@@ -17,6 +17,7 @@
 #include "robotsim_version.h"
 #include "runner/challenge_batch.h"
 #include "runner/check_command.h"
+#include "runner/course_batch.h"
 #include "runner/progress_line.h"
 #include "runner/runner_messages.h"
 #include "runner/runner_options.h"
@@ -104,6 +105,10 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
     }
     if (options.Check)
         return CheckPrograms(options, out, err);
+    if (options.Course && options.SelfCheck)
+        return SelfCheckCourse(options, out, err);
+    if (options.Course)
+        return GradeCourse(options, out, err, environment);
     if (options.SelfCheck)
         return SelfCheck(options, out, err);
     if (options.Challenge)

@@ -123,17 +123,29 @@ const OptionRow kOptions[] = {
      "program still fails as on its first failing board\n",
      [](Options& o, Text option, Text value) { o.Shrink = FileName(option, value); }},
     {"--report", "FILE",
-     "with --challenge: write a report for a teacher as one HTML page:\n"
-     "the class table, the boards most programs fail, and for each\n"
-     "program its failing boards as pictures, its smallest failing\n"
-     "board, its coverage by line and where its robot stood\n",
+     "with --challenge or --course: write a report for a teacher as\n"
+     "one HTML page: the class table, the boards most programs fail,\n"
+     "and for each program its failing boards as pictures, its\n"
+     "smallest failing board, its coverage by line and where its\n"
+     "robot stood\n",
      [](Options& o, Text option, Text value) { o.Report = FileName(option, value); }},
+    {"--course", "FILE",
+     "grade a course's hand-ins (with --hand-ins), or check its\n"
+     "lessons (with --self-check)\n",
+     [](Options& o, Text option, Text value) { o.Course = FileName(option, value); }},
+    {"--hand-ins", nullptr,
+     "with --course: the arguments are hand-ins, files or folders of\n"
+     ".hand-in files; each learner's program of each lesson is graded\n"
+     "again on the lesson's boards, one row a learner's lesson:\n"
+     "passed or not, the tries and hints the hand-in gives, the\n"
+     "median steps\n",
+     [](Options& o, Text, Text) { o.HandIns = true; }},
     {"--self-check", nullptr,
      "with --challenge and no program: warn of the weak programs that\n"
      "pass the challenge (the empty one, one that only turns, one that\n"
      "steps while the way is open, a random walk, the first board's way\n"
      "by heart), of a median-steps bar a random walk meets, and of end\n"
-     "cells that cannot be reached\n",
+     "cells that cannot be reached; with --course, for each lesson\n",
      [](Options& o, Text, Text) { o.SelfCheck = true; }},
     {"--check", nullptr,
      "run nothing: say what the checker finds in each program's text,\n"
@@ -152,11 +164,47 @@ const OptionRow* Find(const std::string& arg) {
     return arg == "-h" ? Find("--help") : nullptr;
 }
 
+// The rules of --course: it gives the boards of every lesson, and reads hand-ins alone.
+void CheckCourse(const RunnerOptions& options) {
+    if (options.Challenge)
+        throw UsageError("--course grades its own lessons; it cannot go with --challenge");
+    for (const std::string& option : options.Given) {
+        if (option != "--course" && option != "--hand-ins" && option != "--self-check" &&
+            option != "--format" && option != "--jobs" && option != "--report") {
+            throw UsageError("--course gives the boards and the step limits; it cannot go with " +
+                             option);
+        }
+    }
+    if (options.SelfCheck) {
+        if (!options.ProgramFiles.empty())
+            throw UsageError("--self-check checks the course's lessons; it cannot go with '" +
+                             options.ProgramFiles.front() + "'");
+        for (const std::string& option : options.Given) {
+            if (option != "--course" && option != "--self-check" && option != "--jobs") {
+                throw UsageError(
+                    "--self-check goes with --course and --jobs alone; it cannot go with " +
+                    option);
+            }
+        }
+        return;
+    }
+    if (!options.HandIns)
+        throw UsageError("--course needs --hand-ins and the hand-ins, or --self-check");
+    if (options.ProgramFiles.empty())
+        throw UsageError("no hand-in given");
+}
+
 // The rules between options, checked once all are read.
 void CheckCombinations(const RunnerOptions& options) {
+    if (options.HandIns && !options.Course)
+        throw UsageError("--hand-ins needs --course");
+    if (options.Course) {
+        CheckCourse(options);
+        return;
+    }
     if (options.SelfCheck) {
         if (!options.Challenge)
-            throw UsageError("--self-check needs --challenge");
+            throw UsageError("--self-check needs --challenge or --course");
         if (!options.ProgramFiles.empty()) {
             throw UsageError("--self-check grades programs of its own; it cannot go with '" +
                              options.ProgramFiles.front() + "'");
@@ -226,7 +274,7 @@ void CheckCombinations(const RunnerOptions& options) {
             throw UsageError("--shrink needs a single program file");
     }
     if (options.Report && !options.Challenge)
-        throw UsageError("--report needs --challenge");
+        throw UsageError("--report needs --challenge or --course");
     if (options.Board && options.BoardSizeGiven) {
         throw UsageError("--board gives the board; it cannot go with --cols, --rows or --borders");
     }
@@ -265,7 +313,8 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
 std::string_view UsageIntro() {
     return "Runs robot programs on generated boards, without a window. With two or more\n"
            "programs, runs each on the same boards and ranks them in a league. With a\n"
-           "challenge, grades each program on the challenge's boards.\n";
+           "challenge, grades each program on the challenge's boards. With a course, grades\n"
+           "the learners' hand-ins lesson by lesson.\n";
 }
 
 std::string_view UsageOutputs() {
@@ -276,11 +325,13 @@ std::string_view UsageOutputs() {
 }
 
 std::string_view UsageExitCodes() {
-    return "Exit codes: 0 done (with --challenge: every program passed; with --check:\n"
-           "nothing found), 1 a file could not be loaded or an output not written, 2 the\n"
-           "command line was wrong, 3 a program failed the challenge (or, in a class, could\n"
-           "not be loaded), 4 with --check or --self-check: something was found, 130 and 143\n"
-           "interrupted by SIGINT and SIGTERM (the boards finished so far are reported).\n";
+    return "Exit codes: 0 done (with --challenge: every program passed; with --course:\n"
+           "every hand-in passed every lesson; with --check: nothing found), 1 a file could\n"
+           "not be loaded or an output not written, 2 the command line was wrong, 3 a\n"
+           "program failed the challenge (or, in a class, could not be loaded; with\n"
+           "--course, a lesson was not passed or a hand-in not graded), 4 with --check or\n"
+           "--self-check: something was found, 130 and 143 interrupted by SIGINT and SIGTERM\n"
+           "(the boards finished so far are reported).\n";
 }
 
 std::string UsageText() {
@@ -290,6 +341,8 @@ std::string UsageText() {
         "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
         "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n"
         "       robotsim-run --challenge FILE --self-check [--jobs N]\n"
+        "       robotsim-run --course FILE --hand-ins HAND-IN [MORE ...] [--report FILE]\n"
+        "       robotsim-run --course FILE --self-check [--jobs N]\n"
         "       robotsim-run --check PROGRAM.txt [MORE.txt ...] [--format F]\n";
     text += UsageIntro();
     text += '\n';

@@ -44,6 +44,8 @@ struct RunnerOptions {
     std::optional<std::string> Challenge;  // grade the programs against it
     std::optional<std::string> Shrink;     // where the smallest failing board goes
     std::optional<std::string> Report;     // where the class's report page goes
+    std::optional<std::string> Course;     // grade hand-ins of this course
+    bool HandIns = false;                  // with Course: the arguments are hand-ins
     bool Check = false;                    // explain what the programs' texts do wrong, run nothing
     bool SelfCheck = false;                // with Challenge: warn of weak programs that pass it
     bool Help = false;
@@ -51,7 +53,7 @@ struct RunnerOptions {
     bool BoardSizeGiven = false;     // --cols, --rows or --borders
     std::vector<std::string> Given;  // every option on the command line, in its order
 
-    bool League() const { return ProgramFiles.size() > 1 && !Challenge; }
+    bool League() const { return ProgramFiles.size() > 1 && !Challenge && !Course; }
 };
 
 // One option of robotsim-run: how it is written, what it does, and how it changes the options.

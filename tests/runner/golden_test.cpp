@@ -88,5 +88,65 @@ TEST(GoldenCheckTest, FindsAsRecorded) {
     EXPECT_EQ(out.str(), "");
 }
 
+// A course's hand-ins graded again, in each format: a learner's lesson passed, one failed that
+// its hand-in says was passed, one without a program, and hand-ins not graded with their
+// reasons; and the course's lessons checked for weak programs that pass them.
+class GoldenCourseTest : public ::testing::Test {
+  protected:
+    void SetUp() override { fs::current_path(kGolden / "course"); }
+    void TearDown() override { fs::current_path(before_); }
+
+  private:
+    fs::path before_ = fs::current_path();
+};
+
+TEST_F(GoldenCourseTest, GradesTheHandInsAsRecorded) {
+    for (const char* format : {"text", "csv", "json", "jsonl"}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunnerMain({"--course", "first-steps.course", "--hand-ins", ".", "mine.progress",
+                              "--format", format},
+                             out, err),
+                  kExitChallengeFailed);
+        EXPECT_EQ(out.str(), Read(std::string("graded.") + format)) << format;
+        EXPECT_EQ(err.str(), Read("graded.stderr")) << format;
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunnerMain({"--course", "first-steps.course", "--self-check"}, out, err), 4);
+    EXPECT_EQ(out.str(), Read("self-check.text"));
+}
+
+// Every link of the teacher's page leads to a place on it, and each learner's lesson links to
+// the learner's program in its lesson's class.
+TEST_F(GoldenCourseTest, ReportLinksEachLessonOfEachLearnerToItsProgram) {
+    const fs::path page = fs::temp_directory_path() / "robotsim-golden-course-report.html";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunnerMain({"--course", "first-steps.course", "--hand-ins", ".", "--report", page.string()},
+                   out, err),
+        kExitChallengeFailed);
+    const std::string html = Read(page);
+    fs::remove(page);
+    EXPECT_NE(html.find("<h1>Course report: First steps</h1>"), std::string::npos);
+    EXPECT_NE(html.find("3 hand-ins of 2 lessons: 1 passed every lesson, 1 not graded."),
+              std::string::npos);
+    EXPECT_NE(html.find("<a href=\"#l1-program-2\">failed</a></span><br><span "
+                        "class=\"differs\">the hand-in says passed</span>"),
+              std::string::npos);
+    EXPECT_NE(html.find("Not graded: a hand-in for another version of this course"),
+              std::string::npos);
+    std::size_t links = 0;
+    for (std::size_t at = html.find("href=\"#"); at != std::string::npos;
+         at = html.find("href=\"#", at + 1)) {
+        const std::size_t start = at + 7;
+        const std::string id = html.substr(start, html.find('"', start) - start);
+        EXPECT_NE(html.find("id=\"" + id + "\""), std::string::npos) << id;
+        ++links;
+    }
+    EXPECT_GE(links, 7u);
+}
+
 }  // namespace
 }  // namespace robotsim

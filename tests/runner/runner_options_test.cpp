@@ -50,6 +50,16 @@ TEST(ParseArgumentsTest, SeveralProgramsMakeALeague) {
     EXPECT_EQ(ParseArguments({"p.txt", "--format", "jsonl"}).Format, OutputFormat::Jsonl);
 }
 
+TEST(ParseArgumentsTest, ACourseTakesHandInsOrChecksItself) {
+    const RunnerOptions grade = ParseArguments(
+        {"--course", "c.course", "--hand-ins", "a.hand-in", "class", "--report", "r.html"});
+    EXPECT_EQ(grade.Course, "c.course");
+    EXPECT_TRUE(grade.HandIns);
+    EXPECT_EQ(grade.ProgramFiles, (std::vector<std::string>{"a.hand-in", "class"}));
+    EXPECT_FALSE(grade.League());
+    EXPECT_TRUE(ParseArguments({"--course", "c.course", "--self-check", "--jobs", "2"}).SelfCheck);
+}
+
 struct BadArguments {
     std::vector<std::string> args;
     std::string message;
@@ -109,8 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "--challenge gives the boards and the step limit; it cannot go with "
                      "--max-steps"},
         BadArguments{{"p.txt", "--shrink", "s.board"}, "--shrink needs --challenge"},
-        BadArguments{{"p.txt", "q.txt", "--report", "class.html"}, "--report needs --challenge"},
-        BadArguments{{"--self-check"}, "--self-check needs --challenge"},
+        BadArguments{{"p.txt", "q.txt", "--report", "class.html"},
+                     "--report needs --challenge or --course"},
+        BadArguments{{"--self-check"}, "--self-check needs --challenge or --course"},
+        BadArguments{{"a.hand-in", "--hand-ins"}, "--hand-ins needs --course"},
+        BadArguments{{"--course", "c.course", "a.hand-in"},
+                     "--course needs --hand-ins and the hand-ins, or --self-check"},
+        BadArguments{{"--course", "c.course", "--hand-ins"}, "no hand-in given"},
+        BadArguments{{"--course", "c.course", "--hand-ins", "a", "--challenge", "c.challenge"},
+                     "--course grades its own lessons; it cannot go with --challenge"},
+        BadArguments{{"--course", "c.course", "--hand-ins", "a", "--boards", "3"},
+                     "--course gives the boards and the step limits; it cannot go with --boards"},
+        BadArguments{{"--course", "c.course", "--self-check", "--hand-ins", "a"},
+                     "--self-check checks the course's lessons; it cannot go with 'a'"},
+        BadArguments{{"--course", "c.course", "--self-check", "--report", "r.html"},
+                     "--self-check goes with --course and --jobs alone; it cannot go with "
+                     "--report"},
         BadArguments{{"--challenge", "c", "--self-check", "p.txt"},
                      "--self-check grades programs of its own; it cannot go with 'p.txt'"},
         BadArguments{{"--challenge", "c", "--self-check", "--format", "csv"},
@@ -135,6 +159,8 @@ TEST(UsageTextTest, ListsEveryOptionOfTheTable) {
                                                   : std::vector<std::string>{"p.txt", row.Name};
         if (std::string(row.Name) == "--shrink" || std::string(row.Name) == "--report") {
             EXPECT_NO_THROW(ParseArguments({"p.txt", "--challenge", "c", row.Name, "2"}));
+        } else if (std::string(row.Name) == "--course" || std::string(row.Name) == "--hand-ins") {
+            EXPECT_NO_THROW(ParseArguments({"--course", "c", "--hand-ins", "a.hand-in"}));
         } else if (std::string(row.Name) == "--self-check") {
             EXPECT_NO_THROW(ParseArguments({"--challenge", "c", row.Name}));
         } else if (std::string(row.Name) != "--format") {

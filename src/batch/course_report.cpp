@@ -1,0 +1,51 @@
+#include "batch/course_report.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace robotsim {
+
+std::optional<std::size_t> CourseReport::RowOf(std::size_t lesson, std::size_t learner) const {
+    if (lesson >= Lessons.size() || !Lessons[lesson].Class)
+        return std::nullopt;
+    const std::vector<std::size_t>& rows = Lessons[lesson].LearnerOfRow;
+    const auto found = std::find(rows.begin(), rows.end(), learner);
+    if (found == rows.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - rows.begin());
+}
+
+CourseReportBuilder::CourseReportBuilder(const Course& course, int threads)
+    : course_(course), threads_(threads) {
+    for (const CourseLesson& lesson : course.Lessons)
+        lessons_.push_back(LessonReport{lesson.ChallengeName, lesson.Task.Title, std::nullopt, {}});
+}
+
+CourseGradingHooks CourseReportBuilder::Hooks() {
+    CourseGradingHooks hooks;
+    hooks.KeepTally = true;
+    hooks.BeginLesson = [this](std::size_t lesson, const LessonClass& lessonClass) {
+        lesson_ = std::make_unique<ClassReportBuilder>(
+            course_.Lessons[lesson].Task, lessonClass.Runs, lessonClass.Programs.Loaded);
+    };
+    hooks.OnBoard = [this](std::size_t, const GradedBoard& board) {
+        lesson_->Add(board);
+        return true;
+    };
+    hooks.EndLesson = [this](std::size_t lesson, const LessonClass& lessonClass,
+                             const std::vector<ProgramGrade>& rows, bool cancelled) {
+        if (!cancelled) {
+            LessonReport& report = lessons_[lesson];
+            report.Class = lesson_->Finish(rows, lessonClass.Programs.ProgramOfRow(), threads_);
+            report.LearnerOfRow = lessonClass.LearnerOfRow;
+        }
+        lesson_.reset();
+    };
+    return hooks;
+}
+
+CourseReport CourseReportBuilder::Finish(CourseGrading grading) {
+    return CourseReport{course_.Title, std::move(lessons_), std::move(grading)};
+}
+
+}  // namespace robotsim

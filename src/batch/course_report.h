@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/class_report.h"
+#include "batch/course_grading.h"
+#include "world/course.h"
+
+namespace robotsim {
+
+// What a teacher's report shows of a course's hand-ins: every learner's lesson at a glance,
+// and for each lesson the report of its class, the programs handed in for it.
+struct LessonReport {
+    std::string Name;   // the lesson's challenge file
+    std::string Title;  // its challenge's title
+    // None: nobody handed in a program for it.
+    std::optional<ClassReport> Class;
+    std::vector<std::size_t> LearnerOfRow;  // for each row of its class, its hand-in's index
+};
+
+struct CourseReport {
+    std::string Title;
+    std::vector<LessonReport> Lessons;  // in the course's order
+    CourseGrading Grading;
+    // The row of a learner's program in its lesson's class, or nothing when none was graded.
+    std::optional<std::size_t> RowOf(std::size_t lesson, std::size_t learner) const;
+};
+
+// Gathers a course's report while its hand-ins are graded: each lesson's class report is
+// finished as its lesson ends, while its boards are still at hand.
+class CourseReportBuilder {
+  public:
+    // The course must outlive the builder.
+    CourseReportBuilder(const Course& course, int threads);
+    CourseReportBuilder(const CourseReportBuilder&) = delete;
+    CourseReportBuilder& operator=(const CourseReportBuilder&) = delete;
+
+    // The hooks to grade with; they refer to this builder.
+    CourseGradingHooks Hooks();
+    CourseReport Finish(CourseGrading grading);
+
+  private:
+    const Course& course_;
+    int threads_;
+    std::vector<LessonReport> lessons_;
+    std::unique_ptr<ClassReportBuilder> lesson_;  // the lesson being graded
+};
+
+}  // namespace robotsim
