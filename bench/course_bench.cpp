@@ -1,0 +1,107 @@
+// Grading a course's hand-ins against grading the same programs as a class for each lesson
+// alone: the hand-ins' grading adds reading and sorting them, and nothing else should cost.
+// The course is the shipped challenges in order; each of 30 learners hands in the sample
+// solution of every lesson, or for every third learner the wrong program.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "batch/batch_stop.h"
+#include "batch/class_grading.h"
+#include "batch/class_programs.h"
+#include "batch/course_grading.h"
+#include "runtime/program_file.h"
+#include "runtime/text_lines.h"
+#include "world/challenge_file.h"
+#include "world/course_file.h"
+
+namespace robotsim {
+namespace {
+
+const std::string kChallenges = ROBOTSIM_CHALLENGES;
+const char* const kLessons[] = {"1-walk-to-a-wall", "2-clean-a-corridor", "3-clean-an-open-room",
+                                "4-clean-any-room", "5-back-to-start"};
+constexpr int kLearners = 30;
+
+int Cores() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+Course ShippedCourse() {
+    std::string text = "robotsim course 1\ntitle The shipped challenges\n";
+    for (const char* lesson : kLessons)
+        text += std::string("lesson ") + lesson + ".challenge\n";
+    return ReadCourseText(
+        text, [](const std::string& name) { return LoadChallengeFile(kChallenges + "/" + name); });
+}
+
+std::vector<std::string> Example(const std::string& lesson, int learner) {
+    const std::string kind = learner % 3 == 2 ? ".wrong.txt" : ".solution.txt";
+    return LineList::FromText(ReadProgramText(kChallenges + "/examples/" + lesson + kind)).Lines();
+}
+
+std::vector<HandIn> HandIns(const Course& course) {
+    std::vector<HandIn> handIns;
+    for (int learner = 0; learner < kLearners; ++learner) {
+        HandIn handIn;
+        handIn.File = "learner-" + std::to_string(learner) + ".hand-in";
+        handIn.Progress = NewProgress(course);
+        handIn.Progress.Learner = "Learner " + std::to_string(learner);
+        for (std::size_t l = 0; l < course.Lessons.size(); ++l) {
+            LessonProgress& lesson = handIn.Progress.Lessons[l];
+            lesson.Tries = 1;
+            lesson.Program = Example(kLessons[l], learner);
+        }
+        handIns.push_back(std::move(handIn));
+    }
+    return handIns;
+}
+
+void BM_CourseHandIns(benchmark::State& state) {
+    const Course course = ShippedCourse();
+    const std::vector<HandIn> handIns = HandIns(course);
+    std::int64_t passed = 0;
+    for (auto _ : state) {
+        BatchStop stop;
+        const CourseGrading grading = GradeHandIns(course, handIns, Cores(), stop);
+        passed = 0;
+        for (const LearnerGrades& learner : grading.Learners)
+            passed += learner.LessonsPassed();
+    }
+    state.counters["lessons_passed"] = static_cast<double>(passed);
+}
+BENCHMARK(BM_CourseHandIns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CourseLessonsAlone(benchmark::State& state) {
+    const Course course = ShippedCourse();
+    std::vector<std::vector<ProgramText>> classes(course.Lessons.size());
+    for (std::size_t l = 0; l < course.Lessons.size(); ++l) {
+        for (int learner = 0; learner < kLearners; ++learner)
+            classes[l].push_back(
+                ProgramText{"Learner " + std::to_string(learner), Example(kLessons[l], learner)});
+    }
+    std::int64_t passed = 0;
+    for (auto _ : state) {
+        passed = 0;
+        for (std::size_t l = 0; l < course.Lessons.size(); ++l) {
+            const ClassPrograms programs = LoadClassProgramTexts(classes[l]);
+            const std::vector<ChallengeRun> runs = ChallengeRuns(course.Lessons[l].Task);
+            BatchStop stop;
+            const ClassGrading grading = GradePrograms(
+                course.Lessons[l].Task, runs, programs.Stores(), programs.Names(), Cores(), stop,
+                [](const GradedBoard&) { return true; }, false);
+            for (const ProgramGrade& row : programs.Table(grading, false))
+                passed += row.Passed ? 1 : 0;
+        }
+    }
+    // Every row of the CSV needs the same counters.
+    state.counters["lessons_passed"] = static_cast<double>(passed);
+}
+BENCHMARK(BM_CourseLessonsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace robotsim
