@@ -4,23 +4,22 @@ import { element } from "./dom.js";
 
 export class PageMessages {
     private readonly box = element<HTMLDialogElement>("box");
-    private open = false;
 
     // closed: after the box closes, as the window goes on after its box.
     constructor(private readonly closed: () => void) {}
 
+    // The dialog's own state: its "close" event comes a task after it has closed, and a key
+    // pressed in between is the learner's, not the box's.
     IsBoxOpen(): boolean {
-        return this.open;
+        return this.box.open;
     }
 
     ShowBox(text: string, error: boolean): Promise<void> {
         element("boxText").textContent = text;
         this.box.classList.toggle("error", error);
-        this.open = true;
         this.box.showModal();
         return new Promise((resolve) => {
             this.box.addEventListener("close", () => {
-                this.open = false;
                 this.closed();
                 resolve();
             }, { once: true });
