@@ -36,9 +36,9 @@ for (const file of ["robotsim_core.js", "robotsim_core.wasm"])
     cpSync(join(core, file), join(site, file));
 for (const n of [1, 2, 3])
     cpSync(join(root, "programs", `prog${n}.txt`), join(site, "programs", `prog${n}.txt`));
-// The shipped challenges with the board files they name.
+// The shipped challenges with the board files they name, and the course that takes them in.
 mkdirSync(join(site, "challenges/boards"), { recursive: true });
-for (const name of readdirSync(join(root, "challenges")).filter((n) => n.endsWith(".challenge")).sort())
+for (const name of readdirSync(join(root, "challenges")).filter((n) => /\.(challenge|course)$/.test(n)).sort())
     cpSync(join(root, "challenges", name), join(site, "challenges", name));
 for (const name of readdirSync(join(root, "challenges/boards")).sort())
     cpSync(join(root, "challenges/boards", name), join(site, "challenges/boards", name));

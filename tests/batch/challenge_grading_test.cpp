@@ -135,11 +135,16 @@ TEST(ChallengeGradingTest, TheShippedChallengesPassTheirSolutionsAndFailTheirMis
         const char* Name;
         FailReason Wrong;
     };
-    for (const Case& c : {Case{"1-walk-to-a-wall", FailReason::Crashed},
-                          Case{"2-clean-a-corridor", FailReason::NotClean},
-                          Case{"3-clean-an-open-room", FailReason::NotClean},
-                          Case{"4-clean-any-room", FailReason::NotClean},
-                          Case{"5-back-to-start", FailReason::WrongCell}}) {
+    for (const Case& c :
+         {Case{"1-walk-to-a-wall", FailReason::Crashed},
+          Case{"2-clean-a-corridor", FailReason::NotClean},
+          Case{"3-clean-an-open-room", FailReason::NotClean},
+          Case{"4-clean-any-room", FailReason::NotClean},
+          Case{"5-back-to-start", FailReason::WrongCell}, Case{"one-step", FailReason::WrongCell},
+          Case{"three-cells", FailReason::NotClean}, Case{"turn-around", FailReason::WrongHeading},
+          Case{"around-a-corner", FailReason::NotClean}, Case{"which-way", FailReason::NotClean},
+          Case{"random-walk", FailReason::EndlessLoop},
+          Case{"clean-and-stop", FailReason::StepLimit}}) {
         const std::string folder = ROBOTSIM_CHALLENGES;
         const Challenge challenge = LoadChallengeFile(folder + "/" + c.Name + ".challenge");
         const auto program = [&](const char* kind) {

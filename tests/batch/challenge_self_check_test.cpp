@@ -77,16 +77,28 @@ TEST(ChallengeSelfCheckTest, EachPlantedWeaknessGetsItsWarning) {
     }
 }
 
+// The shipped challenges warn only where a first lesson is meant to be that easy: the first
+// three ask for one fixed way on purpose, the walk to a wall is exactly the program that steps
+// while the way is open, and the walk by chance is the lesson of the random walk.
 TEST(ChallengeSelfCheckTest, TheShippedChallengesWarnOnlyWhereItIsRight) {
-    for (const char* name : {"1-walk-to-a-wall", "2-clean-a-corridor", "3-clean-an-open-room",
-                             "4-clean-any-room", "5-back-to-start"}) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* Name;
+        const char* Warning;  // nullptr: none
+    };
+    const char* const byHeart = "a program that walks the first board's way by heart passes";
+    for (const Case& c :
+         {Case{"one-step", byHeart}, Case{"three-cells", byHeart}, Case{"turn-around", byHeart},
+          Case{"1-walk-to-a-wall", "right for a first lesson"}, Case{"2-clean-a-corridor", nullptr},
+          Case{"5-back-to-start", nullptr}, Case{"around-a-corner", nullptr},
+          Case{"which-way", nullptr}, Case{"3-clean-an-open-room", nullptr},
+          Case{"random-walk", "a random walk passes"}, Case{"4-clean-any-room", nullptr},
+          Case{"clean-and-stop", nullptr}}) {
+        SCOPED_TRACE(c.Name);
         const std::vector<std::string> warnings = SelfCheckChallenge(
-            LoadChallengeFile(std::string(ROBOTSIM_CHALLENGES) + "/" + name + ".challenge"), 2);
-        if (std::string(name) == "1-walk-to-a-wall") {
-            // Its lesson is exactly that program, and the warning says so.
+            LoadChallengeFile(std::string(ROBOTSIM_CHALLENGES) + "/" + c.Name + ".challenge"), 2);
+        if (c.Warning) {
             ASSERT_EQ(warnings.size(), 1U);
-            EXPECT_TRUE(Says(warnings, "right for a first lesson")) << warnings[0];
+            EXPECT_TRUE(Says(warnings, c.Warning)) << warnings[0];
         } else {
             EXPECT_TRUE(warnings.empty()) << warnings[0];
         }

@@ -231,7 +231,9 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         dialogs->nextFile = report;
         Click(Find<QPushButton>("btnGradeFolder"));
         QCOMPARE(dialogs->errors, QStringList());
-        QCOMPARE(Result(), QString("Grading the class: 0 of 2000 boards"));
+        // 200 boards for each program file of the folder.
+        const auto programs = QDir(kShipped + "/examples").entryList({"*.txt"}, QDir::Files).size();
+        QCOMPARE(Result(), QString("Grading the class: 0 of %1 boards").arg(200 * programs));
         Click(Find<QPushButton>("btnCancelCheck"));
         QVERIFY(work.RunPending());
         timers->progress->Fire();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,8 +63,11 @@ TEST(WebCheckTest, WhatCannotBeCheckedIsSaid) {
     EXPECT_EQ(check.Boards(), 0);
 
     const std::string text = ReadProgramText(kChallenges + "/" + kCorridor);
+    // The message names the line of the challenge's first board file.
+    const std::string line = std::to_string(
+        std::count(text.begin(), text.begin() + text.find("\nboard boards/"), '\n') + 2);
     EXPECT_EQ(check.Open(kCorridor, text, {}),
-              kCorridor + ":20:7: Cannot open file boards/corridor-short.board.");
+              kCorridor + ":" + line + ":7: Cannot open file boards/corridor-short.board.");
     const std::string broken = check.Open("mine.challenge", "robotsim challenge 1\ngoal fly\n", {});
     EXPECT_EQ(broken.rfind("mine.challenge:2:", 0), 0U) << broken;
 

@@ -5,9 +5,11 @@
 import type { CheckReply, CheckRequest } from "./check_worker.js";
 import { Tr, type Texts } from "./page_text.js";
 
+// In the order of the shipped course's lessons, which takes them all in.
 export const kShippedChallenges = [
-    "1-walk-to-a-wall", "2-clean-a-corridor", "3-clean-an-open-room", "4-clean-any-room",
-    "5-back-to-start",
+    "one-step", "three-cells", "turn-around", "1-walk-to-a-wall", "2-clean-a-corridor",
+    "5-back-to-start", "around-a-corner", "which-way", "3-clean-an-open-room", "random-walk",
+    "4-clean-any-room", "clean-and-stop",
 ];
 
 export interface ChallengeHost {
