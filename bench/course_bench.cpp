@@ -1,7 +1,8 @@
 // Grading a course's hand-ins against grading the same programs as a class for each lesson
-// alone: the hand-ins' grading adds reading and sorting them, and nothing else should cost.
-// The course is the shipped challenges in order; each of 30 learners hands in the sample
-// solution of every lesson, or for every third learner the wrong program.
+// alone: the hand-ins' grading adds sorting them by lesson, and nothing else should cost.
+// The course is the shipped one of twelve lessons; each of 30 learners hands in the sample
+// solution of every lesson, or for every third learner the wrong program. And the time to
+// open the course, every lesson's challenge read and its boards drawn or generated.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,8 +24,7 @@ namespace robotsim {
 namespace {
 
 const std::string kChallenges = ROBOTSIM_CHALLENGES;
-const char* const kLessons[] = {"1-walk-to-a-wall", "2-clean-a-corridor", "3-clean-an-open-room",
-                                "4-clean-any-room", "5-back-to-start"};
+const std::string kCourse = kChallenges + "/first-steps.course";
 constexpr int kLearners = 30;
 
 int Cores() {
@@ -32,16 +32,13 @@ int Cores() {
 }
 
 Course ShippedCourse() {
-    std::string text = "robotsim course 1\ntitle The shipped challenges\n";
-    for (const char* lesson : kLessons)
-        text += std::string("lesson ") + lesson + ".challenge\n";
-    return ReadCourseText(
-        text, [](const std::string& name) { return LoadChallengeFile(kChallenges + "/" + name); });
+    return LoadCourseFile(kCourse);
 }
 
-std::vector<std::string> Example(const std::string& lesson, int learner) {
+std::vector<std::string> Example(const CourseLesson& lesson, int learner) {
+    const std::string name = lesson.ChallengeName.substr(0, lesson.ChallengeName.rfind('.'));
     const std::string kind = learner % 3 == 2 ? ".wrong.txt" : ".solution.txt";
-    return LineList::FromText(ReadProgramText(kChallenges + "/examples/" + lesson + kind)).Lines();
+    return LineList::FromText(ReadProgramText(kChallenges + "/examples/" + name + kind)).Lines();
 }
 
 std::vector<HandIn> HandIns(const Course& course) {
@@ -54,7 +51,7 @@ std::vector<HandIn> HandIns(const Course& course) {
         for (std::size_t l = 0; l < course.Lessons.size(); ++l) {
             LessonProgress& lesson = handIn.Progress.Lessons[l];
             lesson.Tries = 1;
-            lesson.Program = Example(kLessons[l], learner);
+            lesson.Program = Example(course.Lessons[l], learner);
         }
         handIns.push_back(std::move(handIn));
     }
@@ -81,8 +78,8 @@ void BM_CourseLessonsAlone(benchmark::State& state) {
     std::vector<std::vector<ProgramText>> classes(course.Lessons.size());
     for (std::size_t l = 0; l < course.Lessons.size(); ++l) {
         for (int learner = 0; learner < kLearners; ++learner)
-            classes[l].push_back(
-                ProgramText{"Learner " + std::to_string(learner), Example(kLessons[l], learner)});
+            classes[l].push_back(ProgramText{"Learner " + std::to_string(learner),
+                                             Example(course.Lessons[l], learner)});
     }
     std::int64_t passed = 0;
     for (auto _ : state) {
@@ -102,6 +99,18 @@ void BM_CourseLessonsAlone(benchmark::State& state) {
     state.counters["lessons_passed"] = static_cast<double>(passed);
 }
 BENCHMARK(BM_CourseLessonsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CourseOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        const Course course = ShippedCourse();
+        std::size_t boards = 0;
+        for (const CourseLesson& lesson : course.Lessons)
+            boards += ChallengeRuns(lesson.Task).size();
+        benchmark::DoNotOptimize(boards);
+    }
+    state.counters["lessons_passed"] = 0;
+}
+BENCHMARK(BM_CourseOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace robotsim
