@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>أقصى جدران:</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>ملفات الدورة (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>التسليمات (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>ملفات التقدم (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>فتح دورة</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>لا يمكن قراءة التقدم المحفوظ لهذه الدورة (%1)؛ احتُفظ به باسم %2، وتبدأ الدورة من جديد</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>لا توجد دورة مفتوحة: افتح دورة أولًا من «فتح دورة…»</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>يُفتح هذا الدرس حين تنجح في الدرس الذي قبله</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>لا يوجد تلميح مفتوح بعد: افحص برنامجك أولًا</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>لا يمكن إنشاء المجلد %1 لتقدم الدورة</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>تسليم</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>اسمك:</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>سُلِّم باسم %1: أعطِ هذا الملف لمعلمك.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>تصدير التقدم</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>استيراد التقدم</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>مقفل</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>ناجح</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>لم تُجرَّب</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>جُرِّبت مرة واحدة</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>عدد المحاولات: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>الدروس (اختر درسًا لفتحه):</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>دروس الدورة</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>تلميح</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>الدرس التالي</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>تسليم…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>اكتب التقدم باسمك، للمعلم</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>تصدير التقدم…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>استيراد التقدم…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>الدورة</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>الدورة: %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>اختر درسًا لتبدأ.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>التلميح %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>الدرس %1 من %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>نجحت! التالي: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>نجحت!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>يُفتح التلميح التالي بعد فحص فاشل واحد آخر.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>يُفتح التلميح التالي بعد فحوص فاشلة أخرى عددها %1.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>فتح دورة…</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>Wände:</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>Kursdateien (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>Abgaben (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>Fortschrittsdateien (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Kurs öffnen</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>Der gespeicherte Fortschritt dieses Kurses kann nicht gelesen werden (%1); er bleibt als %2 erhalten, und der Kurs beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Kein Kurs ist geöffnet: Öffne zuerst einen mit „Kurs öffnen…“</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Diese Lektion öffnet sich, sobald die Lektion davor bestanden ist</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Noch ist kein Hinweis offen: Prüfe zuerst dein Programm</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>Der Ordner %1 für den Fortschritt des Kurses kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Abgegeben als %1: Gib diese Datei deiner Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Fortschritt exportieren</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Fortschritt importieren</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>noch nicht versucht</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>einmal versucht</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>%1-mal versucht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>Lektionen (wähle eine, um sie zu öffnen):</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>Lektionen des Kurses</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>Nächste Lektion</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Abgeben…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>Den Fortschritt mit deinem Namen für die Lehrkraft schreiben</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>Fortschritt exportieren…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Fortschritt importieren…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>Kurs: %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>Wähle eine Lektion, um anzufangen.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Hinweis %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Lektion %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Bestanden! Als Nächstes: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Bestanden!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>Der nächste Hinweis öffnet sich nach einer weiteren fehlgeschlagenen Prüfung.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>Der nächste Hinweis öffnet sich nach %1 weiteren fehlgeschlagenen Prüfungen.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>Kurs öffnen…</translation>
+    </message>
 </context>
 </TS>

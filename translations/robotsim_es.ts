@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>Paredes máx.:</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>Archivos de curso (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>Entregas (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>Archivos de progreso (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Abrir un curso</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>El progreso guardado de este curso no se puede leer (%1); se conserva como %2, y el curso empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>No hay ningún curso abierto: abre primero uno con «Abrir un curso…»</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Esta lección se abre cuando se supera la lección anterior</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Todavía no hay ninguna pista abierta: comprueba primero tu programa</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>No se puede crear la carpeta %1 para el progreso del curso</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Entregado como %1: dale este archivo a tu profesor.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Exportar el progreso</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importar un progreso</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueada</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>superada</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>sin intentar</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>intentada una vez</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>intentada %1 veces</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>Lecciones (elige una para abrirla):</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>Lecciones del curso</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>Lección siguiente</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Entregar…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>Escribir el progreso con tu nombre, para el profesor</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>Exportar el progreso…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importar un progreso…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>Curso: %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>Elige una lección para empezar.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Pista %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Lección %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>¡Superada! Siguiente: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>¡Superada!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>La próxima pista se abre tras una comprobación fallida más.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>La próxima pista se abre tras %1 comprobaciones fallidas más.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>Abrir un curso…</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>Murs max :</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>Fichiers de cours (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>Rendus (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>Fichiers de progression (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Ouvrir un cours</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>La progression gardée pour ce cours ne peut pas être lue (%1) ; elle est conservée sous %2, et le cours recommence à zéro</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Aucun cours n&apos;est ouvert : ouvre d&apos;abord un cours avec « Ouvrir un cours… »</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Cette leçon s&apos;ouvre une fois la leçon précédente réussie</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Aucun indice n&apos;est encore ouvert : vérifie d&apos;abord ton programme</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>Impossible de créer le dossier %1 pour la progression du cours</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Rendre</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ton nom :</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Rendu sous %1 : donne ce fichier à ton enseignant.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Exporter la progression</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importer une progression</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>verrouillée</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>réussie</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>pas encore essayée</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>essayée une fois</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>essayée %1 fois</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>Leçons (choisis-en une pour l&apos;ouvrir) :</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>Leçons du cours</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>Leçon suivante</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Rendre…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>Écrire la progression avec ton nom, pour l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>Exporter la progression…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importer une progression…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>Cours : %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>Choisis une leçon pour commencer.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Indice %1 : %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Leçon %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Réussi ! Ensuite : %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Réussi !</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>L&apos;indice suivant s&apos;ouvre après une vérification ratée de plus.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>L&apos;indice suivant s&apos;ouvre après %1 vérifications ratées de plus.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>Ouvrir un cours…</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>Max. muren:</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>Cursusbestanden (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>Inzendingen (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>Voortgangsbestanden (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Cursus openen</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>De bewaarde voortgang van deze cursus kan niet worden gelezen (%1); hij blijft bewaard als %2, en de cursus begint opnieuw</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Er is geen cursus geopend: open er eerst een met ‘Cursus openen…’</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Deze les gaat open zodra de les ervoor gehaald is</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Er is nog geen tip open: controleer eerst je programma</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>De map %1 voor de voortgang van de cursus kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Inleveren</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Je naam:</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Ingeleverd als %1: geef dit bestand aan je leraar.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Voortgang exporteren</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Voortgang importeren</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>op slot</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>gehaald</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>nog niet geprobeerd</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>één keer geprobeerd</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>%1 keer geprobeerd</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>Lessen (kies er een om hem te openen):</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>Lessen van de cursus</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>Volgende les</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Inleveren…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>De voortgang met je naam wegschrijven, voor de leraar</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>Voortgang exporteren…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Voortgang importeren…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Cursus</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>Cursus: %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>Kies een les om te beginnen.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Tip %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Les %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Gehaald! Hierna: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Gehaald!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>De volgende tip gaat open na nog één mislukte controle.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>De volgende tip gaat open na nog %1 mislukte controles.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>Cursus openen…</translation>
+    </message>
 </context>
 </TS>

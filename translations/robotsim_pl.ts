@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>Maks. ścian:</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>Pliki kursu (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>Oddane prace (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>Pliki postępów (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Otwórz kurs</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>Nie można odczytać zapisanych postępów tego kursu (%1); zostają zachowane jako %2, a kurs zaczyna się od nowa</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Żaden kurs nie jest otwarty: najpierw otwórz kurs przez „Otwórz kurs…”</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Ta lekcja otworzy się, gdy zaliczysz poprzednią</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Żadna podpowiedź nie jest jeszcze otwarta: najpierw sprawdź swój program</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>Nie można utworzyć folderu %1 na postępy kursu</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Oddaj</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Twoje imię:</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Oddano jako %1: daj ten plik nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Eksportuj postępy</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importuj postępy</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>zablokowana</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>zaliczona</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>jeszcze nie próbowana</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>próbowana raz</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>prób: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>Lekcje (wybierz jedną, aby ją otworzyć):</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>Lekcje kursu</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>Następna lekcja</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Oddaj…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>Zapisz postępy ze swoim imieniem dla nauczyciela</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>Eksportuj postępy…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importuj postępy…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>Kurs: %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>Wybierz lekcję, aby zacząć.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Podpowiedź %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Lekcja %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Zaliczone! Dalej: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Zaliczone!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>Następna podpowiedź otworzy się po jeszcze jednym nieudanym sprawdzeniu.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>Następna podpowiedź otworzy się po kolejnych nieudanych sprawdzeniach: %1.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>Otwórz kurs…</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>Paredes máx.:</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>Ficheiros de curso (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>Entregas (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>Ficheiros de progresso (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Abrir um curso</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>O progresso guardado deste curso não pode ser lido (%1); fica guardado como %2, e o curso recomeça do início</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Nenhum curso está aberto: abre primeiro um com «Abrir um curso…»</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Esta lição abre quando passares a lição anterior</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Ainda não há nenhuma dica aberta: verifica primeiro o teu programa</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>Não é possível criar a pasta %1 para o progresso do curso</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>O teu nome:</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Entregue como %1: dá este ficheiro ao teu professor.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Exportar o progresso</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importar um progresso</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueada</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>passada</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>por tentar</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>tentada uma vez</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>tentada %1 vezes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>Lições (escolhe uma para a abrir):</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>Lições do curso</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>Lição seguinte</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Entregar…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>Escrever o progresso com o teu nome, para o professor</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>Exportar o progresso…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importar um progresso…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>Curso: %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>Escolhe uma lição para começar.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Dica %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Lição %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Passaste! A seguir: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Passaste!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>A próxima dica abre depois de mais uma verificação falhada.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>A próxima dica abre depois de mais %1 verificações falhadas.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>Abrir um curso…</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,157 @@
         <source>Max borders:</source>
         <translation>Макс. стін:</translation>
     </message>
+    <message>
+        <source>Course files (*.course)</source>
+        <translation>Файли курсу (*.course)</translation>
+    </message>
+    <message>
+        <source>Hand-ins (*.hand-in)</source>
+        <translation>Здані роботи (*.hand-in)</translation>
+    </message>
+    <message>
+        <source>Progress files (*.progress *.hand-in)</source>
+        <translation>Файли поступу (*.progress *.hand-in)</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Відкрити курс</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>Збережений поступ цього курсу не вдається прочитати (%1); його збережено як %2, і курс починається наново</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Жоден курс не відкрито: спершу відкрий курс через «Відкрити курс…»</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Цей урок відкриється, щойно пройдеш попередній</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Жодна підказка ще не відкрита: спершу перевір свою програму</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the course&apos;s progress</source>
+        <translation>Не вдається створити теку %1 для поступу курсу</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Здати</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Твоє ім&apos;я:</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Здано як %1: віддай цей файл учителеві.</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Експортувати поступ</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Імпортувати поступ</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>заблоковано</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>пройдено</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>ще не спробовано</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>спроб: 1</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>спроб: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lessons (choose one to open it):</source>
+        <translation>Уроки (вибери один, щоб відкрити його):</translation>
+    </message>
+    <message>
+        <source>Lessons of the course</source>
+        <translation>Уроки курсу</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Next lesson</source>
+        <translation>Наступний урок</translation>
+    </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Здати…</translation>
+    </message>
+    <message>
+        <source>Write the progress with your name, for the teacher</source>
+        <translation>Записати поступ зі своїм ім&apos;ям для вчителя</translation>
+    </message>
+    <message>
+        <source>Export progress…</source>
+        <translation>Експортувати поступ…</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Імпортувати поступ…</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Курс</translation>
+    </message>
+    <message>
+        <source>Course: %1</source>
+        <translation>Курс: %1</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to begin.</source>
+        <translation>Вибери урок, щоб почати.</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Підказка %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Урок %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Пройдено! Далі: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Пройдено!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>Наступна підказка відкриється після ще однієї невдалої перевірки.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>Наступна підказка відкриється після ще кількох невдалих перевірок: %1.</translation>
+    </message>
+    <message>
+        <source>Open course…</source>
+        <translation>Відкрити курс…</translation>
+    </message>
 </context>
 </TS>

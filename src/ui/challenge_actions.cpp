@@ -114,6 +114,10 @@ void ChallengeActions::OpenChallengeFile(const std::string& file) {
         throw FileError(
             FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
     }
+    OpenReadChallenge(std::move(challenge));
+}
+
+void ChallengeActions::OpenReadChallenge(std::shared_ptr<const Challenge> challenge) {
     EndCheck();
     check_.reset();
     grading_.reset();
@@ -304,6 +308,8 @@ void ChallengeActions::FollowCheck() {
     progressTimer_->SetEnabled(false);
     work_->Wait();
     window_->ShowResult(*check_);
+    if (onCheckEnd_ && !check_->Cancelled())
+        onCheckEnd_(challenge_, checkedText_, check_->Grade().Passed);
 }
 
 void ChallengeActions::OpenBoardEntry(int entry) {

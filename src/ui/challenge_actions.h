@@ -59,6 +59,13 @@ class ChallengeActions {
     // Throws FileError naming the file, line and column, and changes nothing, when it
     // cannot be read.
     void OpenChallengeFile(const std::string& file);
+    // Opens a challenge already read, as a course's lesson: its task, its first board.
+    void OpenReadChallenge(std::shared_ptr<const Challenge> challenge);
+    // Called once each check ends that was not cancelled: the challenge it ran on, the text it
+    // checked and whether the program passed.
+    using CheckEnd = std::function<void(const std::shared_ptr<const Challenge>& challenge,
+                                        const QString& text, bool passed)>;
+    void SetOnCheckEnd(CheckEnd onEnd) { onCheckEnd_ = std::move(onEnd); }
     // Starts checking the text box's program; throws what loading the program throws, and
     // RobotSimError when no challenge is open.
     void CheckProgram();
@@ -109,6 +116,7 @@ class ChallengeActions {
     std::unique_ptr<ClassReportJob> grading_;
     QString reportFile_;  // where the grading's report goes
     QString lastClassFolder_;
+    CheckEnd onCheckEnd_;
 };
 
 }  // namespace robotsim

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -101,6 +102,16 @@ std::optional<QString> QtDialogs::ChooseFolder(QWidget* parent, const QString& t
 
 void QtDialogs::OpenInBrowser(const QString& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+std::optional<QString> QtDialogs::AskText(QWidget* parent, const QString& title,
+                                          const QString& label, const QString& preset) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, title, label, QLineEdit::Normal, preset, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 }  // namespace robotsim

@@ -39,6 +39,10 @@ class Dialogs {
                                                 const QString& directory) = 0;
     // Shows a file in the system's web browser.
     virtual void OpenInBrowser(const QString& file) = 0;
+    // A line of text the user types, with the label saying what it is for; nullopt when
+    // cancelled.
+    virtual std::optional<QString> AskText(QWidget* parent, const QString& title,
+                                           const QString& label, const QString& preset) = 0;
 };
 
 // The error's message as the error display shows it: with a full stop appended when its last
@@ -65,6 +69,8 @@ class QtDialogs final : public Dialogs {
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& title,
                                         const QString& directory) override;
     void OpenInBrowser(const QString& file) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& preset) override;
 };
 
 inline const QString kApplicationTitle = QStringLiteral("Robot simulation");

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QTextCursor>
 #include <algorithm>
 #include <exception>
 
@@ -14,6 +16,7 @@
 #include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
 #include "ui/caption_width.h"
+#include "ui/course_actions.h"
 #include "ui/file_actions.h"
 #include "ui/instruction_reference_window.h"
 #include "ui/language_menu.h"
@@ -48,6 +51,20 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     challenges_ = std::make_unique<ChallengeActions>(
         *this, dialogs_, timers, std::move(work), *controls_.memProg, *editor_,
         [this](const std::function<void()>& handler) { Handle(handler); });
+    ProgramMemo& memo = *controls_.memProg;
+    courses_ = std::make_unique<CourseActions>(
+        *this, dialogs_, *challenges_,
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/robotsim/courses"),
+        CourseActions::WindowHooks{
+            [this](const std::function<void()>& handler) { Handle(handler); },
+            [&memo] { return memo.toPlainText(); },
+            [&memo](const QString& text) {
+                // As an edit of the text, so that Undo brings back what was there.
+                QTextCursor cursor(memo.document());
+                cursor.select(QTextCursor::Document);
+                cursor.insertText(text);
+            }});
     textCheck_ = std::make_unique<TextCheckActions>(*this, *controls_.memProg, timers);
     CreateMenuItems();
     OnLanguageChange(*this, [this] {
@@ -155,6 +172,8 @@ void MainWindow::ConnectHandlers() {
     ChallengeActions& challenges = *challenges_;
     item("mitOpenChallenge", [&challenges] { challenges.OpenChallenge(); });
     item("mitCheckProgram", [&challenges] { challenges.CheckProgram(); });
+    CourseActions& courses = *courses_;
+    item("mitOpenCourse", [&courses] { courses.OpenCourse(); });
     item("mitCheckText", [this] { textCheck_->ShowWindow(); });
     connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
     connect(controls_.imgMain, &BoardView::Clicked, this,
@@ -326,6 +345,7 @@ void MainWindow::FormClose() {
     closed_ = true;
     presenter_->Close();
     challenges_->Close();
+    courses_->Close();
     if (reference_)
         reference_->close();
     board_.ReleaseMaps();

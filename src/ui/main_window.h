@@ -20,6 +20,7 @@ namespace robotsim {
 
 class BoardEditor;
 class ChallengeActions;
+class CourseActions;
 class FileActions;
 class InstructionReferenceWindow;
 class RunPresenter;
@@ -28,12 +29,13 @@ class TextCheckActions;
 // The program's one window, "Robot simulation": the board picture on the left, the program
 // text on the right, and below them the board size, speed, run and loading controls. It holds
 // the controls, their layout, the context menu and the wiring; what the controls do lives in
-// four parts: the run presenter (the run, its timers, the marked lines, the run details), the
+// five parts: the run presenter (the run, its timers, the marked lines, the run details), the
 // board editor (generating, opening, clicking and undoing boards), the file actions (the
-// shipped programs, loading and saving) and the challenge actions (a challenge's window and
-// its check). Every handler runs through one place that shows its error, if any, and the
-// window carries on. The controls themselves are made in window_controls, the menu's items
-// are listed in menu_items and the places in window_layout.
+// shipped programs, loading and saving), the challenge actions (a challenge's window and
+// its check) and the course actions (a course's window, its lessons and the progress kept). Every
+// handler runs through one place that shows its error, if any, and the window carries on. The
+// controls themselves are made in window_controls, the menu's items are listed in menu_items and
+// the places in window_layout.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -51,6 +53,7 @@ class MainWindow final : public QWidget {
     // Opens a challenge file as "Open challenge…" does.
     void OpenChallengeFile(const QString& file);
     ChallengeActions& challenges() const { return *challenges_; }
+    CourseActions& courses() const { return *courses_; }
 
     const Board& board() const { return board_; }
     const ProgramState& program() const { return program_; }
@@ -116,6 +119,7 @@ class MainWindow final : public QWidget {
     std::unique_ptr<BoardEditor> editor_;
     std::unique_ptr<FileActions> files_;
     std::unique_ptr<ChallengeActions> challenges_;
+    std::unique_ptr<CourseActions> courses_;
     std::unique_ptr<TextCheckActions> textCheck_;
 };
 

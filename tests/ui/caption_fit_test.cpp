@@ -20,9 +20,11 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
         QTest::keyClick(Memo(), Qt::Key_F1, Qt::ShiftModifier);
         dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/2-clean-a-corridor.challenge");
         Item("mitOpenChallenge")->trigger();
+        dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/first-steps.course");
+        Item("mitOpenCourse")->trigger();
         QList<QWidget*> windows{window.get()};
-        for (const char* name :
-             {"frmRunDetails", "frmCheckText", "frmInstructionReference", "frmChallenge"}) {
+        for (const char* name : {"frmRunDetails", "frmCheckText", "frmInstructionReference",
+                                 "frmChallenge", "frmCourse"}) {
             auto* own = window->findChild<QWidget*>(QString::fromLatin1(name));
             if (!own || !own->isVisible())
                 qFatal("the window %s is not open", name);

@@ -57,6 +57,11 @@ class FakeDialogs final : public Dialogs {
         return nextFolder;
     }
     void OpenInBrowser(const QString& file) override { shownInBrowser << file; }
+    std::optional<QString> AskText(QWidget*, const QString& title, const QString&,
+                                   const QString&) override {
+        textDialogs << title;
+        return nextText;
+    }
 
     QStringList messages;
     QStringList errors;
@@ -74,6 +79,9 @@ class FakeDialogs final : public Dialogs {
     std::optional<QStringList> nextFiles;
     std::optional<QString> nextFolder;
     QStringList shownInBrowser;
+    // The boxes that asked for a line of text, and what is typed in the next one.
+    QStringList textDialogs;
+    std::optional<QString> nextText;
 };
 
 }  // namespace robotsim::testing

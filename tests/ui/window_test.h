@@ -47,6 +47,10 @@ class WindowTest : public QObject {
         // The tests own their language as they own their clock: English, whatever the
         // machine's locale, unless a test chooses another.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // Nor do they read or write the user's settings: a folder of the process's own.
+        static QTemporaryDir settings;
+        if (!qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+            qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
         dialogs = std::make_unique<FakeDialogs>();
         timers = std::make_unique<FakeTimerFactory>();
         window = std::make_unique<MainWindow>(

@@ -1,0 +1,289 @@
+#include "ui/course_actions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <utility>
+
+#include "runtime/errors.h"
+#include "runtime/file_position.h"
+#include "runtime/text_lines.h"
+#include "ui/course_window.h"
+#include "ui/window_text.h"
+#include "world/course_file.h"
+#include "world/progress_file.h"
+
+namespace robotsim {
+namespace {
+
+QStringList CourseFilters() {
+    return {Window::Tr("Course files (*.course)"), Window::Tr("All files (*)")};
+}
+QStringList HandInFilters() {
+    return {Window::Tr("Hand-ins (*.hand-in)"), Window::Tr("All files (*)")};
+}
+QStringList ProgressFilters() {
+    return {Window::Tr("Progress files (*.progress *.hand-in)"), Window::Tr("All files (*)")};
+}
+
+QString JoinedLines(const std::vector<std::string>& lines) {
+    QStringList joined;
+    for (const std::string& line : lines)
+        joined << QString::fromStdString(line);
+    return joined.isEmpty() ? QString() : joined.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// A file name made of a title: its letters and digits, the rest as dashes.
+QString FileNameOf(const QString& title) {
+    QString name;
+    for (const QChar c : title)
+        name += c.isLetterOrNumber() ? c : QLatin1Char('-');
+    return name.isEmpty() ? QStringLiteral("course") : name;
+}
+
+}  // namespace
+
+CourseActions::CourseActions(QWidget& window, Dialogs& dialogs, ChallengeActions& challenges,
+                             QString progressFolder, WindowHooks hooks)
+    : mainWindow_(window),
+      dialogs_(dialogs),
+      challenges_(challenges),
+      progressFolder_(std::move(progressFolder)),
+      hooks_(std::move(hooks)) {
+    challenges_.SetOnCheckEnd([this](const std::shared_ptr<const Challenge>& challenge,
+                                     const QString& text,
+                                     bool passed) { CheckEnded(challenge, text, passed); });
+}
+
+CourseActions::~CourseActions() {
+    challenges_.SetOnCheckEnd(nullptr);
+    delete window_;
+}
+
+void CourseActions::Close() {
+    if (window_)
+        window_->close();
+}
+
+void CourseActions::OpenCourse() {
+    const auto file =
+        dialogs_.ChooseFileToOpen(&mainWindow_, Window::Tr("Open course"), QDir::currentPath(),
+                                  lastCourseFile_, CourseFilters());
+    if (!file)
+        return;
+    OpenCourseFile(file->toStdString());
+    lastCourseFile_ = *file;
+}
+
+QString CourseActions::ProgressFile() const {
+    if (!following_)
+        return {};
+    // One file for each course's title: a new version of a course takes on its progress.
+    const std::string& title = following_->Lessons().Title;
+    return QDir(progressFolder_)
+        .filePath(QString::fromStdString(CourseTextHash(title)) + QStringLiteral(".progress"));
+}
+
+void CourseActions::OpenCourseFile(const std::string& file) {
+    Course course;
+    try {
+        course = LoadCourseFile(file);
+    } catch (const CourseFileError& error) {
+        throw FileError(
+            FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
+    }
+    const QString kept = QDir(progressFolder_)
+                             .filePath(QString::fromStdString(CourseTextHash(course.Title)) +
+                                       QStringLiteral(".progress"));
+    CourseProgress progress = NewProgress(course);
+    QString unreadable;
+    if (QFileInfo::exists(kept)) {
+        try {
+            progress = LoadProgressFile(kept.toStdString());
+        } catch (const RobotSimError& error) {
+            // Kept aside, never written over: the learner's work may yet be read by hand.
+            const QString aside = kept + QStringLiteral(".unreadable");
+            QFile::remove(aside);
+            QFile::rename(kept, aside);
+            unreadable = Window::Tr(
+                             "The progress kept for this course cannot be read (%1); it "
+                             "is kept as %2, and the course starts afresh")
+                             .arg(QString::fromStdString(error.what()), aside);
+        }
+    }
+    std::vector<std::shared_ptr<const Challenge>> tasks;
+    for (const CourseLesson& lesson : course.Lessons)
+        tasks.push_back(std::make_shared<const Challenge>(lesson.Task));
+    following_.emplace(std::move(course), progress);
+    tasks_ = std::move(tasks);
+    drafts_.clear();
+    lesson_.reset();
+    ShowWindow();
+    OpenLesson(following_->FirstToDo());
+    if (!unreadable.isEmpty())
+        dialogs_.ShowError(window_, ErrorDisplayText(unreadable));
+}
+
+void CourseActions::RequireCourse() const {
+    if (!following_)
+        throw RobotSimError(
+            Window::Tr("No course is open: open one with \"Open course…\" first").toStdString());
+}
+
+void CourseActions::OpenLesson(std::size_t lesson) {
+    RequireCourse();
+    if (lesson >= tasks_.size())
+        return;
+    if (!following_->IsOpen(lesson)) {
+        throw RobotSimError(
+            Window::Tr("This lesson opens once the lesson before it is passed").toStdString());
+    }
+    if (lesson_)
+        drafts_[*lesson_] = hooks_.ProgramText();
+    challenges_.OpenReadChallenge(tasks_[lesson]);
+    lesson_ = lesson;
+    const LessonProgress& progress = following_->Of(lesson);
+    const auto draft = drafts_.find(lesson);
+    const QString text = draft != drafts_.end() ? draft->second
+                         : !progress.Program.empty()
+                             ? JoinedLines(progress.Program)
+                             : JoinedLines(following_->Lessons().Lessons[lesson].Starter);
+    if (text != hooks_.ProgramText())
+        hooks_.ReplaceProgramText(text);
+    Show();
+}
+
+void CourseActions::OpenHint() {
+    RequireCourse();
+    if (!lesson_ || !following_->OpenHint(*lesson_)) {
+        throw RobotSimError(
+            Window::Tr("No hint is open yet: check your program first").toStdString());
+    }
+    SaveProgress();
+    Show();
+}
+
+void CourseActions::OpenNextLesson() {
+    RequireCourse();
+    if (!lesson_)
+        return;
+    if (const std::optional<std::size_t> next = following_->NextLesson(*lesson_))
+        OpenLesson(*next);
+}
+
+void CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challenge,
+                               const QString& text, bool passed) {
+    // A check of another challenge, opened meanwhile, is no check of the lesson.
+    if (!following_ || !lesson_ || challenge != tasks_[*lesson_])
+        return;
+    following_->RecordCheck(*lesson_, LineList::FromText(text.toStdString()).Lines(), passed);
+    drafts_.erase(*lesson_);
+    hooks_.Handle([this] { SaveProgress(); });
+    Show();
+}
+
+void CourseActions::SaveProgress() {
+    if (!following_)
+        return;
+    if (!QDir().mkpath(progressFolder_)) {
+        throw FileError(Window::Tr("Cannot make the folder %1 for the course's progress")
+                            .arg(progressFolder_)
+                            .toStdString());
+    }
+    SaveProgressFile(ProgressFile().toStdString(), following_->Progress());
+}
+
+void CourseActions::HandIn() {
+    RequireCourse();
+    const auto typed =
+        dialogs_.AskText(window_, Window::Tr("Hand in"), Window::Tr("Your name:"), lastName_);
+    if (!typed)
+        return;
+    CourseProgress handIn = following_->Progress();
+    handIn.Learner = LearnerName(typed->toStdString());
+    lastName_ = QString::fromStdString(*handIn.Learner);
+    const auto file = dialogs_.ChooseFileToSave(window_, Window::Tr("Hand in"), QDir::currentPath(),
+                                                FileNameOf(lastName_) + QStringLiteral(".hand-in"),
+                                                HandInFilters(), QStringLiteral("hand-in"));
+    if (!file)
+        return;
+    SaveProgressFile(file->toStdString(), handIn);
+    dialogs_.ShowMessage(window_, Window::Tr("Handed in as %1: give this file to your teacher.")
+                                      .arg(QDir::toNativeSeparators(*file)));
+}
+
+void CourseActions::ExportProgress() {
+    RequireCourse();
+    const QString title = QString::fromStdString(following_->Lessons().Title);
+    const auto file =
+        dialogs_.ChooseFileToSave(window_, Window::Tr("Export progress"), QDir::currentPath(),
+                                  FileNameOf(title) + QStringLiteral(".progress"),
+                                  ProgressFilters(), QStringLiteral("progress"));
+    if (!file)
+        return;
+    CourseProgress progress = following_->Progress();
+    progress.Learner.reset();
+    SaveProgressFile(file->toStdString(), progress);
+}
+
+void CourseActions::ImportProgress() {
+    RequireCourse();
+    const auto file = dialogs_.ChooseFileToOpen(window_, Window::Tr("Import progress"),
+                                                QDir::currentPath(), {}, ProgressFilters());
+    if (!file)
+        return;
+    CourseProgress other;
+    try {
+        other = LoadProgressFile(file->toStdString());
+    } catch (const ProgressFileError& error) {
+        throw FileError(FilePositionMessage(file->toStdString(), error.FileLine(),
+                                            error.FileColumn(), error.Reason()));
+    }
+    following_->Import(other);
+    SaveProgress();
+    Show();
+}
+
+void CourseActions::ShowWindow() {
+    if (!window_) {
+        window_ = new CourseWindow(&mainWindow_);
+        const auto& handle = hooks_.Handle;
+        QObject::connect(window_, &CourseWindow::LessonChosen, window_, [this, handle](int lesson) {
+            handle([this, lesson] { OpenLesson(static_cast<std::size_t>(lesson)); });
+        });
+        QObject::connect(window_, &CourseWindow::HintRequested, window_,
+                         [this, handle] { handle([this] { OpenHint(); }); });
+        QObject::connect(window_, &CourseWindow::NextLessonRequested, window_,
+                         [this, handle] { handle([this] { OpenNextLesson(); }); });
+        QObject::connect(window_, &CourseWindow::HandInRequested, window_,
+                         [this, handle] { handle([this] { HandIn(); }); });
+        QObject::connect(window_, &CourseWindow::ExportRequested, window_,
+                         [this, handle] { handle([this] { ExportProgress(); }); });
+        QObject::connect(window_, &CourseWindow::ImportRequested, window_,
+                         [this, handle] { handle([this] { ImportProgress(); }); });
+    }
+    if (!window_->isVisible()) {
+        // Beside the main window, on its right where there is room (the challenge's window
+        // takes its left), else below it.
+        const QRect main = mainWindow_.frameGeometry();
+        const QRect screen =
+            mainWindow_.screen() ? mainWindow_.screen()->availableGeometry() : QRect();
+        int x = main.right() + 8;
+        int y = main.top();
+        if (!screen.isNull() && x + window_->width() > screen.right()) {
+            x = main.left();
+            y = main.bottom() + 8;
+        }
+        window_->move(x, y);
+    }
+    window_->show();
+    window_->raise();
+}
+
+void CourseActions::Show() {
+    if (window_ && following_)
+        window_->ShowCourse(*following_, lesson_);
+}
+
+}  // namespace robotsim

@@ -1,0 +1,278 @@
+// A course in the window: opened with its lessons and their states, a lesson failed, its hint
+// asked for, passed, the next lesson opened, and the work handed in; the progress kept in the
+// settings folder for the next start, imported without losing anything, and never written
+// over when it cannot be read.
+#include <QLabel>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "ui/challenge_window.h"
+#include "ui/course_actions.h"
+#include "ui/course_window.h"
+#include "ui/window_test.h"
+#include "world/course_file.h"
+#include "world/progress_file.h"
+
+namespace {
+
+const QByteArray kWalk =
+    "robotsim challenge 1\n"
+    "title Walk to a wall\n"
+    "goal halts\n"
+    "goal wall-ahead\n"
+    "goal no-crash\n"
+    "step-limit 200\n"
+    "generate 6 5 4 seeds 1 to 4\n";
+const QByteArray kCorridor =
+    "robotsim challenge 1\n"
+    "title Clean a corridor\n"
+    "goal clean\n"
+    "goal halts\n"
+    "step-limit 200\n"
+    "board\n"
+    "size 4 2\n"
+    "robot 0 0 east\n"
+    "+---+---+---+---+\n"
+    "|               |\n"
+    "+---+---+---+---+\n"
+    "|               |\n"
+    "+---+---+---+---+\n"
+    "end\n";
+const QByteArray kCourse =
+    "robotsim course 1\n"
+    "title First steps\n"
+    "lesson walk.challenge\n"
+    "starter 00Go\n"
+    "hint 1 CanGo steps only while the way is open.\n"
+    "hint 3 CanGo(00,-1) is all it takes.\n"
+    "lesson corridor.challenge\n"
+    "starter 00Clean\n";
+
+}  // namespace
+
+class CourseTest : public robotsim::testing::WindowTest {
+    Q_OBJECT
+
+  private slots:
+    // The settings folder is one of the test's own, never the user's.
+    void initTestCase() {
+        QVERIFY(settings.isValid());
+        qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    }
+    void init() {
+        QDir(settings.path()).removeRecursively();
+        QDir().mkpath(settings.path());
+        OpenWithCourseFiles();
+    }
+    void cleanup() { CloseAndLeaveFolder(); }
+
+    void aLessonIsFailedHelpedPassedAndTheNextOneOpens() {
+        OpenCourse();
+        QCOMPARE(Lines(),
+                 (QStringList{"1. Walk to a wall: not tried", "2. Clean a corridor: locked"}));
+        QVERIFY(!(Lessons()->item(1)->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(Text(), QString("00Go\n"));
+        QCOMPARE(TaskTitle(), QString("Walk to a wall"));
+        QVERIFY(!CourseButton("btnHint")->isEnabled());
+
+        Check();
+        QCOMPARE(Lines().front(), QString("1. Walk to a wall: tried once"));
+        QVERIFY(CourseButton("btnHint")->isEnabled());
+        Click(CourseButton("btnHint"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(Course()->findChild<QLabel*>("lblHints")->text(),
+                 QString("Hint 1: CanGo steps only while the way is open."));
+        QVERIFY(!CourseButton("btnHint")->isEnabled());
+        QVERIFY(Course()->StateText().contains("The next hint opens after 2 more failed checks."));
+
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        QCOMPARE(Lines(),
+                 (QStringList{"1. Walk to a wall: passed", "2. Clean a corridor: not tried"}));
+        QVERIFY(Course()->StateText().contains("Passed! Next: Clean a corridor"));
+        // What the learner did is kept at once, the hint and both checks included.
+        const robotsim::CourseProgress kept = Kept();
+        QCOMPARE(kept.Lessons[0].Tries, 2);
+        QCOMPARE(kept.Lessons[0].Failures, 1);
+        QCOMPARE(kept.Lessons[0].HintsOpened, 1);
+        QVERIFY(kept.Lessons[0].Passed);
+        QCOMPARE(kept.Lessons[0].Program, std::vector<std::string>{"00CanGo(00,-1)"});
+
+        Click(CourseButton("btnNextLesson"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(TaskTitle(), QString("Clean a corridor"));
+        QCOMPARE(Text(), QString("00Clean\n"));
+        // The lesson's starter came in as an edit: Undo brings the passing program back.
+        Memo()->undo();
+        QCOMPARE(Text(), QString("00CanGo(00,-1)\n"));
+        // Back to the first lesson and on again: what was typed for each is still there.
+        Memo()->setPlainText("00Clean\n01CanGo(00,-1)\n");
+        Choose(0);
+        QCOMPARE(Text(), QString("00CanGo(00,-1)\n"));
+        Choose(1);
+        QCOMPARE(Text(), QString("00Clean\n01CanGo(00,-1)\n"));
+    }
+
+    void aLockedLessonIsRefusedAndAHintNotYetOpenIsSaid() {
+        OpenCourse();
+        Choose(1);
+        QCOMPARE(dialogs->errors,
+                 QStringList{"This lesson opens once the lesson before it is passed."});
+        QCOMPARE(TaskTitle(), QString("Walk to a wall"));
+        emit Course()->HintRequested();
+        QCOMPARE(dialogs->errors.size(), 2);
+        QCOMPARE(dialogs->errors.back(), QString("No hint is open yet: check your program first."));
+    }
+
+    void theWorkIsHandedInWithTheNameAndReadsBackTheSame() {
+        OpenCourse();
+        Check();
+        dialogs->nextText = "  Ada Lovelace ";
+        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
+        Click(CourseButton("btnHandIn"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->textDialogs, QStringList{"Hand in"});
+        QCOMPARE(dialogs->fileDialogPresets.back(), QString("Ada-Lovelace.hand-in"));
+        const robotsim::CourseProgress handIn =
+            robotsim::LoadProgressFile(dialogs->nextFile->toStdString());
+        QCOMPARE(handIn.Learner, std::optional<std::string>("Ada Lovelace"));
+        QCOMPARE(handIn.Course, std::string("First steps"));
+        QCOMPARE(handIn.Lessons[0].Tries, 1);
+        QCOMPARE(handIn.Lessons[0].Program, std::vector<std::string>{"00Go"});
+        // Apart from the name, it is the progress as kept.
+        robotsim::CourseProgress withoutName = handIn;
+        withoutName.Learner.reset();
+        QCOMPARE(withoutName, Kept());
+        QVERIFY(dialogs->messages.back().startsWith("Handed in as "));
+
+        // A name that is no name is refused, and nothing is written.
+        dialogs->nextText = "   ";
+        dialogs->nextFile = QDir::current().absoluteFilePath("nobody.hand-in");
+        Click(CourseButton("btnHandIn"));
+        QCOMPARE(dialogs->errors, QStringList{"the name is empty."});
+        QVERIFY(!QFile::exists("nobody.hand-in"));
+    }
+
+    void theProgressIsThereAtTheNextStartAndAnImportDropsNothing() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        // The next start: the first lesson to do opens.
+        Restart();
+        OpenCourse();
+        QCOMPARE(Lines(),
+                 (QStringList{"1. Walk to a wall: passed", "2. Clean a corridor: not tried"}));
+        QCOMPARE(TaskTitle(), QString("Clean a corridor"));
+
+        // Progress from another device: more tries on the second lesson, fewer on the first.
+        robotsim::CourseProgress other = Kept();
+        other.Lessons[0].Tries = 1;
+        other.Lessons[0].Passed = true;
+        other.Lessons[1].Tries = 3;
+        other.Lessons[1].Failures = 3;
+        robotsim::SaveProgressFile("other.progress", other);
+        dialogs->nextFile = QDir::current().absoluteFilePath("other.progress");
+        Click(CourseButton("btnImportProgress"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(Lines(),
+                 (QStringList{"1. Walk to a wall: passed", "2. Clean a corridor: tried 3 times"}));
+        QCOMPARE(Kept().Lessons[0].Program, std::vector<std::string>{"00CanGo(00,-1)"});
+
+        // Another course's progress is refused and changes nothing.
+        other.Course = "Another course";
+        robotsim::SaveProgressFile("another.progress", other);
+        const robotsim::CourseProgress before = Kept();
+        dialogs->nextFile = QDir::current().absoluteFilePath("another.progress");
+        Click(CourseButton("btnImportProgress"));
+        QCOMPARE(dialogs->errors.size(), 1);
+        QCOMPARE(Kept(), before);
+    }
+
+    void progressThatCannotBeReadIsKeptAsideAndSaid() {
+        OpenCourse();
+        Check();
+        const QString kept = window->courses().ProgressFile();
+        QVERIFY(QFile::exists(kept));
+        Restart();
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("robotsim progress 1\ntries many\n");
+        file.close();
+        OpenCourse(1);
+        QVERIFY(
+            dialogs->errors.front().startsWith("The progress kept for this course cannot be read"));
+        QVERIFY(QFile::exists(kept + ".unreadable"));
+        QCOMPARE(Lines().front(), QString("1. Walk to a wall: not tried"));
+    }
+
+    void aBrokenCourseFileIsSaidWithItsLineAndChangesNothing() {
+        WriteFile("broken.course", "robotsim course 1\ntitle Broken\nlesson missing.challenge\n");
+        dialogs->nextFile = QDir::current().absoluteFilePath("broken.course");
+        Item("mitOpenCourse")->trigger();
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(dialogs->errors.front().contains("broken.course:3:"));
+        QVERIFY(!window->courses().Following());
+        QVERIFY(!window->findChild<robotsim::CourseWindow*>("frmCourse"));
+    }
+
+  private:
+    QTemporaryDir settings;
+
+    void OpenWithCourseFiles() {
+        OpenInEmptyFolder();
+        WriteFile("walk.challenge", kWalk);
+        WriteFile("corridor.challenge", kCorridor);
+        WriteFile("first.course", kCourse);
+    }
+    // The window closed and started again, with the settings folder as it was left.
+    void Restart() {
+        CloseAndLeaveFolder();
+        OpenWithCourseFiles();
+    }
+
+    void OpenCourse(int errors = 0) {
+        dialogs->nextFile = QDir::current().absoluteFilePath("first.course");
+        Item("mitOpenCourse")->trigger();
+        QCOMPARE(dialogs->errors.size(), errors);
+        QVERIFY(Course()->isVisible());
+        QVERIFY(!Course()->isModal());
+    }
+    // "Check program", run to its end.
+    void Check() {
+        Item("mitCheckProgram")->trigger();
+        QCOMPARE(dialogs->errors, QStringList());
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->progress->Fire());
+    }
+    void Choose(int row) {
+        QListWidget* lessons = Lessons();
+        emit lessons->itemActivated(lessons->item(row));
+    }
+    robotsim::CourseWindow* Course() const {
+        auto* course = window->findChild<robotsim::CourseWindow*>("frmCourse");
+        if (!course)
+            qFatal("no course window");
+        return course;
+    }
+    QListWidget* Lessons() const { return Course()->findChild<QListWidget*>("lstLessons"); }
+    QPushButton* CourseButton(const char* name) const {
+        return Course()->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QStringList Lines() const {
+        QStringList lines;
+        for (int row = 0; row < Lessons()->count(); ++row)
+            lines << Lessons()->item(row)->text();
+        return lines;
+    }
+    QString TaskTitle() const {
+        auto* task = window->findChild<robotsim::ChallengeWindow*>("frmChallenge");
+        return task ? task->findChild<QLabel*>("lblChallengeTitle")->text() : QString();
+    }
+    robotsim::CourseProgress Kept() const {
+        return robotsim::LoadProgressFile(window->courses().ProgressFile().toStdString());
+    }
+};
+
+QTEST_MAIN(CourseTest)
+#include "course_test.moc"
