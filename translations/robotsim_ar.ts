@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>فتح دورة…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>يجري تقييم التسليمات: انتظر التقرير، أو ألغِه</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>تقييم التسليمات</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>حفظ تقرير الدورة</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>قُيِّمت التسليمات: نجح %1 من %2 في كل درس؛ التقرير هو %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>تقييم التسليمات…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>قيّم تسليمات المتعلمين لهذه الدورة وافتح تقرير الدورة</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>يجري تقييم التسليمات: %1 من %2 لوحة</translation>
+    </message>
 </context>
 </TS>

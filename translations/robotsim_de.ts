@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>Kurs öffnen…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>Abgaben werden bewertet: Warte auf den Bericht oder brich ab</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>Abgaben bewerten</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>Kursbericht speichern</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>Abgaben bewertet: %1 von %2 haben jede Lektion bestanden; der Bericht ist %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>Abgaben bewerten…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>Die Abgaben der Lernenden zu diesem Kurs bewerten und den Kursbericht öffnen</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Abgaben werden bewertet: %1 von %2 Spielfeldern</translation>
+    </message>
 </context>
 </TS>

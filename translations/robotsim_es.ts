@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>Abrir un curso…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>Se están calificando entregas: espera el informe o cancela</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>Calificar entregas</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>Guardar el informe del curso</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>Entregas calificadas: %1 de %2 superaron todas las lecciones; el informe es %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>Calificar entregas…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>Calificar las entregas de los alumnos de este curso y abrir el informe del curso</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Calificando las entregas: %1 de %2 tableros</translation>
+    </message>
 </context>
 </TS>

@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>Ouvrir un cours…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>Des rendus sont en cours de notation : attends le rapport, ou annule</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>Noter des rendus</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>Enregistrer le rapport du cours</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>Rendus notés : %1 sur %2 ont réussi toutes les leçons ; le rapport est %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>Noter des rendus…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>Noter les rendus des élèves pour ce cours et ouvrir le rapport du cours</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Notation des rendus : %1 plateaux sur %2</translation>
+    </message>
 </context>
 </TS>

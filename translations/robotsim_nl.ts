@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>Cursus openen…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>Er worden inzendingen beoordeeld: wacht op het verslag, of annuleer</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>Inzendingen beoordelen</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>Cursusverslag opslaan</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>Inzendingen beoordeeld: %1 van %2 haalden elke les; het verslag is %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>Inzendingen beoordelen…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>De inzendingen van de leerlingen voor deze cursus beoordelen en het cursusverslag openen</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Inzendingen beoordelen: %1 van %2 borden</translation>
+    </message>
 </context>
 </TS>

@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>Otwórz kurs…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>Trwa ocenianie oddanych prac: poczekaj na raport albo anuluj</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>Oceń oddane prace</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>Zapisz raport kursu</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>Ocenione prace: %1 z %2 zaliczyło każdą lekcję; raport to %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>Oceń oddane prace…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>Oceń prace uczniów z tego kursu i otwórz raport kursu</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Ocenianie prac: %1 z %2 plansz</translation>
+    </message>
 </context>
 </TS>

@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>Abrir um curso…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>Estão a ser avaliadas entregas: espera pelo relatório ou cancela</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>Avaliar entregas</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>Guardar o relatório do curso</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>Entregas avaliadas: %1 de %2 passaram todas as lições; o relatório é %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>Avaliar entregas…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>Avaliar as entregas dos alunos deste curso e abrir o relatório do curso</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>A avaliar as entregas: %1 de %2 tabuleiros</translation>
+    </message>
 </context>
 </TS>

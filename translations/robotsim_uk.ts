@@ -1727,5 +1727,33 @@
         <source>Open course…</source>
         <translation>Відкрити курс…</translation>
     </message>
+    <message>
+        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
+        <translation>Здані роботи оцінюються: зачекай на звіт або скасуй</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins</source>
+        <translation>Оцінити здані роботи</translation>
+    </message>
+    <message>
+        <source>Save the course report</source>
+        <translation>Зберегти звіт курсу</translation>
+    </message>
+    <message>
+        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
+        <translation>Роботи оцінено: %1 з %2 пройшли кожен урок; звіт — %3.</translation>
+    </message>
+    <message>
+        <source>Grade hand-ins…</source>
+        <translation>Оцінити здані роботи…</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
+        <translation>Оцінити здані роботи учнів з цього курсу і відкрити звіт курсу</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Оцінювання робіт: %1 з %2 полів</translation>
+    </message>
 </context>
 </TS>

@@ -51,13 +51,13 @@ std::vector<std::string> HandInsIn(const std::filesystem::path& folder, std::err
     return files;
 }
 
-bool HasText(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+}  // namespace
+
+bool HandsInAProgram(const LessonProgress& lesson) {
+    return std::any_of(lesson.Program.begin(), lesson.Program.end(), [](const std::string& line) {
         return line.find_first_not_of(" \t") != std::string::npos;
     });
 }
-
-}  // namespace
 
 std::string HandIn::Learner() const {
     if (Progress.Learner)
@@ -114,7 +114,7 @@ CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& hand
         std::vector<std::size_t> learnerOfRow;
         for (std::size_t h = 0; h < grading.Learners.size(); ++h) {
             const LearnerGrades& learner = grading.Learners[h];
-            if (learner.Status != HandInStatus::Graded || !HasText(learner.Lessons[l].Said.Program))
+            if (learner.Status != HandInStatus::Graded || !HandsInAProgram(learner.Lessons[l].Said))
                 continue;
             texts.push_back(ProgramText{learner.Learner, learner.Lessons[l].Said.Program});
             learnerOfRow.push_back(h);

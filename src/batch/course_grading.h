@@ -41,6 +41,9 @@ struct HandIn {
 // is kept, with its reason, so that the teacher sees every hand-in.
 std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places);
 
+// Whether a lesson's record holds a program to grade: a line that is not blank.
+bool HandsInAProgram(const LessonProgress& lesson);
+
 // One learner's lesson, graded: what the hand-in says of it, and what its program does on the
 // lesson's boards.
 struct LessonResult {

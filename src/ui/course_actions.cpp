@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <algorithm>
 #include <utility>
 
+#include "batch/ordered_pool.h"
+#include "runtime/atomic_file.h"
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
@@ -44,26 +47,41 @@ QString FileNameOf(const QString& title) {
 
 }  // namespace
 
-CourseActions::CourseActions(QWidget& window, Dialogs& dialogs, ChallengeActions& challenges,
+CourseActions::CourseActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
+                             WorkRunnerFactory work, ChallengeActions& challenges,
                              QString progressFolder, WindowHooks hooks)
     : mainWindow_(window),
       dialogs_(dialogs),
       challenges_(challenges),
       progressFolder_(std::move(progressFolder)),
-      hooks_(std::move(hooks)) {
+      hooks_(std::move(hooks)),
+      makeWork_(std::move(work)),
+      progressTimer_(timers.MakeTimer(TimerFactory::Purpose::Progress)) {
+    progressTimer_->SetInterval(50);
+    progressTimer_->SetOnTick([this] { FollowGrading(); });
     challenges_.SetOnCheckEnd([this](const std::shared_ptr<const Challenge>& challenge,
                                      const QString& text,
                                      bool passed) { CheckEnded(challenge, text, passed); });
 }
 
 CourseActions::~CourseActions() {
+    EndGrading();
     challenges_.SetOnCheckEnd(nullptr);
     delete window_;
 }
 
 void CourseActions::Close() {
+    EndGrading();
     if (window_)
         window_->close();
+}
+
+void CourseActions::EndGrading() {
+    if (grading_)
+        grading_->Cancel();
+    if (work_)
+        work_->Wait();
+    progressTimer_->SetEnabled(false);
 }
 
 void CourseActions::OpenCourse() {
@@ -112,9 +130,15 @@ void CourseActions::OpenCourseFile(const std::string& file) {
                              .arg(QString::fromStdString(error.what()), aside);
         }
     }
+    if (Grading()) {
+        throw RobotSimError(Window::Tr("Hand-ins are being graded: wait for the report, or "
+                                       "cancel it")
+                                .toStdString());
+    }
     std::vector<std::shared_ptr<const Challenge>> tasks;
     for (const CourseLesson& lesson : course.Lessons)
         tasks.push_back(std::make_shared<const Challenge>(lesson.Task));
+    course_ = std::make_shared<const Course>(course);
     following_.emplace(std::move(course), progress);
     tasks_ = std::move(tasks);
     drafts_.clear();
@@ -245,6 +269,81 @@ void CourseActions::ImportProgress() {
     Show();
 }
 
+void CourseActions::GradeHandIns() {
+    RequireCourse();
+    if (Grading()) {
+        throw RobotSimError(Window::Tr("Hand-ins are being graded: wait for the report, or "
+                                       "cancel it")
+                                .toStdString());
+    }
+    const QString folder = lastHandInFolder_.isEmpty() ? QDir::currentPath() : lastHandInFolder_;
+    const auto files =
+        dialogs_.ChooseFiles(window_, Window::Tr("Grade hand-ins"), folder, HandInFilters());
+    if (!files || files->isEmpty())
+        return;
+    lastHandInFolder_ = QFileInfo(files->front()).absolutePath();
+    const auto report = dialogs_.ChooseFileToSave(
+        window_, Window::Tr("Save the course report"), lastHandInFolder_,
+        QStringLiteral("course-report.html"),
+        {Window::Tr("Web pages (*.html)"), Window::Tr("All files (*)")}, QStringLiteral("html"));
+    if (!report)
+        return;
+    std::vector<std::string> places;
+    for (const QString& file : *files)
+        places.push_back(file.toStdString());
+    EndGrading();
+    work_.reset();
+    reportFile_ = *report;
+    grading_ =
+        std::make_unique<CourseReportJob>(course_, places, std::max(1, DefaultThreadCount() - 1));
+    ShowWindow();
+    window_->ShowGradingProgress(0, grading_->Boards());
+    work_ = makeWork_();
+    work_->Start([job = grading_.get()] { job->Run(); });
+    progressTimer_->SetEnabled(true);
+}
+
+void CourseActions::CancelGrading() {
+    if (grading_)
+        grading_->Cancel();
+}
+
+void CourseActions::FollowGrading() {
+    if (!grading_ || !window_ || !work_)
+        return;
+    if (!grading_->Finished()) {
+        window_->ShowGradingProgress(grading_->BoardsDone(), grading_->Boards());
+        return;
+    }
+    progressTimer_->SetEnabled(false);
+    work_->Wait();
+    work_.reset();
+    const std::unique_ptr<CourseReportJob> job = std::move(grading_);
+    if (!job->Page()) {
+        window_->ShowGradingResult(Window::Tr("Grading cancelled: no report was written."));
+        return;
+    }
+    bool written = false;
+    hooks_.Handle([&] {
+        WriteFileAtomically(reportFile_.toStdString(), *job->Page());
+        written = true;
+    });
+    if (!written) {
+        window_->ShowGradingResult(Window::Tr("The report could not be written."));
+        return;
+    }
+    std::int64_t passedAll = 0;
+    const auto lessons = static_cast<std::int64_t>(course_->Lessons.size());
+    for (const LearnerGrades& learner : job->Grading().Learners)
+        passedAll += learner.Status == HandInStatus::Graded && learner.LessonsPassed() == lessons;
+    window_->ShowGradingResult(
+        Window::Tr("Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.")
+            .arg(passedAll)
+            .arg(job->Grading().Learners.size())
+            .arg(QDir::toNativeSeparators(reportFile_)));
+    dialogs_.OpenInBrowser(reportFile_);
+}
+
 void CourseActions::ShowWindow() {
     if (!window_) {
         window_ = new CourseWindow(&mainWindow_);
@@ -262,6 +361,10 @@ void CourseActions::ShowWindow() {
                          [this, handle] { handle([this] { ExportProgress(); }); });
         QObject::connect(window_, &CourseWindow::ImportRequested, window_,
                          [this, handle] { handle([this] { ImportProgress(); }); });
+        QObject::connect(window_, &CourseWindow::GradeHandInsRequested, window_,
+                         [this, handle] { handle([this] { GradeHandIns(); }); });
+        QObject::connect(window_, &CourseWindow::CancelGradingRequested, window_,
+                         [this, handle] { handle([this] { CancelGrading(); }); });
     }
     if (!window_->isVisible()) {
         // Beside the main window, on its right where there is room (the challenge's window

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "report/course_report_job.h"
 #include "ui/challenge_actions.h"
 #include "ui/dialogs.h"
+#include "ui/tick_timer.h"
 #include "world/course_progress.h"
 
 namespace robotsim {
@@ -34,8 +36,9 @@ class CourseActions {
     };
 
     // progressFolder: where each course's progress is kept, made when it is first written.
-    CourseActions(QWidget& window, Dialogs& dialogs, ChallengeActions& challenges,
-                  QString progressFolder, WindowHooks hooks);
+    // work makes what a teacher's grading runs on, followed on a progress timer.
+    CourseActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers, WorkRunnerFactory work,
+                  ChallengeActions& challenges, QString progressFolder, WindowHooks hooks);
     ~CourseActions();
     CourseActions(const CourseActions&) = delete;
     CourseActions& operator=(const CourseActions&) = delete;
@@ -56,6 +59,12 @@ class CourseActions {
     void HandIn();
     void ExportProgress();
     void ImportProgress();
+    // "Grade hand-ins…": asks for hand-in files and where the report goes, then grades them on
+    // the open course away from the window's thread. Once done, the report is written whole and
+    // shown in the system's browser; a cancelled grading writes nothing.
+    void GradeHandIns();
+    void CancelGrading();
+    bool Grading() const { return grading_ != nullptr && !grading_->Finished(); }
 
     CourseWindow* Window() const { return window_; }
     const CourseFollowing* Following() const { return following_ ? &*following_ : nullptr; }
@@ -70,19 +79,29 @@ class CourseActions {
     void SaveProgress();
     void ShowWindow();
     void Show();
+    void EndGrading();
+    // On the progress timer: how far the grading has come, and its report once it is done.
+    void FollowGrading();
 
     QWidget& mainWindow_;
     Dialogs& dialogs_;
     ChallengeActions& challenges_;
     QString progressFolder_;
     WindowHooks hooks_;
+    WorkRunnerFactory makeWork_;
+    std::unique_ptr<TickTimer> progressTimer_;
     CourseWindow* window_ = nullptr;
+    std::shared_ptr<const Course> course_;  // as read, for a grading on another thread
     std::optional<CourseFollowing> following_;
     std::vector<std::shared_ptr<const Challenge>> tasks_;  // each lesson's, shared with checks
     std::optional<std::size_t> lesson_;
     std::map<std::size_t, QString> drafts_;  // what was typed for a lesson before leaving it
     QString lastCourseFile_;
     QString lastName_;
+    std::unique_ptr<CourseReportJob> grading_;
+    std::unique_ptr<WorkRunner> work_;
+    QString reportFile_;
+    QString lastHandInFolder_;
 };
 
 }  // namespace robotsim

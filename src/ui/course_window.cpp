@@ -69,6 +69,13 @@ CourseWindow::CourseWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window
     handIn_ = button("btnHandIn");
     export_ = button("btnExportProgress");
     import_ = button("btnImportProgress");
+    gradeHandIns_ = button("btnGradeHandIns");
+    cancelGrading_ = button("btnCancelGrading");
+    cancelGrading_->setEnabled(false);
+    grading_ = new QLabel(this);
+    grading_->setObjectName(QStringLiteral("lblGrading"));
+    grading_->setTextFormat(Qt::PlainText);
+    grading_->setWordWrap(true);
 
     auto* lessonButtons = new QHBoxLayout;
     lessonButtons->addWidget(hint_);
@@ -87,6 +94,12 @@ CourseWindow::CourseWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window
     layout->addLayout(lessonButtons);
     layout->addWidget(hints_);
     layout->addLayout(progressButtons);
+    auto* teacher = new QHBoxLayout;
+    teacher->addWidget(gradeHandIns_);
+    teacher->addWidget(cancelGrading_);
+    teacher->addStretch(1);
+    layout->addLayout(teacher);
+    layout->addWidget(grading_);
 
     connect(lessons_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit LessonChosen(lessons_->row(item)); });
@@ -95,6 +108,8 @@ CourseWindow::CourseWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window
     connect(handIn_, &QPushButton::clicked, this, &CourseWindow::HandInRequested);
     connect(export_, &QPushButton::clicked, this, &CourseWindow::ExportRequested);
     connect(import_, &QPushButton::clicked, this, &CourseWindow::ImportRequested);
+    connect(gradeHandIns_, &QPushButton::clicked, this, &CourseWindow::GradeHandInsRequested);
+    connect(cancelGrading_, &QPushButton::clicked, this, &CourseWindow::CancelGradingRequested);
     Translate();
 }
 
@@ -121,6 +136,10 @@ void CourseWindow::Translate() {
     handIn_->setToolTip(Window::Tr("Write the progress with your name, for the teacher"));
     export_->setText(Window::Tr("Export progress…"));
     import_->setText(Window::Tr("Import progress…"));
+    gradeHandIns_->setText(Window::Tr("Grade hand-ins…"));
+    gradeHandIns_->setToolTip(
+        Window::Tr("Grade the learners' hand-ins of this course and open the course's report"));
+    cancelGrading_->setText(Window::Tr("Cancel"));
     if (!following_) {
         setWindowTitle(Window::Tr("Course"));
         return;
@@ -181,6 +200,19 @@ void CourseWindow::Translate() {
                        : Window::Tr("The next hint opens after %1 more failed checks.").arg(more));
     }
     state_->setText(text);
+}
+
+void CourseWindow::ShowGradingProgress(std::int64_t done, std::int64_t boards) {
+    gradeHandIns_->setEnabled(false);
+    cancelGrading_->setEnabled(true);
+    grading_->setText(Window::Tr("Grading the hand-ins: %1 of %2 boards").arg(done).arg(boards));
+}
+
+void CourseWindow::ShowGradingResult(const QString& text) {
+    gradeHandIns_->setEnabled(true);
+    cancelGrading_->setEnabled(false);
+    grading_->setText(text);
+    Announce(*this, text);
 }
 
 }  // namespace robotsim

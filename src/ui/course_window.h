@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "world/course_progress.h"
@@ -25,6 +26,10 @@ class CourseWindow final : public QWidget {
     void ShowCourse(const CourseFollowing& following, std::optional<std::size_t> lesson);
     // What the state line says, for tests and screen readers.
     QString StateText() const { return state_->text(); }
+    // A teacher's grading of hand-ins under way, and how it ended, in words.
+    void ShowGradingProgress(std::int64_t done, std::int64_t boards);
+    void ShowGradingResult(const QString& text);
+    QString GradingText() const { return grading_->text(); }
 
   signals:
     void LessonChosen(int lesson);
@@ -33,6 +38,8 @@ class CourseWindow final : public QWidget {
     void HandInRequested();
     void ExportRequested();
     void ImportRequested();
+    void GradeHandInsRequested();
+    void CancelGradingRequested();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -50,6 +57,9 @@ class CourseWindow final : public QWidget {
     QPushButton* handIn_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* import_ = nullptr;
+    QPushButton* gradeHandIns_ = nullptr;
+    QPushButton* cancelGrading_ = nullptr;
+    QLabel* grading_ = nullptr;
     const CourseFollowing* following_ = nullptr;  // the one shown, owned by the course actions
     std::optional<std::size_t> lesson_;
 };

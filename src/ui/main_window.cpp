@@ -48,12 +48,15 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
                                             *controls_.spinBorders, [this] { FitWindowToBoard(); });
     files_ = std::make_unique<FileActions>(dialogs_, *this, *controls_.memProg,
                                            std::move(shippedFolder));
+    // A challenge's check and a course's grading each run on a work runner of their own.
+    WorkRunnerFactory gradingWork =
+        work ? work : [] { return std::make_unique<ThreadWorkRunner>(); };
     challenges_ = std::make_unique<ChallengeActions>(
         *this, dialogs_, timers, std::move(work), *controls_.memProg, *editor_,
         [this](const std::function<void()>& handler) { Handle(handler); });
     ProgramMemo& memo = *controls_.memProg;
     courses_ = std::make_unique<CourseActions>(
-        *this, dialogs_, *challenges_,
+        *this, dialogs_, timers, std::move(gradingWork), *challenges_,
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QStringLiteral("/robotsim/courses"),
         CourseActions::WindowHooks{

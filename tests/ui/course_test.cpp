@@ -189,6 +189,42 @@ class CourseTest : public robotsim::testing::WindowTest {
         QCOMPARE(Kept(), before);
     }
 
+    // A teacher grades hand-ins from the course's window: the course's report, or nothing when
+    // the grading is cancelled.
+    void handInsAreGradedIntoTheCoursesReport() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        dialogs->nextText = "Ada";
+        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
+        Click(CourseButton("btnHandIn"));
+        const QString report = QDir::current().absoluteFilePath("course.html");
+        dialogs->nextFiles = QStringList{*dialogs->nextFile};
+        dialogs->nextFile = report;
+        Click(CourseButton("btnGradeHandIns"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(Course()->GradingText(), QString("Grading the hand-ins: 0 of 4 boards"));
+        Click(CourseButton("btnCancelGrading"));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->courseProgress->Fire());
+        QCOMPARE(Course()->GradingText(), QString("Grading cancelled: no report was written."));
+        QVERIFY(!QFile::exists(report));
+
+        Click(CourseButton("btnGradeHandIns"));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->courseProgress->Fire());
+        QCOMPARE(Course()->GradingText(),
+                 "Graded the hand-ins: 0 of 1 passed every lesson; the report is " +
+                     QDir::toNativeSeparators(report) + ".");
+        QCOMPARE(dialogs->shownInBrowser, QStringList{report});
+        QFile page(report);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY(html.contains("<h1>Course report: First steps</h1>"));
+        QVERIFY(html.contains("<th scope=\"row\" title=\"" + *dialogs->nextFiles->begin() +
+                              "\">Ada</th>"));
+    }
+
     void progressThatCannotBeReadIsKeptAsideAndSaid() {
         OpenCourse();
         Check();

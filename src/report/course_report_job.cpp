@@ -1,0 +1,41 @@
+#include "report/course_report_job.h"
+
+#include <utility>
+
+#include "batch/course_report.h"
+#include "report/course_report_html.h"
+
+namespace robotsim {
+
+CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course,
+                                 const std::vector<std::string>& places, int threads)
+    : course_(std::move(course)), handIns_(ReadHandIns(*course_, places)), threads_(threads) {
+    for (std::size_t l = 0; l < course_->Lessons.size(); ++l) {
+        std::int64_t programs = 0;
+        for (const HandIn& handIn : handIns_) {
+            if (handIn.Status != HandInStatus::Graded)
+                continue;
+            const LessonProgress* said = handIn.Progress.Find(course_->Lessons[l].ChallengeName);
+            programs += said && HandsInAProgram(*said) ? 1 : 0;
+        }
+        if (programs > 0)
+            boards_ += programs *
+                       static_cast<std::int64_t>(ChallengeRuns(course_->Lessons[l].Task).size());
+    }
+}
+
+void CourseReportJob::Run() {
+    CourseReportBuilder report(*course_, threads_);
+    CourseGradingHooks hooks = report.Hooks();
+    const auto add = hooks.OnBoard;
+    hooks.OnBoard = [this, add](std::size_t lesson, const GradedBoard& board) {
+        done_.fetch_add(1, std::memory_order_relaxed);
+        return add(lesson, board);
+    };
+    grading_ = GradeHandIns(*course_, handIns_, threads_, stop_, hooks);
+    if (!grading_.Cancelled && !stop_.Requested())
+        page_ = CourseReportHtml(report.Finish(grading_));
+    finished_.store(true, std::memory_order_release);
+}
+
+}  // namespace robotsim
