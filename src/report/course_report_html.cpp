@@ -26,6 +26,10 @@ void LessonCell(std::ostream& html, const CourseReport& report, std::size_t less
                 std::size_t learner, const LessonResult& result) {
     html << "<td data-lesson=\"" << lesson + 1 << "\">";
     const std::optional<std::size_t> row = report.RowOf(lesson, learner);
+    if (!result.Grade && result.Said.Tries == 0) {
+        html << "not tried</td>";
+        return;
+    }
     if (!result.Grade) {
         html << "no program";
     } else {
@@ -46,11 +50,15 @@ void LessonCell(std::ostream& html, const CourseReport& report, std::size_t less
 }
 
 void CourseTable(std::ostream& html, const CourseReport& report) {
-    html << "<section id=\"course\"><h2>The course</h2>\n<div class=\"scroll\"><table "
-            "id=\"course-table\"><thead><tr><th>learner</th>";
+    // The lessons by number above the table, whose columns are headed by the numbers alone.
+    html << "<section id=\"course\"><h2>The course</h2>\n<ol class=\"lessons\">";
     for (std::size_t l = 0; l < report.Lessons.size(); ++l)
-        html << "<th><a href=\"#" << LessonId(l) << "\">" << l + 1 << ". "
-             << MarkupText(report.Lessons[l].Title) << "</a></th>";
+        html << "<li><a href=\"#" << LessonId(l) << "\">" << MarkupText(report.Lessons[l].Title)
+             << "</a></li>";
+    html << "</ol>\n<div class=\"scroll\"><table id=\"course-table\"><thead><tr><th>learner</th>";
+    for (std::size_t l = 0; l < report.Lessons.size(); ++l)
+        html << "<th><a href=\"#" << LessonId(l) << "\" title=\""
+             << MarkupText(report.Lessons[l].Title) << "\">" << l + 1 << "</a></th>";
     html << "<th class=\"number\">lessons passed</th></tr></thead>\n<tbody>\n";
     for (std::size_t h = 0; h < report.Grading.Learners.size(); ++h) {
         const LearnerGrades& learner = report.Grading.Learners[h];
@@ -107,6 +115,7 @@ std::string CourseReportHtml(const CourseReport& report) {
          << "<title>Course report: " << MarkupText(report.Title) << "</title>\n<style>"
          << kReportStyle
          << ".differs { color: #a11; font-size: 0.9em; } td.not-graded { background: #fde2d6; }\n"
+         << "ol.lessons { columns: 2 18em; }\n"
          << "</style>\n</head>\n<body>\n<main>\n<h1>Course report: " << MarkupText(report.Title)
          << "</h1>\n<p id=\"summary\">" << Plural(handIns, "hand-in", "hand-ins") << " of "
          << Plural(static_cast<std::int64_t>(report.Lessons.size()), "lesson", "lessons") << ": "
