@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>اللوحات المفحوصة</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>أو تابع دورة:</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>دورة من ملف…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>مساحة تخزين المتصفح لهذه الصفحة ممتلئة، لذلك لا يُحفظ تقدم الدورة: صدّره إلى ملف.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>Geprüfte Spielfelder</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>Oder folge einem Kurs:</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>Einen Kurs aus einer Datei…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>Der Speicher des Browsers für diese Seite ist voll, darum wird der Fortschritt des Kurses nicht behalten: Exportiere ihn als Datei.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

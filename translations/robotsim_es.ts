@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>Tableros comprobados</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>O sigue un curso:</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>Un curso desde un archivo…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>El almacenamiento del navegador para esta página está lleno, así que el progreso del curso no se guarda: expórtalo como archivo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

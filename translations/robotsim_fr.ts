@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>Plateaux vérifiés</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>Ou suis un cours :</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>Un cours depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>Le stockage du navigateur pour cette page est plein, la progression du cours n&apos;est donc pas gardée : exporte-la dans un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

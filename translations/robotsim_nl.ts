@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>Gecontroleerde borden</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>Of volg een cursus:</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>Een cursus uit een bestand…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>De opslag van de browser voor deze pagina is vol, dus de voortgang van de cursus wordt niet bewaard: exporteer hem als bestand.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

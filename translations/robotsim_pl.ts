@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>Sprawdzone plansze</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>Albo przejdź kurs:</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>Kurs z pliku…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>Pamięć przeglądarki dla tej strony jest pełna, więc postępy kursu nie są zachowywane: wyeksportuj je do pliku.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

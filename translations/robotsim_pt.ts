@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>Tabuleiros verificados</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>Ou segue um curso:</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>Um curso a partir de um ficheiro…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>O armazenamento do navegador para esta página está cheio, por isso o progresso do curso não é guardado: exporta-o como ficheiro.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

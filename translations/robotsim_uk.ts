@@ -1152,6 +1152,18 @@
         <source>Boards checked</source>
         <translation>Перевірені поля</translation>
     </message>
+    <message>
+        <source>Or follow a course:</source>
+        <translation>Або пройди курс:</translation>
+    </message>
+    <message>
+        <source>A course from a file…</source>
+        <translation>Курс із файлу…</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
+        <translation>Сховище браузера для цієї сторінки заповнене, тож поступ курсу не зберігається: експортуй його у файл.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -13,9 +13,11 @@
 #include "program/run_details_text.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
+#include "runtime/errors.h"
 #include "runtime/translation.h"
 #include "step_measure.h"
 #include "web_check.h"
+#include "web_course.h"
 #include "web_run.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
@@ -111,6 +113,90 @@ emscripten::val ResultOf(const WebCheck& check) {
 
 std::string FailingBoard(const WebCheck& check, int failure) {
     return failure < 0 ? std::string() : check.FailingBoardText(static_cast<std::size_t>(failure));
+}
+
+std::string OpenCourse(WebCourse& course, const std::string& file, const std::string& text,
+                       const emscripten::val& files, const std::string& kept) {
+    return course.Open(file, text, emscripten::vecFromJSArray<std::string>(files), kept);
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// Each lesson as the page lists it, in the learner's language: its title, what the learner
+// did, whether it is open, its hints opened (their texts) and how many failed checks open the
+// next, its starter and the program last checked.
+emscripten::val LessonsOf(const WebCourse& course, const std::string& language) {
+    emscripten::val lessons = emscripten::val::array();
+    if (!course.IsOpen())
+        return lessons;
+    const CourseFollowing& following = course.Following();
+    for (std::size_t l = 0; l < following.Lessons().Lessons.size(); ++l) {
+        const CourseLesson& lesson = following.Lessons().Lessons[l];
+        const LessonProgress& progress = following.Of(l);
+        emscripten::val row = emscripten::val::object();
+        row.set("title", lesson.Task.TitleIn(language));
+        row.set("tries", progress.Tries);
+        row.set("failures", progress.Failures);
+        row.set("passed", progress.Passed);
+        row.set("open", following.IsOpen(l));
+        row.set("hintsAvailable", following.HintsAvailable(l));
+        std::vector<std::string> hints;
+        for (int h = 0; h < progress.HintsOpened && h < static_cast<int>(lesson.Hints.size()); ++h) {
+            const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(h)];
+            const auto translated = hint.Languages.find(language);
+            hints.push_back(translated != hint.Languages.end() ? translated->second : hint.Text);
+        }
+        row.set("hints", ArrayOf(hints));
+        const auto next = static_cast<std::size_t>(progress.HintsOpened);
+        row.set("nextHintAfter", next < lesson.Hints.size() ? lesson.Hints[next].AfterFailures : -1);
+        row.set("starter", JoinedLines(lesson.Starter));
+        row.set("program", JoinedLines(progress.Program));
+        lessons.call<void>("push", row);
+    }
+    return lessons;
+}
+
+std::string CourseTitle(const WebCourse& course, const std::string& language) {
+    return course.IsOpen() ? course.Following().Lessons().TitleIn(language) : std::string();
+}
+int NextLessonOf(const WebCourse& course, int lesson) {
+    if (!course.IsOpen() || lesson < 0)
+        return -1;
+    const auto next = course.Following().NextLesson(static_cast<std::size_t>(lesson));
+    return next ? static_cast<int>(*next) : -1;
+}
+int FirstToDoOf(const WebCourse& course) {
+    return course.IsOpen() ? static_cast<int>(course.Following().FirstToDo()) : -1;
+}
+std::string LessonTextOf(const WebCourse& course, int lesson) {
+    return lesson < 0 ? std::string() : course.LessonText(static_cast<std::size_t>(lesson));
+}
+void RecordCheckOf(WebCourse& course, int lesson, const std::string& program, bool passed) {
+    if (lesson >= 0)
+        course.RecordCheck(static_cast<std::size_t>(lesson), program, passed);
+}
+bool OpenHintOf(WebCourse& course, int lesson) {
+    return lesson >= 0 && course.OpenHint(static_cast<std::size_t>(lesson));
+}
+// A hand-in's text, or the reason the name is no name.
+emscripten::val HandInOf(const WebCourse& course, const std::string& name) {
+    emscripten::val result = emscripten::val::object();
+    try {
+        result.set("text", course.HandInText(name));
+        result.set("error", std::string());
+    } catch (const RobotSimError& error) {
+        result.set("text", std::string());
+        result.set("error", std::string(error.what()));
+    }
+    return result;
+}
+emscripten::val ChallengeFiles(const std::string& text) {
+    return ArrayOf(ChallengeFilesNamed(text));
 }
 
 emscripten::val BoardFiles(const std::string& text) {
@@ -262,7 +348,22 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("check", &CheckWithChallenge)
         .function("result", &ResultOf)
         .function("failingBoard", &FailingBoard);
+    emscripten::class_<WebCourse>("WebCourse")
+        .constructor<>()
+        .function("open", &OpenCourse)
+        .function("keptProblem", &WebCourse::KeptProblem)
+        .function("title", &CourseTitle)
+        .function("lessons", &LessonsOf)
+        .function("lessonText", &LessonTextOf)
+        .function("recordCheck", &RecordCheckOf)
+        .function("openHint", &OpenHintOf)
+        .function("nextLesson", &NextLessonOf)
+        .function("firstToDo", &FirstToDoOf)
+        .function("progressText", &WebCourse::ProgressText)
+        .function("handIn", &HandInOf)
+        .function("import", &WebCourse::Import);
     emscripten::function("boardFilesNamed", &BoardFiles);
+    emscripten::function("challengeFilesNamed", &ChallengeFiles);
     emscripten::function("checkText", &CheckText);
     emscripten::function("defaultProgram", &DefaultProgram);
     emscripten::function("helpNotice", &HelpNotice);

@@ -18,6 +18,8 @@ export interface ChallengeHost {
     BoardFilesNamed(text: string): string[];
     ShowError(text: string): void;
     OpenFailingBoard(program: string, boardText: string): void;
+    // A check ended that was not cancelled: the challenge's file, the program and the verdict.
+    Checked?(file: string, program: string, passed: boolean): void;
 }
 
 function element<T extends HTMLElement>(id: string): T {
@@ -153,6 +155,8 @@ export class ChallengePanel {
             }
             element<HTMLProgressElement>("barCheck").value = this.boards;
             this.ShowResult(reply.text, reply.failures);
+            if (this.opened)
+                this.host.Checked?.(this.opened.file, this.checkedProgram, reply.passed);
         });
     }
 

@@ -13,7 +13,7 @@ export type CheckRequest =
 export type CheckReply =
     | { kind: "opened"; error: string; title: string; task: string[]; boards: number }
     | { kind: "progress"; done: number }
-    | { kind: "checked"; error: string; text: string; failures: string[] }
+    | { kind: "checked"; error: string; text: string; passed: boolean; failures: string[] }
     | { kind: "board"; failure: number; text: string };
 
 const core = createCore();
@@ -44,8 +44,8 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
                 post({ kind: "progress", done });
             }
         });
-        const result = error ? { text: "", failures: [] } : check.result();
-        post({ kind: "checked", error, text: result.text, failures: result.failures });
+        const result = error ? { text: "", passed: false, failures: [] } : check.result();
+        post({ kind: "checked", error, text: result.text, passed: result.passed, failures: result.failures });
     } else {
         post({ kind: "board", failure: request.failure, text: check.failingBoard(request.failure) });
     }

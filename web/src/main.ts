@@ -5,6 +5,7 @@ import createCore from "./robotsim_core.js";
 import { BoardSizes } from "./board_sizes.js";
 import { BoardView } from "./board_view.js";
 import { ChallengePanel } from "./challenge_panel.js";
+import { CoursePanel } from "./course_panel.js";
 import { element } from "./dom.js";
 import { KeptWork } from "./kept_work.js";
 import { PageMessages } from "./messages.js";
@@ -38,6 +39,13 @@ async function boot(): Promise<void> {
             handle(() => run.openBoardText(Tr("the failing board"), boardText));
             sizes.Show();
         },
+        Checked: (file, program, passed) => course.Checked(file, program, passed),
+    });
+    const course = new CoursePanel(core, challenges, {
+        ProgramText: () => text.Text(),
+        LoadText: (program) => text.Load(program),
+        ShowError: (error) => void messages.ShowBox(error, true),
+        Tell: (notice) => void messages.Tell(notice),
     });
     const files = new PageFiles(core, run, messages, challenges, {
         Text: () => text.Text(),
@@ -60,6 +68,7 @@ async function boot(): Promise<void> {
         Changed: async (code, texts) => {
             text.ShowFindingCount();
             await challenges.UseLanguage(code, texts);
+            course.UseLanguage(code);
             presenter.Show();
         },
         Tell: (notice) => void messages.Tell(notice),

@@ -65,6 +65,23 @@ export interface WebCheck {
     failingBoard(failure: number): string;
 }
 
+export interface WebCourse {
+    /** The error, or "" once the course is open; files are name, text, ... of its challenges and boards. */
+    open(file: string, text: string, files: string[], kept: string): string;
+    keptProblem(): string;
+    title(language: string): string;
+    lessons(language: string): import("./course_store.js").LessonRow[];
+    lessonText(lesson: number): string;
+    recordCheck(lesson: number, program: string, passed: boolean): void;
+    openHint(lesson: number): boolean;
+    nextLesson(lesson: number): number;
+    firstToDo(): number;
+    progressText(): string;
+    handIn(name: string): { text: string; error: string };
+    import(file: string, text: string): string;
+    delete(): void;
+}
+
 export interface Finding {
     line: number;
     column: number;
@@ -83,6 +100,8 @@ export interface Core {
     checkText(text: string): Finding[];
     WebCheck: new () => WebCheck;
     boardFilesNamed(text: string): string[];
+    WebCourse: new () => WebCourse;
+    challengeFilesNamed(text: string): string[];
     WebRun: new (seed: number) => WebRun;
     defaultProgram(): string;
     helpNotice(): string;

@@ -16,7 +16,7 @@ export interface SavedWork {
 export const kWorkKey = "robotsim.work";
 
 // The error a storage throws when it is full, by the names browsers give it.
-function IsQuotaError(error: unknown): boolean {
+export function IsQuotaError(error: unknown): boolean {
     return error instanceof DOMException &&
         (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED");
 }

@@ -1,7 +1,7 @@
 // The page audited by axe-core in each of its states: at start, with the menu open, with the
-// run details and the timeline, with a challenge open after a check with failing boards, in
-// every dialog, in Arabic, and at a phone's size with touch. Every violation fails its check,
-// with its rule, its element and axe's own summary.
+// run details and the timeline, with a challenge open after a check with failing boards, with
+// a course open and its hand-in dialog, in every dialog, in Arabic, and at a phone's size with
+// touch. Every violation fails its check, with its rule, its element and axe's own summary.
 // Usage: node tests/audit_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { Serve } from "../serve.mjs";
@@ -60,6 +60,16 @@ await check("with a challenge open, after a check with failing boards", async ()
     await page.click("#btnCheckProgram");
     await page.waitForSelector("#lstFailingBoards button");
     await Audited("the challenge after its check");
+});
+await check("with a course open, and in its hand-in dialog", async () => {
+    await page.click("#btnOpenChallenge");
+    await page.click("#btnShippedCourse");
+    await page.waitForSelector("#frmCourse:not([hidden]) #lstLessons button");
+    await Audited("the course");
+    await page.click("#btnHandIn");
+    await page.waitForSelector("#dlgHandIn[open]");
+    await Audited("the hand-in dialog");
+    await page.keyboard.press("Escape");
 });
 await check("in every dialog: the box, Check text, the reference, the language", async () => {
     await page.keyboard.press("F1");

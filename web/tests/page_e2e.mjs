@@ -489,6 +489,77 @@ await check("a shipped challenge's task is in the browser's language", async () 
            await page.textContent("#lblChallengeTask"));
 });
 
+// The shipped course, followed as a learner follows it: a lesson failed, its hint, passed, the
+// next lesson opened with its starter, the progress there again after a reload, and handed in.
+async function OpenShippedCourse() {
+    await page.click("#btnOpenChallenge");
+    await page.click("#btnShippedCourse");
+    await page.waitForSelector("#frmCourse:not([hidden])");
+    await page.waitForFunction(() => document.getElementById("lblChallengeTitle").textContent !== "");
+}
+const Lessons = () => page.locator("#lstLessons button").allTextContents();
+const CheckLesson = async () => {
+    const before = await page.textContent("#lblLessonState");
+    await page.click("#btnCheckProgram");
+    await page.waitForFunction((was) => document.getElementById("lblLessonState").textContent !== was, before,
+                               { timeout: kWait });
+};
+
+await check("a course's lesson is failed, helped, passed, and the next one opens; its progress is kept", async () => {
+    await Open();
+    await OpenShippedCourse();
+    expect(await page.textContent("#lblCourseTitle") === "First steps with the robot", await page.textContent("#lblCourseTitle"));
+    let lessons = await Lessons();
+    expect(lessons.length === 12 && lessons[0] === "1. One step forward: not tried" &&
+           lessons[1] === "2. Clean three cells: locked", lessons.join(" | "));
+    expect(await page.isDisabled("#lstLessons li:nth-child(2) button"), "a locked lesson can be opened");
+    expect(await page.textContent("#lblChallengeTitle") === "One step forward", "the first lesson is not open");
+    await SetProgram("00Go\n01Go\n");
+    await CheckLesson();
+    expect((await Lessons())[0] === "1. One step forward: tried once", (await Lessons())[0]);
+    await page.click("#btnHint");
+    expect((await page.textContent("#lblHints")).startsWith("Hint 1: A program is one instruction a line"),
+           await page.textContent("#lblHints"));
+    expect(await page.isDisabled("#btnHint"), "a second hint is open too soon");
+    await SetProgram("00Go\n");
+    await CheckLesson();
+    lessons = await Lessons();
+    expect(lessons[0] === "1. One step forward: passed" && lessons[1] === "2. Clean three cells: not tried", lessons.join(" | "));
+    expect((await page.textContent("#lblLessonState")).includes("Passed! Next: Clean three cells"),
+           await page.textContent("#lblLessonState"));
+    await page.click("#btnNextLesson");
+    await page.waitForFunction(() => document.getElementById("lblChallengeTitle").textContent === "Clean three cells");
+    expect(await page.inputValue("#memProgram") === "00Clean\n", JSON.stringify(await page.inputValue("#memProgram")));
+
+    // After a reload the course opens where the learner left it.
+    await Reload();
+    await OpenShippedCourse();
+    expect((await Lessons())[0] === "1. One step forward: passed", (await Lessons())[0]);
+    expect(await page.textContent("#lblChallengeTitle") === "Clean three cells", "the lesson to do is not open");
+
+    await page.click("#btnHandIn");
+    await page.fill("#txtLearnerName", "Ada");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#btnHandInOk")]);
+    expect(download.suggestedFilename() === "Ada.hand-in", download.suggestedFilename());
+    const handIn = readFileSync(await download.path(), "utf8");
+    expect(handIn.startsWith("robotsim hand-in 1\ncourse First steps with the robot\n") &&
+           handIn.includes("\nname Ada\n") && handIn.includes("\nlesson one-step.challenge\ntries 2\nfailures 1\nhints 1\npassed yes\nprogram 00Go\n"),
+           handIn);
+    // The teacher's runner grades it as the learner's page did.
+    const handInFile = join(work, "ada.hand-in");
+    writeFileSync(handInFile, handIn);
+    let graded = "";
+    try {
+        execFileSync(runner, ["--course", join(site, "challenges", "first-steps.course"), "--hand-ins", handInFile,
+                              "--format", "csv"], { stdio: "pipe" });
+    } catch (error) {
+        expect(error.status === 3, `robotsim-run exited with ${error.status}: ${error.stderr}`);
+        graded = error.stdout.toString();
+    }
+    const row = graded.split("\n")[1] ?? "";
+    expect(row === `Ada,${handInFile},one-step.challenge,passed,yes,2,1,2.0,1,1,`, graded);
+});
+
 await check("a check of 1000 boards can be cancelled and keeps the page responsive", async () => {
     await Open();
     const task = join(work, "many.challenge");

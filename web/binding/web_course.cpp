@@ -1,0 +1,109 @@
+#include "web_course.h"
+
+#include <exception>
+
+#include "runtime/errors.h"
+#include "runtime/file_position.h"
+#include "runtime/text_lines.h"
+#include "world/board_file.h"
+#include "world/challenge_file.h"
+#include "world/course_file.h"
+#include "world/progress_file.h"
+
+namespace robotsim {
+namespace {
+
+// The text of a file among those given (name, text, ...); throws FileError when it is not.
+const std::string& FileText(const std::vector<std::string>& files, const std::string& name) {
+    for (std::size_t k = 0; k + 1 < files.size(); k += 2) {
+        if (files[k] == name)
+            return files[k + 1];
+    }
+    throw FileError("Cannot open file " + name);
+}
+
+}  // namespace
+
+std::vector<std::string> ChallengeFilesNamed(const std::string& text) {
+    std::vector<std::string> names;
+    try {
+        ReadCourseText(text, [&](const std::string& name) {
+            names.push_back(name);
+            return Challenge{};
+        });
+    } catch (const std::exception&) {
+        // What is wrong with the text is said when it is opened with its challenges.
+    }
+    return names;
+}
+
+std::string WebCourse::Open(const std::string& file, const std::string& text,
+                            const std::vector<std::string>& files, const std::string& kept) {
+    std::vector<std::string> lessonTexts;
+    try {
+        Course course = ReadCourseText(text, [&](const std::string& name) {
+            const std::string& challenge = FileText(files, name);
+            lessonTexts.push_back(challenge);
+            return ReadChallengeText(challenge, [&](const std::string& board) {
+                return ReadBoardText(FileText(files, board));
+            });
+        });
+        CourseProgress progress = NewProgress(course);
+        keptProblem_.clear();
+        if (!kept.empty()) {
+            try {
+                progress = ReadProgressText(kept);
+            } catch (const RobotSimError& error) {
+                keptProblem_ = error.what();
+            }
+        }
+        following_.emplace(std::move(course), progress);
+        lessonTexts_ = std::move(lessonTexts);
+        return "";
+    } catch (const CourseFileError& error) {
+        return FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason());
+    } catch (const std::exception& error) {
+        return file + ": " + error.what();
+    }
+}
+
+std::string WebCourse::LessonText(std::size_t lesson) const {
+    return lesson < lessonTexts_.size() ? lessonTexts_[lesson] : std::string();
+}
+
+void WebCourse::RecordCheck(std::size_t lesson, const std::string& program, bool passed) {
+    if (following_ && lesson < following_->Lessons().Lessons.size())
+        following_->RecordCheck(lesson, LineList::FromText(program).Lines(), passed);
+}
+
+bool WebCourse::OpenHint(std::size_t lesson) {
+    return following_ && lesson < following_->Lessons().Lessons.size() &&
+           following_->OpenHint(lesson) != nullptr;
+}
+
+std::string WebCourse::ProgressText() const {
+    return following_ ? WriteProgressText(following_->Progress()) : std::string();
+}
+
+std::string WebCourse::HandInText(const std::string& name) const {
+    if (!following_)
+        return "";
+    CourseProgress handIn = following_->Progress();
+    handIn.Learner = LearnerName(name);
+    return WriteProgressText(handIn);
+}
+
+std::string WebCourse::Import(const std::string& file, const std::string& text) {
+    if (!following_)
+        return "";
+    try {
+        following_->Import(ReadProgressText(text));
+        return "";
+    } catch (const ProgressFileError& error) {
+        return FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason());
+    } catch (const RobotSimError& error) {
+        return error.what();
+    }
+}
+
+}  // namespace robotsim

@@ -1,0 +1,270 @@
+// A course in the page: its lessons with their states, each opened as its challenge in the
+// challenge panel, every check of the lesson counted, hints opened, the next lesson, and the
+// learner's progress kept in the browser's storage, handed in, exported and imported, as the
+// window's course window does. The course's rules are the core's.
+import type { ChallengePanel } from "./challenge_panel.js";
+import type { Core, WebCourse } from "./robotsim_core.js";
+import { CourseStore, LessonState, type LessonRow } from "./course_store.js";
+import { Download, element } from "./dom.js";
+import { ReadFileStart } from "./bounded_read.js";
+import { Tr } from "./page_text.js";
+
+export const kShippedCourse = "first-steps";
+
+export interface CourseHost {
+    ProgramText(): string;
+    LoadText(text: string): void;
+    ShowError(text: string): void;
+    Tell(text: string): void;
+}
+
+export class CoursePanel {
+    private course: WebCourse | null = null;
+    private lesson = -1;
+    private files: string[] = [];  // name, text, ... of the lessons' challenges and boards
+    private lessonNames: string[] = [];  // each lesson's challenge file, in the course's order
+    private readonly drafts = new Map<number, string>();
+    private readonly store = new CourseStore(localStorage);
+    private language = "en";
+    private readonly picker = element<HTMLInputElement>("fileProgress");
+    private readonly coursePicker = element<HTMLInputElement>("fileCourse");
+
+    constructor(private readonly core: Core, private readonly challenges: ChallengePanel,
+                private readonly host: CourseHost) {
+        element("btnHint").addEventListener("click", () => this.OpenHint());
+        element("btnNextLesson").addEventListener("click", () => this.OpenNext());
+        element("btnHandIn").addEventListener("click", () => this.AskName());
+        element("btnExportProgress").addEventListener("click", () => this.Export());
+        element("btnImportProgress").addEventListener("click", () => this.picker.click());
+        this.picker.addEventListener("change", () => void this.Import());
+        element("btnShippedCourse").addEventListener("click", () => {
+            element<HTMLDialogElement>("dlgChallenges").close();
+            void this.OpenServed(`challenges/${kShippedCourse}.course`);
+        });
+        element("btnCourseFile").addEventListener("click", () => {
+            element<HTMLDialogElement>("dlgChallenges").close();
+            this.coursePicker.click();
+        });
+        this.coursePicker.addEventListener("change", () => void this.OpenPicked());
+        element<HTMLDialogElement>("dlgHandIn").addEventListener("close", () => {
+            if (element<HTMLDialogElement>("dlgHandIn").returnValue === "ok")
+                this.HandIn(element<HTMLInputElement>("txtLearnerName").value);
+        });
+    }
+
+    // A check of the open challenge ended: when it is the lesson's, the course counts it.
+    Checked(file: string, program: string, passed: boolean): void {
+        if (!this.course || this.lesson < 0 || file !== this.LessonFile(this.lesson))
+            return;
+        this.course.recordCheck(this.lesson, program, passed);
+        this.drafts.delete(this.lesson);
+        this.Keep();
+        this.Show();
+    }
+
+    UseLanguage(code: string): void {
+        this.language = code;
+        this.Show();
+    }
+
+    // Fetches a course served with the page, its challenges and their boards beside it.
+    async OpenServed(address: string): Promise<void> {
+        const name = address.split("/").pop() ?? address;
+        const folder = address.slice(0, address.length - name.length);
+        const text = await fetch(address).then((r) => (r.ok ? r.text() : Promise.reject())).catch(() => null);
+        if (text === null) {
+            this.host.ShowError(`${Tr("Cannot open file %1", name)}.`);
+            return;
+        }
+        await this.Open(name, text, (file) => fetch(folder + file).then((r) => (r.ok ? r.text() : Promise.reject())));
+    }
+
+    private async OpenPicked(): Promise<void> {
+        const file = this.coursePicker.files?.[0];
+        this.coursePicker.value = "";
+        if (!file)
+            return;
+        // A course file holds as much as a challenge file; the reader refuses one that goes on.
+        const text = await ReadFileStart(file, this.core.fileCapacities().challenge);
+        // A course of one's own has no files beside it: the reader names the one it lacks.
+        await this.Open(file.name, text, () => Promise.reject());
+    }
+
+    private async Open(file: string, text: string, fetchFile: (name: string) => Promise<string>): Promise<void> {
+        const files: string[] = [];
+        for (const challenge of this.core.challengeFilesNamed(text)) {
+            const challengeText = await fetchFile(challenge).catch(() => null);
+            if (challengeText === null)
+                continue;  // the reader says which file it cannot open
+            files.push(challenge, challengeText);
+            const folder = challenge.slice(0, challenge.lastIndexOf("/") + 1);
+            for (const board of this.core.boardFilesNamed(challengeText)) {
+                const boardText = await fetchFile(folder + board).catch(() => null);
+                if (boardText !== null)
+                    files.push(board, boardText);
+            }
+        }
+        const course = new this.core.WebCourse();
+        const error = course.open(file, text, files, "");
+        if (error) {
+            course.delete();
+            this.host.ShowError(error);
+            return;
+        }
+        // The progress kept for a course of this title, read with it.
+        const title = course.title("");
+        const kept = this.store.Load(title);
+        if (kept) {
+            course.open(file, text, files, kept);
+            if (course.keptProblem()) {
+                this.store.SetAside(title, kept);
+                this.host.ShowError(Tr("The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh",
+                                       course.keptProblem(), `${title}.unreadable`));
+            }
+        }
+        this.course?.delete();
+        this.course = course;
+        this.files = files;
+        this.lessonNames = this.core.challengeFilesNamed(text);
+        this.drafts.clear();
+        this.lesson = -1;
+        element("frmCourse").hidden = false;
+        await this.OpenLesson(course.firstToDo());
+    }
+
+    private LessonFile(lesson: number): string {
+        return this.lessonNames[lesson] ?? "";
+    }
+
+    async OpenLesson(lesson: number): Promise<void> {
+        if (!this.course)
+            return;
+        const rows = this.Rows();
+        if (!rows[lesson])
+            return;
+        if (!rows[lesson].open) {
+            this.host.ShowError(`${Tr("This lesson opens once the lesson before it is passed")}.`);
+            return;
+        }
+        if (this.lesson >= 0)
+            this.drafts.set(this.lesson, this.host.ProgramText());
+        const name = this.LessonFile(lesson);
+        await this.challenges.Open(name, this.course.lessonText(lesson), (board) => {
+            const at = this.files.indexOf(board);
+            return at >= 0 && at % 2 === 0 ? Promise.resolve(this.files[at + 1]) : Promise.reject();
+        });
+        this.lesson = lesson;
+        const row = rows[lesson];
+        const text = this.drafts.get(lesson) ?? (row.program || row.starter);
+        if (text !== this.host.ProgramText())
+            this.host.LoadText(text);
+        this.Show();
+    }
+
+    private Rows(): LessonRow[] {
+        return this.course ? this.course.lessons(this.language) : [];
+    }
+
+    private OpenHint(): void {
+        if (!this.course || this.lesson < 0 || !this.course.openHint(this.lesson)) {
+            this.host.ShowError(`${Tr("No hint is open yet: check your program first")}.`);
+            return;
+        }
+        this.Keep();
+        this.Show();
+    }
+
+    private OpenNext(): void {
+        if (!this.course || this.lesson < 0)
+            return;
+        const next = this.course.nextLesson(this.lesson);
+        if (next >= 0)
+            void this.OpenLesson(next);
+    }
+
+    private AskName(): void {
+        element<HTMLDialogElement>("dlgHandIn").showModal();
+    }
+
+    private HandIn(typed: string): void {
+        if (!this.course)
+            return;
+        const handIn = this.course.handIn(typed);
+        if (handIn.error) {
+            this.host.ShowError(`${handIn.error}.`);
+            return;
+        }
+        const name = typed.trim().replace(/[^\p{L}\p{N}]/gu, "-") || "hand-in";
+        Download(`${name}.hand-in`, handIn.text);
+    }
+
+    private Export(): void {
+        if (!this.course)
+            return;
+        Download(`${this.course.title("").replace(/[^\p{L}\p{N}]/gu, "-")}.progress`, this.course.progressText());
+    }
+
+    private async Import(): Promise<void> {
+        const file = this.picker.files?.[0];
+        this.picker.value = "";
+        if (!file || !this.course)
+            return;
+        // A progress file holds at most 2 MiB; the reader refuses one that goes on.
+        const text = await ReadFileStart(file, 2 * 1024 * 1024);
+        const error = this.course.import(file.name, text);
+        if (error) {
+            this.host.ShowError(error);
+            return;
+        }
+        this.Keep();
+        this.Show();
+    }
+
+    private Keep(): void {
+        if (!this.course)
+            return;
+        if (this.store.Save(this.course.title(""), this.course.progressText()) === "full")
+            this.host.Tell(Tr("The browser's storage for this page is full, so the course's progress is not kept: export it as a file."));
+    }
+
+    // The lessons, the open one's state and its hints, as the course now stands.
+    Show(): void {
+        if (!this.course)
+            return;
+        const rows = this.Rows();
+        element("lblCourseTitle").textContent = this.course.title(this.language);
+        element("lstLessons").replaceChildren(...rows.map((row, index) => {
+            const item = document.createElement("li");
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = Tr("%1: %2", `${index + 1}. ${row.title}`, LessonState(row, Tr));
+            button.disabled = !row.open;
+            if (index === this.lesson)
+                button.setAttribute("aria-current", "step");
+            button.addEventListener("click", () => void this.OpenLesson(index));
+            item.append(button);
+            return item;
+        }));
+        const row = rows[this.lesson];
+        const hint = element<HTMLButtonElement>("btnHint");
+        const next = element<HTMLButtonElement>("btnNextLesson");
+        hint.disabled = !row || row.hintsAvailable <= row.hints.length;
+        const nextLesson = row ? this.course.nextLesson(this.lesson) : -1;
+        next.disabled = !row || !row.passed || nextLesson < 0;
+        element("lblHints").replaceChildren(...(row ? row.hints : []).map((text, index) => {
+            const paragraph = document.createElement("p");
+            paragraph.textContent = Tr("Hint %1: %2", index + 1, text);
+            return paragraph;
+        }));
+        let state = row ? Tr("Lesson %1 of %2: %3", this.lesson + 1, rows.length, row.title) : Tr("Choose a lesson to begin.");
+        if (row?.passed && nextLesson >= 0)
+            state += `\n${Tr("Passed! Next: %1", rows[nextLesson].title)}`;
+        else if (row?.passed)
+            state += `\n${Tr("Passed!")}`;
+        else if (row && hint.disabled && row.nextHintAfter >= 0) {
+            const more = row.nextHintAfter - row.failures;
+            state += `\n${more === 1 ? Tr("The next hint opens after one more failed check.") : Tr("The next hint opens after %1 more failed checks.", more)}`;
+        }
+        element("lblLessonState").textContent = state;
+    }
+}
