@@ -215,6 +215,22 @@ for (const device of ["tablet", "phone", "chromebook"]) {
     });
 }
 
+// A course by taps on a phone: opened, a lesson checked, its hint, each control of the course
+// a target a finger hits.
+await check("phone: a course's lesson checked and its hint opened by taps, every target 44 x 44 px or more", async () => {
+    await Open("phone");
+    await Press("#btnOpenChallenge");
+    await Press("#btnShippedCourse");
+    await page.waitForSelector("#frmCourse:not([hidden]) #lstLessons button");
+    await page.waitForFunction(() => document.getElementById("lblChallengeTitle").textContent === "One step forward");
+    await page.fill("#memProgram", "00Go\n01Go\n");
+    await Press("#btnCheckProgram");
+    await page.waitForFunction(() => document.querySelector("#lstLessons button").textContent.endsWith("tried once"));
+    await Press("#btnHint");
+    await page.waitForFunction(() => document.getElementById("lblHints").textContent.startsWith("Hint 1:"));
+    await CheckTargets("phone's course", "#frmCourse");
+});
+
 await check("a phone shows the board, then the controls, then the text; a tablet held sideways side by side", async () => {
     await Open("phone");
     const [board, start, text] = [await Box("#imgMain"), await Box("#btnStart"), await Box("#memProgram")];
