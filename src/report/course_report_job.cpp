@@ -10,17 +10,16 @@ namespace robotsim {
 CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course,
                                  const std::vector<std::string>& places, int threads)
     : course_(std::move(course)), handIns_(ReadHandIns(*course_, places)), threads_(threads) {
-    for (std::size_t l = 0; l < course_->Lessons.size(); ++l) {
+    for (const CourseLesson& lesson : course_->Lessons) {
         std::int64_t programs = 0;
         for (const HandIn& handIn : handIns_) {
             if (handIn.Status != HandInStatus::Graded)
                 continue;
-            const LessonProgress* said = handIn.Progress.Find(course_->Lessons[l].ChallengeName);
+            const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
             programs += said && HandsInAProgram(*said) ? 1 : 0;
         }
         if (programs > 0)
-            boards_ += programs *
-                       static_cast<std::int64_t>(ChallengeRuns(course_->Lessons[l].Task).size());
+            boards_ += programs * static_cast<std::int64_t>(ChallengeRuns(lesson.Task).size());
     }
 }
 

@@ -11,9 +11,9 @@
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_details_text.h"
+#include "runtime/errors.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
-#include "runtime/errors.h"
 #include "runtime/translation.h"
 #include "step_measure.h"
 #include "web_check.h"
@@ -146,14 +146,16 @@ emscripten::val LessonsOf(const WebCourse& course, const std::string& language) 
         row.set("open", following.IsOpen(l));
         row.set("hintsAvailable", following.HintsAvailable(l));
         std::vector<std::string> hints;
-        for (int h = 0; h < progress.HintsOpened && h < static_cast<int>(lesson.Hints.size()); ++h) {
+        for (int h = 0; h < progress.HintsOpened && h < static_cast<int>(lesson.Hints.size());
+             ++h) {
             const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(h)];
             const auto translated = hint.Languages.find(language);
             hints.push_back(translated != hint.Languages.end() ? translated->second : hint.Text);
         }
         row.set("hints", ArrayOf(hints));
         const auto next = static_cast<std::size_t>(progress.HintsOpened);
-        row.set("nextHintAfter", next < lesson.Hints.size() ? lesson.Hints[next].AfterFailures : -1);
+        row.set("nextHintAfter",
+                next < lesson.Hints.size() ? lesson.Hints[next].AfterFailures : -1);
         row.set("starter", JoinedLines(lesson.Starter));
         row.set("program", JoinedLines(progress.Program));
         lessons.call<void>("push", row);
