@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>مساحة تخزين المتصفح لهذه الصفحة ممتلئة، لذلك لا يُحفظ تقدم الدورة: صدّره إلى ملف.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>قُيِّمت التسليمات: التقرير هو %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>Der Speicher des Browsers für diese Seite ist voll, darum wird der Fortschritt des Kurses nicht behalten: Exportiere ihn als Datei.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>Abgaben bewertet: Der Bericht ist %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>El almacenamiento del navegador para esta página está lleno, así que el progreso del curso no se guarda: expórtalo como archivo.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>Entregas calificadas: el informe es %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>Le stockage du navigateur pour cette page est plein, la progression du cours n&apos;est donc pas gardée : exporte-la dans un fichier.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>Rendus notés : le rapport est %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

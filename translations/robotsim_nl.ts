@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>De opslag van de browser voor deze pagina is vol, dus de voortgang van de cursus wordt niet bewaard: exporteer hem als bestand.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>Inzendingen beoordeeld: het verslag is %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

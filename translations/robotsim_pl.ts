@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>Pamięć przeglądarki dla tej strony jest pełna, więc postępy kursu nie są zachowywane: wyeksportuj je do pliku.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>Prace ocenione: raport to %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

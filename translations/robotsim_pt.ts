@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>O armazenamento do navegador para esta página está cheio, por isso o progresso do curso não é guardado: exporta-o como ficheiro.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>Entregas avaliadas: o relatório é %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1164,6 +1164,10 @@
         <source>The browser&apos;s storage for this page is full, so the course&apos;s progress is not kept: export it as a file.</source>
         <translation>Сховище браузера для цієї сторінки заповнене, тож поступ курсу не зберігається: експортуй його у файл.</translation>
     </message>
+    <message>
+        <source>Graded the hand-ins: the report is %1.</source>
+        <translation>Роботи оцінено: звіт — %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -16,13 +16,13 @@ const site = process.env.ROBOTSIM_SITE_DIR ?? join(root, "build/web/site");
 rmSync(site, { recursive: true, force: true });
 mkdirSync(join(site, "programs"), { recursive: true });
 await build({
-    entryPoints: [join(web, "src/main.ts"), join(web, "src/check_worker.ts")],
+    entryPoints: [join(web, "src/main.ts"), join(web, "src/check_worker.ts"), join(web, "src/grade_worker.ts")],
     bundle: true,
     format: "esm",
     target: "es2022",
     minify: true,
     sourcemap: true,
-    external: ["./robotsim_core.js"],
+    external: ["./robotsim_core.js", "./robotsim_grading.js"],
     outdir: site,
     entryNames: "[name]",
     logLevel: "warning",
@@ -32,7 +32,7 @@ for (const file of ["index.html", "style.css", "manifest.webmanifest"])
 for (const size of [128, 256])
     cpSync(join(root, "data/icons", `org.robotsim.robotsim-${size}.png`), join(site, `icon-${size}.png`));
 cpSync(join(root, "data/icons/org.robotsim.robotsim.svg"), join(site, "icon.svg"));
-for (const file of ["robotsim_core.js", "robotsim_core.wasm"])
+for (const file of ["robotsim_core.js", "robotsim_core.wasm", "robotsim_grading.js", "robotsim_grading.wasm"])
     cpSync(join(core, file), join(site, file));
 for (const n of [1, 2, 3])
     cpSync(join(root, "programs", `prog${n}.txt`), join(site, "programs", `prog${n}.txt`));
@@ -72,14 +72,15 @@ for (const name of readdirSync(translations).filter((n) => /^reference_\w+\.md$/
 }
 
 // The service worker keeps every file but the source map, under a hash of them all. The other
-// languages' files it keeps once the page has asked for them.
+// languages' files, and the teacher's grading, it keeps once the page has asked for them.
 const files = [];
 const walk = (folder) => {
     for (const name of readdirSync(folder).sort()) {
         const path = join(folder, name);
         if (statSync(path).isDirectory())
             walk(path);
-        else if (!name.endsWith(".map") && !/^reference\.\w+\.html$/.test(name) && !path.includes("/i18n/"))
+        else if (!name.endsWith(".map") && !/^reference\.\w+\.html$/.test(name) && !path.includes("/i18n/") &&
+                 !/^(robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(name))
             files.push(path.slice(site.length + 1));
     }
 };

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "runtime/random_source.h"
-#include "view/png_writer.h"
 #include "world/board.h"
 
 namespace robotsim {
@@ -18,12 +17,6 @@ Canvas DrawBoard(const BoardDescription& board) {
     Board drawn(random);
     drawn.SetBoard(board);
     return drawn.Picture();
-}
-
-ReportPicture PictureOf(const Canvas& canvas) {
-    if (canvas.Width() == 0)
-        return {};
-    return ReportPicture{canvas.Width(), canvas.Height(), EncodePng(canvas)};
 }
 
 ClassReportBuilder::ClassReportBuilder(const Challenge& challenge,
@@ -179,10 +172,14 @@ ClassReport ClassReportBuilder::Finish(const std::vector<ProgramGrade>& rows,
         }
     };
     {
-        std::vector<std::jthread> workers;
+        // Plain threads, joined here: the page's library has no std::jthread, and work()
+        // keeps every exception to itself.
+        std::vector<std::thread> workers;
         for (int t = 1; t < threads && static_cast<std::size_t>(t) < tasks; ++t)
             workers.emplace_back(work);
         work();
+        for (std::thread& worker : workers)
+            worker.join();
     }
     if (failed)
         std::rethrow_exception(failed);

@@ -22,11 +22,13 @@ namespace robotsim {
 // boards as they come and finished with the pictures and the shrinking.
 
 // A picture of a board as the report shows it: its size and its PNG image, encoded while
-// the programs are finished side by side.
+// the programs are finished side by side. The page's core has no PNG encoder (the browser has
+// one): there a picture keeps its pixels, R, G, B, A in memory, for the page to encode.
 struct ReportPicture {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::string Png;
+    std::vector<std::uint32_t> Pixels;
 };
 ReportPicture PictureOf(const Canvas& canvas);
 

@@ -13,16 +13,8 @@
 namespace robotsim {
 namespace {
 
-HandIn ReadHandIn(const Course& course, const std::string& file) {
-    HandIn handIn;
-    handIn.File = file;
-    try {
-        handIn.Progress = LoadProgressFile(file);
-    } catch (const RobotSimError& error) {
-        handIn.Status = HandInStatus::Unreadable;
-        handIn.Problem = error.what();
-        return handIn;
-    }
+// Whether a hand-in that could be read is for this course and this version of it.
+void SortOut(const Course& course, HandIn& handIn) {
     if (!handIn.Progress.Learner) {
         handIn.Status = HandInStatus::NotAHandIn;
         handIn.Problem = Core::Tr("a progress file, not a hand-in: it names no learner");
@@ -36,6 +28,19 @@ HandIn ReadHandIn(const Course& course, const std::string& file) {
             "a hand-in for another version of this course, whose lessons "
             "may differ from these");
     }
+}
+
+HandIn ReadHandIn(const Course& course, const std::string& file) {
+    HandIn handIn;
+    handIn.File = file;
+    try {
+        handIn.Progress = LoadProgressFile(file);
+    } catch (const RobotSimError& error) {
+        handIn.Status = HandInStatus::Unreadable;
+        handIn.Problem = error.what();
+        return handIn;
+    }
+    SortOut(course, handIn);
     return handIn;
 }
 
@@ -63,6 +68,20 @@ std::string HandIn::Learner() const {
     if (Progress.Learner)
         return *Progress.Learner;
     return std::filesystem::path(File).filename().string();
+}
+
+HandIn HandInOfText(const Course& course, const std::string& file, std::string_view text) {
+    HandIn handIn;
+    handIn.File = file;
+    try {
+        handIn.Progress = ReadProgressText(text);
+    } catch (const RobotSimError& error) {
+        handIn.Status = HandInStatus::Unreadable;
+        handIn.Problem = error.what();
+        return handIn;
+    }
+    SortOut(course, handIn);
+    return handIn;
 }
 
 std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_stop.h"
@@ -40,6 +41,9 @@ struct HandIn {
 // ".hand-in" files in the order of their names. What cannot be read or is not for this course
 // is kept, with its reason, so that the teacher sees every hand-in.
 std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places);
+// A hand-in's text as a file of that name would be read, for a front end that holds no files
+// (the page).
+HandIn HandInOfText(const Course& course, const std::string& file, std::string_view text);
 
 // Whether a lesson's record holds a program to grade: a line that is not blank.
 bool HandsInAProgram(const LessonProgress& lesson);

@@ -46,11 +46,19 @@ std::string Close(const ReportPlace& place, int below = 0) {
 }
 
 std::string Image(const ReportPicture& picture, const std::string& alt) {
-    if (picture.Png.empty())
+    std::string source;
+    if (!picture.Png.empty()) {
+        source = "data:image/png;base64," + Base64(picture.Png);
+    } else if (!picture.Pixels.empty()) {
+        // For the page to make a PNG of, in the browser: the pixels' bytes as they lie.
+        const auto* bytes = reinterpret_cast<const char*>(picture.Pixels.data());
+        source = std::string(kPicturePixelsScheme) +
+                 Base64(std::string_view(bytes, picture.Pixels.size() * sizeof(std::uint32_t)));
+    } else {
         return "<p>(no picture)</p>";
-    return "<img src=\"data:image/png;base64," + Base64(picture.Png) + "\" width=\"" +
-           std::to_string(picture.Width) + "\" height=\"" + std::to_string(picture.Height) +
-           "\" alt=\"" + MarkupText(alt) + "\">";
+    }
+    return "<img src=\"" + source + "\" width=\"" + std::to_string(picture.Width) + "\" height=\"" +
+           std::to_string(picture.Height) + "\" alt=\"" + MarkupText(alt) + "\">";
 }
 
 // A word of a command line as a shell reads it back.

@@ -15,4 +15,8 @@ namespace robotsim {
 // outcome.
 std::string ClassReportHtml(const ClassReport& report);
 
+// In the page, where the core encodes no PNG, each picture's address is this and then its
+// pixels' bytes (R, G, B, A) in base64, and the page puts the PNG it encodes in its place.
+inline constexpr const char* kPicturePixelsScheme = "robotsim-pixels:";
+
 }  // namespace robotsim

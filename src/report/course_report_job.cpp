@@ -9,7 +9,11 @@ namespace robotsim {
 
 CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course,
                                  const std::vector<std::string>& places, int threads)
-    : course_(std::move(course)), handIns_(ReadHandIns(*course_, places)), threads_(threads) {
+    : CourseReportJob(course, ReadHandIns(*course, places), threads) {}
+
+CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course, std::vector<HandIn> handIns,
+                                 int threads)
+    : course_(std::move(course)), handIns_(std::move(handIns)), threads_(threads) {
     for (const CourseLesson& lesson : course_->Lessons) {
         std::int64_t programs = 0;
         for (const HandIn& handIn : handIns_) {
@@ -23,12 +27,14 @@ CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course,
     }
 }
 
-void CourseReportJob::Run() {
+void CourseReportJob::Run(const std::function<void()>& onBoard) {
     CourseReportBuilder report(*course_, threads_);
     CourseGradingHooks hooks = report.Hooks();
     const auto add = hooks.OnBoard;
-    hooks.OnBoard = [this, add](std::size_t lesson, const GradedBoard& board) {
+    hooks.OnBoard = [this, add, &onBoard](std::size_t lesson, const GradedBoard& board) {
         done_.fetch_add(1, std::memory_order_relaxed);
+        if (onBoard)
+            onBoard();
         return add(lesson, board);
     };
     grading_ = GradeHandIns(*course_, handIns_, threads_, stop_, hooks);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ class CourseReportJob {
   public:
     CourseReportJob(std::shared_ptr<const Course> course, const std::vector<std::string>& places,
                     int threads);
+    // The same for hand-ins already read (the page's, from their texts).
+    CourseReportJob(std::shared_ptr<const Course> course, std::vector<HandIn> handIns, int threads);
 
-    void Run();
+    // onBoard, when given, hears of each board graded, on the thread that grades it.
+    void Run(const std::function<void()>& onBoard = nullptr);
     void Cancel() { stop_.Request(StopReason::Interrupted); }
 
     // The boards to grade: each lesson's boards for each program handed in for it.

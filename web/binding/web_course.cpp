@@ -37,17 +37,23 @@ std::vector<std::string> ChallengeFilesNamed(const std::string& text) {
     return names;
 }
 
+Course ReadCourseWithFiles(const std::string& text, const std::vector<std::string>& files,
+                           std::vector<std::string>* lessonTexts) {
+    return ReadCourseText(text, [&](const std::string& name) {
+        const std::string& challenge = FileText(files, name);
+        if (lessonTexts)
+            lessonTexts->push_back(challenge);
+        return ReadChallengeText(challenge, [&](const std::string& board) {
+            return ReadBoardText(FileText(files, board));
+        });
+    });
+}
+
 std::string WebCourse::Open(const std::string& file, const std::string& text,
                             const std::vector<std::string>& files, const std::string& kept) {
     std::vector<std::string> lessonTexts;
     try {
-        Course course = ReadCourseText(text, [&](const std::string& name) {
-            const std::string& challenge = FileText(files, name);
-            lessonTexts.push_back(challenge);
-            return ReadChallengeText(challenge, [&](const std::string& board) {
-                return ReadBoardText(FileText(files, board));
-            });
-        });
+        Course course = ReadCourseWithFiles(text, files, &lessonTexts);
         CourseProgress progress = NewProgress(course);
         keptProblem_.clear();
         if (!kept.empty()) {

@@ -12,6 +12,12 @@ namespace robotsim {
 // The challenge files a course's text names, for the page to fetch before it opens it.
 std::vector<std::string> ChallengeFilesNamed(const std::string& text);
 
+// A course read by the one reader, its challenge files and their board files looked up among
+// the names and texts given (name, text, ...); each lesson's challenge text is added to
+// lessonTexts. Throws CourseFileError, and FileError for a file not given.
+Course ReadCourseWithFiles(const std::string& text, const std::vector<std::string>& files,
+                           std::vector<std::string>* lessonTexts = nullptr);
+
 // A course as the page follows it: read by the one reader, its lessons' challenges from the
 // files the page fetched beside it, and the learner's progress as a progress file's text,
 // which the page keeps in the browser's storage.

@@ -3,9 +3,10 @@
 // learner's progress kept in the browser's storage, handed in, exported and imported, as the
 // window's course window does. The course's rules are the core's.
 import type { ChallengePanel } from "./challenge_panel.js";
+import type { GradeReply, GradeRequest } from "./grade_worker.js";
 import type { Core, WebCourse } from "./robotsim_core.js";
 import { CourseStore, LessonState, type LessonRow } from "./course_store.js";
-import { Download, element } from "./dom.js";
+import { Download, DownloadBlob, element } from "./dom.js";
 import { ReadFileStart } from "./bounded_read.js";
 import { Tr } from "./page_text.js";
 
@@ -23,6 +24,10 @@ export class CoursePanel {
     private lesson = -1;
     private files: string[] = [];  // name, text, ... of the lessons' challenges and boards
     private lessonNames: string[] = [];  // each lesson's challenge file, in the course's order
+    private courseFile = "";
+    private courseText = "";
+    private grader: Worker | null = null;
+    private readonly handInPicker = element<HTMLInputElement>("fileHandIns");
     private readonly drafts = new Map<number, string>();
     private readonly store = new CourseStore(localStorage);
     private language = "en";
@@ -46,6 +51,9 @@ export class CoursePanel {
             this.coursePicker.click();
         });
         this.coursePicker.addEventListener("change", () => void this.OpenPicked());
+        element("btnGradeHandIns").addEventListener("click", () => this.handInPicker.click());
+        this.handInPicker.addEventListener("change", () => void this.GradeHandIns());
+        element("btnCancelGrading").addEventListener("click", () => this.CancelGrading());
         element<HTMLDialogElement>("dlgHandIn").addEventListener("close", () => {
             if (element<HTMLDialogElement>("dlgHandIn").returnValue === "ok")
                 this.HandIn(element<HTMLInputElement>("txtLearnerName").value);
@@ -125,6 +133,8 @@ export class CoursePanel {
         this.course?.delete();
         this.course = course;
         this.files = files;
+        this.courseFile = file;
+        this.courseText = text;
         this.lessonNames = this.core.challengeFilesNamed(text);
         this.drafts.clear();
         this.lesson = -1;
@@ -218,6 +228,56 @@ export class CoursePanel {
         }
         this.Keep();
         this.Show();
+    }
+
+    // "Grade hand-ins…": the hand-ins picked, graded in a worker of their own on the open
+    // course, and the teacher's page saved as a download once it is made.
+    private async GradeHandIns(): Promise<void> {
+        const picked = [...(this.handInPicker.files ?? [])];
+        this.handInPicker.value = "";
+        if (!picked.length || !this.course)
+            return;
+        const handIns: string[] = [];
+        for (const file of picked)
+            handIns.push(file.name, await ReadFileStart(file, 2 * 1024 * 1024));
+        this.CancelGrading();
+        const grader = new Worker("grade_worker.js", { type: "module" });
+        this.grader = grader;
+        this.SetGrading(true, Tr("Grading the hand-ins: %1 of %2 boards", 0, "…"));
+        grader.addEventListener("message", (event: MessageEvent<GradeReply>) => {
+            const reply = event.data;
+            if (reply.kind === "progress") {
+                this.SetGrading(true, Tr("Grading the hand-ins: %1 of %2 boards", reply.done, reply.boards));
+                return;
+            }
+            grader.terminate();
+            this.grader = null;
+            if (reply.error) {
+                this.SetGrading(false, "");
+                this.host.ShowError(reply.error);
+                return;
+            }
+            DownloadBlob("course-report.html", new Blob([reply.page], { type: "text/html" }));
+            this.SetGrading(false, Tr("Graded the hand-ins: the report is %1.", "course-report.html"));
+        });
+        const request: GradeRequest = {
+            kind: "grade", file: this.courseFile, text: this.courseText, files: this.files, handIns,
+        };
+        grader.postMessage(request);
+    }
+
+    private CancelGrading(): void {
+        if (!this.grader)
+            return;
+        this.grader.terminate();
+        this.grader = null;
+        this.SetGrading(false, Tr("Grading cancelled: no report was written."));
+    }
+
+    private SetGrading(busy: boolean, text: string): void {
+        element<HTMLButtonElement>("btnGradeHandIns").disabled = busy;
+        element<HTMLButtonElement>("btnCancelGrading").disabled = !busy;
+        element("lblGrading").textContent = text;
     }
 
     private Keep(): void {

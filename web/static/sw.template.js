@@ -18,10 +18,11 @@ self.addEventListener("fetch", (event) => {
     const request = event.request;
     if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin)
         return;
-    // A file not kept at install (another language's) is kept once it has been fetched.
+    // A file not kept at install (another language's, the teacher's grading) is kept once it
+    // has been fetched.
     event.respondWith(caches.open(kCache).then((cache) => cache.match(request, { ignoreSearch: true })
         .then((kept) => kept ?? fetch(request).then((response) => {
-            if (response.ok && /\/(i18n\/\w+\.json|reference\.\w+\.html)$/.test(new URL(request.url).pathname))
+            if (response.ok && /\/(i18n\/\w+\.json|reference\.\w+\.html|robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(new URL(request.url).pathname))
                 void cache.put(request, response.clone());
             return response;
         }))));

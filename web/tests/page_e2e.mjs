@@ -537,6 +537,9 @@ await check("a course's lesson is failed, helped, passed, and the next one opens
     expect((await Lessons())[0] === "1. One step forward: passed", (await Lessons())[0]);
     expect(await page.textContent("#lblChallengeTitle") === "Clean three cells", "the lesson to do is not open");
 
+    // A failed check of the second lesson, whose failing board the teacher's page shows.
+    await SetProgram("00Clean\n01Go\n");
+    await CheckLesson();
     await page.click("#btnHandIn");
     await page.fill("#txtLearnerName", "Ada");
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#btnHandInOk")]);
@@ -558,6 +561,44 @@ await check("a course's lesson is failed, helped, passed, and the next one opens
     }
     const row = graded.split("\n")[1] ?? "";
     expect(row === `Ada,${handInFile},one-step.challenge,passed,yes,2,1,2.0,1,1,`, graded);
+
+    // The teacher's page, made in the browser, is the runner's, picture for picture.
+    const [report] = await Promise.all([page.waitForEvent("download", { timeout: kWait }),
+                                        page.setInputFiles("#fileHandIns", handInFile)]);
+    expect(report.suggestedFilename() === "course-report.html", report.suggestedFilename());
+    const made = readFileSync(await report.path(), "utf8");
+    const runnerReport = join(work, "course-report.html");
+    try {
+        execFileSync(runner, ["--course", join(site, "challenges", "first-steps.course"), "--hand-ins", "ada.hand-in",
+                              "--report", runnerReport], { stdio: "pipe", cwd: work });
+    } catch (error) {
+        expect(error.status === 3, `robotsim-run exited with ${error.status}: ${error.stderr}`);
+    }
+    const wanted = readFileSync(runnerReport, "utf8");
+    const pictures = /data:image\/png;base64,([A-Za-z0-9+/=]*)/g;
+    const withoutPictures = (html) => html.replace(pictures, "data:image/png;base64,PNG");
+    expect(withoutPictures(made) === withoutPictures(wanted), "the page's report differs from the runner's in its text");
+    const ours = [...made.matchAll(pictures)].map((m) => m[1]);
+    const theirs = [...wanted.matchAll(pictures)].map((m) => m[1]);
+    expect(ours.length === theirs.length && ours.length > 0, `${ours.length} pictures against ${theirs.length}`);
+    const differing = await page.evaluate(async ([a, b]) => {
+        const pixels = async (png) => {
+            const image = new Image();
+            image.src = `data:image/png;base64,${png}`;
+            await image.decode();
+            const canvas = document.createElement("canvas");
+            [canvas.width, canvas.height] = [image.width, image.height];
+            const context = canvas.getContext("2d");
+            context.drawImage(image, 0, 0);
+            return context.getImageData(0, 0, image.width, image.height).data.join(",");
+        };
+        let differ = 0;
+        for (let i = 0; i < a.length; ++i)
+            differ += (await pixels(a[i])) === (await pixels(b[i])) ? 0 : 1;
+        return differ;
+    }, [ours, theirs]);
+    expect(differing === 0, `${differing} of ${ours.length} pictures differ from the runner's`);
+    expect((await page.textContent("#lblGrading")).startsWith("Graded the hand-ins"), await page.textContent("#lblGrading"));
 });
 
 await check("a check of 1000 boards can be cancelled and keeps the page responsive", async () => {

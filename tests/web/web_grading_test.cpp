@@ -1,0 +1,64 @@
+#include "web_grading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runner/runner_main.h"
+
+namespace robotsim {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The page's grading of hand-ins makes the runner's page, byte for byte, from the same files.
+TEST(WebGradingTest, MakesTheRunnersCoursePageFromTheTextsItIsGiven) {
+    const fs::path folder = fs::path(ROBOTSIM_GOLDEN_DIR) / "course";
+    std::vector<std::string> files;
+    for (const char* name : {"walk.challenge", "corridor.challenge", "corridor.board"})
+        files.insert(files.end(), {name, Read(folder / name)});
+    std::vector<std::string> handIns;
+    for (const char* name : {"ada.hand-in", "bob.hand-in", "old.hand-in"})
+        handIns.insert(handIns.end(), {name, Read(folder / name)});
+    std::int64_t told = 0;
+    const WebGrading grading =
+        GradeHandInsPage("first-steps.course", Read(folder / "first-steps.course"), files, handIns,
+                         [&](std::int64_t done, std::int64_t boards) {
+                             EXPECT_EQ(done, told + 1);
+                             EXPECT_EQ(boards, 9);  // four boards of walking twice, one corridor
+                             told = done;
+                         });
+    ASSERT_EQ(grading.Error, "");
+    EXPECT_EQ(told, 9);
+
+    const fs::path page = fs::temp_directory_path() / "robotsim-web-grading-test.html";
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    std::ostringstream out;
+    std::ostringstream err;
+    RunnerMain({"--course", "first-steps.course", "--hand-ins", "ada.hand-in", "bob.hand-in",
+                "old.hand-in", "--report", page.string()},
+               out, err);
+    fs::current_path(before);
+    EXPECT_EQ(grading.Page, Read(page));
+    fs::remove(page);
+}
+
+TEST(WebGradingTest, SaysWhatIsWrongWithTheCourse) {
+    const WebGrading grading = GradeHandInsPage(
+        "mine.course", "robotsim course 1\ntitle Mine\nlesson gone.challenge\n", {}, {}, nullptr);
+    EXPECT_EQ(grading.Error.rfind("mine.course:3:", 0), 0U) << grading.Error;
+    EXPECT_EQ(grading.Page, "");
+}
+
+}  // namespace
+}  // namespace robotsim

@@ -1,0 +1,62 @@
+// The page's grading of a course's hand-ins, in a worker of its own with a module of its own
+// (only this worker loads it): the core grades every program again and writes the teacher's
+// page as robotsim-run does, and the worker encodes each of its pictures as PNG, which the
+// core leaves to the browser.
+import createGrading from "./robotsim_grading.js";
+
+export type GradeRequest = {
+    kind: "grade"; file: string; text: string; files: string[]; handIns: string[];
+};
+export type GradeReply =
+    | { kind: "progress"; done: number; boards: number }
+    | { kind: "graded"; error: string; page: string };
+
+const kPixels = "robotsim-pixels:";
+const grading = createGrading();
+const post = (reply: GradeReply) => (self as unknown as Worker).postMessage(reply);
+
+function Base64(bytes: Uint8Array): string {
+    let binary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000)
+        binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(binary);
+}
+
+// A picture's pixels (R, G, B, A, in base64) as the address of its PNG.
+async function PngAddress(width: number, height: number, pixels: string): Promise<string> {
+    const bytes = Uint8ClampedArray.from(atob(pixels), (c) => c.charCodeAt(0));
+    const canvas = new OffscreenCanvas(width, height);
+    canvas.getContext("2d")!.putImageData(new ImageData(bytes, width, height), 0, 0);
+    const png = await canvas.convertToBlob({ type: "image/png" });
+    return `data:image/png;base64,${Base64(new Uint8Array(await png.arrayBuffer()))}`;
+}
+
+// Every picture of the page, encoded.
+export async function EncodePictures(page: string): Promise<string> {
+    const pattern = new RegExp(`<img src="${kPixels}([^"]*)" width="(\\d+)" height="(\\d+)"`, "g");
+    const parts: string[] = [];
+    let last = 0;
+    for (const match of page.matchAll(pattern)) {
+        parts.push(page.slice(last, match.index));
+        const address = await PngAddress(Number(match[2]), Number(match[3]), match[1]);
+        parts.push(`<img src="${address}" width="${match[2]}" height="${match[3]}"`);
+        last = match.index! + match[0].length;
+    }
+    parts.push(page.slice(last));
+    return parts.join("");
+}
+
+self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
+    const request = event.data;
+    const loaded = await grading;
+    let told = 0;
+    const result = loaded.gradeHandIns(request.file, request.text, request.files, request.handIns,
+                                       (done, boards) => {
+        const now = performance.now();
+        if (now - told > 50 || done === boards) {
+            told = now;
+            post({ kind: "progress", done, boards });
+        }
+    });
+    post({ kind: "graded", error: result.error, page: result.error ? "" : await EncodePictures(result.page) });
+});
