@@ -1,8 +1,10 @@
 // The browser page's figures, side by side in one run: the core's steps a second as
 // WebAssembly in Chromium against the native core (the same function and steps, taking turns,
 // so that a busy moment of the machine falls on both), the time from a cold load to the first
-// board, what a first visit downloads, compressed, and the longest frame while a check runs.
-// Usage: node bench/web.mjs SITE_DIR STEP_MEASURE   (STEP_MEASURE: robotsim_step_measure)
+// board, what a first visit downloads, compressed, the longest frame while a check runs, and a
+// course's hand-ins graded into the teacher's page, taking turns with robotsim-run on one thread.
+// Usage: node bench/web.mjs SITE_DIR STEP_MEASURE ROBOTSIM_RUN
+//        (STEP_MEASURE: robotsim_step_measure)
 import { chromium } from "../web/node_modules/playwright-core/index.mjs";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -11,7 +13,7 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { Serve } from "../web/serve.mjs";
 
-const [site, stepMeasure] = process.argv.slice(2);
+const [site, stepMeasure, runner] = process.argv.slice(2);
 const server = await Serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
@@ -78,6 +80,31 @@ const [longestFrame, checkMs] = await page.evaluate(() => new Promise((resolve) 
     document.getElementById("btnCheckProgram").click();
     requestAnimationFrame(watch);
 }));
+// The four hand-ins of scripts/demo-hand-ins, of the shipped course of twelve lessons, graded
+// into the teacher's page: in the page, from the files picked to the page saved, and by
+// robotsim-run on one thread as the page's worker has, each side's best of three turns.
+const handIns = join(work, "hand-ins");
+execFileSync(join(site, "..", "..", "..", "scripts", "demo-hand-ins"), [handIns]);
+const handInFiles = ["ada", "bob", "cy", "dee"].map((name) => join(handIns, `${name}.hand-in`));
+await page.click("#btnOpenChallenge");
+await page.click("#btnShippedCourse");
+await page.waitForSelector("#frmCourse:not([hidden])");
+let pageGrading = Infinity;
+let nativeGrading = Infinity;
+for (let round = 0; round < 3; ++round) {
+    const began = performance.now();
+    try {
+        execFileSync(runner, ["--course", join(site, "challenges", "first-steps.course"), "--hand-ins", ...handInFiles,
+                              "--jobs", "1", "--report", join(work, "course.html")], { stdio: "pipe" });
+    } catch (error) {
+        if (error.status !== 3)
+            throw error;
+    }
+    nativeGrading = Math.min(nativeGrading, performance.now() - began);
+    const start = performance.now();
+    await Promise.all([page.waitForEvent("download", { timeout: 120000 }), page.setInputFiles("#fileHandIns", handInFiles)]);
+    pageGrading = Math.min(pageGrading, performance.now() - start);
+}
 rmSync(work, { recursive: true });
 await browser.close();
 server.close();
@@ -93,3 +120,4 @@ console.log(`  a check's run, WebAssembly / native:                             
 console.log(`  a cold load from 127.0.0.1 to the first board, median of 5:        ${loads[2]} ms  (target 1000)`);
 console.log(`  a first visit downloads, gzip-compressed:                           ${(bytes / 1024).toFixed(0)} kB  (target 400)`);
 console.log(`  the longest frame while 1000 boards are checked:                    ${longestFrame.toFixed(1)} ms  (target 50; the check took ${(checkMs / 1000).toFixed(1)} s)`);
+console.log(`  four hand-ins of the shipped course into the teacher's page, page / robotsim-run on one thread: ${(pageGrading / nativeGrading).toFixed(2)} x  (target 3; ${(pageGrading / 1000).toFixed(2)} s against ${(nativeGrading / 1000).toFixed(2)} s)`);

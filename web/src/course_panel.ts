@@ -27,6 +27,7 @@ export class CoursePanel {
     private courseFile = "";
     private courseText = "";
     private grader: Worker | null = null;
+    private grading = false;
     private readonly handInPicker = element<HTMLInputElement>("fileHandIns");
     private readonly drafts = new Map<number, string>();
     private readonly store = new CourseStore(localStorage);
@@ -240,18 +241,21 @@ export class CoursePanel {
         const handIns: string[] = [];
         for (const file of picked)
             handIns.push(file.name, await ReadFileStart(file, 2 * 1024 * 1024));
-        this.CancelGrading();
-        const grader = new Worker("grade_worker.js", { type: "module" });
-        this.grader = grader;
+        if (this.grading)
+            return;
+        // The worker stays for the next grading, its module compiled; a cancel ends it.
+        this.grader ??= new Worker("grade_worker.js", { type: "module" });
+        const grader = this.grader;
+        this.grading = true;
         this.SetGrading(true, Tr("Grading the hand-ins: %1 of %2 boards", 0, "…"));
-        grader.addEventListener("message", (event: MessageEvent<GradeReply>) => {
+        const listen = (event: MessageEvent<GradeReply>) => {
             const reply = event.data;
             if (reply.kind === "progress") {
                 this.SetGrading(true, Tr("Grading the hand-ins: %1 of %2 boards", reply.done, reply.boards));
                 return;
             }
-            grader.terminate();
-            this.grader = null;
+            grader.removeEventListener("message", listen);
+            this.grading = false;
             if (reply.error) {
                 this.SetGrading(false, "");
                 this.host.ShowError(reply.error);
@@ -259,7 +263,8 @@ export class CoursePanel {
             }
             DownloadBlob("course-report.html", new Blob([reply.page], { type: "text/html" }));
             this.SetGrading(false, Tr("Graded the hand-ins: the report is %1.", "course-report.html"));
-        });
+        };
+        grader.addEventListener("message", listen);
         const request: GradeRequest = {
             kind: "grade", file: this.courseFile, text: this.courseText, files: this.files, handIns,
         };
@@ -267,10 +272,11 @@ export class CoursePanel {
     }
 
     private CancelGrading(): void {
-        if (!this.grader)
+        if (!this.grader || !this.grading)
             return;
         this.grader.terminate();
         this.grader = null;
+        this.grading = false;
         this.SetGrading(false, Tr("Grading cancelled: no report was written."));
     }
 
