@@ -53,6 +53,26 @@ TEST(WebGradingTest, MakesTheRunnersCoursePageFromTheTextsItIsGiven) {
     fs::remove(page);
 }
 
+// What a hand-in says is text on the teacher's page, never markup: its name and its program.
+TEST(WebGradingTest, KeepsANameAndAProgramAsText) {
+    const fs::path folder = fs::path(ROBOTSIM_GOLDEN_DIR) / "course";
+    std::vector<std::string> files;
+    for (const char* name : {"walk.challenge", "corridor.challenge", "corridor.board"})
+        files.insert(files.end(), {name, Read(folder / name)});
+    std::string handIn = Read(folder / "bob.hand-in");
+    handIn.replace(handIn.find("name Bob"), 8, "name <script>alert(1)</script>");
+    handIn.replace(handIn.find("program 01Can(00,00)"), 20,
+                   "program 01<img src=x onerror=alert(1)>");
+    const WebGrading grading =
+        GradeHandInsPage("first-steps.course", Read(folder / "first-steps.course"), files,
+                         {"bob.hand-in", handIn}, nullptr);
+    ASSERT_EQ(grading.Error, "");
+    EXPECT_EQ(grading.Page.find("<script"), std::string::npos);
+    EXPECT_EQ(grading.Page.find("<img src=x"), std::string::npos);
+    EXPECT_NE(grading.Page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    EXPECT_NE(grading.Page.find("01&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+}
+
 TEST(WebGradingTest, SaysWhatIsWrongWithTheCourse) {
     const WebGrading grading = GradeHandInsPage(
         "mine.course", "robotsim course 1\ntitle Mine\nlesson gone.challenge\n", {}, {}, nullptr);

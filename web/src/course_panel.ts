@@ -53,7 +53,21 @@ export class CoursePanel {
         });
         this.coursePicker.addEventListener("change", () => void this.OpenPicked());
         element("btnGradeHandIns").addEventListener("click", () => this.handInPicker.click());
-        this.handInPicker.addEventListener("change", () => void this.GradeHandIns());
+        this.handInPicker.addEventListener("change", () => {
+            const picked = [...(this.handInPicker.files ?? [])];
+            this.handInPicker.value = "";
+            void this.GradeHandIns(picked);
+        });
+        // Hand-ins dropped on the course's part are graded as picked ones are.
+        const part = element("frmCourse");
+        part.addEventListener("dragover", (event) => {
+            if (event.dataTransfer?.types.includes("Files"))
+                event.preventDefault();
+        });
+        part.addEventListener("drop", (event) => {
+            event.preventDefault();
+            void this.GradeHandIns([...(event.dataTransfer?.files ?? [])]);
+        });
         element("btnCancelGrading").addEventListener("click", () => this.CancelGrading());
         element<HTMLDialogElement>("dlgHandIn").addEventListener("close", () => {
             if (element<HTMLDialogElement>("dlgHandIn").returnValue === "ok")
@@ -231,11 +245,9 @@ export class CoursePanel {
         this.Show();
     }
 
-    // "Grade hand-ins…": the hand-ins picked, graded in a worker of their own on the open
+    // "Grade hand-ins…": the hand-ins picked or dropped, graded in a worker of their own on the open
     // course, and the teacher's page saved as a download once it is made.
-    private async GradeHandIns(): Promise<void> {
-        const picked = [...(this.handInPicker.files ?? [])];
-        this.handInPicker.value = "";
+    private async GradeHandIns(picked: File[]): Promise<void> {
         if (!picked.length || !this.course)
             return;
         const handIns: string[] = [];

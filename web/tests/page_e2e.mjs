@@ -599,6 +599,30 @@ await check("a course's lesson is failed, helped, passed, and the next one opens
     }, [ours, theirs]);
     expect(differing === 0, `${differing} of ${ours.length} pictures differ from the runner's`);
     expect((await page.textContent("#lblGrading")).startsWith("Graded the hand-ins"), await page.textContent("#lblGrading"));
+
+    // Dropped on the course's part, the hand-in is graded the same.
+    const dropped = await page.evaluateHandle((text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], "ada.hand-in", { type: "text/plain" }));
+        return transfer;
+    }, handIn);
+    const [again] = await Promise.all([page.waitForEvent("download", { timeout: kWait }),
+                                       page.dispatchEvent("#frmCourse", "drop", { dataTransfer: dropped })]);
+    expect(withoutPictures(readFileSync(await again.path(), "utf8")) === withoutPictures(wanted),
+           "the dropped hand-in's report differs from the runner's");
+
+    // Exported, then brought into a page that has forgotten the course: nothing is lost.
+    const [exported] = await Promise.all([page.waitForEvent("download"), page.click("#btnExportProgress")]);
+    expect(exported.suggestedFilename() === "First-steps-with-the-robot.progress", exported.suggestedFilename());
+    const progressFile = join(work, "mine.progress");
+    writeFileSync(progressFile, readFileSync(await exported.path(), "utf8"));
+    await page.evaluate(() => localStorage.clear());
+    await Reload();
+    await OpenShippedCourse();
+    expect((await Lessons())[0] === "1. One step forward: not tried", (await Lessons())[0]);
+    await page.setInputFiles("#fileProgress", progressFile);
+    await page.waitForFunction(() => document.querySelector("#lstLessons button").textContent.endsWith("passed"));
+    expect((await Lessons())[1] === "2. Clean three cells: tried once", (await Lessons())[1]);
 });
 
 await check("a check of 1000 boards can be cancelled and keeps the page responsive", async () => {
