@@ -24,7 +24,10 @@ function Base64(bytes: Uint8Array): string {
 
 // A picture's pixels (R, G, B, A, in base64) as the address of its PNG.
 async function PngAddress(width: number, height: number, pixels: string): Promise<string> {
-    const bytes = Uint8ClampedArray.from(atob(pixels), (c) => c.charCodeAt(0));
+    const binary = atob(pixels);
+    const bytes = new Uint8ClampedArray(binary.length);
+    for (let i = 0; i < binary.length; ++i)
+        bytes[i] = binary.charCodeAt(i);
     const canvas = new OffscreenCanvas(width, height);
     canvas.getContext("2d")!.putImageData(new ImageData(bytes, width, height), 0, 0);
     const png = await canvas.convertToBlob({ type: "image/png" });
