@@ -7,7 +7,7 @@
 
 namespace robotsim {
 
-CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course,
+CourseReportJob::CourseReportJob(const std::shared_ptr<const Course>& course,
                                  const std::vector<std::string>& places, int threads)
     : CourseReportJob(course, ReadHandIns(*course, places), threads) {}
 

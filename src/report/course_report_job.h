@@ -21,8 +21,8 @@ namespace robotsim {
 // cancelled job does not have.
 class CourseReportJob {
   public:
-    CourseReportJob(std::shared_ptr<const Course> course, const std::vector<std::string>& places,
-                    int threads);
+    CourseReportJob(const std::shared_ptr<const Course>& course,
+                    const std::vector<std::string>& places, int threads);
     // The same for hand-ins already read (the page's, from their texts).
     CourseReportJob(std::shared_ptr<const Course> course, std::vector<HandIn> handIns, int threads);
 
