@@ -257,10 +257,11 @@ void Smallest(std::ostream& html, const ProgramReport& program, std::size_t row,
         return;
     const SmallestFailure& smallest = *program.Smallest;
     const std::string file = place.Prefix + "smallest-" + std::to_string(row + 1) + ".board";
+    const std::string programFile =
+        place.ProgramsInPage ? ProgramAnchor(place, row) + ".txt" : program.Grade.Program;
     const std::string command = "robotsim-run --board " + file + " --seed " +
                                 std::to_string(smallest.Seed) + " --max-steps " +
-                                std::to_string(smallest.StepLimit) + ' ' +
-                                ShellWord(program.Grade.Program);
+                                std::to_string(smallest.StepLimit) + ' ' + ShellWord(programFile);
     html << Open(place, 1) << "Its smallest failing board" << Close(place, 1)
          << "\n<figure class=\"smallest\">"
          << Image(smallest.Picture, "the smallest failing board after the failing run")
@@ -268,8 +269,15 @@ void Smallest(std::ostream& html, const ProgramReport& program, std::size_t row,
          << ", shrunk from " << MarkupText(smallest.Label) << ": "
          << MarkupText(smallest.Shrunk.Grade.Why) << "</figcaption></figure>\n"
          << "<p><a download=\"" << file << "\" href=\"data:text/plain;base64,"
-         << Base64(WriteBoardText(smallest.Shrunk.Board)) << "\">Save it as " << file
-         << "</a>, then see it fail again:</p>\n<pre class=\"command\">" << MarkupText(command)
+         << Base64(WriteBoardText(smallest.Shrunk.Board)) << "\">Save it as " << file << "</a>";
+    if (place.ProgramsInPage) {
+        std::string text;
+        for (const LineCoverage& line : program.Coverage)
+            text += line.Text + '\n';
+        html << " and <a download=\"" << programFile << "\" href=\"data:text/plain;base64,"
+             << Base64(text) << "\">the program as " << programFile << "</a>";
+    }
+    html << ", then see it fail again:</p>\n<pre class=\"command\">" << MarkupText(command)
          << "</pre>\n";
 }
 

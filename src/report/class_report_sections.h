@@ -19,6 +19,9 @@ extern const char* const kReportStyle;
 struct ReportPlace {
     std::string Prefix;
     int Level = 2;
+    // The programs are no files of the teacher's (a course's hand-ins hold them): the page
+    // offers each program to save, and its commands name the file it is saved as.
+    bool ProgramsInPage = false;
 };
 
 // The id of a row's program section.

@@ -12,8 +12,9 @@ std::string Plural(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// A lesson's class on the course's page; its programs are the hand-ins', not files.
 ReportPlace LessonPlace(std::size_t lesson) {
-    return ReportPlace{"l" + std::to_string(lesson + 1) + "-", 3};
+    return ReportPlace{"l" + std::to_string(lesson + 1) + "-", 3, true};
 }
 
 std::string LessonId(std::size_t lesson) {

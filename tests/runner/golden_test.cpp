@@ -24,6 +24,26 @@ std::string Read(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The bytes of a data: address's Base64, as a browser saves them.
+std::string DecodeBase64(const std::string& text) {
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    unsigned value = 0;
+    int bits = 0;
+    for (const char c : text) {
+        const std::size_t digit = alphabet.find(c);
+        if (digit == std::string::npos)
+            break;  // the padding
+        value = (value << 6) | static_cast<unsigned>(digit);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes += static_cast<char>((value >> bits) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
 struct GoldenRun {
     std::string suffix;  // of the recorded output
     std::vector<std::string> args;
@@ -146,6 +166,40 @@ TEST_F(GoldenCourseTest, ReportLinksEachLessonOfEachLearnerToItsProgram) {
         ++links;
     }
     EXPECT_GE(links, 7u);
+}
+
+// A hand-in's program is no file of the teacher's: the page offers it to save beside the
+// smallest failing board, and the command it gives fails again on them.
+TEST_F(GoldenCourseTest, ReportsSmallestFailingBoardRunsAgainWithTheProgramItOffers) {
+    const fs::path folder = fs::temp_directory_path() / "robotsim-golden-course-smallest";
+    fs::create_directories(folder);
+    std::ostringstream out;
+    std::ostringstream err;
+    RunnerMain({"--course", "first-steps.course", "--hand-ins", ".", "--report",
+                (folder / "course.html").string()},
+               out, err);
+    const std::string html = Read(folder / "course.html");
+    const auto saved = [&](const std::string& name) {
+        const std::string link = "<a download=\"" + name + "\" href=\"data:text/plain;base64,";
+        const std::size_t at = html.find(link);
+        EXPECT_NE(at, std::string::npos) << name;
+        const std::size_t start = at + link.size();
+        std::ofstream(folder / name, std::ios::binary)
+            << DecodeBase64(html.substr(start, html.find('"', start) - start));
+    };
+    saved("l1-smallest-2.board");
+    saved("l1-program-2.txt");
+    EXPECT_NE(html.find("robotsim-run --board l1-smallest-2.board --seed 1 --max-steps 200 "
+                        "l1-program-2.txt"),
+              std::string::npos);
+    std::ostringstream again;
+    EXPECT_EQ(
+        RunnerMain({(folder / "l1-program-2.txt").string(), "--board",
+                    (folder / "l1-smallest-2.board").string(), "--seed", "1", "--max-steps", "200"},
+                   again, err),
+        kExitDone);
+    EXPECT_NE(again.str().find("crashed"), std::string::npos) << again.str();
+    fs::remove_all(folder);
 }
 
 }  // namespace
