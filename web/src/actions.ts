@@ -7,7 +7,7 @@ export type ActionName =
     | "start" | "pause" | "step" | "stepBack" | "reset" | "faster" | "slower" | "generate"
     | "note" | "breakpoint" | "robotState" | "runDetails" | "reference" | "checkText"
     | "openBoard" | "saveBoard" | "saveProgram" | "savePicture" | "saveAnimation" | "showShutOff"
-    | "undo" | "redo" | "copyLink" | "language" | "openChallenge" | "checkProgram";
+    | "undo" | "redo" | "copyLink" | "language" | "openChallenge" | "checkProgram" | "openCourse";
 
 export interface ActionRow {
     name: ActionName;
@@ -41,6 +41,7 @@ export const kActions: readonly ActionRow[] = [
     { name: "saveAnimation", keys: [] },
     { name: "showShutOff", keys: [] },
     { name: "language", keys: [] },
+    { name: "openCourse", keys: [] },
 ];
 
 // A key press as the table names it: "Ctrl+Shift+O", "Alt+P", "F10". A letter is named by its

@@ -111,6 +111,7 @@ async function boot(): Promise<void> {
         copyLink: () => void work.CopyLink(),
         language: () => language.Choose(),
         openChallenge: () => files.ChooseChallenge(),
+        openCourse: () => files.ChooseCourse(),
         checkProgram: () => challenges.Check(),
     };
     const toolbar = new Toolbar(run, actions, () => messages.IsBoxOpen(), () => text.HasFocus());

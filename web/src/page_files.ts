@@ -55,6 +55,12 @@ export class PageFiles {
         element<HTMLDialogElement>("dlgChallenges").showModal();
     }
 
+    // The same dialog, at its courses.
+    ChooseCourse(): void {
+        this.ChooseChallenge();
+        element("btnShippedCourse").focus();
+    }
+
     SaveBoard(): void {
         Download("board.board", this.run.boardText());
     }

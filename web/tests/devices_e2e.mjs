@@ -77,7 +77,7 @@ async function CheckTargets(device, scope = "body") {
 // An action as the device does it: a tap on its control (in the More menu for the less
 // frequent ones), or on the Chromebook the key without an F-key.
 const kMore = new Set(["openBoard", "saveBoard", "saveProgram", "savePicture", "saveAnimation", "showShutOff",
-                       "breakpoint", "robotState", "language", "note"]);
+                       "breakpoint", "robotState", "language", "note", "openCourse"]);
 const kKeys = { note: "Alt+A", pause: "Alt+P", step: "Alt+S", stepBack: "Alt+B", breakpoint: "Alt+K",
                 robotState: "Alt+R", runDetails: "Alt+I", reference: "Alt+H", checkText: "Alt+C",
                 checkProgram: "Alt+G", start: "Control+Enter", openBoard: "Control+Shift+O",
@@ -219,7 +219,8 @@ for (const device of ["tablet", "phone", "chromebook"]) {
 // a target a finger hits.
 await check("phone: a course's lesson checked and its hint opened by taps, every target 44 x 44 px or more", async () => {
     await Open("phone");
-    await Press("#btnOpenChallenge");
+    await Do("phone", "openCourse");
+    await page.waitForSelector("#dlgChallenges[open]");
     await Press("#btnShippedCourse");
     await page.waitForSelector("#frmCourse:not([hidden]) #lstLessons button");
     await page.waitForFunction(() => document.getElementById("lblChallengeTitle").textContent === "One step forward");
