@@ -171,11 +171,9 @@ void CourseWindow::Translate() {
     QStringList opened;
     for (int h = 0; h < progress.HintsOpened && h < static_cast<int>(lesson.Hints.size()); ++h) {
         const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(h)];
-        const auto translated = hint.Languages.find(language);
         opened << Window::Tr("Hint %1: %2")
                       .arg(h + 1)
-                      .arg(QString::fromStdString(
-                          translated != hint.Languages.end() ? translated->second : hint.Text));
+                      .arg(QString::fromStdString(hint.TextIn(language)));
     }
     hints_->setText(opened.join(QLatin1Char('\n')));
     hint_->setEnabled(following.HintsAvailable(l) > progress.HintsOpened);

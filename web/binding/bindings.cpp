@@ -116,8 +116,8 @@ std::string FailingBoard(const WebCheck& check, int failure) {
 }
 
 std::string OpenCourse(WebCourse& course, const std::string& file, const std::string& text,
-                       const emscripten::val& files, const std::string& kept) {
-    return course.Open(file, text, emscripten::vecFromJSArray<std::string>(files), kept);
+                       const emscripten::val& files) {
+    return course.Open(file, text, emscripten::vecFromJSArray<std::string>(files));
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
@@ -148,9 +148,7 @@ emscripten::val LessonsOf(const WebCourse& course, const std::string& language) 
         std::vector<std::string> hints;
         for (int h = 0; h < progress.HintsOpened && h < static_cast<int>(lesson.Hints.size());
              ++h) {
-            const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(h)];
-            const auto translated = hint.Languages.find(language);
-            hints.push_back(translated != hint.Languages.end() ? translated->second : hint.Text);
+            hints.push_back(lesson.Hints[static_cast<std::size_t>(h)].TextIn(language));
         }
         row.set("hints", ArrayOf(hints));
         const auto next = static_cast<std::size_t>(progress.HintsOpened);
@@ -353,7 +351,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::class_<WebCourse>("WebCourse")
         .constructor<>()
         .function("open", &OpenCourse)
-        .function("keptProblem", &WebCourse::KeptProblem)
+        .function("restore", &WebCourse::Restore)
         .function("title", &CourseTitle)
         .function("lessons", &LessonsOf)
         .function("lessonText", &LessonTextOf)
