@@ -112,6 +112,13 @@ std::int64_t LearnerGrades::LessonsPassed() const {
     });
 }
 
+std::int64_t CourseGrading::PassedEveryLesson(std::size_t lessons) const {
+    return std::count_if(Learners.begin(), Learners.end(), [lessons](const LearnerGrades& learner) {
+        return learner.Status == HandInStatus::Graded &&
+               learner.LessonsPassed() == static_cast<std::int64_t>(lessons);
+    });
+}
+
 CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& handIns, int threads,
                            BatchStop& stop, const CourseGradingHooks& hooks) {
     CourseGrading grading;

@@ -69,6 +69,8 @@ struct LearnerGrades {
 struct CourseGrading {
     std::vector<LearnerGrades> Learners;  // in the order of the hand-ins
     bool Cancelled = false;
+    // The learners graded who passed each of the course's lessons.
+    std::int64_t PassedEveryLesson(std::size_t lessons) const;
 };
 
 // What a lesson's grading hands to those that follow it (the report): its class is the

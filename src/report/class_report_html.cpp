@@ -31,11 +31,11 @@ pre.command { white-space: pre-wrap; word-break: break-all; background: #f4f4f4;
 @media print { section { break-inside: avoid-page; } details { display: block; } .scroll { overflow: visible; } }
 )";
 
-namespace {
-
 std::string Plural(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
+
+namespace {
 
 // An opening and a closing tag of a heading `below` levels under the place's own.
 std::string Open(const ReportPlace& place, int below = 0) {

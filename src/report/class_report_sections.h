@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace robotsim {
 
 // The parts of a class's report page, for a page that holds more than one class: a course's
 // report has a class for each lesson.
+
+// "1 board", "3 boards": a count with its noun.
+std::string Plural(std::int64_t n, const char* one, const char* many);
 
 // The page's style sheet, the same for every report.
 extern const char* const kReportStyle;

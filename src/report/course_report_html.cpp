@@ -1,5 +1,6 @@
 #include "report/course_report_html.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "report/class_report_sections.h"
@@ -7,10 +8,6 @@
 
 namespace robotsim {
 namespace {
-
-std::string Plural(std::int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // A lesson's class on the course's page; its programs are the hand-ins', not files.
 ReportPlace LessonPlace(std::size_t lesson) {
@@ -101,15 +98,10 @@ void Lesson(std::ostream& html, const CourseReport& report, std::size_t lesson) 
 
 std::string CourseReportHtml(const CourseReport& report) {
     std::ostringstream html;
-    std::int64_t graded = 0;
-    std::int64_t passedAll = 0;
-    for (const LearnerGrades& learner : report.Grading.Learners) {
-        if (learner.Status != HandInStatus::Graded)
-            continue;
-        ++graded;
-        if (learner.LessonsPassed() == static_cast<std::int64_t>(report.Lessons.size()))
-            ++passedAll;
-    }
+    const auto graded = std::count_if(
+        report.Grading.Learners.begin(), report.Grading.Learners.end(),
+        [](const LearnerGrades& learner) { return learner.Status == HandInStatus::Graded; });
+    const std::int64_t passedAll = report.Grading.PassedEveryLesson(report.Lessons.size());
     const auto handIns = static_cast<std::int64_t>(report.Grading.Learners.size());
     html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"

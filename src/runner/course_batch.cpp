@@ -97,12 +97,9 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
             return kExitFailed;
         }
     }
-    for (const LearnerGrades& learner : grading.Learners) {
-        if (learner.Status != HandInStatus::Graded ||
-            learner.LessonsPassed() != static_cast<std::int64_t>(course->Lessons.size()))
-            return kExitChallengeFailed;
-    }
-    return kExitDone;
+    const auto everyone = static_cast<std::int64_t>(grading.Learners.size());
+    return grading.PassedEveryLesson(course->Lessons.size()) == everyone ? kExitDone
+                                                                         : kExitChallengeFailed;
 }
 
 }  // namespace robotsim
