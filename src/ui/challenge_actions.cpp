@@ -14,6 +14,7 @@
 #include "ui/board_editor.h"
 #include "ui/challenge_window.h"
 #include "ui/program_memo.h"
+#include "ui/report_saving.h"
 #include "ui/window_text.h"
 #include "world/challenge_file.h"
 
@@ -23,18 +24,10 @@ namespace {
 QStringList ProgramFilters() {
     return {Window::Tr("Program files (*.txt)"), Window::Tr("All files (*)")};
 }
-QStringList ReportFilters() {
-    return {Window::Tr("Web pages (*.html)"), Window::Tr("All files (*)")};
-}
 QStringList ChallengeFilters() {
     return {Window::Tr("Challenge files (*.challenge)"), Window::Tr("All files (*)")};
 }
 constexpr std::uint32_t kProgressInterval = 50;
-
-// All cores but one, which the window keeps for itself.
-int CheckThreads() {
-    return std::max(1, DefaultThreadCount() - 1);
-}
 
 // The index of the first run of each entry of a challenge's boards.
 std::int64_t FirstRunOf(const Challenge& challenge, int entry) {
@@ -173,7 +166,7 @@ void ChallengeActions::CheckProgram() {
     work_.reset();
     grading_.reset();
     checkedText_ = text;
-    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(program), CheckThreads());
+    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(program), GradingThreads());
     ShowWindow();
     window_->ShowProgress(0, check_->Boards());
     StartWork([check = check_.get()] { check->Run(); });
@@ -258,7 +251,7 @@ void ChallengeActions::GradeFiles(const QStringList& files) {
     work_.reset();
     check_.reset();
     reportFile_ = *report;
-    grading_ = std::make_unique<ClassReportJob>(challenge_, std::move(names), CheckThreads());
+    grading_ = std::make_unique<ClassReportJob>(challenge_, std::move(names), GradingThreads());
     ShowWindow();
     window_->ShowGradingProgress(0, grading_->Boards());
     StartWork([job = grading_.get()] { job->Run(); });
@@ -275,22 +268,13 @@ void ChallengeActions::FollowGrading() {
     work_->Wait();
     work_.reset();
     const std::unique_ptr<ClassReportJob> job = std::move(grading_);
-    if (!job->Page()) {
-        window_->ShowGradingResult(Window::Tr("Grading cancelled: no report was written."));
+    if (const auto unsaved = SaveReportPage(hooks_.Handle, job->Page(), reportFile_)) {
+        window_->ShowGradingResult(*unsaved);
         return;
     }
     std::int64_t passed = 0;
     for (const ProgramGrade& row : job->Table())
         passed += row.Passed ? 1 : 0;
-    bool written = false;
-    hooks_.Handle([&] {
-        WriteFileAtomically(reportFile_.toStdString(), *job->Page());
-        written = true;
-    });
-    if (!written) {
-        window_->ShowGradingResult(Window::Tr("The report could not be written."));
-        return;
-    }
     window_->ShowGradingResult(Window::Tr("Graded %1 programs, %2 passed: the report is %3.")
                                    .arg(job->Table().size())
                                    .arg(passed)

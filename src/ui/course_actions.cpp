@@ -13,6 +13,7 @@
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
 #include "ui/course_window.h"
+#include "ui/report_saving.h"
 #include "ui/window_text.h"
 #include "world/course_file.h"
 #include "world/progress_file.h"
@@ -95,12 +96,21 @@ void CourseActions::OpenCourse() {
 }
 
 QString CourseActions::ProgressFile() const {
-    if (!following_)
-        return {};
+    return following_ ? ProgressFileOf(following_->Lessons().Title) : QString();
+}
+
+QString CourseActions::ProgressFileOf(const std::string& title) const {
     // One file for each course's title: a new version of a course takes on its progress.
-    const std::string& title = following_->Lessons().Title;
     return QDir(progressFolder_)
         .filePath(QString::fromStdString(CourseTextHash(title)) + QStringLiteral(".progress"));
+}
+
+void CourseActions::RefuseWhileGrading() const {
+    if (Grading()) {
+        throw RobotSimError(
+            Window::Tr("Hand-ins are being graded: wait for the report, or cancel it")
+                .toStdString());
+    }
 }
 
 void CourseActions::OpenCourseFile(const std::string& file) {
@@ -111,9 +121,7 @@ void CourseActions::OpenCourseFile(const std::string& file) {
         throw FileError(
             FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
     }
-    const QString kept = QDir(progressFolder_)
-                             .filePath(QString::fromStdString(CourseTextHash(course.Title)) +
-                                       QStringLiteral(".progress"));
+    const QString kept = ProgressFileOf(course.Title);
     CourseProgress progress = NewProgress(course);
     QString unreadable;
     if (QFileInfo::exists(kept)) {
@@ -130,11 +138,7 @@ void CourseActions::OpenCourseFile(const std::string& file) {
                              .arg(QString::fromStdString(error.what()), aside);
         }
     }
-    if (Grading()) {
-        throw RobotSimError(Window::Tr("Hand-ins are being graded: wait for the report, or "
-                                       "cancel it")
-                                .toStdString());
-    }
+    RefuseWhileGrading();
     std::vector<std::shared_ptr<const Challenge>> tasks;
     for (const CourseLesson& lesson : course.Lessons)
         tasks.push_back(std::make_shared<const Challenge>(lesson.Task));
@@ -271,11 +275,7 @@ void CourseActions::ImportProgress() {
 
 void CourseActions::GradeHandIns() {
     RequireCourse();
-    if (Grading()) {
-        throw RobotSimError(Window::Tr("Hand-ins are being graded: wait for the report, or "
-                                       "cancel it")
-                                .toStdString());
-    }
+    RefuseWhileGrading();
     const QString folder = lastHandInFolder_.isEmpty() ? QDir::currentPath() : lastHandInFolder_;
     const auto files =
         dialogs_.ChooseFiles(window_, Window::Tr("Grade hand-ins"), folder, HandInFilters());
@@ -284,8 +284,7 @@ void CourseActions::GradeHandIns() {
     lastHandInFolder_ = QFileInfo(files->front()).absolutePath();
     const auto report = dialogs_.ChooseFileToSave(
         window_, Window::Tr("Save the course report"), lastHandInFolder_,
-        QStringLiteral("course-report.html"),
-        {Window::Tr("Web pages (*.html)"), Window::Tr("All files (*)")}, QStringLiteral("html"));
+        QStringLiteral("course-report.html"), ReportFilters(), QStringLiteral("html"));
     if (!report)
         return;
     std::vector<std::string> places;
@@ -294,8 +293,7 @@ void CourseActions::GradeHandIns() {
     EndGrading();
     work_.reset();
     reportFile_ = *report;
-    grading_ =
-        std::make_unique<CourseReportJob>(course_, places, std::max(1, DefaultThreadCount() - 1));
+    grading_ = std::make_unique<CourseReportJob>(course_, places, GradingThreads());
     ShowWindow();
     window_->ShowGradingProgress(0, grading_->Boards());
     work_ = makeWork_();
@@ -319,23 +317,11 @@ void CourseActions::FollowGrading() {
     work_->Wait();
     work_.reset();
     const std::unique_ptr<CourseReportJob> job = std::move(grading_);
-    if (!job->Page()) {
-        window_->ShowGradingResult(Window::Tr("Grading cancelled: no report was written."));
+    if (const auto unsaved = SaveReportPage(hooks_.Handle, job->Page(), reportFile_)) {
+        window_->ShowGradingResult(*unsaved);
         return;
     }
-    bool written = false;
-    hooks_.Handle([&] {
-        WriteFileAtomically(reportFile_.toStdString(), *job->Page());
-        written = true;
-    });
-    if (!written) {
-        window_->ShowGradingResult(Window::Tr("The report could not be written."));
-        return;
-    }
-    std::int64_t passedAll = 0;
-    const auto lessons = static_cast<std::int64_t>(course_->Lessons.size());
-    for (const LearnerGrades& learner : job->Grading().Learners)
-        passedAll += learner.Status == HandInStatus::Graded && learner.LessonsPassed() == lessons;
+    const std::int64_t passedAll = job->Grading().PassedEveryLesson(course_->Lessons.size());
     window_->ShowGradingResult(
         Window::Tr("Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.")
             .arg(passedAll)

@@ -76,6 +76,8 @@ class CourseActions {
     void CheckEnded(const std::shared_ptr<const Challenge>& challenge, const QString& text,
                     bool passed);
     void RequireCourse() const;
+    void RefuseWhileGrading() const;
+    QString ProgressFileOf(const std::string& title) const;
     void SaveProgress();
     void ShowWindow();
     void Show();
