@@ -31,19 +31,18 @@ TEST(WebCourseTest, NamesItsChallengeFilesAndOpensWithThemAndTheirBoards) {
     EXPECT_EQ(ChallengeFilesNamed(kCourse),
               (std::vector<std::string>{"walk.challenge", "corridor.challenge"}));
     WebCourse course;
-    ASSERT_EQ(course.Open("first.course", kCourse, kFiles, ""), "");
+    ASSERT_EQ(course.Open("first.course", kCourse, kFiles), "");
     EXPECT_EQ(course.Following().Lessons().Lessons.size(), 2U);
     EXPECT_EQ(course.LessonText(1), kFiles[3]);
-    EXPECT_TRUE(course.KeptProblem().empty());
 
-    const std::string missing = course.Open("first.course", kCourse, {kFiles[0], kFiles[1]}, "");
+    const std::string missing = course.Open("first.course", kCourse, {kFiles[0], kFiles[1]});
     EXPECT_EQ(missing.rfind("first.course:6:", 0), 0U) << missing;
     EXPECT_TRUE(course.IsOpen());  // the course open before stays
 }
 
 TEST(WebCourseTest, KeepsProgressAsTextThatOpensAgainAndHandsItIn) {
     WebCourse course;
-    ASSERT_EQ(course.Open("first.course", kCourse, kFiles, ""), "");
+    ASSERT_EQ(course.Open("first.course", kCourse, kFiles), "");
     course.RecordCheck(0, "00Go\n", false);
     EXPECT_TRUE(course.OpenHint(0));
     EXPECT_FALSE(course.OpenHint(0));
@@ -51,7 +50,8 @@ TEST(WebCourseTest, KeepsProgressAsTextThatOpensAgainAndHandsItIn) {
     const std::string kept = course.ProgressText();
 
     WebCourse again;
-    ASSERT_EQ(again.Open("first.course", kCourse, kFiles, kept), "");
+    ASSERT_EQ(again.Open("first.course", kCourse, kFiles), "");
+    ASSERT_EQ(again.Restore(kept), "");
     EXPECT_EQ(again.Following().Progress(), course.Following().Progress());
     EXPECT_TRUE(again.Following().IsOpen(1));
 
@@ -64,8 +64,8 @@ TEST(WebCourseTest, KeepsProgressAsTextThatOpensAgainAndHandsItIn) {
 
 TEST(WebCourseTest, ImportsWithoutLossAndSaysWhatCannotBeRead) {
     WebCourse course;
-    ASSERT_EQ(course.Open("first.course", kCourse, kFiles, "robotsim progress 1\ntries x\n"), "");
-    EXPECT_FALSE(course.KeptProblem().empty());
+    ASSERT_EQ(course.Open("first.course", kCourse, kFiles), "");
+    EXPECT_FALSE(course.Restore("robotsim progress 1\ntries x\n").empty());
     EXPECT_EQ(course.Following().Of(0).Tries, 0);
 
     course.RecordCheck(0, "00Go\n", false);

@@ -27,15 +27,19 @@ std::vector<std::string> BoardFilesNamed(const std::string& text) {
     return names;
 }
 
+const std::string& GivenFileText(const std::vector<std::string>& files, const std::string& name) {
+    for (std::size_t k = 0; k + 1 < files.size(); k += 2) {
+        if (files[k] == name)
+            return files[k + 1];
+    }
+    throw FileError("Cannot open file " + name);
+}
+
 std::string WebCheck::Open(const std::string& file, const std::string& text,
                            const std::vector<std::string>& boardFiles) {
     try {
         const auto loadBoard = [&](const std::string& name) {
-            for (std::size_t k = 0; k + 1 < boardFiles.size(); k += 2) {
-                if (boardFiles[k] == name)
-                    return ReadBoardText(boardFiles[k + 1]);
-            }
-            throw FileError("Cannot open file " + name);
+            return ReadBoardText(GivenFileText(boardFiles, name));
         };
         challenge_ = std::make_shared<const Challenge>(ReadChallengeText(text, loadBoard));
         check_.reset();

@@ -15,6 +15,10 @@ namespace robotsim {
 // reader is run with a stand-in for each file, and the names it asked for are the answer.
 std::vector<std::string> BoardFilesNamed(const std::string& text);
 
+// The text of a file among those the page fetched (name, text, name, text, ...); throws
+// FileError "Cannot open file <name>" when it is not among them.
+const std::string& GivenFileText(const std::vector<std::string>& files, const std::string& name);
+
 // A challenge as the page's check worker holds it: read by the one reader, its boards from
 // the board files the page fetched beside it, and a program checked on every board by the one
 // grading loop, on the worker's one thread.

@@ -5,24 +5,13 @@
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
+#include "web_check.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
 #include "world/course_file.h"
 #include "world/progress_file.h"
 
 namespace robotsim {
-namespace {
-
-// The text of a file among those given (name, text, ...); throws FileError when it is not.
-const std::string& FileText(const std::vector<std::string>& files, const std::string& name) {
-    for (std::size_t k = 0; k + 1 < files.size(); k += 2) {
-        if (files[k] == name)
-            return files[k + 1];
-    }
-    throw FileError("Cannot open file " + name);
-}
-
-}  // namespace
 
 std::vector<std::string> ChallengeFilesNamed(const std::string& text) {
     std::vector<std::string> names;
@@ -40,29 +29,21 @@ std::vector<std::string> ChallengeFilesNamed(const std::string& text) {
 Course ReadCourseWithFiles(const std::string& text, const std::vector<std::string>& files,
                            std::vector<std::string>* lessonTexts) {
     return ReadCourseText(text, [&](const std::string& name) {
-        const std::string& challenge = FileText(files, name);
+        const std::string& challenge = GivenFileText(files, name);
         if (lessonTexts)
             lessonTexts->push_back(challenge);
         return ReadChallengeText(challenge, [&](const std::string& board) {
-            return ReadBoardText(FileText(files, board));
+            return ReadBoardText(GivenFileText(files, board));
         });
     });
 }
 
 std::string WebCourse::Open(const std::string& file, const std::string& text,
-                            const std::vector<std::string>& files, const std::string& kept) {
+                            const std::vector<std::string>& files) {
     std::vector<std::string> lessonTexts;
     try {
         Course course = ReadCourseWithFiles(text, files, &lessonTexts);
-        CourseProgress progress = NewProgress(course);
-        keptProblem_.clear();
-        if (!kept.empty()) {
-            try {
-                progress = ReadProgressText(kept);
-            } catch (const RobotSimError& error) {
-                keptProblem_ = error.what();
-            }
-        }
+        const CourseProgress progress = NewProgress(course);
         following_.emplace(std::move(course), progress);
         lessonTexts_ = std::move(lessonTexts);
         return "";
@@ -70,6 +51,18 @@ std::string WebCourse::Open(const std::string& file, const std::string& text,
         return FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason());
     } catch (const std::exception& error) {
         return file + ": " + error.what();
+    }
+}
+
+std::string WebCourse::Restore(const std::string& kept) {
+    if (!following_)
+        return "";
+    try {
+        const CourseProgress progress = ReadProgressText(kept);
+        following_.emplace(Course(following_->Lessons()), progress);
+        return "";
+    } catch (const RobotSimError& error) {
+        return error.what();
     }
 }
 

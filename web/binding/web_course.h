@@ -23,15 +23,16 @@ Course ReadCourseWithFiles(const std::string& text, const std::vector<std::strin
 // which the page keeps in the browser's storage.
 class WebCourse {
   public:
-    // Reads the course; its challenge files and their board files are looked up among the
-    // names and texts given (name, text, name, text, ...). kept is the progress the page kept
-    // for it, or "". The error, as the error box shows it, or "".
+    // Reads the course, with no progress yet; its challenge files and their board files are
+    // looked up among the names and texts given (name, text, name, text, ...). The error, as
+    // the error box shows it, or "".
     std::string Open(const std::string& file, const std::string& text,
-                     const std::vector<std::string>& files, const std::string& kept);
+                     const std::vector<std::string>& files);
     bool IsOpen() const { return following_.has_value(); }
     const CourseFollowing& Following() const { return *following_; }
-    // Why the kept progress could not be read, when it could not ("" when it could).
-    const std::string& KeptProblem() const { return keptProblem_; }
+    // Takes up the progress the page kept for the open course, as a progress file's text. Why
+    // it could not be read, when it could not, and the progress stays as it was; else "".
+    std::string Restore(const std::string& kept);
     // The challenge file's text of a lesson, as the page fetched it.
     std::string LessonText(std::size_t lesson) const;
 
@@ -50,7 +51,6 @@ class WebCourse {
   private:
     std::optional<CourseFollowing> following_;
     std::vector<std::string> lessonTexts_;
-    std::string keptProblem_;
 };
 
 }  // namespace robotsim

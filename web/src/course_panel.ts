@@ -12,6 +12,12 @@ import { Tr } from "./page_text.js";
 
 export const kShippedCourse = "first-steps";
 
+// A download's name made of a name or a title: its letters and digits, the rest as dashes, as
+// the window names the files it offers.
+function FileNameOf(text: string, otherwise: string): string {
+    return text.replace(/[^\p{L}\p{N}]/gu, "-") || otherwise;
+}
+
 export interface CourseHost {
     ProgramText(): string;
     LoadText(text: string): void;
@@ -128,7 +134,7 @@ export class CoursePanel {
             }
         }
         const course = new this.core.WebCourse();
-        const error = course.open(file, text, files, "");
+        const error = course.open(file, text, files);
         if (error) {
             course.delete();
             this.host.ShowError(error);
@@ -137,13 +143,11 @@ export class CoursePanel {
         // The progress kept for a course of this title, read with it.
         const title = course.title("");
         const kept = this.store.Load(title);
-        if (kept) {
-            course.open(file, text, files, kept);
-            if (course.keptProblem()) {
-                this.store.SetAside(title, kept);
-                this.host.ShowError(Tr("The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh",
-                                       course.keptProblem(), `${title}.unreadable`));
-            }
+        const problem = kept ? course.restore(kept) : "";
+        if (problem) {
+            this.store.SetAside(title, kept);
+            this.host.ShowError(Tr("The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh",
+                                   problem, `${title}.unreadable`));
         }
         this.course?.delete();
         this.course = course;
@@ -219,14 +223,13 @@ export class CoursePanel {
             this.host.ShowError(`${handIn.error}.`);
             return;
         }
-        const name = typed.trim().replace(/[^\p{L}\p{N}]/gu, "-") || "hand-in";
-        Download(`${name}.hand-in`, handIn.text);
+        Download(`${FileNameOf(typed.trim(), "hand-in")}.hand-in`, handIn.text);
     }
 
     private Export(): void {
         if (!this.course)
             return;
-        Download(`${this.course.title("").replace(/[^\p{L}\p{N}]/gu, "-")}.progress`, this.course.progressText());
+        Download(`${FileNameOf(this.course.title(""), "course")}.progress`, this.course.progressText());
     }
 
     private async Import(): Promise<void> {

@@ -67,8 +67,9 @@ export interface WebCheck {
 
 export interface WebCourse {
     /** The error, or "" once the course is open; files are name, text, ... of its challenges and boards. */
-    open(file: string, text: string, files: string[], kept: string): string;
-    keptProblem(): string;
+    open(file: string, text: string, files: string[]): string;
+    /** Takes up kept progress: why it cannot be read, or "". */
+    restore(kept: string): string;
     title(language: string): string;
     lessons(language: string): import("./course_store.js").LessonRow[];
     lessonText(lesson: number): string;
