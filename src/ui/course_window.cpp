@@ -50,6 +50,9 @@ CourseWindow::CourseWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window
     lessonsLabel_ = new QLabel(this);
     lessons_ = new QListWidget(this);
     lessons_->setObjectName(QStringLiteral("lstLessons"));
+    // A lesson's long title wraps within the list rather than hiding behind a scroll bar.
+    lessons_->setWordWrap(true);
+    lessons_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("lblLessonState"));
     state_->setTextFormat(Qt::PlainText);
