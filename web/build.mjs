@@ -4,7 +4,15 @@ import { build } from "esbuild";
 import { marked } from "marked";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import {
+    cpSync,
+    mkdirSync,
+    readdirSync,
+    readFileSync,
+    rmSync,
+    statSync,
+    writeFileSync,
+} from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -16,7 +24,11 @@ const site = process.env.ROBOTSIM_SITE_DIR ?? join(root, "build/web/site");
 rmSync(site, { recursive: true, force: true });
 mkdirSync(join(site, "programs"), { recursive: true });
 await build({
-    entryPoints: [join(web, "src/main.ts"), join(web, "src/check_worker.ts"), join(web, "src/grade_worker.ts")],
+    entryPoints: [
+        join(web, "src/main.ts"),
+        join(web, "src/check_worker.ts"),
+        join(web, "src/grade_worker.ts"),
+    ],
     bundle: true,
     format: "esm",
     target: "es2022",
@@ -30,15 +42,25 @@ await build({
 for (const file of ["index.html", "style.css", "manifest.webmanifest"])
     cpSync(join(web, "static", file), join(site, file));
 for (const size of [128, 256])
-    cpSync(join(root, "data/icons", `org.robotsim.robotsim-${size}.png`), join(site, `icon-${size}.png`));
+    cpSync(
+        join(root, "data/icons", `org.robotsim.robotsim-${size}.png`),
+        join(site, `icon-${size}.png`),
+    );
 cpSync(join(root, "data/icons/org.robotsim.robotsim.svg"), join(site, "icon.svg"));
-for (const file of ["robotsim_core.js", "robotsim_core.wasm", "robotsim_grading.js", "robotsim_grading.wasm"])
+for (const file of [
+    "robotsim_core.js",
+    "robotsim_core.wasm",
+    "robotsim_grading.js",
+    "robotsim_grading.wasm",
+])
     cpSync(join(core, file), join(site, file));
 for (const n of [1, 2, 3])
     cpSync(join(root, "programs", `prog${n}.txt`), join(site, "programs", `prog${n}.txt`));
 // The shipped challenges with the board files they name, and the course that takes them in.
 mkdirSync(join(site, "challenges/boards"), { recursive: true });
-for (const name of readdirSync(join(root, "challenges")).filter((n) => /\.(challenge|course)$/.test(n)).sort())
+for (const name of readdirSync(join(root, "challenges"))
+    .filter((n) => /\.(challenge|course)$/.test(n))
+    .sort())
     cpSync(join(root, "challenges", name), join(site, "challenges", name));
 for (const name of readdirSync(join(root, "challenges/boards")).sort())
     cpSync(join(root, "challenges/boards", name), join(site, "challenges/boards", name));
@@ -48,27 +70,42 @@ for (const name of readdirSync(join(root, "challenges/boards")).sort())
 const Section = (file, text, marker) => {
     const start = text.indexOf(`<!-- ${marker} -->`);
     const end = text.indexOf(`<!-- /${marker} -->`);
-    if (start < 0 || end < start)
-        throw new Error(`${file} lacks the ${marker} markers`);
+    if (start < 0 || end < start) throw new Error(`${file} lacks the ${marker} markers`);
     return text.slice(start + `<!-- ${marker} -->`.length, end);
 };
 // The page's keys, the same table as the guide's, after the reference.
 const Reference = (file, Tr) => {
     const text = readFileSync(file, "utf8");
-    return marked.parse(Section(file, text, "instruction reference")) +
-        `<h3>${Tr("The page's keys")}</h3>\n` + marked.parse(Section(file, text, "page keys"));
+    return (
+        marked.parse(Section(file, text, "instruction reference")) +
+        `<h3>${Tr("The page's keys")}</h3>\n` +
+        marked.parse(Section(file, text, "page keys"))
+    );
 };
-writeFileSync(join(site, "reference.html"), Reference(join(root, "docs/learners.md"), (english) => english));
+writeFileSync(
+    join(site, "reference.html"),
+    Reference(join(root, "docs/learners.md"), (english) => english),
+);
 // The page's texts in each language, from the same translation files as the window's.
 const translations = join(root, "translations");
-const catalogues = readdirSync(translations).filter((n) => /^robotsim_\w+\.ts$/.test(n)).sort();
-execFileSync("python3", [join(root, "scripts/catalogue"), "json", join(site, "i18n"),
-                         ...catalogues.map((name) => join(translations, name))]);
-for (const name of readdirSync(translations).filter((n) => /^reference_\w+\.md$/.test(n)).sort()) {
+const catalogues = readdirSync(translations)
+    .filter((n) => /^robotsim_\w+\.ts$/.test(n))
+    .sort();
+execFileSync("python3", [
+    join(root, "scripts/catalogue"),
+    "json",
+    join(site, "i18n"),
+    ...catalogues.map((name) => join(translations, name)),
+]);
+for (const name of readdirSync(translations)
+    .filter((n) => /^reference_\w+\.md$/.test(n))
+    .sort()) {
     const code = name.slice("reference_".length, -".md".length);
     const texts = JSON.parse(readFileSync(join(site, "i18n", `${code}.json`), "utf8")).texts;
-    writeFileSync(join(site, `reference.${code}.html`),
-                  Reference(join(translations, name), (english) => texts[english] ?? english));
+    writeFileSync(
+        join(site, `reference.${code}.html`),
+        Reference(join(translations, name), (english) => texts[english] ?? english),
+    );
 }
 
 // The service worker keeps every file but the source map, under a hash of them all. The other
@@ -77,17 +114,19 @@ const files = [];
 const walk = (folder) => {
     for (const name of readdirSync(folder).sort()) {
         const path = join(folder, name);
-        if (statSync(path).isDirectory())
-            walk(path);
-        else if (!name.endsWith(".map") && !/^reference\.\w+\.html$/.test(name) && !path.includes("/i18n/") &&
-                 !/^(robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(name))
+        if (statSync(path).isDirectory()) walk(path);
+        else if (
+            !name.endsWith(".map") &&
+            !/^reference\.\w+\.html$/.test(name) &&
+            !path.includes("/i18n/") &&
+            !/^(robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(name)
+        )
             files.push(path.slice(site.length + 1));
     }
 };
 walk(site);
 const hash = createHash("sha256");
-for (const file of files)
-    hash.update(file).update(readFileSync(join(site, file)));
+for (const file of files) hash.update(file).update(readFileSync(join(site, file)));
 const worker = readFileSync(join(web, "static/sw.template.js"), "utf8")
     .replace("@HASH@", hash.digest("hex").slice(0, 16))
     .replace("@FILES@", JSON.stringify(["./", ...files]));

@@ -8,8 +8,18 @@ import { Serve } from "./serve.mjs";
 
 const kShots = {
     chromebook: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
-    tablet: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true },
-    phone: { viewport: { width: 360, height: 800 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true },
+    tablet: {
+        viewport: { width: 820, height: 1180 },
+        deviceScaleFactor: 1,
+        hasTouch: true,
+        isMobile: true,
+    },
+    phone: {
+        viewport: { width: 360, height: 800 },
+        deviceScaleFactor: 1,
+        hasTouch: true,
+        isMobile: true,
+    },
 };
 const kSteps = 8;
 const kSeed = 1765000000;
@@ -17,17 +27,25 @@ const kSeed = 1765000000;
 const [site, out] = process.argv.slice(2).map((path) => resolve(path));
 const server = await Serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+});
 try {
     for (const [device, settings] of Object.entries(kShots)) {
         const context = await browser.newContext(settings);
-        await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
+        await context.addInitScript((seconds) => {
+            Date.now = () => seconds * 1000;
+        }, kSeed);
         const page = await context.newPage();
         await page.goto(address);
         await page.waitForSelector("body[data-ready=true]");
         for (let step = 1; step <= kSteps; ++step) {
             await (settings.hasTouch ? page.tap("#btnStep") : page.click("#btnStep"));
-            await page.waitForFunction((steps) => Number(document.getElementById("imgMain").dataset.steps) === steps, step);
+            await page.waitForFunction(
+                (steps) => Number(document.getElementById("imgMain").dataset.steps) === steps,
+                step,
+            );
         }
         const file = join(out, `page-${device}.png`);
         await page.screenshot({ path: file });

@@ -4,10 +4,33 @@
 // action through this one table, and the learner's guide lists the same keys.
 
 export type ActionName =
-    | "start" | "pause" | "step" | "stepBack" | "reset" | "faster" | "slower" | "generate"
-    | "note" | "breakpoint" | "robotState" | "runDetails" | "reference" | "checkText"
-    | "openBoard" | "saveBoard" | "saveProgram" | "savePicture" | "saveAnimation" | "showShutOff"
-    | "undo" | "redo" | "copyLink" | "language" | "openChallenge" | "checkProgram" | "openCourse";
+    | "start"
+    | "pause"
+    | "step"
+    | "stepBack"
+    | "reset"
+    | "faster"
+    | "slower"
+    | "generate"
+    | "note"
+    | "breakpoint"
+    | "robotState"
+    | "runDetails"
+    | "reference"
+    | "checkText"
+    | "openBoard"
+    | "saveBoard"
+    | "saveProgram"
+    | "savePicture"
+    | "saveAnimation"
+    | "showShutOff"
+    | "undo"
+    | "redo"
+    | "copyLink"
+    | "language"
+    | "openChallenge"
+    | "checkProgram"
+    | "openCourse";
 
 export interface ActionRow {
     name: ActionName;
@@ -46,11 +69,17 @@ export const kActions: readonly ActionRow[] = [
 
 // A key press as the table names it: "Ctrl+Shift+O", "Alt+P", "F10". A letter is named by its
 // key's place on the keyboard, so that Alt and a letter names the same on every layout.
-export function KeyName(key: { key: string; code: string; ctrlKey: boolean; altKey: boolean;
-                               shiftKey: boolean }): string {
+export function KeyName(key: {
+    key: string;
+    code: string;
+    ctrlKey: boolean;
+    altKey: boolean;
+    shiftKey: boolean;
+}): string {
     const name = key.code.startsWith("Key") ? key.code.slice(3) : key.key;
     return `${key.ctrlKey ? "Ctrl+" : ""}${key.altKey ? "Alt+" : ""}${
-        key.shiftKey ? "Shift+" : ""}${name.length === 1 ? name.toUpperCase() : name}`;
+        key.shiftKey ? "Shift+" : ""
+    }${name.length === 1 ? name.toUpperCase() : name}`;
 }
 
 // The action a key press does, if any.

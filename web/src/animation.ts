@@ -33,12 +33,14 @@ function Indexed(rgba: Uint8Array): { index: Uint8Array; palette: Palette } {
 export function EncodeAnimation(run: WebRun): Uint8Array | string {
     const gif = GIFEncoder();
     const error = run.replay((pixels, width, height, periodMs) => {
-        const rgba = new Uint8Array(pixels);  // the core's memory may move on its next call
+        const rgba = new Uint8Array(pixels); // the core's memory may move on its next call
         const { index, palette } = Indexed(rgba);
-        gif.writeFrame(index, width, height, { palette, delay: Math.max(kShortestFrameMs, periodMs) });
+        gif.writeFrame(index, width, height, {
+            palette,
+            delay: Math.max(kShortestFrameMs, periodMs),
+        });
     });
-    if (error)
-        return error;
+    if (error) return error;
     gif.finish();
     return gif.bytes();
 }

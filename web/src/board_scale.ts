@@ -3,7 +3,7 @@
 // point on the screen maps back to the picture's pixels through the same scale.
 
 export interface BoardScale {
-    devicePixels: number;  // device pixels a picture pixel, a whole number; 0 when even 1 does not fit
+    devicePixels: number; // device pixels a picture pixel, a whole number; 0 when even 1 does not fit
     cssWidth: number;
     cssHeight: number;
 }
@@ -11,19 +11,32 @@ export interface BoardScale {
 // The scale for a picture of width x height in a room of the given CSS size, on a screen of
 // ratio device pixels a CSS pixel. When not even one device pixel a pixel fits, the picture is
 // shrunk to the room's width, so that the page never scrolls sideways.
-export function FitBoard(width: number, height: number, roomWidth: number, roomHeight: number,
-                         ratio: number): BoardScale {
+export function FitBoard(
+    width: number,
+    height: number,
+    roomWidth: number,
+    roomHeight: number,
+    ratio: number,
+): BoardScale {
     const fits = Math.floor(Math.min((roomWidth * ratio) / width, (roomHeight * ratio) / height));
     if (fits >= 1)
-        return { devicePixels: fits, cssWidth: (width * fits) / ratio, cssHeight: (height * fits) / ratio };
+        return {
+            devicePixels: fits,
+            cssWidth: (width * fits) / ratio,
+            cssHeight: (height * fits) / ratio,
+        };
     const shrink = Math.max(0, roomWidth) / width;
     return { devicePixels: 0, cssWidth: width * shrink, cssHeight: height * shrink };
 }
 
 // The picture's pixel under a point of the screen, through the picture's place and size there.
-export function PicturePoint(clientX: number, clientY: number,
-                             shown: { left: number; top: number; width: number; height: number },
-                             width: number, height: number): { x: number; y: number } {
+export function PicturePoint(
+    clientX: number,
+    clientY: number,
+    shown: { left: number; top: number; width: number; height: number },
+    width: number,
+    height: number,
+): { x: number; y: number } {
     return {
         x: Math.floor(((clientX - shown.left) * width) / shown.width),
         y: Math.floor(((clientY - shown.top) * height) / shown.height),
@@ -36,7 +49,6 @@ export function PicturePoint(clientX: number, clientY: number,
 export function LineReach(pointer: string, cssPerPixel: number): number {
     const kMouse = 3;
     const kFingerCss = 10;
-    if (pointer !== "touch" && pointer !== "pen")
-        return kMouse;
+    if (pointer !== "touch" && pointer !== "pen") return kMouse;
     return Math.max(kMouse, Math.ceil(kFingerCss / cssPerPixel));
 }

@@ -18,15 +18,25 @@ export class BoardView {
     private readonly cursor = { col: 0, row: 0 };
     private pointer = "mouse";
     private cssPerPixel = 1;
-    private fitted = "";  // the picture's size and the room it was last fitted for
+    private fitted = ""; // the picture's size and the room it was last fitted for
     showShutOff = false;
 
-    constructor(private readonly run: WebRun, private readonly host: BoardHost) {
+    constructor(
+        private readonly run: WebRun,
+        private readonly host: BoardHost,
+    ) {
         // The pointer that pressed: a finger's tap comes as a click too.
-        this.canvas.addEventListener("pointerdown", (event) => { this.pointer = event.pointerType; });
+        this.canvas.addEventListener("pointerdown", (event) => {
+            this.pointer = event.pointerType;
+        });
         this.canvas.addEventListener("click", (event) => {
-            const { x, y } = PicturePoint(event.clientX, event.clientY, this.canvas.getBoundingClientRect(),
-                                          this.canvas.width, this.canvas.height);
+            const { x, y } = PicturePoint(
+                event.clientX,
+                event.clientY,
+                this.canvas.getBoundingClientRect(),
+                this.canvas.width,
+                this.canvas.height,
+            );
             const reach = LineReach(this.pointer, this.cssPerPixel);
             this.pointer = "mouse";
             this.host.Handle(() => this.run.click(x, y, reach));
@@ -34,17 +44,38 @@ export class BoardView {
         // The board by keys, when it has the focus: the arrows move the cell cursor, Shift and
         // an arrow edits the wall on that side, Space or Enter the robot.
         this.canvas.addEventListener("keydown", (event) => {
-            const sides: Record<string, number> = { ArrowUp: 0, ArrowRight: 1, ArrowDown: 2, ArrowLeft: 3 };
+            const sides: Record<string, number> = {
+                ArrowUp: 0,
+                ArrowRight: 1,
+                ArrowDown: 2,
+                ArrowLeft: 3,
+            };
             const side = sides[event.key];
             if (side !== undefined && !event.ctrlKey && !event.altKey) {
                 event.preventDefault();
                 if (event.shiftKey) {
-                    this.host.Handle(() => this.run.keyWall(this.cursor.col, this.cursor.row, side));
+                    this.host.Handle(() =>
+                        this.run.keyWall(this.cursor.col, this.cursor.row, side),
+                    );
                 } else {
-                    const step = [[0, -1], [1, 0], [0, 1], [-1, 0]][side];
-                    this.cursor.col = Math.min(this.run.cols() - 1, Math.max(0, this.cursor.col + step[0]));
-                    this.cursor.row = Math.min(this.run.rows() - 1, Math.max(0, this.cursor.row + step[1]));
-                    element("lblCursor").textContent = this.run.cellText(this.cursor.col, this.cursor.row);
+                    const step = [
+                        [0, -1],
+                        [1, 0],
+                        [0, 1],
+                        [-1, 0],
+                    ][side];
+                    this.cursor.col = Math.min(
+                        this.run.cols() - 1,
+                        Math.max(0, this.cursor.col + step[0]),
+                    );
+                    this.cursor.row = Math.min(
+                        this.run.rows() - 1,
+                        Math.max(0, this.cursor.row + step[1]),
+                    );
+                    element("lblCursor").textContent = this.run.cellText(
+                        this.cursor.col,
+                        this.cursor.row,
+                    );
                     this.Show();
                 }
             } else if ((event.key === " " || event.key === "Enter") && !event.ctrlKey) {
@@ -98,9 +129,18 @@ export class BoardView {
         const ratio = window.devicePixelRatio || 1;
         const top = this.area.getBoundingClientRect().top + window.scrollY;
         const hint = element("lblBoardHint").offsetHeight + 8;
-        const sideBySide = getComputedStyle(element("window")).gridTemplateColumns.split(" ").length > 1;
-        const roomHeight = sideBySide ? window.innerHeight - top - hint - 8 : window.innerHeight * 0.6;
-        const scale = FitBoard(width, height, this.area.clientWidth, Math.max(roomHeight, height / ratio), ratio);
+        const sideBySide =
+            getComputedStyle(element("window")).gridTemplateColumns.split(" ").length > 1;
+        const roomHeight = sideBySide
+            ? window.innerHeight - top - hint - 8
+            : window.innerHeight * 0.6;
+        const scale = FitBoard(
+            width,
+            height,
+            this.area.clientWidth,
+            Math.max(roomHeight, height / ratio),
+            ratio,
+        );
         this.cssPerPixel = scale.cssWidth / width;
         this.canvas.dataset.scale = String(scale.devicePixels);
         for (const canvas of [this.canvas, this.overlay]) {
@@ -111,15 +151,19 @@ export class BoardView {
 
     private ShowOverlay(width: number, height: number): void {
         const context = this.overlay.getContext("2d");
-        if (!context)
-            return;
+        if (!context) return;
         context.clearRect(0, 0, width, height);
         if (this.showShutOff) {
             const areas = this.run.shutOff();
             context.save();
             context.beginPath();
             for (let k = 0; k + 3 < areas.length; k += 4)
-                context.rect(areas[k], areas[k + 1], areas[k + 2] - areas[k], areas[k + 3] - areas[k + 1]);
+                context.rect(
+                    areas[k],
+                    areas[k + 1],
+                    areas[k + 2] - areas[k],
+                    areas[k + 3] - areas[k + 1],
+                );
             context.clip();
             context.strokeStyle = "rgba(96, 96, 96, 0.45)";
             context.lineWidth = 1;
@@ -138,7 +182,12 @@ export class BoardView {
             context.strokeStyle = "#ff8c00";
             context.setLineDash([3, 2]);
             context.lineWidth = 1;
-            context.strokeRect(this.cursor.col * size + 2.5, this.cursor.row * size + 2.5, size - 4, size - 4);
+            context.strokeRect(
+                this.cursor.col * size + 2.5,
+                this.cursor.row * size + 2.5,
+                size - 4,
+                size - 4,
+            );
             context.setLineDash([]);
         }
     }

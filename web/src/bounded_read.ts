@@ -14,8 +14,7 @@ export class OverCapacity extends Error {
 
 // A program file's text; refused unread when the file is larger than the text box holds.
 export async function ReadProgramFile(file: Blob, capacity: number): Promise<string> {
-    if (file.size > capacity)
-        throw new OverCapacity();
+    if (file.size > capacity) throw new OverCapacity();
     return file.text();
 }
 
@@ -28,14 +27,15 @@ export function ReadFileStart(file: Blob, capacity: number): Promise<string> {
 // Inflates raw deflate data, and stops with OverCapacity as soon as it would give more than
 // limit bytes.
 export async function InflateAtMost(bytes: Uint8Array, limit: number): Promise<Uint8Array> {
-    const reader = new Blob([bytes]).stream()
-        .pipeThrough(new DecompressionStream("deflate-raw")).getReader();
+    const reader = new Blob([bytes])
+        .stream()
+        .pipeThrough(new DecompressionStream("deflate-raw"))
+        .getReader();
     const chunks: Uint8Array[] = [];
     let total = 0;
     for (;;) {
         const { done, value } = await reader.read();
-        if (done)
-            break;
+        if (done) break;
         total += value.length;
         if (total > limit) {
             await reader.cancel();

@@ -6,24 +6,27 @@ function Lines(text: string): string[] {
     return text.split(/\r\n|\n|\r/);
 }
 
-export function MovedBreakpoints(lines: ReadonlySet<number>, before: string, after: string): Set<number> {
+export function MovedBreakpoints(
+    lines: ReadonlySet<number>,
+    before: string,
+    after: string,
+): Set<number> {
     const old = Lines(before);
     const now = Lines(after);
     let prefix = 0;
-    while (prefix < old.length && prefix < now.length && old[prefix] === now[prefix])
-        ++prefix;
+    while (prefix < old.length && prefix < now.length && old[prefix] === now[prefix]) ++prefix;
     let suffix = 0;
-    while (suffix < old.length - prefix && suffix < now.length - prefix &&
-           old[old.length - 1 - suffix] === now[now.length - 1 - suffix])
+    while (
+        suffix < old.length - prefix &&
+        suffix < now.length - prefix &&
+        old[old.length - 1 - suffix] === now[now.length - 1 - suffix]
+    )
         ++suffix;
     const moved = new Set<number>();
     for (const line of lines) {
-        if (line < prefix)
-            moved.add(line);
-        else if (line >= old.length - suffix)
-            moved.add(line + now.length - old.length);
-        else if (old.length === now.length && prefix + suffix + 1 === old.length)
-            moved.add(line);  // the one line edited in place keeps its breakpoint
+        if (line < prefix) moved.add(line);
+        else if (line >= old.length - suffix) moved.add(line + now.length - old.length);
+        else if (old.length === now.length && prefix + suffix + 1 === old.length) moved.add(line); // the one line edited in place keeps its breakpoint
     }
     return moved;
 }

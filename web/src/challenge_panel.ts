@@ -7,9 +7,18 @@ import { Tr, type Texts } from "./page_text.js";
 
 // In the order of the shipped course's lessons, which takes them all in.
 export const kShippedChallenges = [
-    "one-step", "three-cells", "turn-around", "1-walk-to-a-wall", "2-clean-a-corridor",
-    "5-back-to-start", "around-a-corner", "which-way", "3-clean-an-open-room", "random-walk",
-    "4-clean-any-room", "clean-and-stop",
+    "one-step",
+    "three-cells",
+    "turn-around",
+    "1-walk-to-a-wall",
+    "2-clean-a-corridor",
+    "5-back-to-start",
+    "around-a-corner",
+    "which-way",
+    "3-clean-an-open-room",
+    "random-walk",
+    "4-clean-any-room",
+    "clean-and-stop",
 ];
 
 export interface ChallengeHost {
@@ -32,8 +41,7 @@ export function TaskParagraphs(lines: string[]): string[] {
     let paragraph: string[] = [];
     for (const line of [...lines, ""]) {
         if (line.trim() === "") {
-            if (paragraph.length > 0)
-                paragraphs.push(paragraph.join(" "));
+            if (paragraph.length > 0) paragraphs.push(paragraph.join(" "));
             paragraph = [];
         } else {
             paragraph.push(line.trim());
@@ -66,20 +74,25 @@ export class ChallengePanel {
         let text: string;
         try {
             const response = await fetch(address);
-            if (!response.ok)
-                throw new Error(response.statusText);
+            if (!response.ok) throw new Error(response.statusText);
             text = await response.text();
         } catch {
             this.host.ShowError(`${Tr("Cannot open file %1", name)}.`);
             return;
         }
         const folder = address.slice(0, address.length - name.length);
-        await this.Open(name, text, (board) => fetch(folder + board).then((r) => (r.ok ? r.text() : Promise.reject())));
+        await this.Open(name, text, (board) =>
+            fetch(folder + board).then((r) => (r.ok ? r.text() : Promise.reject())),
+        );
     }
 
     // Opens a challenge's text; its board files come from fetchBoard (a learner's own file has
     // none beside it, and the reader then names the file it could not open).
-    async Open(file: string, text: string, fetchBoard: (name: string) => Promise<string>): Promise<void> {
+    async Open(
+        file: string,
+        text: string,
+        fetchBoard: (name: string) => Promise<string>,
+    ): Promise<void> {
         const boardFiles: string[] = [];
         for (const board of this.host.BoardFilesNamed(text)) {
             try {
@@ -90,11 +103,15 @@ export class ChallengePanel {
         }
         // The task in the page's language, when the challenge has it.
         const request: CheckRequest = {
-            kind: "open", file, text, boardFiles, language: this.language, texts: this.texts,
+            kind: "open",
+            file,
+            text,
+            boardFiles,
+            language: this.language,
+            texts: this.texts,
         };
         const reply = await this.Ask(request, "opened", true);
-        if (reply.kind !== "opened")
-            return;
+        if (reply.kind !== "opened") return;
         if (reply.error) {
             this.host.ShowError(reply.error);
             return;
@@ -111,64 +128,71 @@ export class ChallengePanel {
     async UseLanguage(code: string, texts: Texts): Promise<void> {
         this.language = code;
         this.texts = texts;
-        if (!this.opened)
-            return;
+        if (!this.opened) return;
         this.opened.language = code;
         this.opened.texts = texts;
         const reply = await this.Ask({ kind: "language", language: code, texts }, "opened", false);
-        if (reply.kind === "opened" && !reply.error)
-            this.ShowChallenge(reply.title, reply.task);
+        if (reply.kind === "opened" && !reply.error) this.ShowChallenge(reply.title, reply.task);
     }
 
     private ShowChallenge(title: string, task: string[]): void {
         element("lblChallengeTitle").textContent = title;
-        element("lblChallengeTask").replaceChildren(...TaskParagraphs(task).map((text) => {
-            const paragraph = document.createElement("p");
-            paragraph.textContent = text;
-            return paragraph;
-        }));
+        element("lblChallengeTask").replaceChildren(
+            ...TaskParagraphs(task).map((text) => {
+                const paragraph = document.createElement("p");
+                paragraph.textContent = text;
+                return paragraph;
+            }),
+        );
     }
 
     Check(): void {
         if (!this.opened) {
-            this.host.ShowError(Tr("No challenge is open: open one with \"Open challenge…\" first, then %1",
-                                   Tr("check the program against it")));
+            this.host.ShowError(
+                Tr(
+                    'No challenge is open: open one with "Open challenge…" first, then %1',
+                    Tr("check the program against it"),
+                ),
+            );
             return;
         }
-        if (this.checking)
-            return;
+        if (this.checking) return;
         this.checking = true;
         this.checkedProgram = this.host.ProgramText();
         this.SetBusy(true);
         this.ShowProgress(0);
         element("lstFailingBoards").replaceChildren();
         element("lblFailingBoards").hidden = true;
-        void this.Ask({ kind: "check", program: this.checkedProgram }, "checked", false).then((reply) => {
-            if (reply.kind !== "checked" || !this.checking)
-                return;
-            this.checking = false;
-            this.SetBusy(false);
-            if (reply.error) {
-                element("lblCheckResult").textContent = "";
-                this.host.ShowError(reply.error);
-                return;
-            }
-            element<HTMLProgressElement>("barCheck").value = this.boards;
-            this.ShowResult(reply.text, reply.failures);
-            if (this.opened)
-                this.host.Checked?.(this.opened.file, this.checkedProgram, reply.passed);
-        });
+        void this.Ask({ kind: "check", program: this.checkedProgram }, "checked", false).then(
+            (reply) => {
+                if (reply.kind !== "checked" || !this.checking) return;
+                this.checking = false;
+                this.SetBusy(false);
+                if (reply.error) {
+                    element("lblCheckResult").textContent = "";
+                    this.host.ShowError(reply.error);
+                    return;
+                }
+                element<HTMLProgressElement>("barCheck").value = this.boards;
+                this.ShowResult(reply.text, reply.failures);
+                if (this.opened)
+                    this.host.Checked?.(this.opened.file, this.checkedProgram, reply.passed);
+            },
+        );
     }
 
     Cancel(): void {
-        if (!this.checking || !this.worker)
-            return;
+        if (!this.checking || !this.worker) return;
         const done = element<HTMLProgressElement>("barCheck").value;
         this.worker.terminate();
         this.worker = null;
         this.checking = false;
         this.SetBusy(false);
-        element("lblCheckResult").textContent = Tr("Check cancelled after %1 of %2 boards.", done, this.boards);
+        element("lblCheckResult").textContent = Tr(
+            "Check cancelled after %1 of %2 boards.",
+            done,
+            this.boards,
+        );
     }
 
     private ShowProgress(done: number): void {
@@ -206,19 +230,21 @@ export class ChallengePanel {
 
     // Sends a request to the worker (a new one, given the open challenge, after a cancel) and
     // waits for its reply of the given kind, following the progress meanwhile.
-    private async Ask(request: CheckRequest, answer: CheckReply["kind"], fresh: boolean): Promise<CheckReply> {
+    private async Ask(
+        request: CheckRequest,
+        answer: CheckReply["kind"],
+        fresh: boolean,
+    ): Promise<CheckReply> {
         if (!this.worker || fresh) {
             this.worker?.terminate();
             this.worker = new Worker("check_worker.js", { type: "module" });
-            if (!fresh && this.opened)
-                await this.Ask(this.opened, "opened", false);
+            if (!fresh && this.opened) await this.Ask(this.opened, "opened", false);
         }
         const worker = this.worker;
         return new Promise((resolve) => {
             const listen = (event: MessageEvent<CheckReply>) => {
                 if (event.data.kind === "progress") {
-                    if (this.checking)
-                        this.ShowProgress(event.data.done);
+                    if (this.checking) this.ShowProgress(event.data.done);
                     return;
                 }
                 if (event.data.kind === answer) {

@@ -4,8 +4,14 @@
 import createCore, { type WebCheck } from "./robotsim_core.js";
 
 export type CheckRequest =
-    | { kind: "open"; file: string; text: string; boardFiles: string[]; language: string;
-        texts: Record<string, string> }
+    | {
+          kind: "open";
+          file: string;
+          text: string;
+          boardFiles: string[];
+          language: string;
+          texts: Record<string, string>;
+      }
     | { kind: "language"; language: string; texts: Record<string, string> }
     | { kind: "check"; program: string }
     | { kind: "board"; failure: number };
@@ -29,7 +35,9 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
         loaded.addTexts(request.language, request.texts);
         loaded.useLanguage(request.language);
         const error = check.open(request.file, request.text, request.boardFiles);
-        const challenge = error ? { title: "", task: [], boards: 0 } : check.challenge(request.language);
+        const challenge = error
+            ? { title: "", task: [], boards: 0 }
+            : check.challenge(request.language);
         post({ kind: "opened", error, ...challenge });
     } else if (request.kind === "language") {
         loaded.addTexts(request.language, request.texts);
@@ -45,8 +53,18 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
             }
         });
         const result = error ? { text: "", passed: false, failures: [] } : check.result();
-        post({ kind: "checked", error, text: result.text, passed: result.passed, failures: result.failures });
+        post({
+            kind: "checked",
+            error,
+            text: result.text,
+            passed: result.passed,
+            failures: result.failures,
+        });
     } else {
-        post({ kind: "board", failure: request.failure, text: check.failingBoard(request.failure) });
+        post({
+            kind: "board",
+            failure: request.failure,
+            text: check.failingBoard(request.failure),
+        });
     }
 });

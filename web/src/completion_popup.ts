@@ -8,9 +8,13 @@ export class CompletionPopup {
     private offered: string[] = [];
     private chosen = 0;
 
-    constructor(private readonly memo: HTMLTextAreaElement, private readonly list: HTMLUListElement,
-                private readonly names: readonly string[], private readonly lineHeight: number,
-                private readonly padding: number) {
+    constructor(
+        private readonly memo: HTMLTextAreaElement,
+        private readonly list: HTMLUListElement,
+        private readonly names: readonly string[],
+        private readonly lineHeight: number,
+        private readonly padding: number,
+    ) {
         // Tied to the box, which names the chosen name by aria-activedescendant while it is
         // open (a text box may not say it is expanded).
         memo.setAttribute("aria-controls", list.id);
@@ -37,8 +41,7 @@ export class CompletionPopup {
             this.open();
             return;
         }
-        if (this.list.hidden)
-            return;
+        if (this.list.hidden) return;
         switch (event.key) {
             case "ArrowDown":
             case "ArrowUp":
@@ -66,22 +69,24 @@ export class CompletionPopup {
             this.close();
             return;
         }
-        this.list.replaceChildren(...this.offered.map((name, index) => {
-            const item = document.createElement("li");
-            item.id = `cmp-${index}`;
-            item.dataset.index = String(index);
-            item.setAttribute("role", "option");
-            item.textContent = name;
-            return item;
-        }));
+        this.list.replaceChildren(
+            ...this.offered.map((name, index) => {
+                const item = document.createElement("li");
+                item.id = `cmp-${index}`;
+                item.dataset.index = String(index);
+                item.setAttribute("role", "option");
+                item.textContent = name;
+                return item;
+            }),
+        );
         const text = this.memo.value;
         const column = caret - (text.lastIndexOf("\n", caret - 1) + 1);
         const style = getComputedStyle(this.memo);
         const measure = document.createElement("canvas").getContext("2d");
-        if (measure)
-            measure.font = style.font;
+        if (measure) measure.font = style.font;
         const charWidth = measure ? measure.measureText("0").width : 8;
-        const top = this.memo.offsetTop + this.padding + (LineAt(text, caret) + 1) * this.lineHeight;
+        const top =
+            this.memo.offsetTop + this.padding + (LineAt(text, caret) + 1) * this.lineHeight;
         const left = this.memo.offsetLeft + this.padding + column * charWidth;
         this.list.style.top = `${top - this.memo.scrollTop}px`;
         this.list.style.left = `${Math.max(0, left - this.memo.scrollLeft)}px`;
@@ -102,8 +107,7 @@ export class CompletionPopup {
         const caret = this.memo.selectionStart;
         const changed = name === undefined ? null : WithName(this.memo.value, caret, name);
         this.close();
-        if (!changed || name === undefined)
-            return;
+        if (!changed || name === undefined) return;
         // Typed as the learner would type it, so the box's undo takes it back and the page
         // hears of it as of any edit.
         this.memo.setSelectionRange(changed.caret - name.length, caret);
@@ -115,8 +119,7 @@ export class CompletionPopup {
     }
 
     private close(): void {
-        if (this.list.hidden)
-            return;
+        if (this.list.hidden) return;
         this.list.hidden = true;
         this.memo.removeAttribute("aria-activedescendant");
     }

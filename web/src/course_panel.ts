@@ -28,8 +28,8 @@ export interface CourseHost {
 export class CoursePanel {
     private course: WebCourse | null = null;
     private lesson = -1;
-    private files: string[] = [];  // name, text, ... of the lessons' challenges and boards
-    private lessonNames: string[] = [];  // each lesson's challenge file, in the course's order
+    private files: string[] = []; // name, text, ... of the lessons' challenges and boards
+    private lessonNames: string[] = []; // each lesson's challenge file, in the course's order
     private courseFile = "";
     private courseText = "";
     private grader: Worker | null = null;
@@ -41,8 +41,11 @@ export class CoursePanel {
     private readonly picker = element<HTMLInputElement>("fileProgress");
     private readonly coursePicker = element<HTMLInputElement>("fileCourse");
 
-    constructor(private readonly core: Core, private readonly challenges: ChallengePanel,
-                private readonly host: CourseHost) {
+    constructor(
+        private readonly core: Core,
+        private readonly challenges: ChallengePanel,
+        private readonly host: CourseHost,
+    ) {
         element("btnHint").addEventListener("click", () => this.OpenHint());
         element("btnNextLesson").addEventListener("click", () => this.OpenNext());
         element("btnHandIn").addEventListener("click", () => this.AskName());
@@ -67,8 +70,7 @@ export class CoursePanel {
         // Hand-ins dropped on the course's part are graded as picked ones are.
         const part = element("frmCourse");
         part.addEventListener("dragover", (event) => {
-            if (event.dataTransfer?.types.includes("Files"))
-                event.preventDefault();
+            if (event.dataTransfer?.types.includes("Files")) event.preventDefault();
         });
         part.addEventListener("drop", (event) => {
             event.preventDefault();
@@ -83,8 +85,7 @@ export class CoursePanel {
 
     // A check of the open challenge ended: when it is the lesson's, the course counts it.
     Checked(file: string, program: string, passed: boolean): void {
-        if (!this.course || this.lesson < 0 || file !== this.LessonFile(this.lesson))
-            return;
+        if (!this.course || this.lesson < 0 || file !== this.LessonFile(this.lesson)) return;
         this.course.recordCheck(this.lesson, program, passed);
         this.drafts.delete(this.lesson);
         this.Keep();
@@ -100,37 +101,42 @@ export class CoursePanel {
     async OpenServed(address: string): Promise<void> {
         const name = address.split("/").pop() ?? address;
         const folder = address.slice(0, address.length - name.length);
-        const text = await fetch(address).then((r) => (r.ok ? r.text() : Promise.reject())).catch(() => null);
+        const text = await fetch(address)
+            .then((r) => (r.ok ? r.text() : Promise.reject()))
+            .catch(() => null);
         if (text === null) {
             this.host.ShowError(`${Tr("Cannot open file %1", name)}.`);
             return;
         }
-        await this.Open(name, text, (file) => fetch(folder + file).then((r) => (r.ok ? r.text() : Promise.reject())));
+        await this.Open(name, text, (file) =>
+            fetch(folder + file).then((r) => (r.ok ? r.text() : Promise.reject())),
+        );
     }
 
     private async OpenPicked(): Promise<void> {
         const file = this.coursePicker.files?.[0];
         this.coursePicker.value = "";
-        if (!file)
-            return;
+        if (!file) return;
         // A course file holds as much as a challenge file; the reader refuses one that goes on.
         const text = await ReadFileStart(file, this.core.fileCapacities().challenge);
         // A course of one's own has no files beside it: the reader names the one it lacks.
         await this.Open(file.name, text, () => Promise.reject());
     }
 
-    private async Open(file: string, text: string, fetchFile: (name: string) => Promise<string>): Promise<void> {
+    private async Open(
+        file: string,
+        text: string,
+        fetchFile: (name: string) => Promise<string>,
+    ): Promise<void> {
         const files: string[] = [];
         for (const challenge of this.core.challengeFilesNamed(text)) {
             const challengeText = await fetchFile(challenge).catch(() => null);
-            if (challengeText === null)
-                continue;  // the reader says which file it cannot open
+            if (challengeText === null) continue; // the reader says which file it cannot open
             files.push(challenge, challengeText);
             const folder = challenge.slice(0, challenge.lastIndexOf("/") + 1);
             for (const board of this.core.boardFilesNamed(challengeText)) {
                 const boardText = await fetchFile(folder + board).catch(() => null);
-                if (boardText !== null)
-                    files.push(board, boardText);
+                if (boardText !== null) files.push(board, boardText);
             }
         }
         const course = new this.core.WebCourse();
@@ -146,8 +152,13 @@ export class CoursePanel {
         const problem = kept ? course.restore(kept) : "";
         if (problem) {
             this.store.SetAside(title, kept);
-            this.host.ShowError(Tr("The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh",
-                                   problem, `${title}.unreadable`));
+            this.host.ShowError(
+                Tr(
+                    "The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh",
+                    problem,
+                    `${title}.unreadable`,
+                ),
+            );
         }
         this.course?.delete();
         this.course = course;
@@ -166,17 +177,14 @@ export class CoursePanel {
     }
 
     async OpenLesson(lesson: number): Promise<void> {
-        if (!this.course)
-            return;
+        if (!this.course) return;
         const rows = this.Rows();
-        if (!rows[lesson])
-            return;
+        if (!rows[lesson]) return;
         if (!rows[lesson].open) {
             this.host.ShowError(`${Tr("This lesson opens once the lesson before it is passed")}.`);
             return;
         }
-        if (this.lesson >= 0)
-            this.drafts.set(this.lesson, this.host.ProgramText());
+        if (this.lesson >= 0) this.drafts.set(this.lesson, this.host.ProgramText());
         const name = this.LessonFile(lesson);
         await this.challenges.Open(name, this.course.lessonText(lesson), (board) => {
             const at = this.files.indexOf(board);
@@ -185,8 +193,7 @@ export class CoursePanel {
         this.lesson = lesson;
         const row = rows[lesson];
         const text = this.drafts.get(lesson) ?? (row.program || row.starter);
-        if (text !== this.host.ProgramText())
-            this.host.LoadText(text);
+        if (text !== this.host.ProgramText()) this.host.LoadText(text);
         this.Show();
     }
 
@@ -204,11 +211,9 @@ export class CoursePanel {
     }
 
     private OpenNext(): void {
-        if (!this.course || this.lesson < 0)
-            return;
+        if (!this.course || this.lesson < 0) return;
         const next = this.course.nextLesson(this.lesson);
-        if (next >= 0)
-            void this.OpenLesson(next);
+        if (next >= 0) void this.OpenLesson(next);
     }
 
     private AskName(): void {
@@ -216,8 +221,7 @@ export class CoursePanel {
     }
 
     private HandIn(typed: string): void {
-        if (!this.course)
-            return;
+        if (!this.course) return;
         const handIn = this.course.handIn(typed);
         if (handIn.error) {
             this.host.ShowError(`${handIn.error}.`);
@@ -227,16 +231,17 @@ export class CoursePanel {
     }
 
     private Export(): void {
-        if (!this.course)
-            return;
-        Download(`${FileNameOf(this.course.title(""), "course")}.progress`, this.course.progressText());
+        if (!this.course) return;
+        Download(
+            `${FileNameOf(this.course.title(""), "course")}.progress`,
+            this.course.progressText(),
+        );
     }
 
     private async Import(): Promise<void> {
         const file = this.picker.files?.[0];
         this.picker.value = "";
-        if (!file || !this.course)
-            return;
+        if (!file || !this.course) return;
         // A progress file holds at most 2 MiB; the reader refuses one that goes on.
         const text = await ReadFileStart(file, 2 * 1024 * 1024);
         const error = this.course.import(file.name, text);
@@ -251,13 +256,11 @@ export class CoursePanel {
     // "Grade hand-ins…": the hand-ins picked or dropped, graded in a worker of their own on the open
     // course, and the teacher's page saved as a download once it is made.
     private async GradeHandIns(picked: File[]): Promise<void> {
-        if (!picked.length || !this.course)
-            return;
+        if (!picked.length || !this.course) return;
         const handIns: string[] = [];
         for (const file of picked)
             handIns.push(file.name, await ReadFileStart(file, 2 * 1024 * 1024));
-        if (this.grading)
-            return;
+        if (this.grading) return;
         // The worker stays for the next grading, its module compiled; a cancel ends it.
         this.grader ??= new Worker("grade_worker.js", { type: "module" });
         const grader = this.grader;
@@ -266,7 +269,10 @@ export class CoursePanel {
         const listen = (event: MessageEvent<GradeReply>) => {
             const reply = event.data;
             if (reply.kind === "progress") {
-                this.SetGrading(true, Tr("Grading the hand-ins: %1 of %2 boards", reply.done, reply.boards));
+                this.SetGrading(
+                    true,
+                    Tr("Grading the hand-ins: %1 of %2 boards", reply.done, reply.boards),
+                );
                 return;
             }
             grader.removeEventListener("message", listen);
@@ -277,18 +283,24 @@ export class CoursePanel {
                 return;
             }
             DownloadBlob("course-report.html", new Blob([reply.page], { type: "text/html" }));
-            this.SetGrading(false, Tr("Graded the hand-ins: the report is %1.", "course-report.html"));
+            this.SetGrading(
+                false,
+                Tr("Graded the hand-ins: the report is %1.", "course-report.html"),
+            );
         };
         grader.addEventListener("message", listen);
         const request: GradeRequest = {
-            kind: "grade", file: this.courseFile, text: this.courseText, files: this.files, handIns,
+            kind: "grade",
+            file: this.courseFile,
+            text: this.courseText,
+            files: this.files,
+            handIns,
         };
         grader.postMessage(request);
     }
 
     private CancelGrading(): void {
-        if (!this.grader || !this.grading)
-            return;
+        if (!this.grader || !this.grading) return;
         this.grader.terminate();
         this.grader = null;
         this.grading = false;
@@ -302,46 +314,56 @@ export class CoursePanel {
     }
 
     private Keep(): void {
-        if (!this.course)
-            return;
+        if (!this.course) return;
         if (this.store.Save(this.course.title(""), this.course.progressText()) === "full")
-            this.host.Tell(Tr("The browser's storage for this page is full, so the course's progress is not kept: export it as a file."));
+            this.host.Tell(
+                Tr(
+                    "The browser's storage for this page is full, so the course's progress is not kept: export it as a file.",
+                ),
+            );
     }
 
     // The lessons, the open one's state and its hints, as the course now stands.
     Show(): void {
-        if (!this.course)
-            return;
+        if (!this.course) return;
         const rows = this.Rows();
         element("lblCourseTitle").textContent = this.course.title(this.language);
-        element("lstLessons").replaceChildren(...rows.map((row, index) => {
-            const item = document.createElement("li");
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = Tr("%1: %2", `${index + 1}. ${row.title}`, LessonState(row, Tr));
-            button.disabled = !row.open;
-            if (index === this.lesson)
-                button.setAttribute("aria-current", "step");
-            button.addEventListener("click", () => void this.OpenLesson(index));
-            item.append(button);
-            return item;
-        }));
+        element("lstLessons").replaceChildren(
+            ...rows.map((row, index) => {
+                const item = document.createElement("li");
+                const button = document.createElement("button");
+                button.type = "button";
+                button.textContent = Tr(
+                    "%1: %2",
+                    `${index + 1}. ${row.title}`,
+                    LessonState(row, Tr),
+                );
+                button.disabled = !row.open;
+                if (index === this.lesson) button.setAttribute("aria-current", "step");
+                button.addEventListener("click", () => void this.OpenLesson(index));
+                item.append(button);
+                return item;
+            }),
+        );
         const row = rows[this.lesson];
         const hint = element<HTMLButtonElement>("btnHint");
         const next = element<HTMLButtonElement>("btnNextLesson");
         hint.disabled = !row || row.hintsAvailable <= row.hints.length;
         const nextLesson = row ? this.course.nextLesson(this.lesson) : -1;
         next.disabled = !row || !row.passed || nextLesson < 0;
-        element("lblHints").replaceChildren(...(row ? row.hints : []).map((text, index) => {
-            const paragraph = document.createElement("p");
-            paragraph.textContent = Tr("Hint %1: %2", index + 1, text);
-            return paragraph;
-        }));
-        let state = row ? Tr("Lesson %1 of %2: %3", this.lesson + 1, rows.length, row.title) : Tr("Choose a lesson to begin.");
+        element("lblHints").replaceChildren(
+            ...(row ? row.hints : []).map((text, index) => {
+                const paragraph = document.createElement("p");
+                paragraph.textContent = Tr("Hint %1: %2", index + 1, text);
+                return paragraph;
+            }),
+        );
+        let state = row
+            ? Tr("Lesson %1 of %2: %3", this.lesson + 1, rows.length, row.title)
+            : Tr("Choose a lesson to begin.");
         if (row?.passed && nextLesson >= 0)
             state += `\n${Tr("Passed! Next: %1", rows[nextLesson].title)}`;
-        else if (row?.passed)
-            state += `\n${Tr("Passed!")}`;
+        else if (row?.passed) state += `\n${Tr("Passed!")}`;
         else if (row && hint.disabled && row.nextHintAfter >= 0) {
             const more = row.nextHintAfter - row.failures;
             state += `\n${more === 1 ? Tr("The next hint opens after one more failed check.") : Tr("The next hint opens after %1 more failed checks.", more)}`;

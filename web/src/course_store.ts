@@ -11,7 +11,7 @@ export interface LessonRow {
     open: boolean;
     hintsAvailable: number;
     hints: string[];
-    nextHintAfter: number;  // -1: no hint left
+    nextHintAfter: number; // -1: no hint left
     starter: string;
     program: string;
 }
@@ -52,12 +52,12 @@ export class CourseStore {
 }
 
 // How the lesson list words a lesson's state, as the window's list does.
-export function LessonState(row: LessonRow, Tr: (english: string, ...values: (string | number)[]) => string): string {
-    if (!row.open)
-        return Tr("locked");
-    if (row.passed)
-        return Tr("passed");
-    if (row.tries === 0)
-        return Tr("not tried");
+export function LessonState(
+    row: LessonRow,
+    Tr: (english: string, ...values: (string | number)[]) => string,
+): string {
+    if (!row.open) return Tr("locked");
+    if (row.passed) return Tr("passed");
+    if (row.tries === 0) return Tr("not tried");
     return row.tries === 1 ? Tr("tried once") : Tr("tried %1 times", row.tries);
 }

@@ -2,8 +2,7 @@
 
 export function element<T extends HTMLElement>(id: string): T {
     const found = document.getElementById(id);
-    if (!found)
-        throw new Error(`the page has no #${id}`);
+    if (!found) throw new Error(`the page has no #${id}`);
     return found as T;
 }
 

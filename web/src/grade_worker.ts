@@ -5,7 +5,11 @@
 import createGrading from "./robotsim_grading.js";
 
 export type GradeRequest = {
-    kind: "grade"; file: string; text: string; files: string[]; handIns: string[];
+    kind: "grade";
+    file: string;
+    text: string;
+    files: string[];
+    handIns: string[];
 };
 export type GradeReply =
     | { kind: "progress"; done: number; boards: number }
@@ -26,8 +30,7 @@ function Base64(bytes: Uint8Array): string {
 async function PngAddress(width: number, height: number, pixels: string): Promise<string> {
     const binary = atob(pixels);
     const bytes = new Uint8ClampedArray(binary.length);
-    for (let i = 0; i < binary.length; ++i)
-        bytes[i] = binary.charCodeAt(i);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     const canvas = new OffscreenCanvas(width, height);
     canvas.getContext("2d")!.putImageData(new ImageData(bytes, width, height), 0, 0);
     const png = await canvas.convertToBlob({ type: "image/png" });
@@ -53,13 +56,22 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
     const request = event.data;
     const loaded = await grading;
     let told = 0;
-    const result = loaded.gradeHandIns(request.file, request.text, request.files, request.handIns,
-                                       (done, boards) => {
-        const now = performance.now();
-        if (now - told > 50 || done === boards) {
-            told = now;
-            post({ kind: "progress", done, boards });
-        }
+    const result = loaded.gradeHandIns(
+        request.file,
+        request.text,
+        request.files,
+        request.handIns,
+        (done, boards) => {
+            const now = performance.now();
+            if (now - told > 50 || done === boards) {
+                told = now;
+                post({ kind: "progress", done, boards });
+            }
+        },
+    );
+    post({
+        kind: "graded",
+        error: result.error,
+        page: result.error ? "" : await EncodePictures(result.page),
     });
-    post({ kind: "graded", error: result.error, page: result.error ? "" : await EncodePictures(result.page) });
 });

@@ -18,11 +18,19 @@ export class KeptWork {
     private readonly store = new WorkStore(window.localStorage, crypto.randomUUID());
     private saveDue = false;
 
-    constructor(private readonly core: Core, private readonly run: WebRun,
-                private readonly messages: PageMessages, private readonly host: WorkHost) {
+    constructor(
+        private readonly core: Core,
+        private readonly run: WebRun,
+        private readonly messages: PageMessages,
+        private readonly host: WorkHost,
+    ) {
         window.addEventListener("storage", (event) => {
             if (this.store.SavedOverBy(event.key, event.newValue))
-                this.messages.Tell(Tr("Another tab saved its work over this one's. This tab keeps its own text and board, and saves them again when they change."));
+                this.messages.Tell(
+                    Tr(
+                        "Another tab saved its work over this one's. This tab keeps its own text and board, and saves them again when they change.",
+                    ),
+                );
         });
         window.addEventListener("pagehide", () => this.Save());
     }
@@ -33,8 +41,7 @@ export class KeptWork {
 
     // Saved within a second of a change.
     SaveSoon(): void {
-        if (this.saveDue)
-            return;
+        if (this.saveDue) return;
         this.saveDue = true;
         window.setTimeout(() => this.Save(), 1000);
     }
@@ -43,19 +50,32 @@ export class KeptWork {
         this.saveDue = false;
         const kept = this.store.Save(this.host.Text(), this.run.boardText());
         if (kept === "full")
-            this.messages.Tell(Tr("The browser's storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files."));
+            this.messages.Tell(
+                Tr(
+                    "The browser's storage for this page is full, so the latest changes are not kept when the page closes: save the program and the board as files.",
+                ),
+            );
         else if (kept === "off")
-            this.messages.Tell(Tr("This browser keeps no work for this page: save the program and the board as files."));
+            this.messages.Tell(
+                Tr(
+                    "This browser keeps no work for this page: save the program and the board as files.",
+                ),
+            );
     }
 
     // The work in a link, put where the learner can paste it.
     async CopyLink(): Promise<void> {
-        const fragment = await LinkFragment({ text: this.host.Text(), board: this.run.boardText() });
+        const fragment = await LinkFragment({
+            text: this.host.Text(),
+            board: this.run.boardText(),
+        });
         const link = `${location.origin}${location.pathname}${fragment}`;
         let notice: HTMLElement;
         try {
             await navigator.clipboard.writeText(link);
-            notice = this.messages.Tell(Tr("The link to this program and board is copied (%1 characters).", link.length));
+            notice = this.messages.Tell(
+                Tr("The link to this program and board is copied (%1 characters).", link.length),
+            );
         } catch {
             notice = this.messages.Tell(Tr("The link to this program and board: %1", link));
         }
@@ -67,17 +87,18 @@ export class KeptWork {
     // not try it again.
     async OpenLink(): Promise<void> {
         const fragment = location.hash;
-        if (!CarriesWork(fragment))
-            return;
+        if (!CarriesWork(fragment)) return;
         history.replaceState(null, "", location.pathname);
         try {
             const work = await WorkOfFragment(fragment, this.core.fileCapacities());
             const error = this.host.OpenWork(work.text, work.board);
-            if (error)
-                throw new Error(error);
+            if (error) throw new Error(error);
             this.Save();
         } catch (error) {
-            await this.messages.ShowBox(error instanceof OverCapacity ? `${error.message}.` : (error as Error).message, true);
+            await this.messages.ShowBox(
+                error instanceof OverCapacity ? `${error.message}.` : (error as Error).message,
+                true,
+            );
         }
     }
 }

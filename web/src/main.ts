@@ -34,8 +34,7 @@ async function boot(): Promise<void> {
         BoardFilesNamed: (program) => core.boardFilesNamed(program),
         ShowError: (error) => void messages.ShowBox(error, true),
         OpenFailingBoard: (program, boardText) => {
-            if (text.Text() !== program)
-                text.Load(program);
+            if (text.Text() !== program) text.Load(program);
             handle(() => run.openBoardText(Tr("the failing board"), boardText));
             sizes.Show();
         },
@@ -114,7 +113,12 @@ async function boot(): Promise<void> {
         openCourse: () => files.ChooseCourse(),
         checkProgram: () => challenges.Check(),
     };
-    const toolbar = new Toolbar(run, actions, () => messages.IsBoxOpen(), () => text.HasFocus());
+    const toolbar = new Toolbar(
+        run,
+        actions,
+        () => messages.IsBoxOpen(),
+        () => text.HasFocus(),
+    );
     presenter.ShowParts([board, text, details, toolbar], () => work.SaveSoon());
 
     // The page, and the core's texts (the error box, the run details, the checker, what is

@@ -19,10 +19,14 @@ export class PageMessages {
         this.box.classList.toggle("error", error);
         this.box.showModal();
         return new Promise((resolve) => {
-            this.box.addEventListener("close", () => {
-                this.closed();
-                resolve();
-            }, { once: true });
+            this.box.addEventListener(
+                "close",
+                () => {
+                    this.closed();
+                    resolve();
+                },
+                { once: true },
+            );
         });
     }
 

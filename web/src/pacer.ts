@@ -28,10 +28,8 @@ export class Pacer {
     // many ran.
     runDue(now: number, timer: PacedTimer, step: () => boolean, maxSteps = 20000): number {
         this.sync(now, timer);
-        if (!timer.timerEnabled())
-            return 0;
-        if (now - this.due > Pacer.kMostBehindMs)
-            this.due = now - Pacer.kMostBehindMs;
+        if (!timer.timerEnabled()) return 0;
+        if (now - this.due > Pacer.kMostBehindMs) this.due = now - Pacer.kMostBehindMs;
         let ran = 0;
         while (timer.timerEnabled() && this.due <= now && ran < maxSteps) {
             const goOn = step();
@@ -39,8 +37,7 @@ export class Pacer {
             // The step's own period; a restart within a step is at the step's time.
             this.seenRestarts = timer.timerRestarts();
             this.due += timer.timerInterval();
-            if (!goOn)
-                break;
+            if (!goOn) break;
         }
         return ran;
     }

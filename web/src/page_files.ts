@@ -23,8 +23,13 @@ export class PageFiles {
     private readonly boardPicker = element<HTMLInputElement>("fileBoard");
     private readonly challengePicker = element<HTMLInputElement>("fileChallenge");
 
-    constructor(private readonly core: Core, private readonly run: WebRun, private readonly messages: PageMessages,
-                private readonly challenges: ChallengePanel, private readonly host: FilesHost) {
+    constructor(
+        private readonly core: Core,
+        private readonly run: WebRun,
+        private readonly messages: PageMessages,
+        private readonly challenges: ChallengePanel,
+        private readonly host: FilesHost,
+    ) {
         for (const n of [1, 2, 3])
             element(`btnProg${n}`).addEventListener("click", () => void this.LoadShipped(n));
         element("btnLoad").addEventListener("click", () => this.programPicker.click());
@@ -35,16 +40,18 @@ export class PageFiles {
             this.challengePicker.click();
         });
         this.challengePicker.addEventListener("change", () => void this.OpenPickedChallenge());
-        element("shippedChallenges").replaceChildren(...kShippedChallenges.map((name) => {
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = `${name}.challenge`;
-            button.addEventListener("click", () => {
-                element<HTMLDialogElement>("dlgChallenges").close();
-                void this.challenges.OpenServed(`challenges/${name}.challenge`);
-            });
-            return button;
-        }));
+        element("shippedChallenges").replaceChildren(
+            ...kShippedChallenges.map((name) => {
+                const button = document.createElement("button");
+                button.type = "button";
+                button.textContent = `${name}.challenge`;
+                button.addEventListener("click", () => {
+                    element<HTMLDialogElement>("dlgChallenges").close();
+                    void this.challenges.OpenServed(`challenges/${name}.challenge`);
+                });
+                return button;
+            }),
+        );
     }
 
     OpenBoard(): void {
@@ -70,14 +77,15 @@ export class PageFiles {
     }
 
     SavePicture(): void {
-        element<HTMLCanvasElement>("imgMain").toBlob((png) => png && DownloadBlob("board.png", png));
+        element<HTMLCanvasElement>("imgMain").toBlob(
+            (png) => png && DownloadBlob("board.png", png),
+        );
     }
 
     // The run so far as a GIF; the error, when there is no run to save.
     SaveAnimation(): string {
         const gif = EncodeAnimation(this.run);
-        if (typeof gif === "string")
-            return gif;
+        if (typeof gif === "string") return gif;
         DownloadBlob("run.gif", new Blob([gif], { type: "image/gif" }));
         return "";
     }
@@ -86,8 +94,7 @@ export class PageFiles {
         const name = `prog${n}.txt`;
         try {
             const response = await fetch(`programs/${name}`);
-            if (!response.ok)
-                throw new Error(response.statusText);
+            if (!response.ok) throw new Error(response.statusText);
             this.host.LoadText(await response.text());
         } catch {
             await this.messages.ShowBox(`${Tr("Cannot open file %1", name)}.`, true);
@@ -98,13 +105,16 @@ export class PageFiles {
     private async LoadPicked(): Promise<void> {
         const file = this.programPicker.files?.[0];
         this.programPicker.value = "";
-        if (!file)
-            return;
+        if (!file) return;
         try {
             this.host.LoadText(await ReadProgramFile(file, this.core.fileCapacities().text));
         } catch (error) {
-            await this.messages.ShowBox(error instanceof OverCapacity ? `${error.message}.`
-                : `${Tr("Cannot open file %1", file.name)}.`, true);
+            await this.messages.ShowBox(
+                error instanceof OverCapacity
+                    ? `${error.message}.`
+                    : `${Tr("Cannot open file %1", file.name)}.`,
+                true,
+            );
         }
         this.host.Handle(() => this.run.textEdited());
     }
@@ -112,8 +122,7 @@ export class PageFiles {
     private async OpenPickedBoard(): Promise<void> {
         const file = this.boardPicker.files?.[0];
         this.boardPicker.value = "";
-        if (!file)
-            return;
+        if (!file) return;
         let text: string;
         try {
             text = await ReadFileStart(file, this.core.fileCapacities().board);
@@ -128,8 +137,7 @@ export class PageFiles {
     private async OpenPickedChallenge(): Promise<void> {
         const file = this.challengePicker.files?.[0];
         this.challengePicker.value = "";
-        if (!file)
-            return;
+        if (!file) return;
         let text: string;
         try {
             text = await ReadFileStart(file, this.core.fileCapacities().challenge);

@@ -3,7 +3,14 @@
 // language is the page's texts, the core's and the challenge's task, and its direction.
 import type { Core } from "./robotsim_core.js";
 import { element } from "./dom.js";
-import { StartLanguage, TranslateMarked, Tr, UseTexts, type PageLanguage, type Texts } from "./page_text.js";
+import {
+    StartLanguage,
+    TranslateMarked,
+    Tr,
+    UseTexts,
+    type PageLanguage,
+    type Texts,
+} from "./page_text.js";
 
 const kLanguageKey = "robotsim.language";
 
@@ -16,7 +23,10 @@ export interface LanguageHost {
 export class PageLanguageChoice {
     private code = "en";
 
-    constructor(private readonly core: Core, private readonly host: LanguageHost) {}
+    constructor(
+        private readonly core: Core,
+        private readonly host: LanguageHost,
+    ) {}
 
     Code(): string {
         return this.code;
@@ -35,8 +45,7 @@ export class PageLanguageChoice {
         if (code !== "en") {
             try {
                 const response = await fetch(`i18n/${code}.json`);
-                if (!response.ok)
-                    throw new Error(response.statusText);
+                if (!response.ok) throw new Error(response.statusText);
                 texts = ((await response.json()) as { texts: Texts }).texts;
             } catch {
                 this.host.Tell(`Cannot open file i18n/${code}.json.`);
@@ -53,7 +62,8 @@ export class PageLanguageChoice {
         TranslateMarked(document);
         // Outside English the item keeps its English name too, for a learner who chose by mistake.
         for (const item of document.querySelectorAll('[data-action="language"]')) {
-            item.firstChild!.textContent = this.code === "en" ? "Language" : `${Tr("Language")} (Language)`;
+            item.firstChild!.textContent =
+                this.code === "en" ? "Language" : `${Tr("Language")} (Language)`;
         }
         await this.host.Changed(this.code, texts);
     }
@@ -61,20 +71,22 @@ export class PageLanguageChoice {
     // "Language": every language the page speaks, by its own name, the one in use checked.
     Choose(): void {
         const box = element<HTMLDialogElement>("dlgLanguage");
-        element("languageChoices").replaceChildren(...this.core.languages().map((language: PageLanguage) => {
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = language.name;
-            button.lang = language.code;
-            button.dir = language.rtl ? "rtl" : "ltr";
-            button.setAttribute("aria-pressed", String(language.code === this.code));
-            button.addEventListener("click", () => {
-                box.close();
-                KeepLanguage(language.code);
-                void this.Use(language.code);
-            });
-            return button;
-        }));
+        element("languageChoices").replaceChildren(
+            ...this.core.languages().map((language: PageLanguage) => {
+                const button = document.createElement("button");
+                button.type = "button";
+                button.textContent = language.name;
+                button.lang = language.code;
+                button.dir = language.rtl ? "rtl" : "ltr";
+                button.setAttribute("aria-pressed", String(language.code === this.code));
+                button.addEventListener("click", () => {
+                    box.close();
+                    KeepLanguage(language.code);
+                    void this.Use(language.code);
+                });
+                return button;
+            }),
+        );
         box.showModal();
     }
 }

@@ -30,15 +30,16 @@ export function Tr(english: string, ...values: (string | number)[]): string {
 
 // The language to start in: the learner's own choice, kept with their work, or else the first
 // of the browser's languages that the page speaks ("de-AT" is German), or else English.
-export function StartLanguage(chosen: string | null, wanted: readonly string[],
-                              spoken: readonly PageLanguage[]): string {
+export function StartLanguage(
+    chosen: string | null,
+    wanted: readonly string[],
+    spoken: readonly PageLanguage[],
+): string {
     const codes = new Set(spoken.map((language) => language.code));
-    if (chosen && codes.has(chosen))
-        return chosen;
+    if (chosen && codes.has(chosen)) return chosen;
     for (const tag of wanted) {
         const code = tag.split(/[-_]/)[0].toLowerCase();
-        if (codes.has(code))
-            return code;
+        if (codes.has(code)) return code;
     }
     return "en";
 }
@@ -49,9 +50,9 @@ export function StartLanguage(chosen: string | null, wanted: readonly string[],
 export function TranslateMarked(root: ParentNode): void {
     for (const marked of root.querySelectorAll<HTMLElement>("[data-tr]")) {
         const node = [...marked.childNodes].find(
-            (child) => child.nodeType === Node.TEXT_NODE && child.textContent?.trim());
-        if (!node)
-            continue;
+            (child) => child.nodeType === Node.TEXT_NODE && child.textContent?.trim(),
+        );
+        if (!node) continue;
         marked.dataset.tr ||= node.textContent!.trim();
         node.textContent = Tr(marked.dataset.tr);
     }

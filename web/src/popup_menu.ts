@@ -6,11 +6,13 @@
 export class PopupMenu {
     private opener: HTMLElement | null = null;
 
-    constructor(private readonly menu: HTMLElement, private readonly button: HTMLElement | null = null) {
+    constructor(
+        private readonly menu: HTMLElement,
+        private readonly button: HTMLElement | null = null,
+    ) {
         menu.addEventListener("keydown", (event) => this.Key(event));
         menu.addEventListener("click", (event) => {
-            if ((event.target as HTMLElement).closest("button"))
-                this.Close();
+            if ((event.target as HTMLElement).closest("button")) this.Close();
         });
         document.addEventListener("pointerdown", (event) => {
             const target = event.target as Node;
@@ -19,11 +21,12 @@ export class PopupMenu {
         });
         menu.addEventListener("focusout", (event) => {
             const to = event.relatedTarget as Node | null;
-            if (to && !this.menu.contains(to) && to !== this.button)
-                this.Close(false);
+            if (to && !this.menu.contains(to) && to !== this.button) this.Close(false);
         });
         if (button) {
-            button.addEventListener("click", () => (this.IsOpen() ? this.Close() : this.OpenUnder()));
+            button.addEventListener("click", () =>
+                this.IsOpen() ? this.Close() : this.OpenUnder(),
+            );
             button.addEventListener("keydown", (event) => {
                 if (event.key === "ArrowDown") {
                     event.preventDefault();
@@ -55,12 +58,10 @@ export class PopupMenu {
 
     // Closes the menu; the focus goes back where it was when the menu was left by a key.
     Close(giveBack = true): void {
-        if (this.menu.hidden)
-            return;
+        if (this.menu.hidden) return;
         this.menu.hidden = true;
         this.button?.setAttribute("aria-expanded", "false");
-        if (giveBack && this.menu.contains(document.activeElement))
-            this.opener?.focus();
+        if (giveBack && this.menu.contains(document.activeElement)) this.opener?.focus();
         this.opener = null;
     }
 
@@ -81,10 +82,8 @@ export class PopupMenu {
             Tab: () => this.Close(false),
         };
         const action = keys[event.key];
-        if (!action)
-            return;
-        if (event.key !== "Tab")
-            event.preventDefault();
+        if (!action) return;
+        if (event.key !== "Tab") event.preventDefault();
         event.stopPropagation();
         action();
     }

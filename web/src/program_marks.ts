@@ -27,10 +27,8 @@ export function UnderlinesByLine(findings: readonly Finding[]): Map<number, Unde
 
 // A line's mark: a failure shows over the running line, which shows over a breakpoint.
 export function MarkOf(line: number, marks: LineMarks): string {
-    if (line === marks.failing)
-        return "failing";
-    if (line === marks.running)
-        return "running";
+    if (line === marks.failing) return "failing";
+    if (line === marks.running) return "running";
     return marks.breakpoints.has(line) ? "breakpoint" : "";
 }
 
@@ -38,12 +36,10 @@ export function MarkOf(line: number, marks: LineMarks): string {
 export function LinesToMark(before: LineMarks, now: LineMarks): Set<number> {
     const lines = new Set([before.running, before.failing, now.running, now.failing]);
     for (const line of before.breakpoints) {
-        if (!now.breakpoints.has(line))
-            lines.add(line);
+        if (!now.breakpoints.has(line)) lines.add(line);
     }
     for (const line of now.breakpoints) {
-        if (!before.breakpoints.has(line))
-            lines.add(line);
+        if (!before.breakpoints.has(line)) lines.add(line);
     }
     lines.delete(-1);
     return lines;
@@ -51,8 +47,12 @@ export function LinesToMark(before: LineMarks, now: LineMarks): Set<number> {
 
 // The lines to draw, from first to before last: those in sight with as many again above and
 // below, so that scrolling a little needs nothing drawn anew.
-export function LinesInSight(scrollTop: number, height: number, lineHeight: number,
-                             count: number): { first: number; last: number } {
+export function LinesInSight(
+    scrollTop: number,
+    height: number,
+    lineHeight: number,
+    count: number,
+): { first: number; last: number } {
     const shown = Math.ceil(height / lineHeight) + 1;
     const top = Math.floor(scrollTop / lineHeight);
     return { first: Math.max(0, top - shown), last: Math.min(count, top + 2 * shown) };
@@ -64,18 +64,26 @@ export class ProgramMarks {
     private lines: string[] = [];
     private underlines = new Map<number, Underline[]>();
     private widest = 0;
-    private first = 0;  // the lines drawn: spans[k] is line first + k
+    private first = 0; // the lines drawn: spans[k] is line first + k
     private spans: HTMLSpanElement[] = [];
     private marks: LineMarks = { running: -1, failing: -1, breakpoints: new Set() };
 
     // layer: the element under the text box, scrolled with it; lineHeight in CSS pixels.
-    constructor(private readonly layer: HTMLElement, private readonly names: ReadonlySet<string>,
-                private readonly lineHeight: number) {}
+    constructor(
+        private readonly layer: HTMLElement,
+        private readonly names: ReadonlySet<string>,
+        private readonly lineHeight: number,
+    ) {}
 
     // Shows the text with its findings and marks, the lines in sight of a box scrolled to
     // scrollTop and height high.
-    Show(text: string, findings: readonly Finding[], marks: LineMarks, scrollTop: number,
-         height: number): void {
+    Show(
+        text: string,
+        findings: readonly Finding[],
+        marks: LineMarks,
+        scrollTop: number,
+        height: number,
+    ): void {
         if (text !== this.text || findings !== this.findings) {
             this.text = text;
             this.findings = findings;
@@ -91,11 +99,14 @@ export class ProgramMarks {
         } else {
             for (const line of LinesToMark(this.marks, marks)) {
                 const span = this.spans[line - this.first];
-                if (span)
-                    span.className = MarkOf(line, marks);
+                if (span) span.className = MarkOf(line, marks);
             }
         }
-        this.marks = { running: marks.running, failing: marks.failing, breakpoints: new Set(marks.breakpoints) };
+        this.marks = {
+            running: marks.running,
+            failing: marks.failing,
+            breakpoints: new Set(marks.breakpoints),
+        };
     }
 
     private Draw(first: number, last: number, marks: LineMarks): void {
@@ -105,13 +116,15 @@ export class ProgramMarks {
             const span = document.createElement("span");
             // One underline a finding, over the colours it covers.
             let mark: HTMLSpanElement | null = null;
-            for (const piece of ColouredPieces(this.lines[index], this.names, this.underlines.get(index) ?? [])) {
+            for (const piece of ColouredPieces(
+                this.lines[index],
+                this.names,
+                this.underlines.get(index) ?? [],
+            )) {
                 const part = document.createElement("span");
-                if (piece.kind)
-                    part.className = `c-${piece.kind}`;
+                if (piece.kind) part.className = `c-${piece.kind}`;
                 part.textContent = piece.text;
-                if (!piece.finding)
-                    mark = null;
+                if (!piece.finding) mark = null;
                 else if (!mark) {
                     mark = document.createElement("span");
                     mark.className = "finding";
@@ -125,7 +138,10 @@ export class ProgramMarks {
         // The lines out of sight are room of their height above and below, and every line is
         // as wide as the widest, so that the layer scrolls as far as the text box does.
         this.layer.style.setProperty("--above", `${first * this.lineHeight}px`);
-        this.layer.style.setProperty("--below", `${(this.lines.length - last) * this.lineHeight}px`);
+        this.layer.style.setProperty(
+            "--below",
+            `${(this.lines.length - last) * this.lineHeight}px`,
+        );
         this.layer.style.setProperty("--widest", `${this.widest}ch`);
         this.layer.replaceChildren(...this.spans);
     }

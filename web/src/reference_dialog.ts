@@ -10,8 +10,7 @@ export async function ShowReference(code: string, messages: PageMessages): Promi
     if (article.dataset.language !== code) {
         try {
             const response = await fetch(name);
-            if (!response.ok)
-                throw new Error(response.statusText);
+            if (!response.ok) throw new Error(response.statusText);
             article.innerHTML = await response.text();
             article.dataset.language = code;
         } catch {

@@ -17,7 +17,9 @@ export interface WebRun {
     keyCell(col: number, row: number): void;
     shutOff(): number[];
     cellSize(): number;
-    replay(frame: (pixels: Uint8Array, width: number, height: number, periodMs: number) => void): string;
+    replay(
+        frame: (pixels: Uint8Array, width: number, height: number, periodMs: number) => void,
+    ): string;
     undo(): void;
     redo(): void;
     canUndo(): boolean;

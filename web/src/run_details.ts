@@ -8,11 +8,16 @@ export class RunDetails {
     private readonly panel = element("frmRunDetails");
 
     // jump: runs the jump to a step as every handler runs.
-    constructor(private readonly run: WebRun, jump: (step: number) => void) {
+    constructor(
+        private readonly run: WebRun,
+        jump: (step: number) => void,
+    ) {
         element<HTMLInputElement>("sldTimeline").addEventListener("input", (event) =>
-            jump(Number((event.target as HTMLInputElement).value)));
+            jump(Number((event.target as HTMLInputElement).value)),
+        );
         element<HTMLInputElement>("spinTimelineStep").addEventListener("change", (event) =>
-            jump(Number((event.target as HTMLInputElement).value)));
+            jump(Number((event.target as HTMLInputElement).value)),
+        );
     }
 
     Toggle(): void {
@@ -22,8 +27,7 @@ export class RunDetails {
 
     // The figures as the run now stands, while they are shown.
     Show(): void {
-        if (this.panel.hidden)
-            return;
+        if (this.panel.hidden) return;
         const details = this.run.details();
         const rows = document.createDocumentFragment();
         for (const [caption, text] of details.rows) {
@@ -42,8 +46,7 @@ export class RunDetails {
         for (const id of ["sldTimeline", "spinTimelineStep"]) {
             const input = element<HTMLInputElement>(id);
             input.max = end;
-            if (document.activeElement !== input)
-                input.value = String(details.steps);
+            if (document.activeElement !== input) input.value = String(details.steps);
         }
         const loop = element("lblLoopNotice");
         loop.textContent = details.loop;

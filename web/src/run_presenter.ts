@@ -14,7 +14,10 @@ export class RunPresenter {
     private parts: ShownPart[] = [];
     private afterShow: () => void = () => {};
 
-    constructor(private readonly run: WebRun, private readonly messages: PageMessages) {}
+    constructor(
+        private readonly run: WebRun,
+        private readonly messages: PageMessages,
+    ) {}
 
     // The parts the page is made of, shown in this order; then after, each time.
     ShowParts(parts: ShownPart[], after: () => void): void {
@@ -24,8 +27,7 @@ export class RunPresenter {
 
     Handle(action: () => string | void): void {
         const error = action();
-        if (error)
-            void this.messages.ShowBox(error, true);
+        if (error) void this.messages.ShowBox(error, true);
         this.Changed();
     }
 
@@ -36,11 +38,9 @@ export class RunPresenter {
     }
 
     Show(): void {
-        for (const part of this.parts)
-            part.Show();
+        for (const part of this.parts) part.Show();
         const said = this.run.takeSpeech();
-        if (said)
-            this.messages.Say(said);
+        if (said) this.messages.Say(said);
         document.body.dataset.runState = this.run.state();
         this.afterShow();
     }
@@ -64,8 +64,7 @@ export class RunPresenter {
                 }
                 return true;
             });
-            if (ran > 0)
-                this.Show();
+            if (ran > 0) this.Show();
         }
         requestAnimationFrame((next) => this.Frame(next));
     }

@@ -20,8 +20,7 @@ async function Through(bytes: Uint8Array, stream: CompressionStream | Decompress
 
 function ToBase64Url(bytes: Uint8Array): string {
     let binary = "";
-    for (const byte of bytes)
-        binary += String.fromCharCode(byte);
+    for (const byte of bytes) binary += String.fromCharCode(byte);
     return btoa(binary).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
 }
 
@@ -50,21 +49,33 @@ export function LinkCapacity(capacities: FileCapacities): number {
 // The work a fragment carries; throws OverCapacity for a text larger than the text box holds
 // (inflating no further than the largest work can need), and an Error saying so when the link
 // is damaged.
-export async function WorkOfFragment(fragment: string, capacities: FileCapacities): Promise<SharedWork> {
+export async function WorkOfFragment(
+    fragment: string,
+    capacities: FileCapacities,
+): Promise<SharedWork> {
     try {
-        const bytes = await InflateAtMost(FromBase64Url(fragment.slice(kLinkPrefix.length)),
-                                          LinkCapacity(capacities));
+        const bytes = await InflateAtMost(
+            FromBase64Url(fragment.slice(kLinkPrefix.length)),
+            LinkCapacity(capacities),
+        );
         const parts: unknown = JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(bytes));
-        if (Array.isArray(parts) && parts.length === 2 && typeof parts[0] === "string" &&
-            typeof parts[1] === "string") {
+        if (
+            Array.isArray(parts) &&
+            parts.length === 2 &&
+            typeof parts[0] === "string" &&
+            typeof parts[1] === "string"
+        ) {
             if (new TextEncoder().encode(parts[0]).length > capacities.text)
                 throw new OverCapacity();
             return { text: parts[0], board: parts[1] };
         }
     } catch (error) {
-        if (error instanceof OverCapacity)
-            throw error;
+        if (error instanceof OverCapacity) throw error;
         // Said below, the same for every kind of damage.
     }
-    throw new Error(Tr("This link is damaged: it holds no program and board that can be read. Nothing was changed"));
+    throw new Error(
+        Tr(
+            "This link is damaged: it holds no program and board that can be read. Nothing was changed",
+        ),
+    );
 }

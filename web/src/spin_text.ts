@@ -3,8 +3,7 @@
 
 export function SpinValue(text: string, minimum: number): number {
     const trimmed = text.trim();
-    if (!/^[+-]?\d+$/.test(trimmed))
-        return minimum;
+    if (!/^[+-]?\d+$/.test(trimmed)) return minimum;
     return Number.parseInt(trimmed, 10);
 }
 

@@ -25,14 +25,23 @@ export class TextBox {
     private checkDue = 0;
 
     // edited: the text changed, by typing or whole, and the page shows it anew.
-    constructor(private readonly core: Core, private readonly run: WebRun,
-                private readonly edited: () => void) {
+    constructor(
+        private readonly core: Core,
+        private readonly run: WebRun,
+        private readonly edited: () => void,
+    ) {
         this.lineHeight = CssPixels(this.memo, "line-height") || 20;
-        this.padding = CssPixels(this.memo, "padding-top") + CssPixels(this.memo, "border-top-width");
+        this.padding =
+            CssPixels(this.memo, "padding-top") + CssPixels(this.memo, "border-top-width");
         const names = core.instructionNames();
         this.marks = new ProgramMarks(this.marksLayer, new Set(names), this.lineHeight);
-        new CompletionPopup(this.memo, element<HTMLUListElement>("lstCompletion"), names, this.lineHeight,
-                            this.padding);
+        new CompletionPopup(
+            this.memo,
+            element<HTMLUListElement>("lstCompletion"),
+            names,
+            this.lineHeight,
+            this.padding,
+        );
         this.memo.addEventListener("input", () => this.TextChanged());
         this.memo.addEventListener("scroll", () => {
             this.Show();
@@ -40,7 +49,9 @@ export class TextBox {
         });
         this.gutter.addEventListener("click", (event) => {
             const top = this.gutter.getBoundingClientRect().top;
-            const line = Math.floor((event.clientY - top - this.padding + this.memo.scrollTop) / this.lineHeight);
+            const line = Math.floor(
+                (event.clientY - top - this.padding + this.memo.scrollTop) / this.lineHeight,
+            );
             if (line >= 0 && line < this.memo.value.split(/\r\n|\n|\r/).length)
                 this.ToggleBreakpoint(line);
         });
@@ -74,11 +85,17 @@ export class TextBox {
 
     // The colours, the marks and the breakpoints' dots as the text and the run now stand.
     Show(): void {
-        this.marks.Show(this.memo.value, this.findings, {
-            running: this.run.runningLine(),
-            failing: this.run.failingLine(),
-            breakpoints: this.breakpoints,
-        }, this.memo.scrollTop, this.memo.clientHeight);
+        this.marks.Show(
+            this.memo.value,
+            this.findings,
+            {
+                running: this.run.runningLine(),
+                failing: this.run.failingLine(),
+                breakpoints: this.breakpoints,
+            },
+            this.memo.scrollTop,
+            this.memo.clientHeight,
+        );
         this.marksLayer.scrollTop = this.memo.scrollTop;
         const dots = [...this.breakpoints].map((line) => {
             const dot = document.createElement("span");
@@ -90,31 +107,45 @@ export class TextBox {
 
     ShowFindingCount(): void {
         const count = this.findings.length;
-        element("lblFindings").textContent = count === 0 ? ""
-            : count === 1 ? Tr("1 finding: Shift+F7 lists them.") : Tr("%1 findings: Shift+F7 lists them.", count);
+        element("lblFindings").textContent =
+            count === 0
+                ? ""
+                : count === 1
+                  ? Tr("1 finding: Shift+F7 lists them.")
+                  : Tr("%1 findings: Shift+F7 lists them.", count);
     }
 
     // "Check text": one entry a finding; choosing one puts the cursor there.
     ShowFindings(): void {
         const count = this.findings.length;
-        element("lblCheckTextSummary").textContent = count === 0
-            ? Tr("The checker finds nothing in the text.")
-            : count === 1 ? Tr("The checker finds 1 thing in the text:")
-                : Tr("The checker finds %1 things in the text:", count);
+        element("lblCheckTextSummary").textContent =
+            count === 0
+                ? Tr("The checker finds nothing in the text.")
+                : count === 1
+                  ? Tr("The checker finds 1 thing in the text:")
+                  : Tr("The checker finds %1 things in the text:", count);
         const lines = this.memo.value.split(/\r\n|\n|\r/);
         const list = document.createDocumentFragment();
         for (const finding of this.findings) {
             const item = document.createElement("li");
             const button = document.createElement("button");
             button.type = "button";
-            button.textContent = Tr("Line %1, column %2: %3", finding.line, finding.column, finding.message);
+            button.textContent = Tr(
+                "Line %1, column %2: %3",
+                finding.line,
+                finding.column,
+                finding.message,
+            );
             button.addEventListener("click", () => {
                 element<HTMLDialogElement>("frmCheckText").close();
                 let offset = 0;
                 for (let k = 0; k < finding.line - 1 && k < lines.length; ++k)
                     offset += lines[k].length + 1;
                 this.memo.focus();
-                this.memo.setSelectionRange(offset + finding.column - 1, offset + finding.column - 1 + finding.length);
+                this.memo.setSelectionRange(
+                    offset + finding.column - 1,
+                    offset + finding.column - 1 + finding.length,
+                );
             });
             item.append(button);
             list.appendChild(item);
@@ -134,16 +165,14 @@ export class TextBox {
     }
 
     private ToggleBreakpoint(line: number): void {
-        if (!this.breakpoints.delete(line))
-            this.breakpoints.add(line);
+        if (!this.breakpoints.delete(line)) this.breakpoints.add(line);
         this.GiveBreakpoints();
         this.edited();
     }
 
     private GiveBreakpoints(): void {
         this.run.clearBreakpoints();
-        for (const line of this.breakpoints)
-            this.run.addBreakpoint(line);
+        for (const line of this.breakpoints) this.run.addBreakpoint(line);
     }
 
     private CheckSoon(): void {

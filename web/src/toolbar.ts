@@ -17,13 +17,16 @@ export class Toolbar {
 
     // blocked: whether the keys are held (a box is open); textHasFocus: whether Ctrl+Z and its
     // like belong to the text box, which undoes typing with them.
-    constructor(private readonly run: WebRun, actions: Actions, blocked: () => boolean,
-                textHasFocus: () => boolean) {
+    constructor(
+        private readonly run: WebRun,
+        actions: Actions,
+        blocked: () => boolean,
+        textHasFocus: () => boolean,
+    ) {
         document.addEventListener("click", (event) => {
             const control = (event.target as HTMLElement).closest<HTMLElement>("[data-action]");
             const name = control?.dataset.action as ActionName | undefined;
-            if (name && !(control as HTMLButtonElement).disabled)
-                actions[name]();
+            if (name && !(control as HTMLButtonElement).disabled) actions[name]();
         });
         document.addEventListener("contextmenu", (event) => {
             event.preventDefault();
@@ -38,10 +41,8 @@ export class Toolbar {
                 return;
             }
             const name = ActionOfKey(key);
-            if (!name || blocked())
-                return;
-            if (/^Ctrl\+(Shift\+)?[ZY]$/.test(key) && textHasFocus())
-                return;
+            if (!name || blocked()) return;
+            if (/^Ctrl\+(Shift\+)?[ZY]$/.test(key) && textHasFocus()) return;
             event.preventDefault();
             actions[name]();
         });
@@ -59,13 +60,16 @@ export class Toolbar {
         this.Enable("undo", this.run.canUndo());
         this.Enable("redo", this.run.canRedo());
         const words = this.run.stateText();
-        element("lblRunState").textContent = words.charAt(0).toLocaleUpperCase(document.documentElement.lang || undefined) +
+        element("lblRunState").textContent =
+            words.charAt(0).toLocaleUpperCase(document.documentElement.lang || undefined) +
             words.slice(1);
         element("lblInterval").textContent = Tr("%1 ms", this.run.stepInterval());
     }
 
     private Enable(action: ActionName, enabled: boolean): void {
-        for (const control of document.querySelectorAll<HTMLButtonElement>(`[data-action="${action}"]`))
+        for (const control of document.querySelectorAll<HTMLButtonElement>(
+            `[data-action="${action}"]`,
+        ))
             control.disabled = !enabled;
     }
 }

@@ -10,19 +10,24 @@ export interface KeyValueStorage {
 export interface SavedWork {
     text: string;
     board: string;
-    tab: string;  // which tab saved it
+    tab: string; // which tab saved it
 }
 
 export const kWorkKey = "robotsim.work";
 
 // The error a storage throws when it is full, by the names browsers give it.
 export function IsQuotaError(error: unknown): boolean {
-    return error instanceof DOMException &&
-        (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED");
+    return (
+        error instanceof DOMException &&
+        (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED")
+    );
 }
 
 export class WorkStore {
-    constructor(private readonly storage: KeyValueStorage, private readonly tab: string) {}
+    constructor(
+        private readonly storage: KeyValueStorage,
+        private readonly tab: string,
+    ) {}
 
     Load(): SavedWork | null {
         try {
@@ -49,8 +54,7 @@ export class WorkStore {
     // Whether a change of the stored entry (a storage event's key and new value) is another
     // tab saving its work over this tab's.
     SavedOverBy(key: string | null, newValue: string | null): boolean {
-        if (key !== kWorkKey || newValue === null)
-            return false;
+        if (key !== kWorkKey || newValue === null) return false;
         try {
             return (JSON.parse(newValue) as SavedWork).tab !== this.tab;
         } catch {

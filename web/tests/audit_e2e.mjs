@@ -5,19 +5,32 @@
 // Usage: node tests/audit_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { Serve } from "../serve.mjs";
-import { AxeViolations, Finish, check, expect, kAxeVersion, kSeed, kWait, site } from "./e2e_support.mjs";
+import {
+    AxeViolations,
+    Finish,
+    check,
+    expect,
+    kAxeVersion,
+    kSeed,
+    kWait,
+    site,
+} from "./e2e_support.mjs";
 
 const server = await Serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+});
 let context = null;
 let page = null;
 
 async function Open(options = {}) {
-    if (context)
-        await context.close();
+    if (context) await context.close();
     context = await browser.newContext(options);
-    await context.addInitScript((seconds) => { Date.now = () => seconds * 1000; }, kSeed);
+    await context.addInitScript((seconds) => {
+        Date.now = () => seconds * 1000;
+    }, kSeed);
     page = await context.newPage();
     page.setDefaultTimeout(kWait);
     await page.goto(address);
@@ -97,7 +110,12 @@ await check("in Arabic", async () => {
     await Audited("Arabic");
 });
 await check("at a phone's size, with touch", async () => {
-    await Open({ viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await Open({
+        viewport: { width: 360, height: 800 },
+        deviceScaleFactor: 3,
+        hasTouch: true,
+        isMobile: true,
+    });
     await Audited("a phone");
 });
 

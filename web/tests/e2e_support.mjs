@@ -5,7 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-export const kSeed = 1765000000;  // the clock's seconds the page seeds its board from
+export const kSeed = 1765000000; // the clock's seconds the page seeds its board from
 // How long any one wait may take before a check fails. Every wait ends as soon as what it waits
 // for has come; the limit only stops a check whose page hangs, and is generous because a busy
 // machine may take many seconds for what takes one.
@@ -25,8 +25,7 @@ export async function check(name, body) {
 }
 
 export function expect(condition, message) {
-    if (!condition)
-        throw new Error(message);
+    if (!condition) throw new Error(message);
 }
 
 // Says how the checks went, and ends with exit code 0 when all passed.
@@ -46,11 +45,11 @@ export function RunnerPicture(program, extra = []) {
     writeFileSync(text, program);
     const png = join(work, "picture.png");
     try {
-        execFileSync(runner, [text, "--seed", String(kSeed), "--png", png, ...extra],
-                     { stdio: "pipe" });
+        execFileSync(runner, [text, "--seed", String(kSeed), "--png", png, ...extra], {
+            stdio: "pipe",
+        });
     } catch (error) {
-        if (error.status !== 0 && error.status !== 3)
-            throw error;
+        if (error.status !== 0 && error.status !== 3) throw error;
     }
     return `data:image/png;base64,${readFileSync(png).toString("base64")}`;
 }
@@ -94,16 +93,24 @@ export async function CloseBox(page) {
 // violation of WCAG 2.0 to 2.2 at A and AA and of axe's best practices, each as its rule, its
 // element and axe's own summary. Empty when there is none.
 const kAxe = readFileSync(new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
-export const kAxeVersion = JSON.parse(readFileSync(new URL("../node_modules/axe-core/package.json", import.meta.url), "utf8")).version;
+export const kAxeVersion = JSON.parse(
+    readFileSync(new URL("../node_modules/axe-core/package.json", import.meta.url), "utf8"),
+).version;
 export async function AxeViolations(page, options = {}) {
-    if (!await page.evaluate(() => "axe" in window))
-        await page.addScriptTag({ content: kAxe });
+    if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ content: kAxe });
     return page.evaluate(async (settings) => {
         const result = await window.axe.run(document, {
-            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] },
+            runOnly: {
+                type: "tag",
+                values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"],
+            },
             ...settings,
         });
-        return result.violations.flatMap((violation) => violation.nodes.map((node) =>
-            `${violation.id} (${violation.impact}) at ${node.target.join(" ")}: ${node.failureSummary.replace(/\s+/g, " ")}`));
+        return result.violations.flatMap((violation) =>
+            violation.nodes.map(
+                (node) =>
+                    `${violation.id} (${violation.impact}) at ${node.target.join(" ")}: ${node.failureSummary.replace(/\s+/g, " ")}`,
+            ),
+        );
     }, options);
 }

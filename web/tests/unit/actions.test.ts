@@ -3,8 +3,18 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { ActionOfKey, KeyName, kActions } from "../../src/actions.js";
 
-const press = (key: string, code: string, modifiers: Partial<{ ctrl: boolean; alt: boolean; shift: boolean }> = {}) =>
-    KeyName({ key, code, ctrlKey: !!modifiers.ctrl, altKey: !!modifiers.alt, shiftKey: !!modifiers.shift });
+const press = (
+    key: string,
+    code: string,
+    modifiers: Partial<{ ctrl: boolean; alt: boolean; shift: boolean }> = {},
+) =>
+    KeyName({
+        key,
+        code,
+        ctrlKey: !!modifiers.ctrl,
+        altKey: !!modifiers.alt,
+        shiftKey: !!modifiers.shift,
+    });
 
 // The keys a cell of the guide's table names ("Ctrl+Z / Ctrl+Shift+Z or Ctrl+Y", "F1 (...)").
 function KeysIn(cell: string): string[] {
@@ -26,7 +36,10 @@ describe("the page's actions and their keys", () => {
     it("gives every action with an F-key a key without one, and each key one action", () => {
         for (const action of kActions) {
             if (action.keys.some((key) => /F\d/.test(key)))
-                expect(action.keys.some((key) => !/F\d/.test(key)), action.name).toBe(true);
+                expect(
+                    action.keys.some((key) => !/F\d/.test(key)),
+                    action.name,
+                ).toBe(true);
         }
         const keys = kActions.flatMap((action) => action.keys);
         expect(new Set(keys).size).toBe(keys.length);
@@ -34,8 +47,14 @@ describe("the page's actions and their keys", () => {
 
     it("has the keys the learner's guide lists, each action's all in one row", () => {
         const guide = readFileSync(join(__dirname, "../../../docs/learners.md"), "utf8");
-        const table = guide.slice(guide.indexOf("<!-- page keys -->"), guide.indexOf("<!-- /page keys -->"));
-        const rows = table.split("\n").filter((line) => line.startsWith("|")).slice(2);
+        const table = guide.slice(
+            guide.indexOf("<!-- page keys -->"),
+            guide.indexOf("<!-- /page keys -->"),
+        );
+        const rows = table
+            .split("\n")
+            .filter((line) => line.startsWith("|"))
+            .slice(2);
         expect(rows.length).toBeGreaterThan(15);
         const rowOf = new Map<string, string[]>();
         for (const row of rows) {
@@ -43,7 +62,8 @@ describe("the page's actions and their keys", () => {
             const keys = [...KeysIn(page), ...KeysIn(chromebook)];
             for (const key of keys) {
                 const action = ActionOfKey(key);
-                if (action)  // not the text box's own Ctrl+Space
+                if (action)
+                    // not the text box's own Ctrl+Space
                     rowOf.set(action, [...(rowOf.get(action) ?? []), key]);
             }
         }

@@ -1,16 +1,25 @@
 import { describe, expect, it } from "vitest";
 import { deflateRawSync } from "node:zlib";
-import { InflateAtMost, OverCapacity, ReadFileStart, ReadProgramFile } from "../../src/bounded_read.js";
+import {
+    InflateAtMost,
+    OverCapacity,
+    ReadFileStart,
+    ReadProgramFile,
+} from "../../src/bounded_read.js";
 
 describe("reading what comes from outside", () => {
     it("refuses a program file over the capacity unread, in the window's words", async () => {
         expect(await ReadProgramFile(new Blob(["00Go\n"]), 5)).toBe("00Go\n");
         await expect(ReadProgramFile(new Blob(["00Go\n0"]), 5)).rejects.toThrow(OverCapacity);
-        await expect(ReadProgramFile(new Blob(["00Go\n0"]), 5)).rejects.toThrow("Text exceeds memo capacity");
+        await expect(ReadProgramFile(new Blob(["00Go\n0"]), 5)).rejects.toThrow(
+            "Text exceeds memo capacity",
+        );
     });
 
     it("reads a file no further than one byte past its capacity", async () => {
-        expect(await ReadFileStart(new Blob(["robotsim board 1\n"]), 100)).toBe("robotsim board 1\n");
+        expect(await ReadFileStart(new Blob(["robotsim board 1\n"]), 100)).toBe(
+            "robotsim board 1\n",
+        );
         expect(await ReadFileStart(new Blob(["x".repeat(1000)]), 100)).toBe("x".repeat(101));
     });
 

@@ -23,7 +23,9 @@ describe("the core's binding", () => {
         const bytes = run.pictureBytes();
         expect(bytes.length).toBe(run.pictureWidth() * run.pictureHeight() * 4);
         expect([...bytes.slice(0, 4)]).toEqual([0, 0, 0, 255]);
-        const pixels = Array.from({ length: bytes.length / 4 }, (_, k) => bytes.slice(4 * k, 4 * k + 4).join());
+        const pixels = Array.from({ length: bytes.length / 4 }, (_, k) =>
+            bytes.slice(4 * k, 4 * k + 4).join(),
+        );
         // The robot is a red body with a small blue mark: swapped channels would turn them over.
         const count = (pixel: string) => pixels.filter((p) => p === pixel).length;
         expect(count("255,0,0,255")).toBeGreaterThan(10 * count("0,0,255,255"));
@@ -33,14 +35,15 @@ describe("the core's binding", () => {
 
     it("gives the run details as rows, and the replay a frame a step", () => {
         const run = new core.WebRun(1765000000);
-        for (let k = 0; k < 3; ++k)
-            expect(run.step("00Left\n01Left\n02Rnd(00,00)")).toBe("");
+        for (let k = 0; k < 3; ++k) expect(run.step("00Left\n01Left\n02Rnd(00,00)")).toBe("");
         const details = run.details();
         expect(details.rows[0]).toEqual(["State", "paused"]);
         expect(details.rows[1]).toEqual(["Steps", "3"]);
         expect(details.furthest).toBe(3);
         const frames: [number, number][] = [];
-        expect(run.replay((pixels, width, height) => frames.push([pixels.length, width * height * 4]))).toBe("");
+        expect(
+            run.replay((pixels, width, height) => frames.push([pixels.length, width * height * 4])),
+        ).toBe("");
         expect(frames.length).toBe(4);
         expect(frames.every(([length, size]) => length === size)).toBe(true);
         run.delete();
@@ -50,7 +53,9 @@ describe("the core's binding", () => {
         const run = new core.WebRun(1);
         expect(run.start("00Can(5G,00)")).toBe("");
         expect(run.tick()).toBe("'5G' is not a valid integer value.");
-        expect(run.openBoardText("b.board", "robotsim board 1\nsize 1\n")).toMatch(/^b\.board:2:1: /);
+        expect(run.openBoardText("b.board", "robotsim board 1\nsize 1\n")).toMatch(
+            /^b\.board:2:1: /,
+        );
         const [finding] = core.checkText("00Go\n01Trun\n");
         expect(finding).toMatchObject({ line: 2, column: 3, length: 4 });
         expect(finding?.message).toContain("Turn");
@@ -58,10 +63,12 @@ describe("the core's binding", () => {
     });
 
     it("checks a challenge whose boards the page fetched, and lists the failing ones", () => {
-        const challenge = "robotsim challenge 1\ntitle Walk\ntitle[de] Geh\ngoal halts\nstep-limit 50\nboard a.board\n";
+        const challenge =
+            "robotsim challenge 1\ntitle Walk\ntitle[de] Geh\ngoal halts\nstep-limit 50\nboard a.board\n";
         expect(core.boardFilesNamed(challenge)).toEqual(["a.board"]);
         const check = new core.WebCheck();
-        const board = "robotsim board 1\nsize 2 2\nrobot 0 0 east\n+---+---+\n|       |\n+   +   +\n|       |\n+---+---+\n";
+        const board =
+            "robotsim board 1\nsize 2 2\nrobot 0 0 east\n+---+---+\n|       |\n+   +   +\n|       |\n+---+---+\n";
         expect(check.open("walk.challenge", challenge, ["a.board", board])).toBe("");
         expect(check.challenge("en-US")).toMatchObject({ title: "Walk", boards: 1 });
         expect(check.challenge("de-DE").title).toBe("Geh");

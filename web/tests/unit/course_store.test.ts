@@ -6,17 +6,27 @@ import type { KeyValueStorage } from "../../src/work_store.js";
 class MemoryStorage implements KeyValueStorage {
     items = new Map<string, string>();
     refuses: "" | "QuotaExceededError" | "SecurityError" = "";
-    getItem(key: string) { return this.items.get(key) ?? null; }
+    getItem(key: string) {
+        return this.items.get(key) ?? null;
+    }
     setItem(key: string, value: string) {
-        if (this.refuses)
-            throw new DOMException("refused", this.refuses);
+        if (this.refuses) throw new DOMException("refused", this.refuses);
         this.items.set(key, value);
     }
 }
 
 const row = (changes: Partial<LessonRow>): LessonRow => ({
-    title: "Walk", tries: 0, failures: 0, passed: false, open: true, hintsAvailable: 0, hints: [],
-    nextHintAfter: -1, starter: "", program: "", ...changes,
+    title: "Walk",
+    tries: 0,
+    failures: 0,
+    passed: false,
+    open: true,
+    hintsAvailable: 0,
+    hints: [],
+    nextHintAfter: -1,
+    starter: "",
+    program: "",
+    ...changes,
 });
 
 describe("a course's progress kept in the browser", () => {
@@ -53,7 +63,6 @@ describe("a lesson's state in the list", () => {
             [{ tries: 1 }, "tried once"],
             [{ tries: 4 }, "tried 4 times"],
         ];
-        for (const [changes, state] of cases)
-            expect(LessonState(row(changes), Tr)).toBe(state);
+        for (const [changes, state] of cases) expect(LessonState(row(changes), Tr)).toBe(state);
     });
 });

@@ -12,7 +12,10 @@ describe("the kept work and links", () => {
     it("keeps the work within a second of a change, and says when the storage is full", () => {
         vi.useFakeTimers();
         const { run } = MakeRun({ boardText: "robotsim board 1\n" });
-        const work = new KeptWork(core as never, run, new PageMessages(() => {}), { Text: () => "00Go", OpenWork: () => "" });
+        const work = new KeptWork(core as never, run, new PageMessages(() => {}), {
+            Text: () => "00Go",
+            OpenWork: () => "",
+        });
         work.SaveSoon();
         expect(localStorage.getItem("robotsim.work")).toBeNull();
         vi.advanceTimersByTime(1000);
@@ -22,7 +25,9 @@ describe("the kept work and links", () => {
         });
         work.SaveSoon();
         vi.advanceTimersByTime(1000);
-        expect(document.getElementById("notice")!.textContent).toMatch(/^The browser's storage for this page is full/);
+        expect(document.getElementById("notice")!.textContent).toMatch(
+            /^The browser's storage for this page is full/,
+        );
         full.mockRestore();
         vi.useRealTimers();
     });
@@ -30,12 +35,19 @@ describe("the kept work and links", () => {
     it("takes the fragment from the address before it opens a link, and says a damaged one is", async () => {
         const { run } = MakeRun({ boardText: "" });
         const opened: string[] = [];
-        const work = new KeptWork(core as never, run, new PageMessages(() => {}),
-                                  { Text: () => "", OpenWork: (text) => { opened.push(text); return ""; } });
+        const work = new KeptWork(core as never, run, new PageMessages(() => {}), {
+            Text: () => "",
+            OpenWork: (text) => {
+                opened.push(text);
+                return "";
+            },
+        });
         history.replaceState(null, "", "/#w1=AAAA-damaged");
         const done = work.OpenLink();
         expect(location.hash).toBe("");
-        await vi.waitFor(() => expect((document.getElementById("box") as HTMLDialogElement).open).toBe(true));
+        await vi.waitFor(() =>
+            expect((document.getElementById("box") as HTMLDialogElement).open).toBe(true),
+        );
         expect(document.getElementById("boxText")!.textContent).toMatch(/^This link is damaged/);
         (document.getElementById("box") as HTMLDialogElement).close();
         await done;

@@ -8,9 +8,15 @@ class FakeRun implements PacedTimer {
     restarts = 0;
     steps = 0;
     constructor(private readonly periods: (step: number) => number) {}
-    timerEnabled() { return this.enabled; }
-    timerInterval() { return this.interval; }
-    timerRestarts() { return this.restarts; }
+    timerEnabled() {
+        return this.enabled;
+    }
+    timerInterval() {
+        return this.interval;
+    }
+    timerRestarts() {
+        return this.restarts;
+    }
     start(interval: number) {
         this.enabled = true;
         this.interval = interval;
@@ -34,8 +40,7 @@ function TimeToSteps(run: FakeRun, steps: number, frameMs: number, untilMs = 600
     pacer.sync(0, run);
     for (let now = 0; now <= untilMs; now += frameMs) {
         pacer.runDue(now, run, () => run.step());
-        if (run.steps >= steps)
-            return now;
+        if (run.steps >= steps) return now;
     }
     return Infinity;
 }

@@ -19,7 +19,10 @@ export function MakeRun(answers: Record<string, unknown>): { run: any; calls: st
     const run = new Proxy(answers, {
         get(target, name: string) {
             if (!(name in target))
-                return (...args: unknown[]) => { calls.push(`${name}(${args.join(",")})`); return ""; };
+                return (...args: unknown[]) => {
+                    calls.push(`${name}(${args.join(",")})`);
+                    return "";
+                };
             const value = target[name];
             return typeof value === "function" ? value : () => value;
         },

@@ -18,7 +18,7 @@ describe("the page's texts", () => {
     });
 
     it("translates a text the table has, and leaves one it lacks or has empty in English", () => {
-        UseTexts({ "Copy link": "Link kopieren", "Close": "" });
+        UseTexts({ "Copy link": "Link kopieren", Close: "" });
         expect(Tr("Copy link")).toBe("Link kopieren");
         expect(Tr("Close")).toBe("Close");
         expect(Tr("Line %1, column %2: %3", 3, 5, "x")).toBe("Line 3, column 5: x");

@@ -1,20 +1,33 @@
 import { describe, expect, it } from "vitest";
 import { LinesInSight, LinesToMark, MarkOf, UnderlinesByLine } from "../../src/program_marks.js";
 
-const finding = (line: number, column: number, length: number) =>
-    ({ line, column, length, kind: "unknown-name", message: "" });
+const finding = (line: number, column: number, length: number) => ({
+    line,
+    column,
+    length,
+    kind: "unknown-name",
+    message: "",
+});
 
 describe("the marks under the text box", () => {
     it("groups the findings by line, once for all lines", () => {
         const lines = UnderlinesByLine([finding(1, 3, 2), finding(3, 1, 0), finding(1, 5, 1)]);
-        expect(lines.get(0)).toEqual([{ from: 2, to: 4 }, { from: 4, to: 5 }]);
+        expect(lines.get(0)).toEqual([
+            { from: 2, to: 4 },
+            { from: 4, to: 5 },
+        ]);
         expect(lines.get(2)).toEqual([{ from: 0, to: 0 }]);
         expect(lines.has(1)).toBe(false);
     });
 
     it("shows a failure over the running line, and that over a breakpoint", () => {
         const marks = { running: 2, failing: 4, breakpoints: new Set([2, 3, 4]) };
-        expect([0, 2, 3, 4].map((line) => MarkOf(line, marks))).toEqual(["", "running", "breakpoint", "failing"]);
+        expect([0, 2, 3, 4].map((line) => MarkOf(line, marks))).toEqual([
+            "",
+            "running",
+            "breakpoint",
+            "failing",
+        ]);
     });
 
     it("names only the lines whose mark may have changed", () => {

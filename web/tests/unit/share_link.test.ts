@@ -17,7 +17,10 @@ describe("a share link", () => {
     });
 
     it("keeps a 20-line program short", async () => {
-        const text = Array.from({ length: 20 }, (_, k) => `${String(k).padStart(2, "0")}Can(0${k % 10},1${k % 10})`).join("\n");
+        const text = Array.from(
+            { length: 20 },
+            (_, k) => `${String(k).padStart(2, "0")}Can(0${k % 10},1${k % 10})`,
+        ).join("\n");
         const fragment = await LinkFragment({ text, board: kBoard.repeat(8) });
         expect(fragment.length).toBeLessThan(600);
     });
@@ -26,13 +29,18 @@ describe("a share link", () => {
     // or a stream that inflates past what any work can be, is refused as the window refuses
     // a text too large for its box, the inflating stopped there.
     it("refuses a text over the capacity, and stops inflating at the largest work", async () => {
-        const full = { text: "\u0001".repeat(kCapacities.text), board: "\u0001".repeat(kCapacities.board) };
+        const full = {
+            text: "\u0001".repeat(kCapacities.text),
+            board: "\u0001".repeat(kCapacities.board),
+        };
         expect(await WorkOfFragment(await LinkFragment(full), kCapacities)).toEqual(full);
         const over = await LinkFragment({ text: "x".repeat(kCapacities.text + 1), board: "" });
         await expect(WorkOfFragment(over, kCapacities)).rejects.toThrow(OverCapacity);
         const bomb = deflateRawSync(Buffer.alloc(64 * 1024 * 1024, 0x20));
         const fragment = kLinkPrefix + bomb.toString("base64url");
-        await expect(WorkOfFragment(fragment, kCapacities)).rejects.toThrow("Text exceeds memo capacity");
+        await expect(WorkOfFragment(fragment, kCapacities)).rejects.toThrow(
+            "Text exceeds memo capacity",
+        );
     });
 
     it.each([
@@ -40,7 +48,9 @@ describe("a share link", () => {
         ["!!!!", "no Base64"],
         ["AAAA", "no deflate stream"],
     ])("says a damaged link is damaged: %j (%s)", async (body) => {
-        await expect(WorkOfFragment(kLinkPrefix + body, kCapacities)).rejects.toThrow(/This link is damaged/);
+        await expect(WorkOfFragment(kLinkPrefix + body, kCapacities)).rejects.toThrow(
+            /This link is damaged/,
+        );
     });
 
     it("says a link of other JSON is damaged", async () => {

@@ -3,8 +3,16 @@ import { ClampedSpinValue, SpinValue } from "../../src/spin_text.js";
 
 describe("the size boxes' reading", () => {
     it.each([
-        ["15", 15], [" 7 ", 7], ["+3", 3], ["-4", -4], ["99", 99],
-        ["", 2], ["abc", 2], ["1.5", 2], ["1e2", 2], ["0x10", 2],
+        ["15", 15],
+        [" 7 ", 7],
+        ["+3", 3],
+        ["-4", -4],
+        ["99", 99],
+        ["", 2],
+        ["abc", 2],
+        ["1.5", 2],
+        ["1e2", 2],
+        ["0x10", 2],
     ])("reads %j as %i, the minimum being 2", (text, value) => {
         expect(SpinValue(text, 2)).toBe(value);
     });

@@ -10,7 +10,10 @@ describe("the text box", () => {
         vi.useFakeTimers();
         const core = {
             instructionNames: () => ["Go", "Turn"],
-            checkText: (text: string) => (text.includes("go") ? [{ line: 2, column: 3, length: 2, kind: "unknown-name", message: "" }] : []),
+            checkText: (text: string) =>
+                text.includes("go")
+                    ? [{ line: 2, column: 3, length: 2, kind: "unknown-name", message: "" }]
+                    : [],
         };
         const { run, calls } = MakeRun({ runningLine: -1, failingLine: -1 });
         let shown = 0;
@@ -18,8 +21,8 @@ describe("the text box", () => {
         box.Load("00Go\n01go\n02Turn");
         expect(calls).toEqual(["textEdited()", "clearBreakpoints()"]);
         const memo = document.getElementById("memProgram") as HTMLTextAreaElement;
-        Object.defineProperty(memo, "clientHeight", { value: 320 });  // the page's box, laid out
-        memo.setSelectionRange(11, 11);  // on the third line
+        Object.defineProperty(memo, "clientHeight", { value: 320 }); // the page's box, laid out
+        memo.setSelectionRange(11, 11); // on the third line
         box.ToggleBreakpointAtCursor();
         expect(calls.slice(-2)).toEqual(["clearBreakpoints()", "addBreakpoint(2)"]);
         // A line typed above moves the breakpoint down with its line.
@@ -32,7 +35,9 @@ describe("the text box", () => {
         // The checker looks once typing pauses.
         expect(document.getElementById("lblFindings")!.textContent).toBe("");
         vi.advanceTimersByTime(400);
-        expect(document.getElementById("lblFindings")!.textContent).toBe("1 finding: Shift+F7 lists them.");
+        expect(document.getElementById("lblFindings")!.textContent).toBe(
+            "1 finding: Shift+F7 lists them.",
+        );
         expect(shown).toBeGreaterThan(0);
         vi.useRealTimers();
     });

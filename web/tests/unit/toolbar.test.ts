@@ -6,8 +6,10 @@ import { LoadPage, MakeRun } from "./page_dom.js";
 
 const done: string[] = [];
 const actions = new Proxy({}, { get: (_, name: string) => () => done.push(name) }) as Actions;
-const button = (action: ActionName) => document.querySelector<HTMLButtonElement>(`#bars [data-action="${action}"]`)!;
-const key = (init: KeyboardEventInit) => document.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, ...init }));
+const button = (action: ActionName) =>
+    document.querySelector<HTMLButtonElement>(`#bars [data-action="${action}"]`)!;
+const key = (init: KeyboardEventInit) =>
+    document.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, ...init }));
 
 // One page and one toolbar for the file: its keys listen on the document.
 const answers: Record<string, unknown> = {};
@@ -18,12 +20,24 @@ let toolbar: Toolbar;
 describe("the bars of controls", () => {
     beforeAll(() => {
         LoadPage();
-        toolbar = new Toolbar(MakeRun(answers).run, actions, () => boxOpen, () => textFocused);
+        toolbar = new Toolbar(
+            MakeRun(answers).run,
+            actions,
+            () => boxOpen,
+            () => textFocused,
+        );
     });
     beforeEach(() => {
         done.length = 0;
         boxOpen = textFocused = false;
-        Object.assign(answers, { state: "idle", steps: 0, canUndo: false, canRedo: false, stateText: "idle", stepInterval: 50 });
+        Object.assign(answers, {
+            state: "idle",
+            steps: 0,
+            canUndo: false,
+            canRedo: false,
+            stateText: "idle",
+            stepInterval: 50,
+        });
     });
 
     it("grey what does not apply, read Resume while paused, and say the state in words", () => {
@@ -76,7 +90,9 @@ describe("the bars of controls", () => {
         expect(document.activeElement).toBe(items[1]);
         items[1].dispatchEvent(new KeyboardEvent("keydown", { key: "End", bubbles: true }));
         expect(document.activeElement).toBe(items[items.length - 1]);
-        items[items.length - 1].dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
+        items[items.length - 1].dispatchEvent(
+            new KeyboardEvent("keydown", { key: "Escape", bubbles: true }),
+        );
         expect(menu.hidden).toBe(true);
         expect(document.activeElement).toBe(more);
         more.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowDown", bubbles: true }));

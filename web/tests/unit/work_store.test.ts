@@ -5,10 +5,11 @@ import { kWorkKey, WorkStore, type KeyValueStorage } from "../../src/work_store.
 class MemoryStorage implements KeyValueStorage {
     items = new Map<string, string>();
     refuses: "" | "QuotaExceededError" | "SecurityError" = "";
-    getItem(key: string) { return this.items.get(key) ?? null; }
+    getItem(key: string) {
+        return this.items.get(key) ?? null;
+    }
     setItem(key: string, value: string) {
-        if (this.refuses)
-            throw new DOMException("refused", this.refuses);
+        if (this.refuses) throw new DOMException("refused", this.refuses);
         this.items.set(key, value);
     }
 }
@@ -21,7 +22,11 @@ describe("the work kept in the browser", () => {
         expect(first.Load()).toBeNull();
         expect(first.Save("00Go", "board 1")).toBe("kept");
         expect(second.Save("00Turn", "board 2")).toBe("kept");
-        expect(new WorkStore(storage, "c").Load()).toEqual({ text: "00Turn", board: "board 2", tab: "b" });
+        expect(new WorkStore(storage, "c").Load()).toEqual({
+            text: "00Turn",
+            board: "board 2",
+            tab: "b",
+        });
     });
 
     it("tells a tab when another saved over its work, not when it saved itself", () => {
