@@ -46,9 +46,9 @@ for (let round = 0; round < 3; ++round) {
         const core = await (await import("./robotsim_core.js")).default();
         const best = (measure) => Math.max(...[0, 1, 2].map(measure));
         return {
-            drawn: best(() => core.defaultProgramStepsPerSecond(300000, true)),
-            undrawn: best(() => core.defaultProgramStepsPerSecond(3000000, false)),
-            check: best(() => core.defaultProgramCheckStepsPerSecond(10000000)),
+            drawn: best(() => core.DefaultProgramStepsPerSecond(300000, true)),
+            undrawn: best(() => core.DefaultProgramStepsPerSecond(3000000, false)),
+            check: best(() => core.DefaultProgramCheckStepsPerSecond(10000000)),
         };
     });
     for (const name in wasm)

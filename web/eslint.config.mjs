@@ -14,4 +14,30 @@ export default tseslint.config(
             globals: { ...globals.browser, ...globals.node },
         },
     },
+    {
+        // Functions and methods are PascalCase, as in the core, the binding's included; names
+        // that the browser or a library gives (the Web Storage interface, embind's delete) keep
+        // theirs. Object literals are left out: their keys are action names and the browser's
+        // hooks (a Proxy's get), and one that stands for an interface is checked by its type.
+        files: ["**/*.ts"],
+        rules: {
+            "@typescript-eslint/naming-convention": [
+                "error",
+                {
+                    selector: ["function", "classMethod", "typeMethod"],
+                    format: ["PascalCase"],
+                },
+                {
+                    selector: ["classMethod", "typeMethod"],
+                    filter: { regex: "^(getItem|setItem|delete)$", match: true },
+                    format: null,
+                },
+            ],
+        },
+    },
+    {
+        // A library's own declarations, in its own names.
+        files: ["src/gifenc.d.ts"],
+        rules: { "@typescript-eslint/naming-convention": "off" },
+    },
 );

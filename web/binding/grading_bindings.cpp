@@ -30,7 +30,7 @@ emscripten::val GradeHandIns(const std::string& file, const std::string& text,
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(robotsim_grading) {
-    emscripten::function("gradeHandIns", &GradeHandIns);
+    emscripten::function("GradeHandIns", &GradeHandIns);
 }
 
 }  // namespace robotsim

@@ -32,7 +32,7 @@ function Indexed(rgba: Uint8Array): { index: Uint8Array; palette: Palette } {
 // The GIF's bytes, or the error the core gives (no run yet).
 export function EncodeAnimation(run: WebRun): Uint8Array | string {
     const gif = GIFEncoder();
-    const error = run.replay((pixels, width, height, periodMs) => {
+    const error = run.Replay((pixels, width, height, periodMs) => {
         const rgba = new Uint8Array(pixels); // the core's memory may move on its next call
         const { index, palette } = Indexed(rgba);
         gif.writeFrame(index, width, height, {

@@ -3,16 +3,16 @@
 // They give the next board its size; a board opened or given back sets them.
 import type { WebRun } from "./robotsim_core.js";
 import { ClampedSpinValue, SpinValue } from "./spin_text.js";
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 
 const kSizes = { cols: [2, 30], rows: [2, 30], borders: [1, 30] } as const;
 type Size = keyof typeof kSizes;
 
 export class BoardSizes {
     private readonly spins: Record<Size, HTMLInputElement> = {
-        cols: element<HTMLInputElement>("spinCols"),
-        rows: element<HTMLInputElement>("spinRows"),
-        borders: element<HTMLInputElement>("spinBorders"),
+        cols: ElementById<HTMLInputElement>("spinCols"),
+        rows: ElementById<HTMLInputElement>("spinRows"),
+        borders: ElementById<HTMLInputElement>("spinBorders"),
     };
 
     constructor(private readonly run: WebRun) {
@@ -23,7 +23,7 @@ export class BoardSizes {
             });
         }
         this.Show();
-        this.spins.borders.value = String(run.borders());
+        this.spins.borders.value = String(run.Borders());
     }
 
     // "Generate Grid": a new board of the sizes the boxes read; the error, or "".
@@ -33,12 +33,12 @@ export class BoardSizes {
             this.spins[name].value = String(value);
             return value;
         };
-        return this.run.generate(read("cols"), read("rows"), read("borders"));
+        return this.run.Generate(read("cols"), read("rows"), read("borders"));
     }
 
     // The board's size as it now is.
     Show(): void {
-        this.spins.cols.value = String(this.run.cols());
-        this.spins.rows.value = String(this.run.rows());
+        this.spins.cols.value = String(this.run.Cols());
+        this.spins.rows.value = String(this.run.Rows());
     }
 }

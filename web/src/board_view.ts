@@ -4,7 +4,7 @@
 // window's board takes them; a tap counts further from a grid line than a mouse does.
 import type { WebRun } from "./robotsim_core.js";
 import { FitBoard, LineReach, PicturePoint } from "./board_scale.js";
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 
 export interface BoardHost {
     // Runs an edit as every handler runs: its error in a box, then the page shown anew.
@@ -12,9 +12,9 @@ export interface BoardHost {
 }
 
 export class BoardView {
-    private readonly canvas = element<HTMLCanvasElement>("imgMain");
-    private readonly overlay = element<HTMLCanvasElement>("overlay");
-    private readonly area = element<HTMLDivElement>("board-area");
+    private readonly canvas = ElementById<HTMLCanvasElement>("imgMain");
+    private readonly overlay = ElementById<HTMLCanvasElement>("overlay");
+    private readonly area = ElementById<HTMLDivElement>("board-area");
     private readonly cursor = { col: 0, row: 0 };
     private pointer = "mouse";
     private cssPerPixel = 1;
@@ -39,7 +39,7 @@ export class BoardView {
             );
             const reach = LineReach(this.pointer, this.cssPerPixel);
             this.pointer = "mouse";
-            this.host.Handle(() => this.run.click(x, y, reach));
+            this.host.Handle(() => this.run.Click(x, y, reach));
         });
         // The board by keys, when it has the focus: the arrows move the cell cursor, Shift and
         // an arrow edits the wall on that side, Space or Enter the robot.
@@ -55,7 +55,7 @@ export class BoardView {
                 event.preventDefault();
                 if (event.shiftKey) {
                     this.host.Handle(() =>
-                        this.run.keyWall(this.cursor.col, this.cursor.row, side),
+                        this.run.KeyWall(this.cursor.col, this.cursor.row, side),
                     );
                 } else {
                     const step = [
@@ -65,14 +65,14 @@ export class BoardView {
                         [-1, 0],
                     ][side];
                     this.cursor.col = Math.min(
-                        this.run.cols() - 1,
+                        this.run.Cols() - 1,
                         Math.max(0, this.cursor.col + step[0]),
                     );
                     this.cursor.row = Math.min(
-                        this.run.rows() - 1,
+                        this.run.Rows() - 1,
                         Math.max(0, this.cursor.row + step[1]),
                     );
-                    element("lblCursor").textContent = this.run.cellText(
+                    ElementById("lblCursor").textContent = this.run.CellText(
                         this.cursor.col,
                         this.cursor.row,
                     );
@@ -80,7 +80,7 @@ export class BoardView {
                 }
             } else if ((event.key === " " || event.key === "Enter") && !event.ctrlKey) {
                 event.preventDefault();
-                this.host.Handle(() => this.run.keyCell(this.cursor.col, this.cursor.row));
+                this.host.Handle(() => this.run.KeyCell(this.cursor.col, this.cursor.row));
             }
         });
         this.canvas.addEventListener("focus", () => this.Show());
@@ -103,8 +103,8 @@ export class BoardView {
     }
 
     Show(): void {
-        const width = this.run.pictureWidth();
-        const height = this.run.pictureHeight();
+        const width = this.run.PictureWidth();
+        const height = this.run.PictureHeight();
         for (const canvas of [this.canvas, this.overlay]) {
             if (canvas.width !== width || canvas.height !== height) {
                 canvas.width = width;
@@ -116,10 +116,10 @@ export class BoardView {
             this.Fit(width, height);
             this.fitted = `${width}x${height}`;
         }
-        const pixels = new Uint8ClampedArray(this.run.pictureBytes());
+        const pixels = new Uint8ClampedArray(this.run.PictureBytes());
         this.canvas.getContext("2d")?.putImageData(new ImageData(pixels, width, height), 0, 0);
-        this.canvas.dataset.steps = String(this.run.steps());
-        this.canvas.setAttribute("aria-label", this.run.boardDescription());
+        this.canvas.dataset.steps = String(this.run.Steps());
+        this.canvas.setAttribute("aria-label", this.run.BoardDescription());
         this.ShowOverlay(width, height);
     }
 
@@ -128,9 +128,9 @@ export class BoardView {
     private Fit(width: number, height: number): void {
         const ratio = window.devicePixelRatio || 1;
         const top = this.area.getBoundingClientRect().top + window.scrollY;
-        const hint = element("lblBoardHint").offsetHeight + 8;
+        const hint = ElementById("lblBoardHint").offsetHeight + 8;
         const sideBySide =
-            getComputedStyle(element("window")).gridTemplateColumns.split(" ").length > 1;
+            getComputedStyle(ElementById("window")).gridTemplateColumns.split(" ").length > 1;
         const roomHeight = sideBySide
             ? window.innerHeight - top - hint - 8
             : window.innerHeight * 0.6;
@@ -154,7 +154,7 @@ export class BoardView {
         if (!context) return;
         context.clearRect(0, 0, width, height);
         if (this.showShutOff) {
-            const areas = this.run.shutOff();
+            const areas = this.run.ShutOff();
             context.save();
             context.beginPath();
             for (let k = 0; k + 3 < areas.length; k += 4)
@@ -175,10 +175,10 @@ export class BoardView {
             context.stroke();
             context.restore();
         }
-        this.cursor.col = Math.min(this.cursor.col, this.run.cols() - 1);
-        this.cursor.row = Math.min(this.cursor.row, this.run.rows() - 1);
+        this.cursor.col = Math.min(this.cursor.col, this.run.Cols() - 1);
+        this.cursor.row = Math.min(this.cursor.row, this.run.Rows() - 1);
         if (document.activeElement === this.canvas) {
-            const size = this.run.cellSize();
+            const size = this.run.CellSize();
             context.strokeStyle = "#ff8c00";
             context.setLineDash([3, 2]);
             context.lineWidth = 1;

@@ -31,7 +31,7 @@ export interface ChallengeHost {
     Checked?(file: string, program: string, passed: boolean): void;
 }
 
-function element<T extends HTMLElement>(id: string): T {
+function ElementById<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
 }
 
@@ -60,8 +60,8 @@ export class ChallengePanel {
     private texts: Texts = {};
 
     constructor(private readonly host: ChallengeHost) {
-        element("btnCheckProgram").addEventListener("click", () => this.Check());
-        element("btnCancelCheck").addEventListener("click", () => this.Cancel());
+        ElementById("btnCheckProgram").addEventListener("click", () => this.Check());
+        ElementById("btnCancelCheck").addEventListener("click", () => this.Cancel());
     }
 
     IsOpen(): boolean {
@@ -120,7 +120,7 @@ export class ChallengePanel {
         this.boards = reply.boards;
         this.ShowChallenge(reply.title, reply.task);
         this.ShowResult("", []);
-        element("frmChallenge").hidden = false;
+        ElementById("frmChallenge").hidden = false;
     }
 
     // The page's language changed: an open challenge shows its title and task in it, when it
@@ -136,8 +136,8 @@ export class ChallengePanel {
     }
 
     private ShowChallenge(title: string, task: string[]): void {
-        element("lblChallengeTitle").textContent = title;
-        element("lblChallengeTask").replaceChildren(
+        ElementById("lblChallengeTitle").textContent = title;
+        ElementById("lblChallengeTask").replaceChildren(
             ...TaskParagraphs(task).map((text) => {
                 const paragraph = document.createElement("p");
                 paragraph.textContent = text;
@@ -161,19 +161,19 @@ export class ChallengePanel {
         this.checkedProgram = this.host.ProgramText();
         this.SetBusy(true);
         this.ShowProgress(0);
-        element("lstFailingBoards").replaceChildren();
-        element("lblFailingBoards").hidden = true;
+        ElementById("lstFailingBoards").replaceChildren();
+        ElementById("lblFailingBoards").hidden = true;
         void this.Ask({ kind: "check", program: this.checkedProgram }, "checked", false).then(
             (reply) => {
                 if (reply.kind !== "checked" || !this.checking) return;
                 this.checking = false;
                 this.SetBusy(false);
                 if (reply.error) {
-                    element("lblCheckResult").textContent = "";
+                    ElementById("lblCheckResult").textContent = "";
                     this.host.ShowError(reply.error);
                     return;
                 }
-                element<HTMLProgressElement>("barCheck").value = this.boards;
+                ElementById<HTMLProgressElement>("barCheck").value = this.boards;
                 this.ShowResult(reply.text, reply.failures);
                 if (this.opened)
                     this.host.Checked?.(this.opened.file, this.checkedProgram, reply.passed);
@@ -183,12 +183,12 @@ export class ChallengePanel {
 
     Cancel(): void {
         if (!this.checking || !this.worker) return;
-        const done = element<HTMLProgressElement>("barCheck").value;
+        const done = ElementById<HTMLProgressElement>("barCheck").value;
         this.worker.terminate();
         this.worker = null;
         this.checking = false;
         this.SetBusy(false);
-        element("lblCheckResult").textContent = Tr(
+        ElementById("lblCheckResult").textContent = Tr(
             "Check cancelled after %1 of %2 boards.",
             done,
             this.boards,
@@ -196,14 +196,18 @@ export class ChallengePanel {
     }
 
     private ShowProgress(done: number): void {
-        const bar = element<HTMLProgressElement>("barCheck");
+        const bar = ElementById<HTMLProgressElement>("barCheck");
         bar.max = Math.max(1, this.boards);
         bar.value = done;
-        element("lblCheckResult").textContent = Tr("Checking: %1 of %2 boards", done, this.boards);
+        ElementById("lblCheckResult").textContent = Tr(
+            "Checking: %1 of %2 boards",
+            done,
+            this.boards,
+        );
     }
 
     private ShowResult(text: string, failures: string[]): void {
-        element("lblCheckResult").textContent = text;
+        ElementById("lblCheckResult").textContent = text;
         const items = failures.map((line, index) => {
             const item = document.createElement("li");
             const button = document.createElement("button");
@@ -213,8 +217,8 @@ export class ChallengePanel {
             item.append(button);
             return item;
         });
-        element("lstFailingBoards").replaceChildren(...items);
-        element("lblFailingBoards").hidden = items.length === 0;
+        ElementById("lstFailingBoards").replaceChildren(...items);
+        ElementById("lblFailingBoards").hidden = items.length === 0;
     }
 
     private async OpenFailure(index: number): Promise<void> {
@@ -224,8 +228,8 @@ export class ChallengePanel {
     }
 
     private SetBusy(busy: boolean): void {
-        element<HTMLButtonElement>("btnCheckProgram").disabled = busy;
-        element<HTMLButtonElement>("btnCancelCheck").disabled = !busy;
+        ElementById<HTMLButtonElement>("btnCheckProgram").disabled = busy;
+        ElementById<HTMLButtonElement>("btnCancelCheck").disabled = !busy;
     }
 
     // Sends a request to the worker (a new one, given the open challenge, after a cancel) and

@@ -1,7 +1,7 @@
 // The page's check of a program against a challenge, in a worker of its own so that the page
 // stays responsive: the core's one grading loop on every board, its progress told as it goes.
 // The page cancels a check by ending the worker.
-import createCore, { type WebCheck } from "./robotsim_core.js";
+import CreateCore, { type WebCheck } from "./robotsim_core.js";
 
 export type CheckRequest =
     | {
@@ -22,7 +22,7 @@ export type CheckReply =
     | { kind: "checked"; error: string; text: string; passed: boolean; failures: string[] }
     | { kind: "board"; failure: number; text: string };
 
-const core = createCore();
+const core = CreateCore();
 let check: WebCheck | null = null;
 const post = (reply: CheckReply) => (self as unknown as Worker).postMessage(reply);
 
@@ -32,27 +32,27 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
     check ??= new loaded.WebCheck();
     if (request.kind === "open") {
         // The worker's core is one of its own: it is given the page's language's texts too.
-        loaded.addTexts(request.language, request.texts);
-        loaded.useLanguage(request.language);
-        const error = check.open(request.file, request.text, request.boardFiles);
+        loaded.AddTexts(request.language, request.texts);
+        loaded.UseLanguage(request.language);
+        const error = check.Open(request.file, request.text, request.boardFiles);
         const challenge = error
             ? { title: "", task: [], boards: 0 }
-            : check.challenge(request.language);
+            : check.Challenge(request.language);
         post({ kind: "opened", error, ...challenge });
     } else if (request.kind === "language") {
-        loaded.addTexts(request.language, request.texts);
-        loaded.useLanguage(request.language);
-        post({ kind: "opened", error: "", ...check.challenge(request.language) });
+        loaded.AddTexts(request.language, request.texts);
+        loaded.UseLanguage(request.language);
+        post({ kind: "opened", error: "", ...check.Challenge(request.language) });
     } else if (request.kind === "check") {
         let told = 0;
-        const error = check.check(request.program, (done) => {
+        const error = check.Check(request.program, (done) => {
             const now = performance.now();
             if (now - told > 50) {
                 told = now;
                 post({ kind: "progress", done });
             }
         });
-        const result = error ? { text: "", passed: false, failures: [] } : check.result();
+        const result = error ? { text: "", passed: false, failures: [] } : check.Result();
         post({
             kind: "checked",
             error,
@@ -64,7 +64,7 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
         post({
             kind: "board",
             failure: request.failure,
-            text: check.failingBoard(request.failure),
+            text: check.FailingBoard(request.failure),
         });
     }
 });

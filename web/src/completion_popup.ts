@@ -18,27 +18,27 @@ export class CompletionPopup {
         // Tied to the box, which names the chosen name by aria-activedescendant while it is
         // open (a text box may not say it is expanded).
         memo.setAttribute("aria-controls", list.id);
-        memo.addEventListener("keydown", (event) => this.key(event));
-        memo.addEventListener("blur", () => this.close());
+        memo.addEventListener("keydown", (event) => this.Key(event));
+        memo.addEventListener("blur", () => this.Close());
         // The press would take the focus from the box before the click lands.
         list.addEventListener("mousedown", (event) => {
             event.preventDefault();
             const item = (event.target as HTMLElement).closest("li");
             if (item) {
                 this.chosen = Number(item.dataset.index);
-                this.insert();
+                this.Insert();
             }
         });
     }
 
-    private key(event: KeyboardEvent): void {
+    private Key(event: KeyboardEvent): void {
         const handled = () => {
             event.preventDefault();
             event.stopPropagation();
         };
         if (event.code === "Space" && event.ctrlKey && !event.altKey && !event.shiftKey) {
             handled();
-            this.open();
+            this.Open();
             return;
         }
         if (this.list.hidden) return;
@@ -46,27 +46,27 @@ export class CompletionPopup {
             case "ArrowDown":
             case "ArrowUp":
                 handled();
-                this.choose(this.chosen + (event.key === "ArrowDown" ? 1 : -1));
+                this.Choose(this.chosen + (event.key === "ArrowDown" ? 1 : -1));
                 return;
             case "Enter":
             case "Tab":
                 handled();
-                this.insert();
+                this.Insert();
                 return;
             case "Escape":
                 handled();
-                this.close();
+                this.Close();
                 return;
             default:
-                this.close();
+                this.Close();
         }
     }
 
-    private open(): void {
+    private Open(): void {
         const caret = this.memo.selectionStart;
         this.offered = NamesOffered(this.names, NameBegun(this.memo.value, caret));
         if (this.offered.length === 0) {
-            this.close();
+            this.Close();
             return;
         }
         this.list.replaceChildren(
@@ -91,10 +91,10 @@ export class CompletionPopup {
         this.list.style.top = `${top - this.memo.scrollTop}px`;
         this.list.style.left = `${Math.max(0, left - this.memo.scrollLeft)}px`;
         this.list.hidden = false;
-        this.choose(0);
+        this.Choose(0);
     }
 
-    private choose(index: number): void {
+    private Choose(index: number): void {
         this.chosen = (index + this.offered.length) % this.offered.length;
         for (const item of this.list.children)
             item.setAttribute("aria-selected", String(item.id === `cmp-${this.chosen}`));
@@ -102,11 +102,11 @@ export class CompletionPopup {
         this.list.children[this.chosen]?.scrollIntoView({ block: "nearest" });
     }
 
-    private insert(): void {
+    private Insert(): void {
         const name = this.offered[this.chosen];
         const caret = this.memo.selectionStart;
         const changed = name === undefined ? null : WithName(this.memo.value, caret, name);
-        this.close();
+        this.Close();
         if (!changed || name === undefined) return;
         // Typed as the learner would type it, so the box's undo takes it back and the page
         // hears of it as of any edit.
@@ -118,7 +118,7 @@ export class CompletionPopup {
         }
     }
 
-    private close(): void {
+    private Close(): void {
         if (this.list.hidden) return;
         this.list.hidden = true;
         this.memo.removeAttribute("aria-activedescendant");

@@ -6,7 +6,7 @@ import type { ChallengePanel } from "./challenge_panel.js";
 import type { GradeReply, GradeRequest } from "./grade_worker.js";
 import type { Core, WebCourse } from "./robotsim_core.js";
 import { CourseStore, LessonState, type LessonRow } from "./course_store.js";
-import { Download, DownloadBlob, element } from "./dom.js";
+import { Download, DownloadBlob, ElementById } from "./dom.js";
 import { ReadFileStart } from "./bounded_read.js";
 import { Tr } from "./page_text.js";
 
@@ -34,41 +34,41 @@ export class CoursePanel {
     private courseText = "";
     private grader: Worker | null = null;
     private grading = false;
-    private readonly handInPicker = element<HTMLInputElement>("fileHandIns");
+    private readonly handInPicker = ElementById<HTMLInputElement>("fileHandIns");
     private readonly drafts = new Map<number, string>();
     private readonly store = new CourseStore(localStorage);
     private language = "en";
-    private readonly picker = element<HTMLInputElement>("fileProgress");
-    private readonly coursePicker = element<HTMLInputElement>("fileCourse");
+    private readonly picker = ElementById<HTMLInputElement>("fileProgress");
+    private readonly coursePicker = ElementById<HTMLInputElement>("fileCourse");
 
     constructor(
         private readonly core: Core,
         private readonly challenges: ChallengePanel,
         private readonly host: CourseHost,
     ) {
-        element("btnHint").addEventListener("click", () => this.OpenHint());
-        element("btnNextLesson").addEventListener("click", () => this.OpenNext());
-        element("btnHandIn").addEventListener("click", () => this.AskName());
-        element("btnExportProgress").addEventListener("click", () => this.Export());
-        element("btnImportProgress").addEventListener("click", () => this.picker.click());
+        ElementById("btnHint").addEventListener("click", () => this.OpenHint());
+        ElementById("btnNextLesson").addEventListener("click", () => this.OpenNext());
+        ElementById("btnHandIn").addEventListener("click", () => this.AskName());
+        ElementById("btnExportProgress").addEventListener("click", () => this.Export());
+        ElementById("btnImportProgress").addEventListener("click", () => this.picker.click());
         this.picker.addEventListener("change", () => void this.Import());
-        element("btnShippedCourse").addEventListener("click", () => {
-            element<HTMLDialogElement>("dlgChallenges").close();
+        ElementById("btnShippedCourse").addEventListener("click", () => {
+            ElementById<HTMLDialogElement>("dlgChallenges").close();
             void this.OpenServed(`challenges/${kShippedCourse}.course`);
         });
-        element("btnCourseFile").addEventListener("click", () => {
-            element<HTMLDialogElement>("dlgChallenges").close();
+        ElementById("btnCourseFile").addEventListener("click", () => {
+            ElementById<HTMLDialogElement>("dlgChallenges").close();
             this.coursePicker.click();
         });
         this.coursePicker.addEventListener("change", () => void this.OpenPicked());
-        element("btnGradeHandIns").addEventListener("click", () => this.handInPicker.click());
+        ElementById("btnGradeHandIns").addEventListener("click", () => this.handInPicker.click());
         this.handInPicker.addEventListener("change", () => {
             const picked = [...(this.handInPicker.files ?? [])];
             this.handInPicker.value = "";
             void this.GradeHandIns(picked);
         });
         // Hand-ins dropped on the course's part are graded as picked ones are.
-        const part = element("frmCourse");
+        const part = ElementById("frmCourse");
         part.addEventListener("dragover", (event) => {
             if (event.dataTransfer?.types.includes("Files")) event.preventDefault();
         });
@@ -76,17 +76,17 @@ export class CoursePanel {
             event.preventDefault();
             void this.GradeHandIns([...(event.dataTransfer?.files ?? [])]);
         });
-        element("btnCancelGrading").addEventListener("click", () => this.CancelGrading());
-        element<HTMLDialogElement>("dlgHandIn").addEventListener("close", () => {
-            if (element<HTMLDialogElement>("dlgHandIn").returnValue === "ok")
-                this.HandIn(element<HTMLInputElement>("txtLearnerName").value);
+        ElementById("btnCancelGrading").addEventListener("click", () => this.CancelGrading());
+        ElementById<HTMLDialogElement>("dlgHandIn").addEventListener("close", () => {
+            if (ElementById<HTMLDialogElement>("dlgHandIn").returnValue === "ok")
+                this.HandIn(ElementById<HTMLInputElement>("txtLearnerName").value);
         });
     }
 
     // A check of the open challenge ended: when it is the lesson's, the course counts it.
     Checked(file: string, program: string, passed: boolean): void {
         if (!this.course || this.lesson < 0 || file !== this.LessonFile(this.lesson)) return;
-        this.course.recordCheck(this.lesson, program, passed);
+        this.course.RecordCheck(this.lesson, program, passed);
         this.drafts.delete(this.lesson);
         this.Keep();
         this.Show();
@@ -118,7 +118,7 @@ export class CoursePanel {
         this.coursePicker.value = "";
         if (!file) return;
         // A course file holds as much as a challenge file; the reader refuses one that goes on.
-        const text = await ReadFileStart(file, this.core.fileCapacities().challenge);
+        const text = await ReadFileStart(file, this.core.FileCapacities().challenge);
         // A course of one's own has no files beside it: the reader names the one it lacks.
         await this.Open(file.name, text, () => Promise.reject());
     }
@@ -129,27 +129,27 @@ export class CoursePanel {
         fetchFile: (name: string) => Promise<string>,
     ): Promise<void> {
         const files: string[] = [];
-        for (const challenge of this.core.challengeFilesNamed(text)) {
+        for (const challenge of this.core.ChallengeFilesNamed(text)) {
             const challengeText = await fetchFile(challenge).catch(() => null);
             if (challengeText === null) continue; // the reader says which file it cannot open
             files.push(challenge, challengeText);
             const folder = challenge.slice(0, challenge.lastIndexOf("/") + 1);
-            for (const board of this.core.boardFilesNamed(challengeText)) {
+            for (const board of this.core.BoardFilesNamed(challengeText)) {
                 const boardText = await fetchFile(folder + board).catch(() => null);
                 if (boardText !== null) files.push(board, boardText);
             }
         }
         const course = new this.core.WebCourse();
-        const error = course.open(file, text, files);
+        const error = course.Open(file, text, files);
         if (error) {
             course.delete();
             this.host.ShowError(error);
             return;
         }
         // The progress kept for a course of this title, read with it.
-        const title = course.title("");
+        const title = course.Title("");
         const kept = this.store.Load(title);
-        const problem = kept ? course.restore(kept) : "";
+        const problem = kept ? course.Restore(kept) : "";
         if (problem) {
             this.store.SetAside(title, kept);
             this.host.ShowError(
@@ -165,11 +165,11 @@ export class CoursePanel {
         this.files = files;
         this.courseFile = file;
         this.courseText = text;
-        this.lessonNames = this.core.challengeFilesNamed(text);
+        this.lessonNames = this.core.ChallengeFilesNamed(text);
         this.drafts.clear();
         this.lesson = -1;
-        element("frmCourse").hidden = false;
-        await this.OpenLesson(course.firstToDo());
+        ElementById("frmCourse").hidden = false;
+        await this.OpenLesson(course.FirstToDo());
     }
 
     private LessonFile(lesson: number): string {
@@ -186,7 +186,7 @@ export class CoursePanel {
         }
         if (this.lesson >= 0) this.drafts.set(this.lesson, this.host.ProgramText());
         const name = this.LessonFile(lesson);
-        await this.challenges.Open(name, this.course.lessonText(lesson), (board) => {
+        await this.challenges.Open(name, this.course.LessonText(lesson), (board) => {
             const at = this.files.indexOf(board);
             return at >= 0 && at % 2 === 0 ? Promise.resolve(this.files[at + 1]) : Promise.reject();
         });
@@ -198,11 +198,11 @@ export class CoursePanel {
     }
 
     private Rows(): LessonRow[] {
-        return this.course ? this.course.lessons(this.language) : [];
+        return this.course ? this.course.Lessons(this.language) : [];
     }
 
     private OpenHint(): void {
-        if (!this.course || this.lesson < 0 || !this.course.openHint(this.lesson)) {
+        if (!this.course || this.lesson < 0 || !this.course.OpenHint(this.lesson)) {
             this.host.ShowError(`${Tr("No hint is open yet: check your program first")}.`);
             return;
         }
@@ -212,17 +212,17 @@ export class CoursePanel {
 
     private OpenNext(): void {
         if (!this.course || this.lesson < 0) return;
-        const next = this.course.nextLesson(this.lesson);
+        const next = this.course.NextLesson(this.lesson);
         if (next >= 0) void this.OpenLesson(next);
     }
 
     private AskName(): void {
-        element<HTMLDialogElement>("dlgHandIn").showModal();
+        ElementById<HTMLDialogElement>("dlgHandIn").showModal();
     }
 
     private HandIn(typed: string): void {
         if (!this.course) return;
-        const handIn = this.course.handIn(typed);
+        const handIn = this.course.HandIn(typed);
         if (handIn.error) {
             this.host.ShowError(`${handIn.error}.`);
             return;
@@ -233,8 +233,8 @@ export class CoursePanel {
     private Export(): void {
         if (!this.course) return;
         Download(
-            `${FileNameOf(this.course.title(""), "course")}.progress`,
-            this.course.progressText(),
+            `${FileNameOf(this.course.Title(""), "course")}.progress`,
+            this.course.ProgressText(),
         );
     }
 
@@ -244,7 +244,7 @@ export class CoursePanel {
         if (!file || !this.course) return;
         // A progress file holds at most 2 MiB; the reader refuses one that goes on.
         const text = await ReadFileStart(file, 2 * 1024 * 1024);
-        const error = this.course.import(file.name, text);
+        const error = this.course.Import(file.name, text);
         if (error) {
             this.host.ShowError(error);
             return;
@@ -308,14 +308,14 @@ export class CoursePanel {
     }
 
     private SetGrading(busy: boolean, text: string): void {
-        element<HTMLButtonElement>("btnGradeHandIns").disabled = busy;
-        element<HTMLButtonElement>("btnCancelGrading").disabled = !busy;
-        element("lblGrading").textContent = text;
+        ElementById<HTMLButtonElement>("btnGradeHandIns").disabled = busy;
+        ElementById<HTMLButtonElement>("btnCancelGrading").disabled = !busy;
+        ElementById("lblGrading").textContent = text;
     }
 
     private Keep(): void {
         if (!this.course) return;
-        if (this.store.Save(this.course.title(""), this.course.progressText()) === "full")
+        if (this.store.Save(this.course.Title(""), this.course.ProgressText()) === "full")
             this.host.Tell(
                 Tr(
                     "The browser's storage for this page is full, so the course's progress is not kept: export it as a file.",
@@ -327,8 +327,8 @@ export class CoursePanel {
     Show(): void {
         if (!this.course) return;
         const rows = this.Rows();
-        element("lblCourseTitle").textContent = this.course.title(this.language);
-        element("lstLessons").replaceChildren(
+        ElementById("lblCourseTitle").textContent = this.course.Title(this.language);
+        ElementById("lstLessons").replaceChildren(
             ...rows.map((row, index) => {
                 const item = document.createElement("li");
                 const button = document.createElement("button");
@@ -346,12 +346,12 @@ export class CoursePanel {
             }),
         );
         const row = rows[this.lesson];
-        const hint = element<HTMLButtonElement>("btnHint");
-        const next = element<HTMLButtonElement>("btnNextLesson");
+        const hint = ElementById<HTMLButtonElement>("btnHint");
+        const next = ElementById<HTMLButtonElement>("btnNextLesson");
         hint.disabled = !row || row.hintsAvailable <= row.hints.length;
-        const nextLesson = row ? this.course.nextLesson(this.lesson) : -1;
+        const nextLesson = row ? this.course.NextLesson(this.lesson) : -1;
         next.disabled = !row || !row.passed || nextLesson < 0;
-        element("lblHints").replaceChildren(
+        ElementById("lblHints").replaceChildren(
             ...(row ? row.hints : []).map((text, index) => {
                 const paragraph = document.createElement("p");
                 paragraph.textContent = Tr("Hint %1: %2", index + 1, text);
@@ -368,6 +368,6 @@ export class CoursePanel {
             const more = row.nextHintAfter - row.failures;
             state += `\n${more === 1 ? Tr("The next hint opens after one more failed check.") : Tr("The next hint opens after %1 more failed checks.", more)}`;
         }
-        element("lblLessonState").textContent = state;
+        ElementById("lblLessonState").textContent = state;
     }
 }

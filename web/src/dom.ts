@@ -1,6 +1,6 @@
 // What every part of the page needs of the document: its elements by id, and downloads.
 
-export function element<T extends HTMLElement>(id: string): T {
+export function ElementById<T extends HTMLElement>(id: string): T {
     const found = document.getElementById(id);
     if (!found) throw new Error(`the page has no #${id}`);
     return found as T;

@@ -2,7 +2,7 @@
 // (only this worker loads it): the core grades every program again and writes the teacher's
 // page as robotsim-run does, and the worker encodes each of its pictures as PNG, which the
 // core leaves to the browser.
-import createGrading from "./robotsim_grading.js";
+import CreateGrading from "./robotsim_grading.js";
 
 export type GradeRequest = {
     kind: "grade";
@@ -16,7 +16,7 @@ export type GradeReply =
     | { kind: "graded"; error: string; page: string };
 
 const kPixels = "robotsim-pixels:";
-const grading = createGrading();
+const grading = CreateGrading();
 const post = (reply: GradeReply) => (self as unknown as Worker).postMessage(reply);
 
 function Base64(bytes: Uint8Array): string {
@@ -56,7 +56,7 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
     const request = event.data;
     const loaded = await grading;
     let told = 0;
-    const result = loaded.gradeHandIns(
+    const result = loaded.GradeHandIns(
         request.file,
         request.text,
         request.files,

@@ -48,7 +48,7 @@ export class KeptWork {
 
     private Save(): void {
         this.saveDue = false;
-        const kept = this.store.Save(this.host.Text(), this.run.boardText());
+        const kept = this.store.Save(this.host.Text(), this.run.BoardText());
         if (kept === "full")
             this.messages.Tell(
                 Tr(
@@ -67,7 +67,7 @@ export class KeptWork {
     async CopyLink(): Promise<void> {
         const fragment = await LinkFragment({
             text: this.host.Text(),
-            board: this.run.boardText(),
+            board: this.run.BoardText(),
         });
         const link = `${location.origin}${location.pathname}${fragment}`;
         let notice: HTMLElement;
@@ -90,7 +90,7 @@ export class KeptWork {
         if (!CarriesWork(fragment)) return;
         history.replaceState(null, "", location.pathname);
         try {
-            const work = await WorkOfFragment(fragment, this.core.fileCapacities());
+            const work = await WorkOfFragment(fragment, this.core.FileCapacities());
             const error = this.host.OpenWork(work.text, work.board);
             if (error) throw new Error(error);
             this.Save();

@@ -1,12 +1,12 @@
 // The browser page: the window's controls over the core's run of one board. Every rule of the
 // board, the language and a run is the core's; the page is made of parts, each with one job,
 // and this file only puts them together and gives each action of the table its doing.
-import createCore from "./robotsim_core.js";
+import CreateCore from "./robotsim_core.js";
 import { BoardSizes } from "./board_sizes.js";
 import { BoardView } from "./board_view.js";
 import { ChallengePanel } from "./challenge_panel.js";
 import { CoursePanel } from "./course_panel.js";
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 import { KeptWork } from "./kept_work.js";
 import { PageMessages } from "./messages.js";
 import { PageFiles } from "./page_files.js";
@@ -18,8 +18,8 @@ import { RunPresenter } from "./run_presenter.js";
 import { TextBox } from "./text_box.js";
 import { Toolbar, type Actions } from "./toolbar.js";
 
-async function boot(): Promise<void> {
-    const core = await createCore();
+async function Boot(): Promise<void> {
+    const core = await CreateCore();
     // Seeded from the clock's seconds, as the window seeds its random source.
     const run = new core.WebRun(Math.floor(Date.now() / 1000) >>> 0);
     const messages = new PageMessages(() => presenter.Changed());
@@ -28,14 +28,14 @@ async function boot(): Promise<void> {
     const text = new TextBox(core, run, () => presenter.Show());
     const board = new BoardView(run, { Handle: handle });
     const sizes = new BoardSizes(run);
-    const details = new RunDetails(run, (step) => handle(() => run.jumpTo(step)));
+    const details = new RunDetails(run, (step) => handle(() => run.JumpTo(step)));
     const challenges = new ChallengePanel({
         ProgramText: () => text.Text(),
-        BoardFilesNamed: (program) => core.boardFilesNamed(program),
+        BoardFilesNamed: (program) => core.BoardFilesNamed(program),
         ShowError: (error) => void messages.ShowBox(error, true),
         OpenFailingBoard: (program, boardText) => {
             if (text.Text() !== program) text.Load(program);
-            handle(() => run.openBoardText(Tr("the failing board"), boardText));
+            handle(() => run.OpenBoardText(Tr("the failing board"), boardText));
             sizes.Show();
         },
         Checked: (file, program, passed) => course.Checked(file, program, passed),
@@ -55,7 +55,7 @@ async function boot(): Promise<void> {
     const work = new KeptWork(core, run, messages, {
         Text: () => text.Text(),
         OpenWork: (program, boardText) => {
-            const error = run.openBoardText(Tr("the link's board"), boardText);
+            const error = run.OpenBoardText(Tr("the link's board"), boardText);
             if (!error) {
                 text.Load(program);
                 sizes.Show();
@@ -77,17 +77,17 @@ async function boot(): Promise<void> {
         sizes.Show();
     };
     const actions: Actions = {
-        start: () => handle(() => run.start(text.Text())),
-        pause: () => handle(() => run.togglePause()),
-        step: () => handle(() => run.step(text.Text())),
-        stepBack: () => handle(() => run.stepBack()),
-        reset: () => handle(() => run.reset()),
-        faster: () => handle(() => run.faster()),
-        slower: () => handle(() => run.slower()),
+        start: () => handle(() => run.Start(text.Text())),
+        pause: () => handle(() => run.TogglePause()),
+        step: () => handle(() => run.Step(text.Text())),
+        stepBack: () => handle(() => run.StepBack()),
+        reset: () => handle(() => run.Reset()),
+        faster: () => handle(() => run.Faster()),
+        slower: () => handle(() => run.Slower()),
         generate: () => handle(() => sizes.Generate()),
-        note: () => void messages.ShowBox(core.helpNotice(), false),
+        note: () => void messages.ShowBox(core.HelpNotice(), false),
         breakpoint: () => text.ToggleBreakpointAtCursor(),
-        robotState: () => messages.Say(run.robotReport()),
+        robotState: () => messages.Say(run.RobotReport()),
         runDetails: () => {
             details.Toggle();
             presenter.Show();
@@ -105,8 +105,8 @@ async function boot(): Promise<void> {
                 item.setAttribute("aria-checked", String(board.showShutOff));
             presenter.Show();
         },
-        undo: () => undo(() => run.undo()),
-        redo: () => undo(() => run.redo()),
+        undo: () => undo(() => run.Undo()),
+        redo: () => undo(() => run.Redo()),
         copyLink: () => void work.CopyLink(),
         language: () => language.Choose(),
         openChallenge: () => files.ChooseChallenge(),
@@ -124,16 +124,16 @@ async function boot(): Promise<void> {
     // The page, and the core's texts (the error box, the run details, the checker, what is
     // said), in the learner's language; then the work kept, or a link's.
     await language.Use(language.Starting());
-    text.Load(core.defaultProgram());
+    text.Load(core.DefaultProgram());
     const saved = work.Load();
     if (saved) {
         text.Load(saved.text);
         // A board the browser kept but cannot be read again is left for a new one.
-        run.openBoardText(Tr("the saved board"), saved.board);
+        run.OpenBoardText(Tr("the saved board"), saved.board);
         sizes.Show();
     }
     presenter.Show();
-    element<HTMLButtonElement>("btnStart").focus();
+    ElementById<HTMLButtonElement>("btnStart").focus();
     presenter.Begin();
     await work.OpenLink();
     presenter.Show();
@@ -147,4 +147,4 @@ async function boot(): Promise<void> {
     document.body.dataset.readyMs = performance.now().toFixed(0);
 }
 
-void boot();
+void Boot();

@@ -1,9 +1,9 @@
 // What the page tells the learner: the window's modal box (the run waits while it is open),
 // the notice at the bottom, and what a screen reader hears through the live region.
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 
 export class PageMessages {
-    private readonly box = element<HTMLDialogElement>("box");
+    private readonly box = ElementById<HTMLDialogElement>("box");
 
     // closed: after the box closes, as the window goes on after its box.
     constructor(private readonly closed: () => void) {}
@@ -15,7 +15,7 @@ export class PageMessages {
     }
 
     ShowBox(text: string, error: boolean): Promise<void> {
-        element("boxText").textContent = text;
+        ElementById("boxText").textContent = text;
         this.box.classList.toggle("error", error);
         this.box.showModal();
         return new Promise((resolve) => {
@@ -31,7 +31,7 @@ export class PageMessages {
     }
 
     Tell(text: string): HTMLElement {
-        const notice = element("notice");
+        const notice = ElementById("notice");
         notice.textContent = text;
         notice.hidden = false;
         return notice;
@@ -39,7 +39,7 @@ export class PageMessages {
 
     // A text for a screen reader, through the live region.
     Say(text: string): void {
-        const region = element("announcer");
+        const region = ElementById("announcer");
         // A live region speaks a change: the same text again gets a blank so that it is heard.
         region.textContent = region.textContent === text ? `${text}\u00a0` : text;
     }

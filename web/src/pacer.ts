@@ -3,9 +3,9 @@
 // the step interval hold on average, whatever the browser's timer and frame clamping.
 
 export interface PacedTimer {
-    timerEnabled(): boolean;
-    timerInterval(): number;
-    timerRestarts(): number;
+    TimerEnabled(): boolean;
+    TimerInterval(): number;
+    TimerRestarts(): number;
 }
 
 export class Pacer {
@@ -17,26 +17,26 @@ export class Pacer {
 
     // After anything outside the run's steps (a button, a key): a timer that restarted begins
     // its period now, as a toolkit's timer does.
-    sync(now: number, timer: PacedTimer): void {
-        if (timer.timerRestarts() !== this.seenRestarts) {
-            this.seenRestarts = timer.timerRestarts();
-            this.due = now + timer.timerInterval();
+    Sync(now: number, timer: PacedTimer): void {
+        if (timer.TimerRestarts() !== this.seenRestarts) {
+            this.seenRestarts = timer.TimerRestarts();
+            this.due = now + timer.TimerInterval();
         }
     }
 
     // Runs the steps due by now; step gives false to stop there (a box to show). Returns how
     // many ran.
-    runDue(now: number, timer: PacedTimer, step: () => boolean, maxSteps = 20000): number {
-        this.sync(now, timer);
-        if (!timer.timerEnabled()) return 0;
+    RunDue(now: number, timer: PacedTimer, step: () => boolean, maxSteps = 20000): number {
+        this.Sync(now, timer);
+        if (!timer.TimerEnabled()) return 0;
         if (now - this.due > Pacer.kMostBehindMs) this.due = now - Pacer.kMostBehindMs;
         let ran = 0;
-        while (timer.timerEnabled() && this.due <= now && ran < maxSteps) {
+        while (timer.TimerEnabled() && this.due <= now && ran < maxSteps) {
             const goOn = step();
             ++ran;
             // The step's own period; a restart within a step is at the step's time.
-            this.seenRestarts = timer.timerRestarts();
-            this.due += timer.timerInterval();
+            this.seenRestarts = timer.TimerRestarts();
+            this.due += timer.TimerInterval();
             if (!goOn) break;
         }
         return ran;

@@ -5,7 +5,7 @@ import type { Core, WebRun } from "./robotsim_core.js";
 import { EncodeAnimation } from "./animation.js";
 import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { OverCapacity, ReadFileStart, ReadProgramFile } from "./bounded_read.js";
-import { Download, DownloadBlob, element } from "./dom.js";
+import { Download, DownloadBlob, ElementById } from "./dom.js";
 import { PageMessages } from "./messages.js";
 import { Tr } from "./page_text.js";
 
@@ -19,9 +19,9 @@ export interface FilesHost {
 }
 
 export class PageFiles {
-    private readonly programPicker = element<HTMLInputElement>("fileProgram");
-    private readonly boardPicker = element<HTMLInputElement>("fileBoard");
-    private readonly challengePicker = element<HTMLInputElement>("fileChallenge");
+    private readonly programPicker = ElementById<HTMLInputElement>("fileProgram");
+    private readonly boardPicker = ElementById<HTMLInputElement>("fileBoard");
+    private readonly challengePicker = ElementById<HTMLInputElement>("fileChallenge");
 
     constructor(
         private readonly core: Core,
@@ -31,22 +31,22 @@ export class PageFiles {
         private readonly host: FilesHost,
     ) {
         for (const n of [1, 2, 3])
-            element(`btnProg${n}`).addEventListener("click", () => void this.LoadShipped(n));
-        element("btnLoad").addEventListener("click", () => this.programPicker.click());
+            ElementById(`btnProg${n}`).addEventListener("click", () => void this.LoadShipped(n));
+        ElementById("btnLoad").addEventListener("click", () => this.programPicker.click());
         this.programPicker.addEventListener("change", () => void this.LoadPicked());
         this.boardPicker.addEventListener("change", () => void this.OpenPickedBoard());
-        element("btnChallengeFile").addEventListener("click", () => {
-            element<HTMLDialogElement>("dlgChallenges").close();
+        ElementById("btnChallengeFile").addEventListener("click", () => {
+            ElementById<HTMLDialogElement>("dlgChallenges").close();
             this.challengePicker.click();
         });
         this.challengePicker.addEventListener("change", () => void this.OpenPickedChallenge());
-        element("shippedChallenges").replaceChildren(
+        ElementById("shippedChallenges").replaceChildren(
             ...kShippedChallenges.map((name) => {
                 const button = document.createElement("button");
                 button.type = "button";
                 button.textContent = `${name}.challenge`;
                 button.addEventListener("click", () => {
-                    element<HTMLDialogElement>("dlgChallenges").close();
+                    ElementById<HTMLDialogElement>("dlgChallenges").close();
                     void this.challenges.OpenServed(`challenges/${name}.challenge`);
                 });
                 return button;
@@ -59,17 +59,17 @@ export class PageFiles {
     }
 
     ChooseChallenge(): void {
-        element<HTMLDialogElement>("dlgChallenges").showModal();
+        ElementById<HTMLDialogElement>("dlgChallenges").showModal();
     }
 
     // The same dialog, at its courses.
     ChooseCourse(): void {
         this.ChooseChallenge();
-        element("btnShippedCourse").focus();
+        ElementById("btnShippedCourse").focus();
     }
 
     SaveBoard(): void {
-        Download("board.board", this.run.boardText());
+        Download("board.board", this.run.BoardText());
     }
 
     SaveProgram(): void {
@@ -77,7 +77,7 @@ export class PageFiles {
     }
 
     SavePicture(): void {
-        element<HTMLCanvasElement>("imgMain").toBlob(
+        ElementById<HTMLCanvasElement>("imgMain").toBlob(
             (png) => png && DownloadBlob("board.png", png),
         );
     }
@@ -99,7 +99,7 @@ export class PageFiles {
         } catch {
             await this.messages.ShowBox(`${Tr("Cannot open file %1", name)}.`, true);
         }
-        this.host.Handle(() => this.run.textEdited());
+        this.host.Handle(() => this.run.TextEdited());
     }
 
     private async LoadPicked(): Promise<void> {
@@ -107,7 +107,7 @@ export class PageFiles {
         this.programPicker.value = "";
         if (!file) return;
         try {
-            this.host.LoadText(await ReadProgramFile(file, this.core.fileCapacities().text));
+            this.host.LoadText(await ReadProgramFile(file, this.core.FileCapacities().text));
         } catch (error) {
             await this.messages.ShowBox(
                 error instanceof OverCapacity
@@ -116,7 +116,7 @@ export class PageFiles {
                 true,
             );
         }
-        this.host.Handle(() => this.run.textEdited());
+        this.host.Handle(() => this.run.TextEdited());
     }
 
     private async OpenPickedBoard(): Promise<void> {
@@ -125,12 +125,12 @@ export class PageFiles {
         if (!file) return;
         let text: string;
         try {
-            text = await ReadFileStart(file, this.core.fileCapacities().board);
+            text = await ReadFileStart(file, this.core.FileCapacities().board);
         } catch {
             await this.messages.ShowBox(`${Tr("Cannot open file %1", file.name)}.`, true);
             return;
         }
-        this.host.Handle(() => this.run.openBoardText(file.name, text));
+        this.host.Handle(() => this.run.OpenBoardText(file.name, text));
         this.host.SizesChanged();
     }
 
@@ -140,7 +140,7 @@ export class PageFiles {
         if (!file) return;
         let text: string;
         try {
-            text = await ReadFileStart(file, this.core.fileCapacities().challenge);
+            text = await ReadFileStart(file, this.core.FileCapacities().challenge);
         } catch {
             await this.messages.ShowBox(`${Tr("Cannot open file %1", file.name)}.`, true);
             return;

@@ -2,7 +2,7 @@
 // the browser's; "Language" lists every language the page speaks, each by its own name. A
 // language is the page's texts, the core's and the challenge's task, and its direction.
 import type { Core } from "./robotsim_core.js";
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 import {
     StartLanguage,
     TranslateMarked,
@@ -34,7 +34,7 @@ export class PageLanguageChoice {
 
     // The language to start in.
     Starting(): string {
-        return StartLanguage(KeptLanguage(), navigator.languages, this.core.languages());
+        return StartLanguage(KeptLanguage(), navigator.languages, this.core.Languages());
     }
 
     // Puts the page in a language, with its texts as the page's build made them; English
@@ -53,9 +53,9 @@ export class PageLanguageChoice {
             }
         }
         UseTexts(texts);
-        this.core.addTexts(code, texts);
-        this.code = this.core.useLanguage(code);
-        const spoken = this.core.languages().find((language) => language.code === this.code);
+        this.core.AddTexts(code, texts);
+        this.code = this.core.UseLanguage(code);
+        const spoken = this.core.Languages().find((language) => language.code === this.code);
         document.documentElement.lang = this.code;
         document.documentElement.dir = spoken?.rtl ? "rtl" : "ltr";
         document.documentElement.dataset.coreLanguage = this.code;
@@ -70,9 +70,9 @@ export class PageLanguageChoice {
 
     // "Language": every language the page speaks, by its own name, the one in use checked.
     Choose(): void {
-        const box = element<HTMLDialogElement>("dlgLanguage");
-        element("languageChoices").replaceChildren(
-            ...this.core.languages().map((language: PageLanguage) => {
+        const box = ElementById<HTMLDialogElement>("dlgLanguage");
+        ElementById("languageChoices").replaceChildren(
+            ...this.core.Languages().map((language: PageLanguage) => {
                 const button = document.createElement("button");
                 button.type = "button";
                 button.textContent = language.name;

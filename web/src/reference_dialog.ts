@@ -1,11 +1,11 @@
 // "Instruction reference": the learner's guide's own section on the instructions, with the
 // table of the page's keys, in the page's language, made into HTML by the page's build.
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 import { PageMessages } from "./messages.js";
 import { Tr } from "./page_text.js";
 
 export async function ShowReference(code: string, messages: PageMessages): Promise<void> {
-    const article = element("reference");
+    const article = ElementById("reference");
     const name = code === "en" ? "reference.html" : `reference.${code}.html`;
     if (article.dataset.language !== code) {
         try {
@@ -18,5 +18,5 @@ export async function ShowReference(code: string, messages: PageMessages): Promi
             return;
         }
     }
-    element<HTMLDialogElement>("dlgReference").showModal();
+    ElementById<HTMLDialogElement>("dlgReference").showModal();
 }

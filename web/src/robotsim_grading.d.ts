@@ -1,7 +1,7 @@
 // The page's grading module, built from web/binding/grading_bindings.cpp.
 export interface Grading {
     /** files and handIns are name, text, ...; the page's pictures are left as their pixels. */
-    gradeHandIns(
+    GradeHandIns(
         file: string,
         text: string,
         files: string[],
@@ -10,4 +10,4 @@ export interface Grading {
     ): { error: string; page: string; boards: number };
 }
 
-export default function createGrading(options?: object): Promise<Grading>;
+export default function CreateGrading(options?: object): Promise<Grading>;

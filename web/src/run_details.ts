@@ -2,33 +2,33 @@
 // when the run repeats itself, and the timeline, whose slider and step field show the board
 // and the running line at any step the run made.
 import type { WebRun } from "./robotsim_core.js";
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 
 export class RunDetails {
-    private readonly panel = element("frmRunDetails");
+    private readonly panel = ElementById("frmRunDetails");
 
     // jump: runs the jump to a step as every handler runs.
     constructor(
         private readonly run: WebRun,
         jump: (step: number) => void,
     ) {
-        element<HTMLInputElement>("sldTimeline").addEventListener("input", (event) =>
+        ElementById<HTMLInputElement>("sldTimeline").addEventListener("input", (event) =>
             jump(Number((event.target as HTMLInputElement).value)),
         );
-        element<HTMLInputElement>("spinTimelineStep").addEventListener("change", (event) =>
+        ElementById<HTMLInputElement>("spinTimelineStep").addEventListener("change", (event) =>
             jump(Number((event.target as HTMLInputElement).value)),
         );
     }
 
     Toggle(): void {
         this.panel.hidden = !this.panel.hidden;
-        element("btnRunDetails").setAttribute("aria-pressed", String(!this.panel.hidden));
+        ElementById("btnRunDetails").setAttribute("aria-pressed", String(!this.panel.hidden));
     }
 
     // The figures as the run now stands, while they are shown.
     Show(): void {
         if (this.panel.hidden) return;
-        const details = this.run.details();
+        const details = this.run.Details();
         const rows = document.createDocumentFragment();
         for (const [caption, text] of details.rows) {
             const row = document.createElement("tr");
@@ -41,14 +41,14 @@ export class RunDetails {
             row.append(head, value);
             rows.appendChild(row);
         }
-        element("detailRows").replaceChildren(rows);
+        ElementById("detailRows").replaceChildren(rows);
         const end = String(Math.max(details.furthest, details.steps));
         for (const id of ["sldTimeline", "spinTimelineStep"]) {
-            const input = element<HTMLInputElement>(id);
+            const input = ElementById<HTMLInputElement>(id);
             input.max = end;
             if (document.activeElement !== input) input.value = String(details.steps);
         }
-        const loop = element("lblLoopNotice");
+        const loop = ElementById("lblLoopNotice");
         loop.textContent = details.loop;
         loop.hidden = details.loop === "";
     }

@@ -12,7 +12,7 @@ export interface ShownPart {
 export class RunPresenter {
     private readonly pacer = new Pacer();
     private parts: ShownPart[] = [];
-    private afterShow: () => void = () => {};
+    private AfterShow: () => void = () => {};
 
     constructor(
         private readonly run: WebRun,
@@ -22,7 +22,7 @@ export class RunPresenter {
     // The parts the page is made of, shown in this order; then after, each time.
     ShowParts(parts: ShownPart[], after: () => void): void {
         this.parts = parts;
-        this.afterShow = after;
+        this.AfterShow = after;
     }
 
     Handle(action: () => string | void): void {
@@ -33,16 +33,16 @@ export class RunPresenter {
 
     // Something outside the run's steps happened (a button, a key, a box closed).
     Changed(): void {
-        this.pacer.sync(performance.now(), this.run);
+        this.pacer.Sync(performance.now(), this.run);
         this.Show();
     }
 
     Show(): void {
         for (const part of this.parts) part.Show();
-        const said = this.run.takeSpeech();
+        const said = this.run.TakeSpeech();
         if (said) this.messages.Say(said);
-        document.body.dataset.runState = this.run.state();
-        this.afterShow();
+        document.body.dataset.runState = this.run.State();
+        this.AfterShow();
     }
 
     Begin(): void {
@@ -51,13 +51,13 @@ export class RunPresenter {
 
     private Frame(now: number): void {
         if (!this.messages.IsBoxOpen()) {
-            const ran = this.pacer.runDue(now, this.run, () => {
-                const error = this.run.tick();
+            const ran = this.pacer.RunDue(now, this.run, () => {
+                const error = this.run.Tick();
                 if (error) {
                     void this.messages.ShowBox(error, true);
                     return false;
                 }
-                const message = this.run.takeMessage();
+                const message = this.run.TakeMessage();
                 if (message) {
                     void this.messages.ShowBox(message, false);
                     return false;

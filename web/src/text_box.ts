@@ -5,7 +5,7 @@
 import type { Core, Finding, WebRun } from "./robotsim_core.js";
 import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
 import { CompletionPopup } from "./completion_popup.js";
-import { CssPixels, element } from "./dom.js";
+import { CssPixels, ElementById } from "./dom.js";
 import { ProgramMarks } from "./program_marks.js";
 import { Tr } from "./page_text.js";
 
@@ -13,9 +13,9 @@ import { Tr } from "./page_text.js";
 const kCheckPauseMs = 400;
 
 export class TextBox {
-    private readonly memo = element<HTMLTextAreaElement>("memProgram");
-    private readonly marksLayer = element<HTMLPreElement>("marks");
-    private readonly gutter = element<HTMLDivElement>("gutter");
+    private readonly memo = ElementById<HTMLTextAreaElement>("memProgram");
+    private readonly marksLayer = ElementById<HTMLPreElement>("marks");
+    private readonly gutter = ElementById<HTMLDivElement>("gutter");
     private readonly marks: ProgramMarks;
     private readonly lineHeight: number;
     private readonly padding: number;
@@ -33,11 +33,11 @@ export class TextBox {
         this.lineHeight = CssPixels(this.memo, "line-height") || 20;
         this.padding =
             CssPixels(this.memo, "padding-top") + CssPixels(this.memo, "border-top-width");
-        const names = core.instructionNames();
+        const names = core.InstructionNames();
         this.marks = new ProgramMarks(this.marksLayer, new Set(names), this.lineHeight);
         new CompletionPopup(
             this.memo,
-            element<HTMLUListElement>("lstCompletion"),
+            ElementById<HTMLUListElement>("lstCompletion"),
             names,
             this.lineHeight,
             this.padding,
@@ -75,7 +75,7 @@ export class TextBox {
         this.memo.value = text;
         this.textBefore = text;
         this.breakpoints.clear();
-        this.run.textEdited();
+        this.run.TextEdited();
         this.GiveBreakpoints();
     }
 
@@ -89,8 +89,8 @@ export class TextBox {
             this.memo.value,
             this.findings,
             {
-                running: this.run.runningLine(),
-                failing: this.run.failingLine(),
+                running: this.run.RunningLine(),
+                failing: this.run.FailingLine(),
                 breakpoints: this.breakpoints,
             },
             this.memo.scrollTop,
@@ -107,7 +107,7 @@ export class TextBox {
 
     ShowFindingCount(): void {
         const count = this.findings.length;
-        element("lblFindings").textContent =
+        ElementById("lblFindings").textContent =
             count === 0
                 ? ""
                 : count === 1
@@ -118,7 +118,7 @@ export class TextBox {
     // "Check text": one entry a finding; choosing one puts the cursor there.
     ShowFindings(): void {
         const count = this.findings.length;
-        element("lblCheckTextSummary").textContent =
+        ElementById("lblCheckTextSummary").textContent =
             count === 0
                 ? Tr("The checker finds nothing in the text.")
                 : count === 1
@@ -137,7 +137,7 @@ export class TextBox {
                 finding.message,
             );
             button.addEventListener("click", () => {
-                element<HTMLDialogElement>("frmCheckText").close();
+                ElementById<HTMLDialogElement>("frmCheckText").close();
                 let offset = 0;
                 for (let k = 0; k < finding.line - 1 && k < lines.length; ++k)
                     offset += lines[k].length + 1;
@@ -150,8 +150,8 @@ export class TextBox {
             item.append(button);
             list.appendChild(item);
         }
-        element("lstFindings").replaceChildren(list);
-        element<HTMLDialogElement>("frmCheckText").showModal();
+        ElementById("lstFindings").replaceChildren(list);
+        ElementById<HTMLDialogElement>("frmCheckText").showModal();
     }
 
     // Typed: breakpoints go with their lines, and no line is marked.
@@ -159,7 +159,7 @@ export class TextBox {
         this.CheckSoon();
         this.breakpoints = MovedBreakpoints(this.breakpoints, this.textBefore, this.memo.value);
         this.textBefore = this.memo.value;
-        this.run.textEdited();
+        this.run.TextEdited();
         this.GiveBreakpoints();
         this.edited();
     }
@@ -171,14 +171,14 @@ export class TextBox {
     }
 
     private GiveBreakpoints(): void {
-        this.run.clearBreakpoints();
-        for (const line of this.breakpoints) this.run.addBreakpoint(line);
+        this.run.ClearBreakpoints();
+        for (const line of this.breakpoints) this.run.AddBreakpoint(line);
     }
 
     private CheckSoon(): void {
         window.clearTimeout(this.checkDue);
         this.checkDue = window.setTimeout(() => {
-            this.findings = this.core.checkText(this.memo.value);
+            this.findings = this.core.CheckText(this.memo.value);
             this.ShowFindingCount();
             this.edited();
         }, kCheckPauseMs);

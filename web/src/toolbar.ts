@@ -5,15 +5,15 @@
 // menu do the same actions, through the same table.
 import type { WebRun } from "./robotsim_core.js";
 import { ActionOfKey, KeyName, type ActionName } from "./actions.js";
-import { element } from "./dom.js";
+import { ElementById } from "./dom.js";
 import { PopupMenu } from "./popup_menu.js";
 import { Tr } from "./page_text.js";
 
 export type Actions = Record<ActionName, () => void>;
 
 export class Toolbar {
-    private readonly contextMenu = new PopupMenu(element("menu"));
-    private readonly moreMenu = new PopupMenu(element("moreMenu"), element("btnMore"));
+    private readonly contextMenu = new PopupMenu(ElementById("menu"));
+    private readonly moreMenu = new PopupMenu(ElementById("moreMenu"), ElementById("btnMore"));
 
     // blocked: whether the keys are held (a box is open); textHasFocus: whether Ctrl+Z and its
     // like belong to the text box, which undoes typing with them.
@@ -50,20 +50,20 @@ export class Toolbar {
 
     // Every control as the run now stands.
     Show(): void {
-        const state = this.run.state();
+        const state = this.run.State();
         const going = state === "running" || state === "paused";
         for (const pause of document.querySelectorAll<HTMLButtonElement>('[data-action="pause"]')) {
             pause.firstChild!.textContent = state === "paused" ? Tr("Resume") : Tr("Pause");
             pause.disabled = !going;
         }
-        this.Enable("stepBack", this.run.steps() > 0);
-        this.Enable("undo", this.run.canUndo());
-        this.Enable("redo", this.run.canRedo());
-        const words = this.run.stateText();
-        element("lblRunState").textContent =
+        this.Enable("stepBack", this.run.Steps() > 0);
+        this.Enable("undo", this.run.CanUndo());
+        this.Enable("redo", this.run.CanRedo());
+        const words = this.run.StateText();
+        ElementById("lblRunState").textContent =
             words.charAt(0).toLocaleUpperCase(document.documentElement.lang || undefined) +
             words.slice(1);
-        element("lblInterval").textContent = Tr("%1 ms", this.run.stepInterval());
+        ElementById("lblInterval").textContent = Tr("%1 ms", this.run.StepInterval());
     }
 
     private Enable(action: ActionName, enabled: boolean): void {

@@ -13,15 +13,15 @@ beforeAll(async () => {
     // This emscripten's module, loaded in Node, looks for CommonJS's names and reads its
     // WebAssembly by a path; it is given both, and the bytes.
     Object.assign(globalThis, { __dirname: site, require: createRequire(import.meta.url) });
-    const { default: createCore } = await import(/* @vite-ignore */ `${site}robotsim_core.js`);
-    core = await createCore({ wasmBinary: readFileSync(`${site}robotsim_core.wasm`) });
+    const { default: CreateCore } = await import(/* @vite-ignore */ `${site}robotsim_core.js`);
+    core = await CreateCore({ wasmBinary: readFileSync(`${site}robotsim_core.wasm`) });
 });
 
 describe("the core's binding", () => {
     it("gives the picture as RGBA bytes: the frame black, the robot red, all opaque", () => {
         const run = new core.WebRun(1765000000);
-        const bytes = run.pictureBytes();
-        expect(bytes.length).toBe(run.pictureWidth() * run.pictureHeight() * 4);
+        const bytes = run.PictureBytes();
+        expect(bytes.length).toBe(run.PictureWidth() * run.PictureHeight() * 4);
         expect([...bytes.slice(0, 4)]).toEqual([0, 0, 0, 255]);
         const pixels = Array.from({ length: bytes.length / 4 }, (_, k) =>
             bytes.slice(4 * k, 4 * k + 4).join(),
@@ -35,14 +35,14 @@ describe("the core's binding", () => {
 
     it("gives the run details as rows, and the replay a frame a step", () => {
         const run = new core.WebRun(1765000000);
-        for (let k = 0; k < 3; ++k) expect(run.step("00Left\n01Left\n02Rnd(00,00)")).toBe("");
-        const details = run.details();
+        for (let k = 0; k < 3; ++k) expect(run.Step("00Left\n01Left\n02Rnd(00,00)")).toBe("");
+        const details = run.Details();
         expect(details.rows[0]).toEqual(["State", "paused"]);
         expect(details.rows[1]).toEqual(["Steps", "3"]);
         expect(details.furthest).toBe(3);
         const frames: [number, number][] = [];
         expect(
-            run.replay((pixels, width, height) => frames.push([pixels.length, width * height * 4])),
+            run.Replay((pixels, width, height) => frames.push([pixels.length, width * height * 4])),
         ).toBe("");
         expect(frames.length).toBe(4);
         expect(frames.every(([length, size]) => length === size)).toBe(true);
@@ -51,12 +51,12 @@ describe("the core's binding", () => {
 
     it("says errors as the error box does, and the checker's findings as objects", () => {
         const run = new core.WebRun(1);
-        expect(run.start("00Can(5G,00)")).toBe("");
-        expect(run.tick()).toBe("'5G' is not a valid integer value.");
-        expect(run.openBoardText("b.board", "robotsim board 1\nsize 1\n")).toMatch(
+        expect(run.Start("00Can(5G,00)")).toBe("");
+        expect(run.Tick()).toBe("'5G' is not a valid integer value.");
+        expect(run.OpenBoardText("b.board", "robotsim board 1\nsize 1\n")).toMatch(
             /^b\.board:2:1: /,
         );
-        const [finding] = core.checkText("00Go\n01Trun\n");
+        const [finding] = core.CheckText("00Go\n01Trun\n");
         expect(finding).toMatchObject({ line: 2, column: 3, length: 4 });
         expect(finding?.message).toContain("Turn");
         run.delete();
@@ -65,20 +65,20 @@ describe("the core's binding", () => {
     it("checks a challenge whose boards the page fetched, and lists the failing ones", () => {
         const challenge =
             "robotsim challenge 1\ntitle Walk\ntitle[de] Geh\ngoal halts\nstep-limit 50\nboard a.board\n";
-        expect(core.boardFilesNamed(challenge)).toEqual(["a.board"]);
+        expect(core.BoardFilesNamed(challenge)).toEqual(["a.board"]);
         const check = new core.WebCheck();
         const board =
             "robotsim board 1\nsize 2 2\nrobot 0 0 east\n+---+---+\n|       |\n+   +   +\n|       |\n+---+---+\n";
-        expect(check.open("walk.challenge", challenge, ["a.board", board])).toBe("");
-        expect(check.challenge("en-US")).toMatchObject({ title: "Walk", boards: 1 });
-        expect(check.challenge("de-DE").title).toBe("Geh");
+        expect(check.Open("walk.challenge", challenge, ["a.board", board])).toBe("");
+        expect(check.Challenge("en-US")).toMatchObject({ title: "Walk", boards: 1 });
+        expect(check.Challenge("de-DE").title).toBe("Geh");
         const done: number[] = [];
-        expect(check.check("00Left\n01Rnd(00,00)", (n) => done.push(n))).toBe("");
+        expect(check.Check("00Left\n01Rnd(00,00)", (n) => done.push(n))).toBe("");
         expect(done.at(-1)).toBe(1);
-        const result = check.result();
+        const result = check.Result();
         expect(result.passed).toBe(false);
         expect(result.failures).toHaveLength(1);
-        expect(check.failingBoard(0)).toContain("size 2 2");
+        expect(check.FailingBoard(0)).toContain("size 2 2");
         check.delete();
     });
 });

@@ -4,14 +4,14 @@ import { KeptWork } from "../../src/kept_work.js";
 import { PageMessages } from "../../src/messages.js";
 import { LoadPage, MakeRun } from "./page_dom.js";
 
-const core = { fileCapacities: () => ({ text: 1000, board: 1000, challenge: 1000 }) };
+const core = { FileCapacities: () => ({ text: 1000, board: 1000, challenge: 1000 }) };
 
 describe("the kept work and links", () => {
     beforeAll(() => LoadPage());
 
     it("keeps the work within a second of a change, and says when the storage is full", () => {
         vi.useFakeTimers();
-        const { run } = MakeRun({ boardText: "robotsim board 1\n" });
+        const { run } = MakeRun({ BoardText: "robotsim board 1\n" });
         const work = new KeptWork(core as never, run, new PageMessages(() => {}), {
             Text: () => "00Go",
             OpenWork: () => "",
@@ -33,7 +33,7 @@ describe("the kept work and links", () => {
     });
 
     it("takes the fragment from the address before it opens a link, and says a damaged one is", async () => {
-        const { run } = MakeRun({ boardText: "" });
+        const { run } = MakeRun({ BoardText: "" });
         const opened: string[] = [];
         const work = new KeptWork(core as never, run, new PageMessages(() => {}), {
             Text: () => "",

@@ -8,21 +8,21 @@ class FakeRun implements PacedTimer {
     restarts = 0;
     steps = 0;
     constructor(private readonly periods: (step: number) => number) {}
-    timerEnabled() {
+    TimerEnabled() {
         return this.enabled;
     }
-    timerInterval() {
+    TimerInterval() {
         return this.interval;
     }
-    timerRestarts() {
+    TimerRestarts() {
         return this.restarts;
     }
-    start(interval: number) {
+    Start(interval: number) {
         this.enabled = true;
         this.interval = interval;
         ++this.restarts;
     }
-    step(): boolean {
+    Step(): boolean {
         ++this.steps;
         const next = this.periods(this.steps);
         if (next !== this.interval) {
@@ -36,10 +36,10 @@ class FakeRun implements PacedTimer {
 // Frames every frameMs from 0 to untilMs; the time when the run had made `steps` steps.
 function TimeToSteps(run: FakeRun, steps: number, frameMs: number, untilMs = 60000) {
     const pacer = new Pacer();
-    run.start(run.interval);
-    pacer.sync(0, run);
+    run.Start(run.interval);
+    pacer.Sync(0, run);
     for (let now = 0; now <= untilMs; now += frameMs) {
-        pacer.runDue(now, run, () => run.step());
+        pacer.RunDue(now, run, () => run.Step());
         if (run.steps >= steps) return now;
     }
     return Infinity;
@@ -68,29 +68,29 @@ describe("Pacer", () => {
         const run = new FakeRun(() => 10);
         run.interval = 10;
         const pacer = new Pacer();
-        run.start(10);
-        pacer.sync(0, run);
-        const ran = pacer.runDue(60000, run, () => run.step());
+        run.Start(10);
+        pacer.Sync(0, run);
+        const ran = pacer.RunDue(60000, run, () => run.Step());
         expect(ran).toBe(Pacer.kMostBehindMs / 10 + 1);
     });
 
     it("begins a restarted period at the time of the action, not at the last step", () => {
         const run = new FakeRun(() => 50);
         const pacer = new Pacer();
-        run.start(50);
-        pacer.sync(1000, run);
-        expect(pacer.runDue(1049, run, () => run.step())).toBe(0);
-        expect(pacer.runDue(1050, run, () => run.step())).toBe(1);
+        run.Start(50);
+        pacer.Sync(1000, run);
+        expect(pacer.RunDue(1049, run, () => run.Step())).toBe(0);
+        expect(pacer.RunDue(1050, run, () => run.Step())).toBe(1);
     });
 
     it("stops at a step that asks to, and runs nothing while the timer is off", () => {
         const run = new FakeRun(() => 1);
         run.interval = 1;
         const pacer = new Pacer();
-        run.start(1);
-        pacer.sync(0, run);
-        expect(pacer.runDue(100, run, () => (run.step(), false))).toBe(1);
+        run.Start(1);
+        pacer.Sync(0, run);
+        expect(pacer.RunDue(100, run, () => (run.Step(), false))).toBe(1);
         run.enabled = false;
-        expect(pacer.runDue(200, run, () => run.step())).toBe(0);
+        expect(pacer.RunDue(200, run, () => run.Step())).toBe(0);
     });
 });

@@ -16,9 +16,9 @@ describe("the page's language", () => {
     it("puts the page's texts, the core's and the direction in the language chosen", async () => {
         let coreLanguage = "en";
         const core = {
-            languages: () => kLanguages,
-            addTexts: vi.fn(),
-            useLanguage: (code: string) => (coreLanguage = code),
+            Languages: () => kLanguages,
+            AddTexts: vi.fn(),
+            UseLanguage: (code: string) => (coreLanguage = code),
         };
         const texts = {
             de: { Start: "Start", Language: "Sprache" },

@@ -17,7 +17,7 @@ describe("the run details", () => {
             loop: "",
         };
         const jumps: number[] = [];
-        const panel = new RunDetails(MakeRun({ details }).run, (step) => jumps.push(step));
+        const panel = new RunDetails(MakeRun({ Details: details }).run, (step) => jumps.push(step));
         panel.Show();
         expect(document.getElementById("detailRows")!.children).toHaveLength(0); // hidden: nothing
         panel.Toggle();

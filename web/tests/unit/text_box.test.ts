@@ -9,26 +9,26 @@ describe("the text box", () => {
     it("loads a program without breakpoints, keeps them with their lines, and counts the findings", () => {
         vi.useFakeTimers();
         const core = {
-            instructionNames: () => ["Go", "Turn"],
-            checkText: (text: string) =>
+            InstructionNames: () => ["Go", "Turn"],
+            CheckText: (text: string) =>
                 text.includes("go")
                     ? [{ line: 2, column: 3, length: 2, kind: "unknown-name", message: "" }]
                     : [],
         };
-        const { run, calls } = MakeRun({ runningLine: -1, failingLine: -1 });
+        const { run, calls } = MakeRun({ RunningLine: -1, FailingLine: -1 });
         let shown = 0;
         const box = new TextBox(core as never, run, () => ++shown);
         box.Load("00Go\n01go\n02Turn");
-        expect(calls).toEqual(["textEdited()", "clearBreakpoints()"]);
+        expect(calls).toEqual(["TextEdited()", "ClearBreakpoints()"]);
         const memo = document.getElementById("memProgram") as HTMLTextAreaElement;
         Object.defineProperty(memo, "clientHeight", { value: 320 }); // the page's box, laid out
         memo.setSelectionRange(11, 11); // on the third line
         box.ToggleBreakpointAtCursor();
-        expect(calls.slice(-2)).toEqual(["clearBreakpoints()", "addBreakpoint(2)"]);
+        expect(calls.slice(-2)).toEqual(["ClearBreakpoints()", "AddBreakpoint(2)"]);
         // A line typed above moves the breakpoint down with its line.
         memo.value = "00Go\n01go\n01Go\n02Turn";
         memo.dispatchEvent(new Event("input"));
-        expect(calls.slice(-2)).toEqual(["clearBreakpoints()", "addBreakpoint(3)"]);
+        expect(calls.slice(-2)).toEqual(["ClearBreakpoints()", "AddBreakpoint(3)"]);
         box.Show();
         expect(document.querySelectorAll("#marks > span")).toHaveLength(4);
         expect(document.querySelector("#marks > span:nth-child(4)")!.className).toBe("breakpoint");

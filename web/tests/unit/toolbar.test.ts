@@ -31,17 +31,17 @@ describe("the bars of controls", () => {
         done.length = 0;
         boxOpen = textFocused = false;
         Object.assign(answers, {
-            state: "idle",
-            steps: 0,
-            canUndo: false,
-            canRedo: false,
-            stateText: "idle",
-            stepInterval: 50,
+            State: "idle",
+            Steps: 0,
+            CanUndo: false,
+            CanRedo: false,
+            StateText: "idle",
+            StepInterval: 50,
         });
     });
 
     it("grey what does not apply, read Resume while paused, and say the state in words", () => {
-        answers.canRedo = true;
+        answers.CanRedo = true;
         toolbar.Show();
         expect(button("pause").disabled).toBe(true);
         expect(button("stepBack").disabled).toBe(true);
@@ -49,7 +49,7 @@ describe("the bars of controls", () => {
         expect(button("redo").disabled).toBe(false);
         expect(document.getElementById("lblRunState")!.textContent).toBe("Idle");
         expect(document.getElementById("lblInterval")!.textContent).toBe("50 ms");
-        Object.assign(answers, { state: "paused", steps: 3, stateText: "paused" });
+        Object.assign(answers, { State: "paused", Steps: 3, StateText: "paused" });
         toolbar.Show();
         expect(button("pause").disabled).toBe(false);
         expect(button("pause").textContent).toBe("Resume");
@@ -59,7 +59,7 @@ describe("the bars of controls", () => {
     });
 
     it("do an action by its button, its menu item, or a key with or without F", () => {
-        Object.assign(answers, { state: "running", steps: 1, canUndo: true, stateText: "running" });
+        Object.assign(answers, { State: "running", Steps: 1, CanUndo: true, StateText: "running" });
         toolbar.Show();
         button("start").click();
         document.getElementById("mitStepBack")!.click();
