@@ -1021,6 +1021,90 @@
         <source>Cannot open folder %1</source>
         <translation>لا يمكن فتح المجلد %1</translation>
     </message>
+    <message>
+        <source>locked</source>
+        <translation>مقفل</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>ناجح</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>لم تُجرَّب</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>جُرِّبت مرة واحدة</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>عدد المحاولات: %1</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>لا يمكن قراءة التقدم المحفوظ لهذه الدورة (%1)؛ احتُفظ به باسم %2، وتبدأ الدورة من جديد</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>لا توجد دورة مفتوحة: افتح دورة أولًا من «فتح دورة…»</translation>
+    </message>
+    <message>
+        <source>The course has no such lesson</source>
+        <translation>لا يحتوي المقرر على هذا الدرس</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>يُفتح هذا الدرس حين تنجح في الدرس الذي قبله</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>تلميح جاهز: اضغط «تلميح» لقراءته.</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>لا يوجد تلميح مفتوح بعد: افحص برنامجك أولًا</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>استُورد التقدم من %1: نجحت في %2 من %3 دروس.</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1.</source>
+        <translation>صُدّر التقدم إلى %1.</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>سُلِّم باسم %1: أعطِ هذا الملف لمعلمك.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>التلميح %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>الدرس %1 من %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>نجحت! التالي: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>نجحت!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>يُفتح التلميح التالي بعد فحص فاشل واحد آخر.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>يُفتح التلميح التالي بعد فحوص فاشلة أخرى عددها %1.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1021,6 +1021,90 @@
         <source>Cannot open folder %1</source>
         <translation>Ordner %1 lässt sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>noch nicht versucht</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>einmal versucht</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>%1-mal versucht</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>Der gespeicherte Fortschritt dieses Kurses kann nicht gelesen werden (%1); er bleibt als %2 erhalten, und der Kurs beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Kein Kurs ist geöffnet: Öffne zuerst einen mit „Kurs öffnen…“</translation>
+    </message>
+    <message>
+        <source>The course has no such lesson</source>
+        <translation>Der Kurs hat keine solche Lektion</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Diese Lektion öffnet sich, sobald die Lektion davor bestanden ist</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Ein Hinweis ist bereit: Drücke „Hinweis“, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Noch ist kein Hinweis offen: Prüfe zuerst dein Programm</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Fortschritt aus %1 importiert: %2 von %3 Lektionen bestanden.</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1.</source>
+        <translation>Fortschritt nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Abgegeben als %1: Gib diese Datei deiner Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Hinweis %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Lektion %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Bestanden! Als Nächstes: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Bestanden!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>Der nächste Hinweis öffnet sich nach einer weiteren fehlgeschlagenen Prüfung.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>Der nächste Hinweis öffnet sich nach %1 weiteren fehlgeschlagenen Prüfungen.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

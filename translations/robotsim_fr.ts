@@ -1021,6 +1021,90 @@
         <source>Cannot open folder %1</source>
         <translation>Impossible d&apos;ouvrir le dossier %1</translation>
     </message>
+    <message>
+        <source>locked</source>
+        <translation>verrouillée</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>réussie</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>pas encore essayée</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>essayée une fois</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>essayée %1 fois</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>La progression gardée pour ce cours ne peut pas être lue (%1) ; elle est conservée sous %2, et le cours recommence à zéro</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Aucun cours n&apos;est ouvert : ouvre d&apos;abord un cours avec « Ouvrir un cours… »</translation>
+    </message>
+    <message>
+        <source>The course has no such lesson</source>
+        <translation>Le cours n’a pas cette leçon</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Cette leçon s&apos;ouvre une fois la leçon précédente réussie</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Un indice est prêt : appuie sur « Indice » pour le lire.</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Aucun indice n&apos;est encore ouvert : vérifie d&apos;abord ton programme</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Progression importée depuis %1 : %2 leçons réussies sur %3.</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1.</source>
+        <translation>Progression exportée dans %1.</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Rendu sous %1 : donne ce fichier à ton enseignant.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Indice %1 : %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Leçon %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Réussi ! Ensuite : %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Réussi !</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>L&apos;indice suivant s&apos;ouvre après une vérification ratée de plus.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>L&apos;indice suivant s&apos;ouvre après %1 vérifications ratées de plus.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1021,6 +1021,90 @@
         <source>Cannot open folder %1</source>
         <translation>Map %1 kan niet worden geopend</translation>
     </message>
+    <message>
+        <source>locked</source>
+        <translation>op slot</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>gehaald</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>nog niet geprobeerd</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>één keer geprobeerd</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>%1 keer geprobeerd</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>De bewaarde voortgang van deze cursus kan niet worden gelezen (%1); hij blijft bewaard als %2, en de cursus begint opnieuw</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Er is geen cursus geopend: open er eerst een met ‘Cursus openen…’</translation>
+    </message>
+    <message>
+        <source>The course has no such lesson</source>
+        <translation>De cursus heeft die les niet</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Deze les gaat open zodra de les ervoor gehaald is</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Er staat een tip klaar: druk op ‘Tip’ om hem te lezen.</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Er is nog geen tip open: controleer eerst je programma</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Voortgang geïmporteerd uit %1: %2 van %3 lessen gehaald.</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1.</source>
+        <translation>Voortgang geëxporteerd naar %1.</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Ingeleverd als %1: geef dit bestand aan je leraar.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Tip %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Les %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Gehaald! Hierna: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Gehaald!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>De volgende tip gaat open na nog één mislukte controle.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>De volgende tip gaat open na nog %1 mislukte controles.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

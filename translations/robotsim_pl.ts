@@ -1021,6 +1021,90 @@
         <source>Cannot open folder %1</source>
         <translation>Nie można otworzyć folderu %1</translation>
     </message>
+    <message>
+        <source>locked</source>
+        <translation>zablokowana</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>zaliczona</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>jeszcze nie próbowana</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>próbowana raz</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>prób: %1</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>Nie można odczytać zapisanych postępów tego kursu (%1); zostają zachowane jako %2, a kurs zaczyna się od nowa</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Żaden kurs nie jest otwarty: najpierw otwórz kurs przez „Otwórz kurs…”</translation>
+    </message>
+    <message>
+        <source>The course has no such lesson</source>
+        <translation>Kurs nie ma takiej lekcji</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Ta lekcja otworzy się, gdy zaliczysz poprzednią</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Podpowiedź jest gotowa: naciśnij „Podpowiedź”, aby ją przeczytać.</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Żadna podpowiedź nie jest jeszcze otwarta: najpierw sprawdź swój program</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Zaimportowano postępy z %1: zaliczone lekcje: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1.</source>
+        <translation>Wyeksportowano postępy do %1.</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Oddano jako %1: daj ten plik nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Podpowiedź %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Lekcja %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Zaliczone! Dalej: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Zaliczone!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>Następna podpowiedź otworzy się po jeszcze jednym nieudanym sprawdzeniu.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>Następna podpowiedź otworzy się po kolejnych nieudanych sprawdzeniach: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

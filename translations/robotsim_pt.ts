@@ -1021,6 +1021,90 @@
         <source>Cannot open folder %1</source>
         <translation>Não é possível abrir a pasta %1</translation>
     </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueada</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>passada</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>por tentar</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>tentada uma vez</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>tentada %1 vezes</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>O progresso guardado deste curso não pode ser lido (%1); fica guardado como %2, e o curso recomeça do início</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Nenhum curso está aberto: abre primeiro um com «Abrir um curso…»</translation>
+    </message>
+    <message>
+        <source>The course has no such lesson</source>
+        <translation>O curso não tem essa lição</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Esta lição abre quando passares a lição anterior</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Há uma dica pronta: carrega em «Dica» para a leres.</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Ainda não há nenhuma dica aberta: verifica primeiro o teu programa</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Progresso importado de %1: %2 de %3 lições passadas.</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1.</source>
+        <translation>Progresso exportado para %1.</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Entregue como %1: dá este ficheiro ao teu professor.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Dica %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Lição %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Passaste! A seguir: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Passaste!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>A próxima dica abre depois de mais uma verificação falhada.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>A próxima dica abre depois de mais %1 verificações falhadas.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

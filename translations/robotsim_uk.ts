@@ -1021,6 +1021,90 @@
         <source>Cannot open folder %1</source>
         <translation>Не вдається відкрити теку %1</translation>
     </message>
+    <message>
+        <source>locked</source>
+        <translation>заблоковано</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>пройдено</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>ще не спробовано</translation>
+    </message>
+    <message>
+        <source>tried once</source>
+        <translation>спроб: 1</translation>
+    </message>
+    <message>
+        <source>tried %1 times</source>
+        <translation>спроб: %1</translation>
+    </message>
+    <message>
+        <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
+        <translation>Збережений поступ цього курсу не вдається прочитати (%1); його збережено як %2, і курс починається наново</translation>
+    </message>
+    <message>
+        <source>No course is open: open one with &quot;Open course…&quot; first</source>
+        <translation>Жоден курс не відкрито: спершу відкрий курс через «Відкрити курс…»</translation>
+    </message>
+    <message>
+        <source>The course has no such lesson</source>
+        <translation>У курсі немає такого уроку</translation>
+    </message>
+    <message>
+        <source>This lesson opens once the lesson before it is passed</source>
+        <translation>Цей урок відкриється, щойно пройдеш попередній</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Підказка готова: натисни «Підказка», щоб її прочитати.</translation>
+    </message>
+    <message>
+        <source>No hint is open yet: check your program first</source>
+        <translation>Жодна підказка ще не відкрита: спершу перевір свою програму</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Поступ імпортовано з %1: пройдено уроків: %2 з %3.</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1.</source>
+        <translation>Поступ експортовано до %1.</translation>
+    </message>
+    <message>
+        <source>Handed in as %1: give this file to your teacher.</source>
+        <translation>Здано як %1: віддай цей файл учителеві.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Підказка %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson %1 of %2: %3</source>
+        <translation>Урок %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>Passed! Next: %1</source>
+        <translation>Пройдено! Далі: %1</translation>
+    </message>
+    <message>
+        <source>Passed!</source>
+        <translation>Пройдено!</translation>
+    </message>
+    <message>
+        <source>The next hint opens after one more failed check.</source>
+        <translation>Наступна підказка відкриється після ще однієї невдалої перевірки.</translation>
+    </message>
+    <message>
+        <source>The next hint opens after %1 more failed checks.</source>
+        <translation>Наступна підказка відкриється після ще кількох невдалих перевірок: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -24,6 +24,15 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
 LineList LineList::FromText(std::string_view text) {
     std::vector<std::string> lines;
     for (const std::string_view line : SplitLines(text))

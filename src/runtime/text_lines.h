@@ -11,6 +11,9 @@ namespace robotsim {
 // ends with a line end. The lines point into text.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// Lines as one text, each followed by a line end ("a\nb\n"); no lines give the empty text.
+std::string JoinedLines(const std::vector<std::string>& lines);
+
 // Read access to the lines of a text box. Count does not include a last line that is empty;
 // reading a line at or past the end gives the empty text.
 class TextLines {

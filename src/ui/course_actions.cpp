@@ -10,6 +10,7 @@
 #include "batch/ordered_pool.h"
 #include "runtime/atomic_file.h"
 #include "runtime/errors.h"
+#include "runtime/file_name_of.h"
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
 #include "ui/course_window.h"
@@ -31,19 +32,9 @@ QStringList ProgressFilters() {
     return {Window::Tr("Progress files (*.progress *.hand-in)"), Window::Tr("All files (*)")};
 }
 
-QString JoinedLines(const std::vector<std::string>& lines) {
-    QStringList joined;
-    for (const std::string& line : lines)
-        joined << QString::fromStdString(line);
-    return joined.isEmpty() ? QString() : joined.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
-// A file name made of a title: its letters and digits, the rest as dashes.
-QString FileNameOf(const QString& title) {
-    QString name;
-    for (const QChar c : title)
-        name += c.isLetterOrNumber() ? c : QLatin1Char('-');
-    return name.isEmpty() ? QStringLiteral("course") : name;
+// The name offered for a file made of a title or a name.
+QString OfferedName(const QString& text, const char* otherwise) {
+    return QString::fromStdString(FileNameOf(text.toStdString(), otherwise));
 }
 
 }  // namespace
@@ -173,10 +164,11 @@ void CourseActions::OpenLesson(std::size_t lesson) {
     lesson_ = lesson;
     const LessonProgress& progress = following_->Of(lesson);
     const auto draft = drafts_.find(lesson);
-    const QString text = draft != drafts_.end() ? draft->second
-                         : !progress.Program.empty()
-                             ? JoinedLines(progress.Program)
-                             : JoinedLines(following_->Lessons().Lessons[lesson].Starter);
+    const QString text =
+        draft != drafts_.end() ? draft->second
+        : !progress.Program.empty()
+            ? QString::fromStdString(JoinedLines(progress.Program))
+            : QString::fromStdString(JoinedLines(following_->Lessons().Lessons[lesson].Starter));
     if (text != hooks_.ProgramText())
         hooks_.ReplaceProgramText(text);
     Show();
@@ -231,9 +223,10 @@ void CourseActions::HandIn() {
     CourseProgress handIn = following_->Progress();
     handIn.Learner = LearnerName(typed->toStdString());
     lastName_ = QString::fromStdString(*handIn.Learner);
-    const auto file = dialogs_.ChooseFileToSave(window_, Window::Tr("Hand in"), QDir::currentPath(),
-                                                FileNameOf(lastName_) + QStringLiteral(".hand-in"),
-                                                HandInFilters(), QStringLiteral("hand-in"));
+    const auto file =
+        dialogs_.ChooseFileToSave(window_, Window::Tr("Hand in"), QDir::currentPath(),
+                                  OfferedName(lastName_, "hand-in") + QStringLiteral(".hand-in"),
+                                  HandInFilters(), QStringLiteral("hand-in"));
     if (!file)
         return;
     SaveProgressFile(file->toStdString(), handIn);
@@ -246,7 +239,7 @@ void CourseActions::ExportProgress() {
     const QString title = QString::fromStdString(following_->Lessons().Title);
     const auto file =
         dialogs_.ChooseFileToSave(window_, Window::Tr("Export progress"), QDir::currentPath(),
-                                  FileNameOf(title) + QStringLiteral(".progress"),
+                                  OfferedName(title, "course") + QStringLiteral(".progress"),
                                   ProgressFilters(), QStringLiteral("progress"));
     if (!file)
         return;

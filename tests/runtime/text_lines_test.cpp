@@ -29,6 +29,8 @@ TEST(SplitLinesTest, EachKindOfLineEndEndsOneLine) {
     for (const auto& c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
     EXPECT_EQ(LineList::FromText("a\r\nb\r\n").Lines(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(JoinedLines(LineList::FromText("a\r\n\nb").Lines()), "a\n\nb\n");
+    EXPECT_EQ(JoinedLines({}), "");
 }
 
 TEST(SplitLinesTest, AByteOrderMarkIsDroppedOnlyAtTheStart) {
