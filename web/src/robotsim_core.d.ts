@@ -65,6 +65,7 @@ export interface WebCheck {
     Check(program: string, progress: (done: number) => void): string;
     Result(): CheckResult;
     FailingBoard(failure: number): string;
+    delete(): void;
 }
 
 export interface WebCourse {

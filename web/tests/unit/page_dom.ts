@@ -2,6 +2,7 @@
 // the parts are tested on the elements they work on, without the core.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import type { WebRun } from "../../src/robotsim_core.js";
 
 // The page's body, without the script and the styles it would fetch.
 export function LoadPage(): void {
@@ -9,12 +10,12 @@ export function LoadPage(): void {
     document.body.innerHTML = html.slice(html.indexOf("<body>") + 6, html.indexOf("<script"));
 }
 
-export interface FakeRun {
-    [name: string]: unknown;
-}
-
-// A run with the answers given; what is called is counted in calls.
-export function MakeRun(answers: Record<string, unknown>): { run: any; calls: string[] } {
+// A run with the answers given, by the binding's names; what is called and not answered is
+// counted in calls.
+export function MakeRun(answers: Partial<Record<keyof WebRun, unknown>>): {
+    run: WebRun;
+    calls: string[];
+} {
     const calls: string[] = [];
     const run = new Proxy(answers, {
         get(target, name: string) {
@@ -23,9 +24,9 @@ export function MakeRun(answers: Record<string, unknown>): { run: any; calls: st
                     calls.push(`${name}(${args.join(",")})`);
                     return "";
                 };
-            const value = target[name];
+            const value = (target as Record<string, unknown>)[name];
             return typeof value === "function" ? value : () => value;
         },
     });
-    return { run, calls };
+    return { run: run as unknown as WebRun, calls };
 }

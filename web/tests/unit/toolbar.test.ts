@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 import { beforeAll, beforeEach, describe, expect, it } from "vitest";
 import type { ActionName } from "../../src/actions.js";
+import type { WebRun } from "../../src/robotsim_core.js";
 import { Toolbar, type Actions } from "../../src/toolbar.js";
 import { LoadPage, MakeRun } from "./page_dom.js";
 
@@ -12,7 +13,7 @@ const key = (init: KeyboardEventInit) =>
     document.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, ...init }));
 
 // One page and one toolbar for the file: its keys listen on the document.
-const answers: Record<string, unknown> = {};
+const answers: Partial<Record<keyof WebRun, unknown>> = {};
 let boxOpen = false;
 let textFocused = false;
 let toolbar: Toolbar;
