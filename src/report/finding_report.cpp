@@ -19,7 +19,7 @@ Json JsonOf(const std::string& file, const Finding& f) {
 }
 
 std::string Dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonWithHiddenEscaped(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace

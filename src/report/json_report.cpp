@@ -4,6 +4,7 @@
 
 #include "report/report_columns.h"
 #include "report/report_writer.h"
+#include "report/text_escape.h"
 
 namespace robotsim {
 namespace {
@@ -12,7 +13,7 @@ using Json = nlohmann::ordered_json;
 
 // Program texts are UTF-8 by the loading rule; anything else would still give valid JSON.
 std::string Dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonWithHiddenEscaped(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 Json JsonValue(const Field& field) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "report/display_width.h"
 #include "report/report_columns.h"
 #include "report/report_writer.h"
 #include "report/text_escape.h"
@@ -30,9 +31,11 @@ std::string Cell(const Column<Row>& column, const Field& field) {
     return EscapeControls(field.Text);
 }
 
-void Pad(std::ostream& out, int width, const std::string& text) {
+// A cell padded to its width in a terminal's columns, on the left for a positive width, on the
+// right for a negative one.
+void Pad(std::ostream& out, int width, const std::string& text, std::size_t columns) {
     const auto room = static_cast<std::size_t>(std::abs(width));
-    const std::string padding(room > text.size() ? room - text.size() : 0, ' ');
+    const std::string padding(room > columns ? room - columns : 0, ' ');
     if (width > 0)
         out << padding << text;
     else
@@ -40,18 +43,24 @@ void Pad(std::ostream& out, int width, const std::string& text) {
 }
 
 // A table of the text report: the columns that have a header, each padded to its width, or
-// for one that fits its widest value, to the widest of the rows given.
+// for one that fits its widest value, to the widest of the rows given. Given its rows, every
+// column grows to its widest value, so that the rows stay in line; written a row at a time, a
+// value wider than its column is kept a space apart from its neighbours.
 template <typename Row>
 class TextTable {
   public:
     explicit TextTable(std::span<const Column<Row>> columns, std::span<const Row> rows = {})
         : columns_(columns) {
-        for (const Column<Row>& column : columns_) {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const Column<Row>& column = columns_[i];
             int width = column.Width;
-            if (column.FitsWidest) {
+            // The last, free column (width 0) is never padded.
+            if (column.Header && width != 0 && (column.FitsWidest || !rows.empty())) {
                 std::size_t widest = static_cast<std::size_t>(std::abs(width));
+                const std::size_t apart = NeedsOwnSpace(i) ? 1 : 0;
                 for (const Row& row : rows)
-                    widest = std::max(widest, Cell(column, column.Value(row)).size());
+                    widest =
+                        std::max(widest, DisplayWidth(Cell(column, column.Value(row))) + apart);
                 width = (width < 0 ? -1 : 1) * static_cast<int>(widest);
             }
             widths_.push_back(width);
@@ -64,12 +73,13 @@ class TextTable {
             if (!column.Header || *column.Header == '\0')
                 continue;
             out << std::string(static_cast<std::size_t>(column.Gap), ' ');
-            Pad(out, widths_[i], column.Header);
+            Pad(out, widths_[i], column.Header, DisplayWidth(column.Header));
         }
         out << '\n';
     }
 
     void Line(std::ostream& out, const Row& row) const {
+        bool touching = false;  // whether the cell before ended without a space
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const Column<Row>& column = columns_[i];
             if (!column.Header)
@@ -77,13 +87,33 @@ class TextTable {
             const Field field = column.Value(row);
             if (column.OmitEmpty && field.What == Field::Kind::Text && field.Text.empty())
                 continue;
+            const std::string text = Cell(column, field);
+            const std::size_t columns = DisplayWidth(text);
+            const auto room = static_cast<std::size_t>(std::abs(widths_[i]));
+            const bool padded = room > columns;
+            if (touching && column.Gap == 0 && !(widths_[i] > 0 && padded))
+                out << ' ';
             out << std::string(static_cast<std::size_t>(column.Gap), ' ');
-            Pad(out, widths_[i], Cell(column, field));
+            Pad(out, widths_[i], text, columns);
+            touching = widths_[i] > 0 || !padded;
         }
         out << '\n';
     }
 
   private:
+    // Whether column i's widest value needs a space of its own beside it: flush right with no
+    // gap before it, or flush left with a column flush left and no gap after it.
+    bool NeedsOwnSpace(std::size_t i) const {
+        const Column<Row>& column = columns_[i];
+        if (column.Width > 0)
+            return column.Gap == 0 && i > 0;
+        for (std::size_t next = i + 1; next < columns_.size(); ++next) {
+            if (columns_[next].Header)
+                return columns_[next].Gap == 0 && columns_[next].Width <= 0;
+        }
+        return false;
+    }
+
     std::span<const Column<Row>> columns_;
     std::vector<int> widths_;
 };

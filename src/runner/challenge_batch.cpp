@@ -16,6 +16,7 @@
 #include "batch/ordered_pool.h"
 #include "report/class_report_html.h"
 #include "report/report_writer.h"
+#include "report/text_escape.h"
 #include "runner/progress_line.h"
 #include "runner/runner_messages.h"
 #include "runtime/atomic_file.h"
@@ -32,7 +33,7 @@ std::optional<Challenge> LoadChallenge(const std::string& file, std::ostream& er
     try {
         return LoadChallengeFile(file);
     } catch (const ChallengeFileError& error) {
-        err << FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason())
+        err << RunnerPositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason())
             << '\n';
     } catch (const RobotSimError& error) {
         err << RunnerFileMessage(file, error.what()) << '\n';
@@ -91,9 +92,9 @@ int SelfCheck(const RunnerOptions& options, std::ostream& out, std::ostream& err
         return kExitFailed;
     const std::vector<std::string> warnings = SelfCheckChallenge(*challenge, Threads(options));
     for (const std::string& warning : warnings)
-        out << *options.Challenge << ": warning: " << warning << '\n';
+        out << EscapeControls(*options.Challenge + ": warning: " + warning) << '\n';
     if (warnings.empty())
-        out << *options.Challenge << ": no warnings\n";
+        out << EscapeControls(*options.Challenge) << ": no warnings\n";
     return warnings.empty() ? kExitDone : kExitFindings;
 }
 

@@ -12,6 +12,7 @@
 #include "batch/ordered_pool.h"
 #include "report/course_report_html.h"
 #include "report/report_writer.h"
+#include "report/text_escape.h"
 #include "runner/runner_messages.h"
 #include "runtime/atomic_file.h"
 #include "runtime/errors.h"
@@ -25,7 +26,7 @@ std::optional<Course> LoadCourse(const std::string& file, std::ostream& err) {
     try {
         return LoadCourseFile(file);
     } catch (const CourseFileError& error) {
-        err << FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason())
+        err << RunnerPositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason())
             << '\n';
     } catch (const RobotSimError& error) {
         err << RunnerFileMessage(file, error.what()) << '\n';
@@ -46,13 +47,14 @@ int SelfCheckCourse(const RunnerOptions& options, std::ostream& out, std::ostrea
     bool warned = false;
     for (const CourseLesson& lesson : course->Lessons) {
         for (const std::string& warning : SelfCheckChallenge(lesson.Task, Threads(options))) {
-            out << *options.Course << ": " << lesson.ChallengeName << ": warning: " << warning
+            out << EscapeControls(*options.Course + ": " + lesson.ChallengeName +
+                                  ": warning: " + warning)
                 << '\n';
             warned = true;
         }
     }
     if (!warned)
-        out << *options.Course << ": no warnings\n";
+        out << EscapeControls(*options.Course) << ": no warnings\n";
     return warned ? kExitFindings : kExitDone;
 }
 

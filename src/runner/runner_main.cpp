@@ -129,8 +129,8 @@ std::optional<int> ReadInputs(const std::vector<std::string>& args, std::ostream
         try {
             inputs.GivenBoard = LoadBoardFile(*options.Board);
         } catch (const BoardFileError& error) {
-            err << FilePositionMessage(*options.Board, error.FileLine(), error.FileColumn(),
-                                       error.Reason())
+            err << RunnerPositionMessage(*options.Board, error.FileLine(), error.FileColumn(),
+                                         error.Reason())
                 << '\n';
             return kExitFailed;
         } catch (const RobotSimError& error) {

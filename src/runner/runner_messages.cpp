@@ -3,15 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "report/text_escape.h"
 #include "runtime/file_position.h"
 #include "runtime/translation.h"
 
 namespace robotsim {
 
 std::string RunnerMessage(std::string_view text) {
-    std::string message = "robotsim-run: ";
-    message += text;
-    return message;
+    return "robotsim-run: " + EscapeControls(text);
 }
 
 std::string RunnerFileMessage(std::string_view file, std::string_view text) {
@@ -29,9 +28,14 @@ std::string OutputFailureMessage(std::string_view reason) {
     return RunnerMessage(Fill(Core::Tr("cannot write the output: %1"), {reason}));
 }
 
+std::string RunnerPositionMessage(const std::string& file, int line, int column,
+                                  const std::string& message) {
+    return EscapeControls(FilePositionMessage(file, line, column, message));
+}
+
 std::string LoadErrorText(const std::string& file, const RobotSimError& error) {
     if (error.HasLine())
-        return FilePositionMessage(file, error.Line() + 1, 0, error.what());
+        return RunnerPositionMessage(file, error.Line() + 1, 0, error.what());
     return RunnerFileMessage(file, error.what());
 }
 

@@ -26,8 +26,9 @@ TEST(Base64Test, EncodesTheVectorsOfRfc4648) {
         EXPECT_EQ(Base64(bytes), text) << bytes;
 }
 
-TEST(MarkupTextTest, WritesMarkupAsEntitiesAndDropsControls) {
-    EXPECT_EQ(MarkupText("a<b>&\"c\"\x1B[2J\tä"), "a&lt;b&gt;&amp;&quot;c&quot;[2J\tä");
+TEST(MarkupTextTest, WritesMarkupAsEntitiesAndShowsControls) {
+    EXPECT_EQ(MarkupText("a<b>&\"c\"\x1B[2J\tä"),
+              "a&lt;b&gt;&amp;&quot;c&quot;&lt;U+001B&gt;[2J\tä");
 }
 
 // A program whose name and text try to break out of the page stay text in it.
