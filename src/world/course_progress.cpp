@@ -1,7 +1,6 @@
 #include "world/course_progress.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "runtime/errors.h"
@@ -12,7 +11,7 @@ namespace robotsim {
 namespace {
 
 std::int32_t OneMore(std::int32_t count) {
-    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
+    return std::min(count + 1, kMaxProgressCount);
 }
 
 template <typename Lessons>
@@ -110,6 +109,9 @@ void CourseFollowing::RecordCheck(std::size_t lesson, std::vector<std::string> p
     progress.Tries = OneMore(progress.Tries);
     if (!passed)
         progress.Failures = OneMore(progress.Failures);
+    // At the most tries, a pass still leaves one try that passed, as a file must say.
+    else if (progress.Failures >= progress.Tries)
+        progress.Failures = progress.Tries - 1;
     if (passed || !progress.Passed)
         progress.Program = std::move(program);
     progress.Passed = progress.Passed || passed;

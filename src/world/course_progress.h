@@ -13,6 +13,10 @@ namespace robotsim {
 
 enum class LessonState { NotTried, Tried, Passed };
 
+// The most tries or failed tries a lesson counts: far more than a learner makes, and few enough
+// digits that a teacher's table keeps its columns apart. A file that says more is refused.
+inline constexpr std::int32_t kMaxProgressCount = 1000000;
+
 // What a learner has done in one lesson.
 struct LessonProgress {
     std::string Lesson;         // the lesson's challenge name, as the course gives it

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -221,11 +220,10 @@ class Reader {
                            std::string_view key) {
         LessonProgress& lesson = InLesson(line, key);
         Once(lessonSettings_[std::string(key)], line, key);
-        constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
         if (key == "tries") {
-            lesson.Tries = Count(line, words, kMost, Core::Tr("the tries"));
+            lesson.Tries = Count(line, words, kMaxProgressCount, Core::Tr("the tries"));
         } else if (key == "failures") {
-            lesson.Failures = Count(line, words, kMost, Core::Tr("the failed tries"));
+            lesson.Failures = Count(line, words, kMaxProgressCount, Core::Tr("the failed tries"));
         } else if (key == "hints") {
             lesson.HintsOpened = Count(line, words, static_cast<std::int32_t>(kMaxLessonHints),
                                        Core::Tr("the hints opened"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "world/progress_file.h"
 
 namespace robotsim {
 namespace {
@@ -49,6 +50,21 @@ TEST(CourseFollowingTest, OpensLessonsInTurnAsEachIsPassed) {
     CourseFollowing any(ThreeLessons(LessonOrder::AnyOrder), CourseProgress{});
     EXPECT_TRUE(any.IsOpen(2));
     EXPECT_EQ(any.NextLesson(0), 1U);
+}
+
+// The counts stop at the most a file may say, and a pass there still leaves a file that reads.
+TEST(CourseFollowingTest, CountsStopAtTheMostAFileHoldsAndStayReadable) {
+    CourseProgress progress;
+    progress.Lessons.push_back(
+        LessonProgress{"walk.challenge", kMaxProgressCount, kMaxProgressCount, 0, false, {}});
+    CourseFollowing following(ThreeLessons(LessonOrder::InTurn), progress);
+    following.RecordCheck(0, {"00Turn"}, false);
+    EXPECT_EQ(following.Of(0).Tries, kMaxProgressCount);
+    following.RecordCheck(0, {"00Go"}, true);
+    const CourseProgress read = ReadProgressText(WriteProgressText(following.Progress()));
+    EXPECT_EQ(read.Lessons.front(),
+              (LessonProgress{
+                  "walk.challenge", kMaxProgressCount, kMaxProgressCount - 1, 0, true, {"00Go"}}));
 }
 
 TEST(CourseFollowingTest, OpensHintsInOrderAsFailuresReachThemAndOnlyWhenAsked) {
