@@ -91,6 +91,48 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QCOMPARE(AccessibleName(steps), QString("Steps: 2"));
     }
 
+    // In a locale with digits of its own the size boxes show them, and they read back as shown,
+    // in both Arabic-Indic sets, with the same rules (and the same errors) as ASCII digits.
+    void theSizeBoxesReadTheLocalesOwnDigits_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("cols");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("ar_EG, Arabic-Indic")
+            << "ar_EG" << QString::fromUtf8("٢٠") << QString::fromUtf8("١٢");
+        QTest::newRow("ar_SA, Eastern Arabic-Indic typed")
+            << "ar_SA" << QString::fromUtf8("۲۰") << QString::fromUtf8("۱۲");
+        QTest::newRow("ar_SA, mixed with ASCII") << "ar_SA" << QString::fromUtf8("2٠") << "1۲";
+    }
+    void theSizeBoxesReadTheLocalesOwnDigits() {
+        QFETCH(QString, locale);
+        QFETCH(QString, cols);
+        QFETCH(QString, rows);
+        window.reset();
+        startLocale = QLocale(locale);
+        Open();
+        startLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+        const auto& first = window->board().Settings();
+        QCOMPARE(first.Cols, 15);
+        QCOMPARE(first.Rows, 9);
+        QCOMPARE(Spin("spinCols")->text(), QLocale(locale).toString(15));
+
+        TypeInto(Spin("spinCols"), cols);
+        TypeInto(Spin("spinRows"), rows);
+        Click(Button("btnGenerate"));
+        const auto& built = window->board().Settings();
+        QCOMPARE(built.Cols, 20);
+        QCOMPARE(built.Rows, 12);
+        QCOMPARE(Spin("spinRows")->text(), QLocale(locale).toString(12));
+        QVERIFY(dialogs->errors.isEmpty());
+
+        // Out of range and no number at all read as they do in ASCII.
+        TypeInto(Spin("spinCols"), QString::fromUtf8("٤٥"));
+        TypeInto(Spin("spinRows"), QString::fromUtf8("١x"));
+        Click(Button("btnGenerate"));
+        QCOMPARE(window->board().Settings().Cols, 30);
+        QCOMPARE(window->board().Settings().Rows, 2);
+    }
+
     // The reference explains the same instruction names in the learner's words, and an open
     // one changes with the language.
     void theInstructionReferenceFollowsTheLanguage() {

@@ -41,12 +41,14 @@ class WindowTest : public QObject {
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QTemporaryDir> folder;
     QString startFolder;
+    // The locale the next Open() starts the window in.
+    QLocale startLocale{QLocale::English, QLocale::UnitedStates};
 
     // Opens the window; clicks then move the keyboard focus as they would for a person.
     void Open(const QString& shippedFolder = {}) {
         // The tests own their language as they own their clock: English, whatever the
         // machine's locale, unless a test chooses another.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(startLocale);
         // Nor do they read or write the user's settings: a folder of the process's own.
         static QTemporaryDir settings;
         if (!qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
@@ -90,7 +92,17 @@ class WindowTest : public QObject {
         spin->setFocus();
         spin->selectAll();
         QTest::keyClick(spin, Qt::Key_Delete);
-        QTest::keyClicks(spin, text);
+        // QTest types Latin-1 only; other characters come as a keyboard layout gives them.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(spin, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, spin, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, spin, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
     }
     void Generate(int cols, int rows) {
         Spin("spinCols")->setValue(cols);

@@ -196,6 +196,42 @@ await check("the size boxes read a text that is no number as the minimum, and cl
     expect(size[0] < size[1] / 10, `a board of ${size[0]} x ${size[1]} pixels is not 2 x 30 cells`);
 });
 
+await check(
+    "in ar-EG the page starts on 15 x 9 and reads Arabic-Indic digits typed in the size boxes",
+    async () => {
+        await Open(address, "ar-EG");
+        expect((await page.getAttribute("html", "lang")) === "ar", "the page is not in Arabic");
+        const size = () =>
+            page.evaluate(() => {
+                const board = document.getElementById("imgMain");
+                return [board.width, board.height];
+            });
+        expect(
+            (await page.inputValue("#spinCols")) === "15" &&
+                (await page.inputValue("#spinRows")) === "9",
+            "the boxes do not say 15 x 9",
+        );
+        const [width15, height9] = await size();
+        await page.fill("#spinCols", "");
+        await page.type("#spinCols", "\u0662\u0660");
+        await page.fill("#spinRows", "");
+        await page.type("#spinRows", "\u06F1\u06F2");
+        await page.click("#btnGenerate");
+        expect(
+            (await page.inputValue("#spinCols")) === "20" &&
+                (await page.inputValue("#spinRows")) === "12",
+            "the boxes do not say 20 x 12",
+        );
+        // Five more columns and three more rows, of cells of one size.
+        const [width20, height12] = await size();
+        const cell = (width20 - width15) / 5;
+        expect(
+            cell > 0 && height12 - height9 === 3 * cell && width15 - height9 === 6 * cell,
+            `boards of ${width15} x ${height9} and ${width20} x ${height12} pixels are not 15 x 9 and 20 x 12 cells`,
+        );
+    },
+);
+
 await check("F1 shows the window's note", async () => {
     await Open();
     await page.keyboard.press("F1");

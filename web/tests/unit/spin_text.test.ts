@@ -13,6 +13,13 @@ describe("the size boxes' reading", () => {
         ["1.5", 2],
         ["1e2", 2],
         ["0x10", 2],
+        // Arabic-Indic and Eastern Arabic-Indic digits, alone and mixed with ASCII ones
+        ["\u0662\u0660", 20],
+        ["\u06F1\u06F2", 12],
+        ["1\u0669", 19],
+        ["-\u0664", -4],
+        ["\u0661.\u0665", 2],
+        ["\u0661x", 2],
     ])("reads %j as %i, the minimum being 2", (text, value) => {
         expect(SpinValue(text, 2)).toBe(value);
     });
