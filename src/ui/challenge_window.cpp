@@ -7,6 +7,7 @@
 
 #include "runtime/translation.h"
 #include "ui/accessible_texts.h"
+#include "ui/escape_closes.h"
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -46,6 +47,7 @@ QString TaskText(const std::vector<std::string>& lines) {
 ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("frmChallenge"));
     resize(460, 520);
+    CloseOnEscape(*this);
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("lblChallengeTitle"));

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include "ui/escape_closes.h"
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -18,6 +19,7 @@ QString FindingsSummary(std::size_t count) {
 CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("frmCheckText"));
     resize(520, 320);
+    CloseOnEscape(*this);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lblFindings"));
     summary_->setTextFormat(Qt::PlainText);

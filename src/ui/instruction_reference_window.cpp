@@ -8,6 +8,7 @@
 #include "instruction_reference_text.h"  // made from docs/learners.md by the build
 #include "program/instruction_set.h"
 #include "runtime/translation.h"
+#include "ui/escape_closes.h"
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -19,6 +20,7 @@ InstructionReferenceWindow::InstructionReferenceWindow(QWidget* mainWindow)
     setWindowTitle(Window::Tr("Instruction reference"));
     setMarkdown(Markdown());
     resize(640, 620);
+    CloseOnEscape(*this);
 }
 
 void InstructionReferenceWindow::ShowInstruction(const QString& name) {

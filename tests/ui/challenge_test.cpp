@@ -3,6 +3,7 @@
 // followed on the fake progress timer), a check cancelled, and a failing board opened with
 // the program that failed on it.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 
@@ -67,6 +68,11 @@ class ChallengeTest : public robotsim::testing::WindowTest {
                  robotsim::LoadBoardFile(Shipped("boards/corridor-west.board").toStdString()));
         Item("mitUndo")->trigger();
         QCOMPARE(window->board().Settings().Cols, 6);
+        // Escape closes it, as it closes a box.
+        QApplication::setActiveWindow(task);
+        QCOMPARE(QApplication::activeWindow(), task);
+        QTest::keyClick(boards, Qt::Key_Escape);
+        QVERIFY(!task->isVisible());
     }
 
     void aCheckRunsAwayFromTheWindowAndShowsEachFailingBoard() {

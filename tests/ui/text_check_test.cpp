@@ -4,6 +4,7 @@
 // program whatever the findings say. And the text box's colours, its completion and the
 // reference opened at the instruction under the cursor.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QListWidget>
 #include <QTextBlock>
@@ -192,6 +193,24 @@ class TextCheckTest : public robotsim::testing::WindowTest {
         Memo()->PutCursorAt(3, 3);
         Item("mitReference")->trigger();
         QCOMPARE(reference->textCursor().selectedText(), QString("Turn"));
+    }
+
+    // Escape closes each window of the program's own, as it closes a box, and leaves the main
+    // window and the text as they were.
+    void escapeClosesCheckTextAndTheReference() {
+        Memo()->setPlainText("00go");
+        Item("mitCheckText")->trigger();
+        Item("mitReference")->trigger();
+        QWidget* reference = window->findChild<QWidget*>("frmInstructionReference");
+        for (QWidget* shown : {static_cast<QWidget*>(CheckWindow()), reference}) {
+            QVERIFY(shown && shown->isVisible());
+            QApplication::setActiveWindow(shown);
+            QCOMPARE(QApplication::activeWindow(), shown);
+            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Escape);
+            QVERIFY(!shown->isVisible());
+        }
+        QVERIFY(window->isVisible());
+        QCOMPARE(Text(), QString("00go"));
     }
 };
 
