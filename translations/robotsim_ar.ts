@@ -1014,10 +1014,6 @@
         <translation>تسليم للدورة %1، لا لهذه الدورة</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>تسليم لإصدار آخر من هذه الدورة، قد تختلف دروسه عن هذه</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>لا يمكن فتح المجلد %1</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>يُفتح التلميح التالي بعد فحوص فاشلة أخرى عددها %1.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>سُلِّم لإصدار سابق من الدورة: قُيِّم على دروس اليوم، وقد تكون تغيّرت منذ ذلك الحين</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>لم يُقيَّم، إذ ليس في الدورة درس كهذا: %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1، فلا يؤخذ بما يقوله عن الدرس</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>تسليم أقدم لهذا المتعلّم، %1، لا يُقيَّم</translation>
     </message>
 </context>
 <context>

@@ -1014,10 +1014,6 @@
         <translation>eine Abgabe für den Kurs %1, nicht für diesen</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>eine Abgabe für eine andere Fassung dieses Kurses, deren Lektionen von diesen abweichen können</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>Ordner %1 lässt sich nicht öffnen</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>Der nächste Hinweis öffnet sich nach %1 weiteren fehlgeschlagenen Prüfungen.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>für eine frühere Fassung des Kurses abgegeben: nach den heutigen Lektionen bewertet, die sich seither geändert haben können</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>nicht bewertet, da der Kurs keine solche Lektion hat: %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1, daher wird nicht übernommen, was sie über die Lektion sagt</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>eine ältere Abgabe dieser Person, %1, wird nicht bewertet</translation>
     </message>
 </context>
 <context>

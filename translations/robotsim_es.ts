@@ -1014,10 +1014,6 @@
         <translation>una entrega para el curso %1, no para este</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>una entrega para otra versión de este curso, cuyas lecciones pueden ser distintas de estas</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>No se puede abrir la carpeta %1</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>La próxima pista se abre tras %1 comprobaciones fallidas más.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>entregado para una versión anterior del curso: calificado con las lecciones de hoy, que pueden haber cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>sin calificar, porque el curso no tiene esa lección: %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1, así que no se toma lo que dice de la lección</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>una entrega más antigua de este alumno, %1, no se califica</translation>
     </message>
 </context>
 <context>

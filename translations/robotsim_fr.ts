@@ -1014,10 +1014,6 @@
         <translation>un rendu pour le cours %1, pas pour celui-ci</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>un rendu pour une autre version de ce cours, dont les leçons peuvent différer de celles-ci</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>Impossible d&apos;ouvrir le dossier %1</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>L&apos;indice suivant s&apos;ouvre après %1 vérifications ratées de plus.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>rendu pour une version antérieure du cours : évalué sur les leçons d&apos;aujourd&apos;hui, qui ont pu changer depuis</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>non évalué, car le cours n&apos;a pas cette leçon : %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1, donc ce qu&apos;il dit de la leçon n&apos;est pas retenu</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>un rendu plus ancien de cet élève, %1, n&apos;est pas évalué</translation>
     </message>
 </context>
 <context>

@@ -1014,10 +1014,6 @@
         <translation>een inzending voor de cursus %1, niet voor deze</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>een inzending voor een andere versie van deze cursus, waarvan de lessen van deze kunnen verschillen</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>Map %1 kan niet worden geopend</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>De volgende tip gaat open na nog %1 mislukte controles.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>ingeleverd voor een eerdere versie van de cursus: beoordeeld op de lessen van vandaag, die sindsdien veranderd kunnen zijn</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>niet beoordeeld, want de cursus heeft zo&apos;n les niet: %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1, dus wat ze over de les zegt, wordt niet overgenomen</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>een oudere inzending van deze leerling, %1, wordt niet beoordeeld</translation>
     </message>
 </context>
 <context>

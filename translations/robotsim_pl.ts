@@ -1014,10 +1014,6 @@
         <translation>praca oddana do kursu %1, nie do tego</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>praca oddana do innej wersji tego kursu, której lekcje mogą różnić się od tych</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>Nie można otworzyć folderu %1</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>Następna podpowiedź otworzy się po kolejnych nieudanych sprawdzeniach: %1.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>oddane do wcześniejszej wersji kursu: ocenione według dzisiejszych lekcji, które mogły się od tego czasu zmienić</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>nieocenione, bo kurs nie ma takiej lekcji: %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1, więc to, co mówi o lekcji, nie jest brane pod uwagę</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>starsza praca oddana przez tę osobę, %1, nie jest oceniana</translation>
     </message>
 </context>
 <context>

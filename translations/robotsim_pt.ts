@@ -1014,10 +1014,6 @@
         <translation>uma entrega para o curso %1, não para este</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>uma entrega para outra versão deste curso, cujas lições podem ser diferentes destas</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>Não é possível abrir a pasta %1</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>A próxima dica abre depois de mais %1 verificações falhadas.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>entregue para uma versão anterior do curso: avaliado com as lições de hoje, que podem ter mudado desde então</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>não avaliado, pois o curso não tem essa lição: %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1, por isso o que diz da lição não é aceite</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>uma entrega mais antiga deste aluno, %1, não é avaliada</translation>
     </message>
 </context>
 <context>

@@ -1014,10 +1014,6 @@
         <translation>здана робота для курсу %1, а не для цього</translation>
     </message>
     <message>
-        <source>a hand-in for another version of this course, whose lessons may differ from these</source>
-        <translation>здана робота для іншої версії цього курсу, уроки якої можуть відрізнятися від цих</translation>
-    </message>
-    <message>
         <source>Cannot open folder %1</source>
         <translation>Не вдається відкрити теку %1</translation>
     </message>
@@ -1104,6 +1100,22 @@
     <message>
         <source>The next hint opens after %1 more failed checks.</source>
         <translation>Наступна підказка відкриється після ще кількох невдалих перевірок: %1.</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
+        <translation>здано для попередньої версії курсу: оцінено за сьогоднішніми уроками, які відтоді могли змінитися</translation>
+    </message>
+    <message>
+        <source>not graded, as the course has no such lesson: %1</source>
+        <translation>не оцінено, бо курс не має такого уроку: %1</translation>
+    </message>
+    <message>
+        <source>%1, so what it says of the lesson is not taken</source>
+        <translation>%1, тож сказане про урок не враховується</translation>
+    </message>
+    <message>
+        <source>an older hand-in of this learner, %1, is not graded</source>
+        <translation>старішу здану роботу цього учня, %1, не оцінено</translation>
     </message>
 </context>
 <context>

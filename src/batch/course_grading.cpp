@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -13,20 +14,33 @@
 namespace robotsim {
 namespace {
 
-// Whether a hand-in that could be read is for this course and this version of it.
+// Whether a hand-in that could be read is for this course, and what the teacher should know of
+// it: a hand-in for an earlier version is graded by its lessons' names.
 void SortOut(const Course& course, HandIn& handIn) {
     if (!handIn.Progress.Learner) {
         handIn.Status = HandInStatus::NotAHandIn;
         handIn.Problem = Core::Tr("a progress file, not a hand-in: it names no learner");
-    } else if (handIn.Progress.Course != course.Title) {
+        return;
+    }
+    if (handIn.Progress.Course != course.Title) {
         handIn.Status = HandInStatus::OtherCourse;
         handIn.Problem = Fill(Core::Tr("a hand-in for the course %1, not for this one"),
                               {Quoted(handIn.Progress.Course)});
-    } else if (handIn.Progress.CourseHash != course.Hash) {
-        handIn.Status = HandInStatus::OtherVersion;
-        handIn.Problem = Core::Tr(
-            "a hand-in for another version of this course, whose lessons "
-            "may differ from these");
+        return;
+    }
+    if (handIn.Progress.CourseHash != course.Hash) {
+        handIn.Notes.push_back(
+            Core::Tr("handed in for an earlier version of the course: graded on today's "
+                     "lessons, which may have changed since"));
+    }
+    std::string unknown;
+    for (const LessonProgress& lesson : handIn.Progress.Lessons) {
+        if (course.Lesson(lesson.Lesson) == nullptr)
+            unknown += (unknown.empty() ? "" : ", ") + Quoted(lesson.Lesson);
+    }
+    if (!unknown.empty()) {
+        handIn.Notes.push_back(
+            Fill(Core::Tr("not graded, as the course has no such lesson: %1"), {unknown}));
     }
 }
 
@@ -34,14 +48,25 @@ HandIn ReadHandIn(const Course& course, const std::string& file) {
     HandIn handIn;
     handIn.File = file;
     try {
-        handIn.Progress = LoadProgressFile(file);
+        handIn.Progress = LoadProgressFile(file, &handIn.Misfits);
     } catch (const RobotSimError& error) {
         handIn.Status = HandInStatus::Unreadable;
         handIn.Problem = error.what();
         return handIn;
     }
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
+    if (!error)
+        handIn.Written = written;
     SortOut(course, handIn);
     return handIn;
+}
+
+// Whether one hand-in of a learner is newer than another.
+bool Newer(const HandIn& one, const HandIn& other) {
+    if (one.Written != other.Written)
+        return one.Written > other.Written;
+    return one.File > other.File;
 }
 
 // The hand-ins of a folder, in the order of their names.
@@ -54,6 +79,19 @@ std::vector<std::string> HandInsIn(const std::filesystem::path& folder, std::err
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// A lesson as a hand-in gives it, before its program is graded.
+LessonResult ResultToGrade(const HandIn& handIn, const CourseLesson& lesson) {
+    const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
+    LessonResult result;
+    result.Said = said ? *said : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}};
+    for (const CountMisfit& misfit : handIn.Misfits) {
+        if (misfit.Lesson == lesson.ChallengeName)
+            result.Misfit =
+                Fill(Core::Tr("%1, so what it says of the lesson is not taken"), {misfit.Reason});
+    }
+    return result;
 }
 
 }  // namespace
@@ -74,7 +112,7 @@ HandIn HandInOfText(const Course& course, const std::string& file, std::string_v
     HandIn handIn;
     handIn.File = file;
     try {
-        handIn.Progress = ReadProgressText(text);
+        handIn.Progress = ReadProgressText(text, &handIn.Misfits);
     } catch (const RobotSimError& error) {
         handIn.Status = HandInStatus::Unreadable;
         handIn.Problem = error.what();
@@ -103,7 +141,36 @@ std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::str
         for (const std::string& file : files)
             handIns.push_back(ReadHandIn(course, file));
     }
-    return handIns;
+    return OneHandInEach(std::move(handIns));
+}
+
+std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns) {
+    std::map<std::string, std::size_t, std::less<>> newest;  // by learner, its hand-in's index
+    for (std::size_t h = 0; h < handIns.size(); ++h) {
+        if (handIns[h].Status != HandInStatus::Graded)
+            continue;
+        const auto [kept, added] = newest.emplace(handIns[h].Learner(), h);
+        if (!added && Newer(handIns[h], handIns[kept->second]))
+            kept->second = h;
+    }
+    std::vector<bool> left(handIns.size(), false);
+    for (std::size_t h = 0; h < handIns.size(); ++h) {
+        if (handIns[h].Status != HandInStatus::Graded)
+            continue;
+        const std::size_t kept = newest.at(handIns[h].Learner());
+        if (kept == h)
+            continue;
+        left[h] = true;
+        handIns[kept].Notes.push_back(
+            Fill(Core::Tr("an older hand-in of this learner, %1, is not graded"),
+                 {Quoted(handIns[h].File)}));
+    }
+    std::vector<HandIn> each;
+    for (std::size_t h = 0; h < handIns.size(); ++h) {
+        if (!left[h])
+            each.push_back(std::move(handIns[h]));
+    }
+    return each;
 }
 
 std::int64_t LearnerGrades::LessonsPassed() const {
@@ -123,15 +190,11 @@ CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& hand
                            BatchStop& stop, const CourseGradingHooks& hooks) {
     CourseGrading grading;
     for (const HandIn& handIn : handIns) {
-        LearnerGrades learner{handIn.Learner(), handIn.File, handIn.Status, handIn.Problem, {}};
+        LearnerGrades learner{handIn.Learner(), handIn.File,  handIn.Status,
+                              handIn.Problem,   handIn.Notes, {}};
         if (handIn.Status == HandInStatus::Graded) {
-            for (const CourseLesson& lesson : course.Lessons) {
-                const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
-                LessonResult result;
-                result.Said =
-                    said ? *said : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}};
-                learner.Lessons.push_back(std::move(result));
-            }
+            for (const CourseLesson& lesson : course.Lessons)
+                learner.Lessons.push_back(ResultToGrade(handIn, lesson));
         }
         grading.Learners.push_back(std::move(learner));
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,36 +15,49 @@
 #include "batch/class_programs.h"
 #include "world/course.h"
 #include "world/course_progress.h"
+#include "world/progress_file.h"
 
 namespace robotsim {
 
 // Whether a hand-in is graded, and when it is not, why.
 enum class HandInStatus {
     Graded,
-    Unreadable,    // the file cannot be read, or is no hand-in at all
-    NotAHandIn,    // a progress file: it names no learner
-    OtherCourse,   // a hand-in for a course of another title
-    OtherVersion,  // a hand-in for another version of this course: its lessons may differ
+    Unreadable,   // the file cannot be read, or is no hand-in at all
+    NotAHandIn,   // a progress file: it names no learner
+    OtherCourse,  // a hand-in for a course of another title
 };
 
 // A hand-in as a teacher's grading takes it: its file, and what it holds or why it is not
-// graded.
+// graded. A hand-in for an earlier version of the course is graded against today's lessons,
+// matched by their names, with a note that says so.
 struct HandIn {
     std::string File;
     HandInStatus Status = HandInStatus::Graded;
     std::string Problem;      // for one not graded: why, in a sentence
     CourseProgress Progress;  // what it holds, when it could be read
+    // What the teacher is told of one graded: an earlier version, lessons the course lacks, a
+    // learner's older hand-in left out.
+    std::vector<std::string> Notes;
+    // Lessons whose counts do not fit: what they say of themselves is not taken.
+    std::vector<CountMisfit> Misfits;
+    // When its file was last written, where it is a file.
+    std::optional<std::filesystem::file_time_type> Written;
     // Its learner's name, or where it has none its file's name.
     std::string Learner() const;
 };
 
 // Reads hand-ins for a course: each file named as it is, and in each folder named its
 // ".hand-in" files in the order of their names. What cannot be read or is not for this course
-// is kept, with its reason, so that the teacher sees every hand-in.
+// is kept, with its reason, so that the teacher sees every hand-in. A learner is graded once
+// (OneHandInEach).
 std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places);
 // A hand-in's text as a file of that name would be read, for a front end that holds no files
 // (the page).
 HandIn HandInOfText(const Course& course, const std::string& file, std::string_view text);
+// Each learner's newest hand-in alone, the others named in its notes, in the order of the
+// hand-ins kept. Newer is the one written later; between two written at once (or with no time,
+// as the page's), the one whose file's name sorts last.
+std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns);
 
 // Whether a lesson's record holds a program to grade: a line that is not blank.
 bool HandsInAProgram(const LessonProgress& lesson);
@@ -53,8 +67,11 @@ bool HandsInAProgram(const LessonProgress& lesson);
 struct LessonResult {
     LessonProgress Said;                // tries, hints and "passed" as the hand-in gives them
     std::optional<ProgramGrade> Grade;  // none: no program was handed in for the lesson
+    // Why what the hand-in says of the lesson is not taken (its counts do not fit); "" when
+    // it is.
+    std::string Misfit;
     // Whether the hand-in says the lesson was passed, and grading found otherwise.
-    bool SaidOtherwise() const { return Grade && Said.Passed != Grade->Passed; }
+    bool SaidOtherwise() const { return Grade && Misfit.empty() && Said.Passed != Grade->Passed; }
 };
 
 struct LearnerGrades {
@@ -62,6 +79,7 @@ struct LearnerGrades {
     std::string File;
     HandInStatus Status = HandInStatus::Graded;
     std::string Problem;
+    std::vector<std::string> Notes;     // the hand-in's
     std::vector<LessonResult> Lessons;  // one for each lesson of the course, when graded
     std::int64_t LessonsPassed() const;
 };

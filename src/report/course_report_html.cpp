@@ -43,6 +43,8 @@ void LessonCell(std::ostream& html, const CourseReport& report, std::size_t less
             html << "<br><span class=\"differs\">the hand-in says "
                  << (result.Said.Passed ? "passed" : "not passed") << "</span>";
     }
+    if (!result.Misfit.empty())
+        html << "<br><span class=\"differs\">" << MarkupText(result.Misfit) << "</span>";
     html << "<br><small>" << Plural(result.Said.Tries, "try", "tries") << ", "
          << Plural(result.Said.HintsOpened, "hint", "hints") << "</small></td>";
 }
@@ -61,7 +63,10 @@ void CourseTable(std::ostream& html, const CourseReport& report) {
     for (std::size_t h = 0; h < report.Grading.Learners.size(); ++h) {
         const LearnerGrades& learner = report.Grading.Learners[h];
         html << "<tr><th scope=\"row\" title=\"" << MarkupText(learner.File) << "\">"
-             << MarkupText(learner.Learner) << "</th>";
+             << MarkupText(learner.Learner);
+        for (const std::string& note : learner.Notes)
+            html << "<br><small class=\"note\">" << MarkupText(note) << "</small>";
+        html << "</th>";
         if (learner.Status != HandInStatus::Graded) {
             html << "<td class=\"not-graded\" colspan=\"" << report.Lessons.size() + 1
                  << "\">Not graded: " << MarkupText(learner.Problem) << "</td></tr>\n";

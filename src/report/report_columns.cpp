@@ -121,6 +121,24 @@ std::string Result(const CourseRow& r) {
     return r.Result->Grade->Passed ? "passed" : "failed";
 }
 
+// Why a learner's lesson is as it is: the program's failure, then what the teacher should know
+// of the lesson's claim and, on the learner's first row, of the hand-in.
+std::string Why(const CourseRow& r) {
+    if (!r.Result)
+        return r.Learner.Problem;
+    std::string why = r.Result->Grade ? r.Result->Grade->Failure.Why : std::string();
+    const auto add = [&why](const std::string& note) {
+        if (!note.empty())
+            why += (why.empty() ? "" : "; ") + note;
+    };
+    add(r.Result->Misfit);
+    if (r.Result == &r.Learner.Lessons.front()) {
+        for (const std::string& note : r.Learner.Notes)
+            add(note);
+    }
+    return why;
+}
+
 using C = CourseRow;
 const Column<CourseRow> kCourse[] = {
     {"learner", "learner", -7, 0, [](const C& r) { return Text(r.Learner.Learner); }, nullptr,
@@ -159,13 +177,7 @@ const Column<CourseRow> kCourse[] = {
                           ? std::optional<std::int64_t>(r.Result->Grade->Boards)
                           : std::nullopt);
      }},
-    {"why", "why", 0, 2,
-     [](const C& r) {
-         if (!r.Result)
-             return Text(r.Learner.Problem);
-         return Text(r.Result->Grade ? r.Result->Grade->Failure.Why : std::string());
-     },
-     nullptr, true},
+    {"why", "why", 0, 2, [](const C& r) { return Text(Why(r)); }, nullptr, true},
 };
 
 }  // namespace

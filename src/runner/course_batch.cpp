@@ -67,6 +67,8 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
     for (const HandIn& handIn : handIns) {
         if (handIn.Status != HandInStatus::Graded)
             err << RunnerFileMessage(handIn.File, handIn.Problem) << '\n';
+        for (const std::string& note : handIn.Notes)
+            err << RunnerFileMessage(handIn.File, note) << '\n';
     }
 
     std::optional<CourseReportBuilder> report;

@@ -34,7 +34,8 @@ bool IsControl(unsigned char c) {
 
 class Reader {
   public:
-    explicit Reader(std::string_view text) : raw_(SplitLines(text)), lines_(NumberedLines(text)) {}
+    Reader(std::string_view text, std::vector<CountMisfit>* misfits)
+        : raw_(SplitLines(text)), lines_(NumberedLines(text)), misfits_(misfits) {}
 
     CourseProgress Read() {
         ReadHeader();
@@ -237,20 +238,25 @@ class Reader {
 
     // What the counts of a lesson say must fit together.
     void CheckCounts(const LessonProgress& lesson) const {
-        const int at = lessonLines_.find(lesson.Lesson)->second;
         if (lesson.Failures > lesson.Tries) {
-            Fail(at, Fill(Core::Tr("the lesson %1 has more failed tries than tries"),
-                          {Quoted(lesson.Lesson)}));
+            Misfit(lessonLines_.find(lesson.Lesson)->second, lesson,
+                   Core::Tr("the lesson %1 has more failed tries than tries"));
+        } else if (lesson.Passed && lesson.Failures == lesson.Tries) {
+            Misfit(passedLines_.find(lesson.Lesson)->second, lesson,
+                   Core::Tr("the lesson %1 is passed, yet none of its tries passed"));
         }
-        if (lesson.Passed && lesson.Failures == lesson.Tries) {
-            Fail(passedLines_.find(lesson.Lesson)->second,
-                 Fill(Core::Tr("the lesson %1 is passed, yet none of its tries passed"),
-                      {Quoted(lesson.Lesson)}));
-        }
+    }
+
+    void Misfit(int line, const LessonProgress& lesson, const std::string& reason) const {
+        std::string text = Fill(reason, {Quoted(lesson.Lesson)});
+        if (!misfits_)
+            Fail(line, text);
+        misfits_->push_back(CountMisfit{lesson.Lesson, std::move(text)});
     }
 
     std::vector<std::string_view> raw_;  // the lines as they are, blanks at their ends kept
     std::vector<NumberedLine> lines_;
+    std::vector<CountMisfit>* misfits_;
     CourseProgress progress_;
     bool handIn_ = false;
     int courseLine_ = 0;
@@ -264,12 +270,12 @@ class Reader {
 
 }  // namespace
 
-CourseProgress ReadProgressText(std::string_view text) {
+CourseProgress ReadProgressText(std::string_view text, std::vector<CountMisfit>* misfits) {
     if (text.size() > kProgressFileCapacity) {
         throw ProgressFileError(LineAtOffset(text, kProgressFileCapacity), 1,
                                 Core::Tr("the file goes on past 2 MiB"));
     }
-    return Reader(WithoutByteOrderMark(text)).Read();
+    return Reader(WithoutByteOrderMark(text), misfits).Read();
 }
 
 std::string WriteProgressText(const CourseProgress& progress) {
@@ -296,8 +302,8 @@ std::string WriteProgressText(const CourseProgress& progress) {
     return text;
 }
 
-CourseProgress LoadProgressFile(const std::string& name) {
-    return ReadProgressText(ReadFileBytes(name, kProgressFileCapacity));
+CourseProgress LoadProgressFile(const std::string& name, std::vector<CountMisfit>* misfits) {
+    return ReadProgressText(ReadFileBytes(name, kProgressFileCapacity), misfits);
 }
 
 void SaveProgressFile(const std::string& name, const CourseProgress& progress) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/file_position.h"
 #include "world/course_progress.h"
@@ -47,16 +48,26 @@ class ProgressFileError : public TextFileError {
     using TextFileError::TextFileError;
 };
 
+// A lesson whose counts do not fit together (more failed tries than tries, or passed when no try
+// passed): its name and why, in a sentence.
+struct CountMisfit {
+    std::string Lesson;
+    std::string Reason;
+    friend bool operator==(const CountMisfit&, const CountMisfit&) = default;
+};
+
 // The progress a text describes, with its Learner for a hand-in; throws ProgressFileError for
-// anything it does not accept.
-CourseProgress ReadProgressText(std::string_view text);
+// anything it does not accept. Given misfits, a lesson whose counts do not fit is named there
+// and kept, so that grading loses only what that lesson says of itself.
+CourseProgress ReadProgressText(std::string_view text, std::vector<CountMisfit>* misfits = nullptr);
 
 // The text of progress: a hand-in when it has a learner, else a progress file. Reading it gives
 // the same progress.
 std::string WriteProgressText(const CourseProgress& progress);
 
 // Throws FileError "Cannot open file <name>" when it cannot be read, and ProgressFileError.
-CourseProgress LoadProgressFile(const std::string& name);
+CourseProgress LoadProgressFile(const std::string& name,
+                                std::vector<CountMisfit>* misfits = nullptr);
 void SaveProgressFile(const std::string& name, const CourseProgress& progress);
 
 // A learner's name as a hand-in keeps it: the typed text without blanks at its ends. Throws

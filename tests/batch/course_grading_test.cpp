@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -152,7 +153,7 @@ TEST_F(CourseGradingTest, KeepsEveryHandInItDoesNotGradeWithTheReason) {
     ASSERT_EQ(handIns.size(), 6U);
     const std::vector<std::pair<HandInStatus, std::string>> expected = {
         {HandInStatus::OtherCourse, "a hand-in for the course 'Another course', not for this one"},
-        {HandInStatus::OtherVersion, "a hand-in for another version of this course"},
+        {HandInStatus::Graded, ""},  // an earlier version, graded by its lessons' names
         {HandInStatus::Unreadable, "Line 3, column 1: 'tries' belongs to a lesson"},
         {HandInStatus::NotAHandIn, "a progress file, not a hand-in"},
         {HandInStatus::Graded, ""},
@@ -170,9 +171,85 @@ TEST_F(CourseGradingTest, KeepsEveryHandInItDoesNotGradeWithTheReason) {
     ASSERT_EQ(grading.Learners.size(), 6U);
     for (std::size_t i = 0; i < grading.Learners.size(); ++i) {
         EXPECT_EQ(grading.Learners[i].Status, handIns[i].Status);
-        EXPECT_EQ(grading.Learners[i].Lessons.size(), i == 4 ? 2U : 0U) << i;
+        EXPECT_EQ(grading.Learners[i].Lessons.size(), i == 1 || i == 4 ? 2U : 0U) << i;
     }
     EXPECT_TRUE(grading.Learners[4].Lessons[0].Grade->Passed);
+    EXPECT_TRUE(grading.Learners[4].Notes.empty());
+}
+
+TEST_F(CourseGradingTest, GradesAHandInLessonByLessonLosingOnlyWhatDoesNotFit) {
+    // Ada's older hand-in passes the walk; her newer one, written later under a name that sorts
+    // first, crashes.
+    HandInFile("z-ada-monday.hand-in", "Ada", {Lesson("walk.challenge", 1, 0, true, kWalks)});
+    HandInFile("a-ada-friday.hand-in", "Ada", {Lesson("walk.challenge", 2, 1, true, kCrashes)});
+    const auto monday = fs::last_write_time(folder / "z-ada-monday.hand-in");
+    fs::last_write_time(folder / "a-ada-friday.hand-in", monday + std::chrono::hours(96));
+    // Bob's hand-in is of an earlier version of the course, says he passed the walk without a
+    // try that passed, and has a lesson that the course no longer has.
+    std::ofstream(folder / "bob.hand-in")
+        << "robotsim hand-in 1\ncourse First steps\ncourse-hash 0123456789abcdef\nname Bob\n"
+           "lesson walk.challenge\ntries 2\nfailures 2\npassed yes\nprogram 00CanGo(00,-1)\n"
+           "lesson gone.challenge\ntries 1\nfailures 0\npassed yes\nprogram 00Go\n"
+           "lesson clean.challenge\ntries 3\nfailures 4\nprogram 00Clean\n";
+    // Two hand-ins of Cy written at the same moment: the name that sorts last is taken.
+    HandInFile("cy-1.hand-in", "Cy", {Lesson("walk.challenge", 1, 1, false, kCrashes)});
+    HandInFile("cy-2.hand-in", "Cy", {Lesson("walk.challenge", 1, 0, true, kWalks)});
+    fs::last_write_time(folder / "cy-1.hand-in", monday);
+    fs::last_write_time(folder / "cy-2.hand-in", monday);
+
+    const std::vector<HandIn> handIns = ReadHandIns(course, {folder.string()});
+    ASSERT_EQ(handIns.size(), 3U);
+    BatchStop stop;
+    const CourseGrading grading = GradeHandIns(course, handIns, 1, stop);
+    ASSERT_EQ(grading.Learners.size(), 3U);
+
+    const LearnerGrades& ada = grading.Learners[0];
+    EXPECT_EQ(fs::path(ada.File).filename(), "a-ada-friday.hand-in");
+    EXPECT_FALSE(ada.Lessons[0].Grade->Passed);
+    ASSERT_EQ(ada.Notes.size(), 1U);
+    EXPECT_NE(ada.Notes[0].find("an older hand-in of this learner, '"), std::string::npos);
+    EXPECT_NE(ada.Notes[0].find("z-ada-monday.hand-in', is not graded"), std::string::npos);
+
+    const LearnerGrades& bob = grading.Learners[1];
+    ASSERT_EQ(bob.Status, HandInStatus::Graded) << bob.Problem;
+    EXPECT_EQ(bob.Notes, (std::vector<std::string>{
+                             "handed in for an earlier version of the course: graded on "
+                             "today's lessons, which may have changed since",
+                             "not graded, as the course has no such lesson: 'gone.challenge'"}));
+    // Both lessons' programs are graded; neither lesson's own word is taken.
+    EXPECT_TRUE(bob.Lessons[0].Grade->Passed);
+    EXPECT_EQ(bob.Lessons[0].Misfit,
+              "the lesson 'walk.challenge' is passed, yet none of its tries passed, so what it "
+              "says of the lesson is not taken");
+    EXPECT_FALSE(bob.Lessons[1].SaidOtherwise());
+    ASSERT_TRUE(bob.Lessons[1].Grade.has_value());
+    EXPECT_EQ(bob.Lessons[1].Misfit,
+              "the lesson 'clean.challenge' has more failed tries than tries, so what it says "
+              "of the lesson is not taken");
+    EXPECT_EQ(bob.LessonsPassed(), 1);
+
+    const LearnerGrades& cy = grading.Learners[2];
+    EXPECT_EQ(fs::path(cy.File).filename(), "cy-2.hand-in");
+    EXPECT_TRUE(cy.Lessons[0].Grade->Passed);
+    EXPECT_EQ(cy.Notes.size(), 1U);
+}
+
+TEST(HandInTest, TheSameTextIsGradedTheSameFromAFileOrFromThePage) {
+    const Course course = FirstSteps();
+    const std::string text =
+        "robotsim hand-in 1\ncourse First steps\ncourse-hash 0123456789abcdef\nname Ann\n"
+        "lesson walk.challenge\ntries 0\npassed yes\nprogram 00Go\n";
+    const HandIn handIn = HandInOfText(course, "ann.hand-in", text);
+    EXPECT_EQ(handIn.Status, HandInStatus::Graded) << handIn.Problem;
+    EXPECT_EQ(handIn.Notes.size(), 1U);
+    EXPECT_EQ(handIn.Misfits.size(), 1U);
+    // Read as a progress file to import, the counts that do not fit still refuse the file.
+    EXPECT_THROW(ReadProgressText(text), ProgressFileError);
+    // With no times, the page's two hand-ins of one learner are told apart by their names.
+    const std::vector<HandIn> each = OneHandInEach(
+        {HandInOfText(course, "b.hand-in", text), HandInOfText(course, "a.hand-in", text)});
+    ASSERT_EQ(each.size(), 1U);
+    EXPECT_EQ(each[0].File, "b.hand-in");
 }
 
 TEST_F(CourseGradingTest, AStopEndsTheGradingAndSaysSo) {

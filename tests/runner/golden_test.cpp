@@ -150,12 +150,16 @@ TEST_F(GoldenCourseTest, ReportLinksEachLessonOfEachLearnerToItsProgram) {
     const std::string html = Read(page);
     fs::remove(page);
     EXPECT_NE(html.find("<h1>Course report: First steps</h1>"), std::string::npos);
-    EXPECT_NE(html.find("3 hand-ins of 2 lessons: 1 passed every lesson, 1 not graded."),
-              std::string::npos);
+    EXPECT_NE(html.find("3 hand-ins of 2 lessons: 1 passed every lesson."), std::string::npos);
     EXPECT_NE(html.find("<a href=\"#l1-program-2\">failed</a></span><br><span "
                         "class=\"differs\">the hand-in says passed</span>"),
               std::string::npos);
-    EXPECT_NE(html.find("Not graded: a hand-in for another version of this course"),
+    // Cy's hand-in, of an earlier version, is graded with its notes.
+    EXPECT_NE(html.find(">Cy<br><small class=\"note\">handed in for an earlier version of the "
+                        "course: graded on today's lessons"),
+              std::string::npos);
+    EXPECT_NE(html.find("<span class=\"differs\">the lesson 'walk.challenge' is passed, "
+                        "yet none of its tries passed, so what it says of the lesson is not taken"),
               std::string::npos);
     std::size_t links = 0;
     for (std::size_t at = html.find("href=\"#"); at != std::string::npos;

@@ -30,15 +30,15 @@ TEST(WebGradingTest, MakesTheRunnersCoursePageFromTheTextsItIsGiven) {
     for (const char* name : {"ada.hand-in", "bob.hand-in", "old.hand-in"})
         handIns.insert(handIns.end(), {name, Read(folder / name)});
     std::int64_t told = 0;
-    const WebGrading grading =
-        GradeHandInsPage("first-steps.course", Read(folder / "first-steps.course"), files, handIns,
-                         [&](std::int64_t done, std::int64_t boards) {
-                             EXPECT_EQ(done, told + 1);
-                             EXPECT_EQ(boards, 9);  // four boards of walking twice, one corridor
-                             told = done;
-                         });
+    const WebGrading grading = GradeHandInsPage(
+        "first-steps.course", Read(folder / "first-steps.course"), files, handIns,
+        [&](std::int64_t done, std::int64_t boards) {
+            EXPECT_EQ(done, told + 1);
+            EXPECT_EQ(boards, 13);  // four boards of walking three times, one corridor
+            told = done;
+        });
     ASSERT_EQ(grading.Error, "");
-    EXPECT_EQ(told, 9);
+    EXPECT_EQ(told, 13);
 
     const fs::path page = fs::temp_directory_path() / "robotsim-web-grading-test.html";
     const fs::path before = fs::current_path();

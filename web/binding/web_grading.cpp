@@ -30,7 +30,7 @@ WebGrading GradeHandInsPage(const std::string& file, const std::string& text,
     for (std::size_t k = 0; k + 1 < handIns.size(); k += 2)
         read.push_back(HandInOfText(*course, handIns[k], handIns[k + 1]));
     // The worker's one thread, as the page's check has.
-    CourseReportJob job(course, std::move(read), 1);
+    CourseReportJob job(course, OneHandInEach(std::move(read)), 1);
     grading.Boards = job.Boards();
     std::int64_t done = 0;
     job.Run([&] {
