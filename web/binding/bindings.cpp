@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "js_types.h"
 #include "program/help_notice.h"
 #include "program/instruction_set.h"
 #include "program/program_check.h"
@@ -43,7 +44,7 @@ emscripten::val BytesOf(const Canvas& picture) {
         words.size() * 4, reinterpret_cast<const unsigned char*>(words.data())));
 }
 
-emscripten::val PictureBytes(const WebRun& run) {
+JsBytes PictureBytes(const WebRun& run) {
     return BytesOf(run.Picture());
 }
 
@@ -58,7 +59,7 @@ std::uint32_t TimerRestarts(const WebRun& run) {
 }
 // The run details as the page shows them: [caption, text] rows, then the timeline's end and
 // the endless-loop sentence.
-emscripten::val DetailsOf(const WebRun& run) {
+JsRunDetails DetailsOf(const WebRun& run) {
     const RunDetails details = run.Details();
     emscripten::val rows = emscripten::val::array();
     for (const DetailRow& row : RunDetailRows(details)) {
@@ -77,7 +78,7 @@ emscripten::val DetailsOf(const WebRun& run) {
 
 // The challenge's title and its task's lines in the learner's language (the browser's), and
 // its count of boards, for the page.
-emscripten::val ChallengeOf(const WebCheck& check, const std::string& language) {
+JsChallenge ChallengeOf(const WebCheck& check, const std::string& language) {
     emscripten::val result = emscripten::val::object();
     const Challenge& challenge = check.Task();
     result.set("title", challenge.TitleIn(language));
@@ -87,18 +88,18 @@ emscripten::val ChallengeOf(const WebCheck& check, const std::string& language) 
 }
 
 std::string OpenChallenge(WebCheck& check, const std::string& file, const std::string& text,
-                          const emscripten::val& boardFiles) {
+                          const JsStrings& boardFiles) {
     return check.Open(file, text, emscripten::vecFromJSArray<std::string>(boardFiles));
 }
 
 std::string CheckWithChallenge(WebCheck& check, const std::string& program,
-                               const emscripten::val& progress) {
+                               const JsProgress& progress) {
     return check.Check(program,
                        [&progress](std::int64_t done) { progress(static_cast<double>(done)); });
 }
 
 // The last check: its sentence, and each failing board's line ("seed 17: crashed at step 5").
-emscripten::val ResultOf(const WebCheck& check) {
+JsCheckResult ResultOf(const WebCheck& check) {
     const ChallengeCheck& last = check.Last();
     emscripten::val result = emscripten::val::object();
     result.set("text", CheckResultText(last.Grade(), last.Cancelled(), last.Boards(),
@@ -116,7 +117,7 @@ std::string FailingBoard(const WebCheck& check, int failure) {
 }
 
 std::string OpenCourse(WebCourse& course, const std::string& file, const std::string& text,
-                       const emscripten::val& files) {
+                       const JsStrings& files) {
     return course.Open(file, text, emscripten::vecFromJSArray<std::string>(files));
 }
 
@@ -130,7 +131,7 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
 // Each lesson as the page lists it, in the learner's language: its title, what the learner
 // did, whether it is open, its hints opened (their texts) and how many failed checks open the
 // next, its starter and the program last checked.
-emscripten::val LessonsOf(const WebCourse& course, const std::string& language) {
+JsLessonRows LessonsOf(const WebCourse& course, const std::string& language) {
     emscripten::val lessons = emscripten::val::array();
     if (!course.IsOpen())
         return lessons;
@@ -184,7 +185,7 @@ bool OpenHintOf(WebCourse& course, int lesson) {
     return lesson >= 0 && course.OpenHint(static_cast<std::size_t>(lesson));
 }
 // A hand-in's text, or the reason the name is no name.
-emscripten::val HandInOf(const WebCourse& course, const std::string& name) {
+JsHandIn HandInOf(const WebCourse& course, const std::string& name) {
     emscripten::val result = emscripten::val::object();
     try {
         result.set("text", course.HandInText(name));
@@ -195,17 +196,17 @@ emscripten::val HandInOf(const WebCourse& course, const std::string& name) {
     }
     return result;
 }
-emscripten::val ChallengeFiles(const std::string& text) {
+JsStrings ChallengeFiles(const std::string& text) {
     return ArrayOf(ChallengeFilesNamed(text));
 }
 
-emscripten::val BoardFiles(const std::string& text) {
+JsStrings BoardFiles(const std::string& text) {
     return ArrayOf(BoardFilesNamed(text));
 }
 
 // What the checker finds in a text, each with its line and column (from 1), its length, its
 // kind and its sentence.
-emscripten::val CheckText(const std::string& text) {
+JsFindings CheckText(const std::string& text) {
     emscripten::val findings = emscripten::val::array();
     for (const Finding& finding : CheckProgram(LineList::FromText(text))) {
         emscripten::val item = emscripten::val::object();
@@ -221,13 +222,13 @@ emscripten::val CheckText(const std::string& text) {
 
 // "Save animation…": each frame's pixels (copied by the page before the next), its size and
 // its period, to the page's encoder.
-std::string ReplayFrames(const WebRun& run, const emscripten::val& frame) {
+std::string ReplayFrames(const WebRun& run, const JsFrameSink& frame) {
     return run.Replay([&frame](const Canvas& picture, std::uint32_t period) {
         frame(BytesOf(picture), picture.Width(), picture.Height(), period);
     });
 }
 
-emscripten::val ShutOffRects(const WebRun& run) {
+JsNumbers ShutOffRects(const WebRun& run) {
     return ArrayOf(run.ShutOff());
 }
 
@@ -238,7 +239,6 @@ std::string HelpNotice() {
     return std::string(kHelpNotice);
 }
 
-// The instruction names, for the text box's colours and completion.
 // Puts the core's texts (errors, run details, the checker, what is said) in the language of a
 // browser's locale ("de-DE"), when the core speaks it; answers the language chosen.
 std::string UseLocaleLanguage(const std::string& locale) {
@@ -248,7 +248,7 @@ std::string UseLocaleLanguage(const std::string& locale) {
 
 // A language's texts as the page fetched them (an object of English to translation): the
 // page's core carries none, so that a visit downloads one language's, not every one's.
-void AddLanguageTexts(const std::string& code, const emscripten::val& texts) {
+void AddLanguageTexts(const std::string& code, const JsTexts& texts) {
     const emscripten::val entries =
         emscripten::val::global("Object").call<emscripten::val>("entries", texts);
     const auto count = entries["length"].as<unsigned>();
@@ -262,7 +262,7 @@ void AddLanguageTexts(const std::string& code, const emscripten::val& texts) {
 }
 
 // The languages the core speaks, each by its own name, for the page's "Language".
-emscripten::val LanguageList() {
+JsLanguages LanguageList() {
     emscripten::val list = emscripten::val::array();
     for (const Language& language : Languages()) {
         emscripten::val entry = emscripten::val::object();
@@ -275,7 +275,7 @@ emscripten::val LanguageList() {
 }
 
 // The most a file may hold, so that the page refuses a larger one before reading it whole.
-emscripten::val FileCapacities() {
+JsFileCapacities FileCapacities() {
     emscripten::val capacities = emscripten::val::object();
     capacities.set("text", static_cast<double>(kTextCapacity));
     capacities.set("board", static_cast<double>(kBoardFileCapacity));
@@ -283,7 +283,8 @@ emscripten::val FileCapacities() {
     return capacities;
 }
 
-emscripten::val InstructionNames() {
+// The instruction names, for the text box's colours and completion.
+JsStrings InstructionNames() {
     std::vector<std::string> names;
     for (const InstructionKind& kind : InstructionSet())
         names.emplace_back(kind.Name);

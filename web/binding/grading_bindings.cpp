@@ -5,15 +5,17 @@
 
 #include <string>
 
+#include "js_types.h"
 #include "runtime/translation.h"
 #include "web_grading.h"
 
 namespace robotsim {
 namespace {
 
-emscripten::val GradeHandIns(const std::string& file, const std::string& text,
-                             const emscripten::val& files, const emscripten::val& handIns,
-                             const emscripten::val& progress) {
+// A course's hand-ins graded into the teacher's page; files and handIns are name, text, ...,
+// and the page's pictures are left as their pixels.
+JsGrading GradeHandIns(const std::string& file, const std::string& text, const JsStrings& files,
+                       const JsStrings& handIns, const JsBoardsProgress& progress) {
     const WebGrading grading =
         GradeHandInsPage(file, text, emscripten::vecFromJSArray<std::string>(files),
                          emscripten::vecFromJSArray<std::string>(handIns),

@@ -1,45 +1,112 @@
-// The core as its embind layer (web/binding/bindings.cpp) gives it to the page.
+// The core as its embind layer gives it to the page.
+// Made by web/declarations.mjs from web/binding/bindings.cpp:
+// `cd web && npm run declarations` makes it again.
+
+export interface Finding {
+    line: number;
+    column: number;
+    length: number;
+    kind: string;
+    message: string;
+}
+
+export interface CheckResult {
+    text: string;
+    passed: boolean;
+    failures: string[];
+}
+
+export interface FileCapacities {
+    text: number;
+    board: number;
+    challenge: number;
+}
+
+export interface Language {
+    code: string;
+    name: string;
+    rtl: boolean;
+}
+
 export interface WebRun {
+    /** "Generate Grid". */
     Generate(cols: number, rows: number, borders: number): string;
+    /** "Start" with the text box's text. */
     Start(text: string): string;
+    /** One tick of the run's timer; the error of a step that failed. */
     Tick(): string;
     Reset(): void;
+    /** "Step", "Step back" and "Pause" / "Resume". */
     Step(text: string): string;
     StepBack(): void;
     TogglePause(): void;
+    /** The timeline: the run as it was after a step it made, paused there. */
     JumpTo(step: number): void;
+    /**
+     * The run details as the page shows them: [caption, text] rows, then the timeline's end and
+     * the endless-loop sentence.
+     */
     Details(): { rows: [string, string][]; steps: number; furthest: number; loop: string };
+    /**
+     * The board as a board file's text, and a board file's text opened as "Open board…" opens one;
+     * the error names the file, its line and column.
+     */
     BoardText(): string;
     OpenBoardText(file: string, text: string): string;
-    /** reach: the picture's pixels from a grid line that count as on it. */
+    /**
+     * A click on the board's picture, as the window takes it; nothing while a run goes. reach: the
+     * pixels from a grid line that count as on it (3 for a mouse on the picture's own pixels; more
+     * for a finger).
+     */
     Click(x: number, y: number, reach: number): void;
+    /**
+     * "Save animation…": each frame's pixels (copied by the page before the next), its size and
+     * its period, to the page's encoder.
+     */
+    Replay(
+        frame: (pixels: Uint8Array, width: number, height: number, periodMs: number) => void,
+    ): string;
+    /** The keys on the cell cursor: the wall on a side (0 north to 3 west), or the robot. */
     KeyWall(col: number, row: number, side: number): void;
     KeyCell(col: number, row: number): void;
     ShutOff(): number[];
     CellSize(): number;
-    Replay(
-        frame: (pixels: Uint8Array, width: number, height: number, periodMs: number) => void,
-    ): string;
+    /**
+     * Undo and redo of the changes to the board from outside the program: generating, opening and
+     * editing, as the window keeps them; neither while a run goes.
+     */
     Undo(): void;
     Redo(): void;
     CanUndo(): boolean;
     CanRedo(): boolean;
     Faster(): void;
     Slower(): void;
+    /** The text box changed: no line is marked until the next start. */
     TextEdited(): void;
+    /** The lines with a breakpoint, as the page has them now. */
     ClearBreakpoints(): void;
     AddBreakpoint(line: number): void;
     TakeMessage(): string;
     State(): string;
-    /** The state in words, in the language in use, as the run details say it. */
+    /** The state in words, in the language in use ("paused"), as the run details say it. */
     StateText(): string;
+    /**
+     * What a screen reader is told now, each once, "" for nothing: a step by hand or back, an edit
+     * by keys, or else a change of the run's state (not each step of a going run).
+     */
     TakeSpeech(): string;
+    /**
+     * The board in words: as a whole, one cell as the cell cursor meets it, and the robot's state
+     * as the learner asks for it.
+     */
     BoardDescription(): string;
     CellText(col: number, row: number): string;
     RobotReport(): string;
+    /** The running and the failing line (0 for the first), or -1. */
     RunningLine(): number;
     FailingLine(): number;
     StepInterval(): number;
+    /** The steps since "Start". */
     Steps(): number;
     Cols(): number;
     Rows(): number;
@@ -53,71 +120,94 @@ export interface WebRun {
     delete(): void;
 }
 
-export interface CheckResult {
-    text: string;
-    passed: boolean;
-    failures: string[];
-}
-
 export interface WebCheck {
     Open(file: string, text: string, boardFiles: string[]): string;
+    /**
+     * The challenge's title and its task's lines in the learner's language (the browser's), and
+     * its count of boards, for the page.
+     */
     Challenge(language: string): { title: string; task: string[]; boards: number };
     Check(program: string, progress: (done: number) => void): string;
+    /**
+     * The last check: its sentence, and each failing board's line ("seed 17: crashed at step 5").
+     */
     Result(): CheckResult;
     FailingBoard(failure: number): string;
     delete(): void;
 }
 
 export interface WebCourse {
-    /** The error, or "" once the course is open; files are name, text, ... of its challenges and boards. */
     Open(file: string, text: string, files: string[]): string;
-    /** Takes up kept progress: why it cannot be read, or "". */
+    /**
+     * Takes up the progress the page kept for the open course, as a progress file's text. Why it
+     * could not be read, when it could not, and the progress stays as it was; else "".
+     */
     Restore(kept: string): string;
     Title(language: string): string;
+    /**
+     * Each lesson as the page lists it, in the learner's language: its title, what the learner
+     * did, whether it is open, its hints opened (their texts) and how many failed checks open the
+     * next, its starter and the program last checked.
+     */
     Lessons(language: string): import("./course_store.js").LessonRow[];
     LessonText(lesson: number): string;
     RecordCheck(lesson: number, program: string, passed: boolean): void;
     OpenHint(lesson: number): boolean;
     NextLesson(lesson: number): number;
     FirstToDo(): number;
+    /** The progress as a progress file's text, for the page to keep. */
     ProgressText(): string;
+    /** A hand-in's text, or the reason the name is no name. */
     HandIn(name: string): { text: string; error: string };
+    /**
+     * Brings a progress file's or a hand-in's text in; the error, as the error box shows it, or
+     * "".
+     */
     Import(file: string, text: string): string;
     delete(): void;
 }
 
-export interface Finding {
-    line: number;
-    column: number;
-    length: number;
-    kind: string;
-    message: string;
-}
-
-export interface FileCapacities {
-    text: number;
-    board: number;
-    challenge: number;
-}
-
 export interface Core {
-    CheckText(text: string): Finding[];
-    WebCheck: new () => WebCheck;
-    BoardFilesNamed(text: string): string[];
-    WebCourse: new () => WebCourse;
-    ChallengeFilesNamed(text: string): string[];
     WebRun: new (seed: number) => WebRun;
+    WebCheck: new () => WebCheck;
+    WebCourse: new () => WebCourse;
+    BoardFilesNamed(text: string): string[];
+    ChallengeFilesNamed(text: string): string[];
+    /**
+     * What the checker finds in a text, each with its line and column (from 1), its length, its
+     * kind and its sentence.
+     */
+    CheckText(text: string): Finding[];
     DefaultProgram(): string;
     HelpNotice(): string;
+    /** The instruction names, for the text box's colours and completion. */
     InstructionNames(): string[];
-    /** Puts the core's texts in the language of a locale such as navigator.language. */
+    /**
+     * Puts the core's texts (errors, run details, the checker, what is said) in the language of a
+     * browser's locale ("de-DE"), when the core speaks it; answers the language chosen.
+     */
     UseLanguage(locale: string): string;
-    /** Gives the core a language's texts (English to translation), as i18n/LANG.json has them. */
-    AddTexts(code: string, texts: Record<string, string>): void;
-    /** The most bytes a program text, a board file and a challenge file may hold. */
+    /** The languages the core speaks, each by its own name, for the page's "Language". */
+    Languages(): Language[];
+    /**
+     * The most a file may hold, so that the page refuses a larger one before reading it whole.
+     */
     FileCapacities(): FileCapacities;
-    /** The languages the core speaks, English first, each by its own name. */
-    Languages(): { code: string; name: string; rtl: boolean }[];
+    /**
+     * A language's texts as the page fetched them (an object of English to translation): the
+     * page's core carries none, so that a visit downloads one language's, not every one's.
+     */
+    AddTexts(code: string, texts: Record<string, string>): void;
+    /**
+     * Steps a second of the default program on a 30 x 30 board, drawn or not, as the page's run
+     * makes them, for the benchmark that sets the core as WebAssembly against the native one.
+     */
+    DefaultProgramStepsPerSecond(steps: number, drawing: boolean): number;
+    /**
+     * The same program on the same board as a check runs it: by the loop for boards that nobody
+     * watches, which the page's check worker takes.
+     */
+    DefaultProgramCheckStepsPerSecond(steps: number): number;
 }
 
 export default function CreateCore(options?: object): Promise<Core>;

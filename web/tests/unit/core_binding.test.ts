@@ -5,6 +5,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import type { Core } from "../../src/robotsim_core.js";
+import { MakeDeclarations } from "../../declarations.mjs";
 
 const site = fileURLToPath(new URL("../../../build/web/site/", import.meta.url));
 let core: Core;
@@ -18,6 +19,29 @@ beforeAll(async () => {
 });
 
 describe("the core's binding", () => {
+    it("has the classes, methods and functions its declarations give, each taking as many", async () => {
+        const [declared] = await MakeDeclarations();
+        const live = core as unknown as Record<string, { prototype: object; length: number }>;
+        const arity = (of: { params: unknown[] }) => of.params.length;
+        for (const { name, methods } of declared.model.classes) {
+            const prototype = live[name].prototype as Record<string, { length: number }>;
+            const own = Object.getOwnPropertyNames(prototype).filter((m) => m !== "constructor");
+            expect(own.sort(), name).toEqual(methods.map((m) => m.name).sort());
+            for (const method of methods)
+                expect(prototype[method.name].length, `${name}.${method.name}`).toBe(arity(method));
+        }
+        // What the binding registers is PascalCase; of the module's own functions only embind's
+        // errors are.
+        const registered = Object.keys(core).filter(
+            (key) => typeof live[key] === "function" && /^[A-Z]/.test(key) && !/Error$/.test(key),
+        );
+        expect(registered.sort()).toEqual(
+            [...declared.model.classes, ...declared.model.functions].map((f) => f.name).sort(),
+        );
+        for (const f of declared.model.functions)
+            expect(live[f.name].length, f.name).toBe(arity(f));
+    });
+
     it("gives the picture as RGBA bytes: the frame black, the robot red, all opaque", () => {
         const run = new core.WebRun(1765000000);
         const bytes = run.PictureBytes();

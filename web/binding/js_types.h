@@ -1,0 +1,49 @@
+#pragma once
+// The JavaScript values the binding takes and gives, each named by its shape: the comment
+// above each is its TypeScript type, from which web/declarations.mjs writes the page's
+// declarations (a bare emscripten::val in a registered function stops it). A "TypeScript
+// interface" comment declares an interface of its own, for the page to name.
+#include <emscripten/val.h>
+
+namespace robotsim {
+
+// TypeScript interface: Finding { line: number; column: number; length: number; kind: string;
+// message: string }
+// TypeScript interface: CheckResult { text: string; passed: boolean; failures: string[] }
+// TypeScript interface: FileCapacities { text: number; board: number; challenge: number }
+// TypeScript interface: Language { code: string; name: string; rtl: boolean }
+
+// TypeScript: string[]
+using JsStrings = emscripten::val;
+// TypeScript: number[]
+using JsNumbers = emscripten::val;
+// TypeScript: Uint8Array
+using JsBytes = emscripten::val;
+// TypeScript: Record<string, string>
+using JsTexts = emscripten::val;
+// TypeScript: (done: number) => void
+using JsProgress = emscripten::val;
+// TypeScript: (done: number, boards: number) => void
+using JsBoardsProgress = emscripten::val;
+// TypeScript: (pixels: Uint8Array, width: number, height: number, periodMs: number) => void
+using JsFrameSink = emscripten::val;
+// TypeScript: { rows: [string, string][]; steps: number; furthest: number; loop: string }
+using JsRunDetails = emscripten::val;
+// TypeScript: { title: string; task: string[]; boards: number }
+using JsChallenge = emscripten::val;
+// TypeScript: CheckResult
+using JsCheckResult = emscripten::val;
+// TypeScript: import("./course_store.js").LessonRow[]
+using JsLessonRows = emscripten::val;
+// TypeScript: { text: string; error: string }
+using JsHandIn = emscripten::val;
+// TypeScript: Finding[]
+using JsFindings = emscripten::val;
+// TypeScript: FileCapacities
+using JsFileCapacities = emscripten::val;
+// TypeScript: Language[]
+using JsLanguages = emscripten::val;
+// TypeScript: { error: string; page: string; boards: number }
+using JsGrading = emscripten::val;
+
+}  // namespace robotsim
