@@ -1708,6 +1708,18 @@
         <translation>لا يمكن قراءة التقدم المحفوظ لهذه الدورة (%1)؛ احتُفظ به باسم %2، وتبدأ الدورة من جديد</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>لا يمكن قراءة التقدم المحفوظ لهذه الدورة (%1)، ولا يمكن نقله جانبًا (%2): يبقى كما هو في %3، وتبدأ الدورة من جديد، ولا يُحفظ تقدمها فوق ذلك الملف</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>لا يمكن قراءة التقدم المحفوظ في %1 ولا نقله جانبًا (%2)، لذا لا يُحفظ شيء فوقه</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>نُقلت ملفات كثيرة جدًا جانبًا من قبل</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>لا توجد دورة مفتوحة: افتح دورة أولًا من «فتح دورة…»</translation>
     </message>

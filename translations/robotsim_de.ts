@@ -1708,6 +1708,18 @@
         <translation>Der gespeicherte Fortschritt dieses Kurses kann nicht gelesen werden (%1); er bleibt als %2 erhalten, und der Kurs beginnt von vorn</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>Der gespeicherte Fortschritt dieses Kurses kann nicht gelesen werden (%1) und auch nicht beiseitegelegt werden (%2): er bleibt unverändert in %3, der Kurs beginnt von vorn, und sein Fortschritt wird nicht über diese Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>Der in %1 gespeicherte Fortschritt kann weder gelesen noch beiseitegelegt werden (%2), daher wird nichts darüber gespeichert</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>es sind schon zu viele Dateien beiseitegelegt</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>Kein Kurs ist geöffnet: Öffne zuerst einen mit „Kurs öffnen…“</translation>
     </message>

@@ -1708,6 +1708,18 @@
         <translation>El progreso guardado de este curso no se puede leer (%1); se conserva como %2, y el curso empieza de nuevo</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>El progreso guardado de este curso no se puede leer (%1), y no se puede apartar (%2): se queda como está en %3, el curso empieza de nuevo, y su progreso no se guarda encima de ese archivo</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>El progreso guardado en %1 no se puede leer ni apartar (%2), así que no se guarda nada encima</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>ya hay demasiados archivos apartados</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>No hay ningún curso abierto: abre primero uno con «Abrir un curso…»</translation>
     </message>

@@ -1708,6 +1708,18 @@
         <translation>La progression gardée pour ce cours ne peut pas être lue (%1) ; elle est conservée sous %2, et le cours recommence à zéro</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>La progression gardée pour ce cours ne peut pas être lue (%1), et elle ne peut pas être mise de côté (%2) : elle reste telle quelle dans %3, le cours recommence à zéro, et sa progression n’est pas enregistrée par-dessus ce fichier</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>La progression gardée dans %1 ne peut être ni lue ni mise de côté (%2), donc rien n’est enregistré par-dessus</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>trop de fichiers sont déjà mis de côté</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>Aucun cours n&apos;est ouvert : ouvre d&apos;abord un cours avec « Ouvrir un cours… »</translation>
     </message>

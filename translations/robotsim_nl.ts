@@ -1708,6 +1708,18 @@
         <translation>De bewaarde voortgang van deze cursus kan niet worden gelezen (%1); hij blijft bewaard als %2, en de cursus begint opnieuw</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>De bewaarde voortgang van deze cursus kan niet worden gelezen (%1), en kan ook niet opzij worden gezet (%2): hij blijft zoals hij is in %3, de cursus begint opnieuw, en de voortgang wordt niet over dat bestand heen opgeslagen</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>De voortgang in %1 kan niet worden gelezen en niet opzij worden gezet (%2), dus er wordt niets overheen opgeslagen</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>er zijn al te veel bestanden opzij gezet</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>Er is geen cursus geopend: open er eerst een met ‘Cursus openen…’</translation>
     </message>

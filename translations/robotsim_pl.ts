@@ -1708,6 +1708,18 @@
         <translation>Nie można odczytać zapisanych postępów tego kursu (%1); zostają zachowane jako %2, a kurs zaczyna się od nowa</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>Nie można odczytać zapisanych postępów tego kursu (%1) ani odłożyć ich na bok (%2): zostają bez zmian w %3, kurs zaczyna się od nowa, a jego postępy nie są zapisywane w miejsce tego pliku</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>Postępów zapisanych w %1 nie można odczytać ani odłożyć na bok (%2), więc nic nie jest w ich miejsce zapisywane</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>odłożono już zbyt wiele plików</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>Żaden kurs nie jest otwarty: najpierw otwórz kurs przez „Otwórz kurs…”</translation>
     </message>

@@ -1708,6 +1708,18 @@
         <translation>O progresso guardado deste curso não pode ser lido (%1); fica guardado como %2, e o curso recomeça do início</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>O progresso guardado deste curso não pode ser lido (%1), e não pode ser posto de parte (%2): fica como está em %3, o curso recomeça do início, e o seu progresso não é guardado por cima desse ficheiro</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>O progresso guardado em %1 não pode ser lido nem posto de parte (%2), por isso nada é guardado por cima</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>já há demasiados ficheiros postos de parte</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>Nenhum curso está aberto: abre primeiro um com «Abrir um curso…»</translation>
     </message>

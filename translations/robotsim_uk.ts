@@ -1708,6 +1708,18 @@
         <translation>Збережений поступ цього курсу не вдається прочитати (%1); його збережено як %2, і курс починається наново</translation>
     </message>
     <message>
+        <source>The progress kept for this course cannot be read (%1), and it cannot be set aside (%2): it stays as it is in %3, the course starts afresh, and its progress is not saved over that file</source>
+        <translation>Збережений поступ цього курсу не вдається прочитати (%1) і не вдається відкласти (%2): він лишається як є в %3, курс починається наново, і його поступ не записується поверх цього файлу</translation>
+    </message>
+    <message>
+        <source>The progress kept in %1 cannot be read nor set aside (%2), so nothing is saved over it</source>
+        <translation>Поступ, збережений у %1, не вдається ні прочитати, ні відкласти (%2), тож поверх нього нічого не записується</translation>
+    </message>
+    <message>
+        <source>too many files are set aside already</source>
+        <translation>відкладених файлів уже забагато</translation>
+    </message>
+    <message>
         <source>No course is open: open one with &quot;Open course…&quot; first</source>
         <translation>Жоден курс не відкрито: спершу відкрий курс через «Відкрити курс…»</translation>
     </message>

@@ -1,7 +1,6 @@
 #include "ui/course_actions.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <algorithm>
@@ -45,7 +44,7 @@ CourseActions::CourseActions(QWidget& window, Dialogs& dialogs, TimerFactory& ti
     : mainWindow_(window),
       dialogs_(dialogs),
       challenges_(challenges),
-      progressFolder_(std::move(progressFolder)),
+      kept_(disk_, std::move(progressFolder)),
       hooks_(std::move(hooks)),
       makeWork_(std::move(work)),
       progressTimer_(timers.MakeTimer(TimerFactory::Purpose::Progress)) {
@@ -87,13 +86,7 @@ void CourseActions::OpenCourse() {
 }
 
 QString CourseActions::ProgressFile() const {
-    return following_ ? ProgressFileOf(following_->Lessons().Title) : QString();
-}
-
-QString CourseActions::ProgressFileOf(const std::string& title) const {
-    // One file for each course's title: a new version of a course takes on its progress.
-    return QDir(progressFolder_)
-        .filePath(QString::fromStdString(CourseTextHash(title)) + QStringLiteral(".progress"));
+    return following_ ? kept_.FileOf(following_->Lessons()) : QString();
 }
 
 void CourseActions::RefuseWhileGrading() const {
@@ -112,36 +105,20 @@ void CourseActions::OpenCourseFile(const std::string& file) {
         throw FileError(
             FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
     }
-    const QString kept = ProgressFileOf(course.Title);
-    CourseProgress progress = NewProgress(course);
-    QString unreadable;
-    if (QFileInfo::exists(kept)) {
-        try {
-            progress = LoadProgressFile(kept.toStdString());
-        } catch (const RobotSimError& error) {
-            // Kept aside, never written over: the learner's work may yet be read by hand.
-            const QString aside = kept + QStringLiteral(".unreadable");
-            QFile::remove(aside);
-            QFile::rename(kept, aside);
-            unreadable = Window::Tr(
-                             "The progress kept for this course cannot be read (%1); it "
-                             "is kept as %2, and the course starts afresh")
-                             .arg(QString::fromStdString(error.what()), aside);
-        }
-    }
     RefuseWhileGrading();
+    ProgressStore::Kept kept = kept_.Load(course);
     std::vector<std::shared_ptr<const Challenge>> tasks;
     for (const CourseLesson& lesson : course.Lessons)
         tasks.push_back(std::make_shared<const Challenge>(lesson.Task));
     course_ = std::make_shared<const Course>(course);
-    following_.emplace(std::move(course), progress);
+    following_.emplace(std::move(course), kept.Progress);
     tasks_ = std::move(tasks);
     drafts_.clear();
     lesson_.reset();
     ShowWindow();
     OpenLesson(following_->FirstToDo());
-    if (!unreadable.isEmpty())
-        dialogs_.ShowError(window_, ErrorDisplayText(unreadable));
+    if (!kept.Problem.isEmpty())
+        dialogs_.ShowError(window_, ErrorDisplayText(kept.Problem));
 }
 
 void CourseActions::RequireCourse() const {
@@ -206,12 +183,7 @@ void CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challenge
 void CourseActions::SaveProgress() {
     if (!following_)
         return;
-    if (!QDir().mkpath(progressFolder_)) {
-        throw FileError(Window::Tr("Cannot make the folder %1 for the course's progress")
-                            .arg(progressFolder_)
-                            .toStdString());
-    }
-    SaveProgressFile(ProgressFile().toStdString(), following_->Progress());
+    kept_.Save(following_->Lessons(), following_->Progress());
 }
 
 void CourseActions::HandIn() {

@@ -13,6 +13,7 @@
 #include "report/course_report_job.h"
 #include "ui/challenge_actions.h"
 #include "ui/dialogs.h"
+#include "ui/progress_store.h"
 #include "ui/tick_timer.h"
 #include "world/course_progress.h"
 
@@ -77,7 +78,6 @@ class CourseActions {
                     bool passed);
     void RequireCourse() const;
     void RefuseWhileGrading() const;
-    QString ProgressFileOf(const std::string& title) const;
     void SaveProgress();
     void ShowWindow();
     void Show();
@@ -88,7 +88,8 @@ class CourseActions {
     QWidget& mainWindow_;
     Dialogs& dialogs_;
     ChallengeActions& challenges_;
-    QString progressFolder_;
+    DiskProgressFileSystem disk_;
+    ProgressStore kept_;
     WindowHooks hooks_;
     WorkRunnerFactory makeWork_;
     std::unique_ptr<TickTimer> progressTimer_;

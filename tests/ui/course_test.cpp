@@ -230,16 +230,22 @@ class CourseTest : public robotsim::testing::WindowTest {
         Check();
         const QString kept = window->courses().ProgressFile();
         QVERIFY(QFile::exists(kept));
-        Restart();
-        QFile file(kept);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("robotsim progress 1\ntries many\n");
-        file.close();
-        OpenCourse(1);
-        QVERIFY(
-            dialogs->errors.front().startsWith("The progress kept for this course cannot be read"));
+        // Twice: the file set aside the first time stays beside the second.
+        for (const QString& aside : {kept + ".unreadable", kept + ".unreadable-2"}) {
+            Restart();
+            QFile file(kept);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("robotsim progress 1\ntries many\n");
+            file.close();
+            OpenCourse(1);
+            QCOMPARE(dialogs->errors.front().startsWith(
+                         "The progress kept for this course cannot be read"),
+                     true);
+            QVERIFY(dialogs->errors.front().contains(aside));
+            QVERIFY(QFile::exists(aside));
+            QCOMPARE(Lines().front(), QString("1. Walk to a wall: not tried"));
+        }
         QVERIFY(QFile::exists(kept + ".unreadable"));
-        QCOMPARE(Lines().front(), QString("1. Walk to a wall: not tried"));
     }
 
     void aBrokenCourseFileIsSaidWithItsLineAndChangesNothing() {

@@ -1,0 +1,134 @@
+#include "ui/progress_store.h"
+
+#include <QDir>
+#include <algorithm>
+#include <utility>
+
+#include "runtime/errors.h"
+#include "runtime/file_name_of.h"
+#include "ui/window_text.h"
+#include "world/course_file.h"
+#include "world/progress_file.h"
+
+namespace robotsim {
+namespace {
+
+constexpr int kMostSetAside = 1000;
+
+QString ReadablePart(const Course& course) {
+    return QString::fromStdString(FileNameOf(course.Title, "course"));
+}
+
+// The name every version of the window before this one gave the course's file.
+QString TitleOnlyName(const Course& course) {
+    return QString::fromStdString(CourseTextHash(course.Title)) + QStringLiteral(".progress");
+}
+
+bool SharesALesson(const CourseProgress& progress, const Course& course) {
+    return std::any_of(progress.Lessons.begin(), progress.Lessons.end(),
+                       [&course](const LessonProgress& kept) {
+                           return std::any_of(course.Lessons.begin(), course.Lessons.end(),
+                                              [&kept](const CourseLesson& lesson) {
+                                                  return lesson.ChallengeName == kept.Lesson;
+                                              });
+                       });
+}
+
+}  // namespace
+
+ProgressStore::ProgressStore(ProgressFileSystem& files, QString folder)
+    : files_(files), folder_(std::move(folder)) {}
+
+QString ProgressStore::FileOf(const Course& course) const {
+    std::string identity = course.Title + '\n';
+    for (const CourseLesson& lesson : course.Lessons)
+        identity += lesson.ChallengeName + '\n';
+    const QString hash = QString::fromStdString(CourseTextHash(identity)).left(8);
+    return QDir(folder_).filePath(ReadablePart(course) + '-' + hash + QStringLiteral(".progress"));
+}
+
+QString ProgressStore::FreeAsideName(const QString& file) const {
+    const QString first = file + QStringLiteral(".unreadable");
+    if (!files_.Exists(first))
+        return first;
+    for (int n = 2; n <= kMostSetAside; ++n) {
+        const QString next = first + '-' + QString::number(n);
+        if (!files_.Exists(next))
+            return next;
+    }
+    return {};
+}
+
+std::optional<QString> ProgressStore::SetAside(const QString& file, QString& aside) {
+    aside = FreeAsideName(file);
+    if (aside.isEmpty())
+        return Window::Tr("too many files are set aside already");
+    return files_.Rename(file, aside);
+}
+
+ProgressStore::Kept ProgressStore::Load(const Course& course) {
+    const QString file = FileOf(course);
+    if (!files_.Exists(file))
+        return {EarlierProgress(course).value_or(NewProgress(course)), {}};
+    try {
+        return {ReadProgressText(files_.Read(file)), {}};
+    } catch (const RobotSimError& error) {
+        const QString why = QString::fromStdString(error.what());
+        // Set aside, never deleted nor written over: the learner's work may yet be read by hand.
+        QString aside;
+        const std::optional<QString> failure = SetAside(file, aside);
+        if (!failure) {
+            return {NewProgress(course),
+                    Window::Tr("The progress kept for this course cannot be read (%1); it "
+                               "is kept as %2, and the course starts afresh")
+                        .arg(why, aside)};
+        }
+        stuck_ = file;
+        return {NewProgress(course),
+                Window::Tr("The progress kept for this course cannot be read (%1), and it cannot "
+                           "be set aside (%2): it stays as it is in %3, the course starts "
+                           "afresh, and its progress is not saved over that file")
+                    .arg(why, *failure, file)};
+    }
+}
+
+std::optional<CourseProgress> ProgressStore::EarlierProgress(const Course& course) const {
+    QStringList earlier =
+        files_.Files(folder_, ReadablePart(course) + QStringLiteral("-*.progress"));
+    earlier << TitleOnlyName(course);
+    for (const QString& name : earlier) {
+        const QString path = QDir(folder_).filePath(name);
+        if (!files_.Exists(path))
+            continue;
+        try {
+            CourseProgress kept = ReadProgressText(files_.Read(path));
+            if (kept.Course == course.Title && SharesALesson(kept, course))
+                return kept;
+        } catch (const RobotSimError&) {
+            // Another version's file that cannot be read is left to that version.
+        }
+    }
+    return std::nullopt;
+}
+
+void ProgressStore::Save(const Course& course, const CourseProgress& progress) {
+    const QString file = FileOf(course);
+    if (stuck_ == file && files_.Exists(file)) {
+        QString aside;
+        if (const std::optional<QString> failure = SetAside(file, aside)) {
+            throw FileError(Window::Tr("The progress kept in %1 cannot be read nor set aside "
+                                       "(%2), so nothing is saved over it")
+                                .arg(file, *failure)
+                                .toStdString());
+        }
+    }
+    stuck_.clear();
+    if (!files_.MakeFolder(folder_)) {
+        throw FileError(Window::Tr("Cannot make the folder %1 for the course's progress")
+                            .arg(folder_)
+                            .toStdString());
+    }
+    files_.Write(file, WriteProgressText(progress));
+}
+
+}  // namespace robotsim
