@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <system_error>
 #include <utility>
 
@@ -44,43 +43,6 @@ void SortOut(const Course& course, HandIn& handIn) {
     }
 }
 
-HandIn ReadHandIn(const Course& course, const std::string& file) {
-    HandIn handIn;
-    handIn.File = file;
-    try {
-        handIn.Progress = LoadProgressFile(file, &handIn.Misfits);
-    } catch (const RobotSimError& error) {
-        handIn.Status = HandInStatus::Unreadable;
-        handIn.Problem = error.what();
-        return handIn;
-    }
-    std::error_code error;
-    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
-    if (!error)
-        handIn.Written = written;
-    SortOut(course, handIn);
-    return handIn;
-}
-
-// Whether one hand-in of a learner is newer than another.
-bool Newer(const HandIn& one, const HandIn& other) {
-    if (one.Written != other.Written)
-        return one.Written > other.Written;
-    return one.File > other.File;
-}
-
-// The hand-ins of a folder, in the order of their names.
-std::vector<std::string> HandInsIn(const std::filesystem::path& folder, std::error_code& error) {
-    std::vector<std::string> files;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->path().extension() == kHandInFileExtension)
-            files.push_back(entry->path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // A lesson as a hand-in gives it, before its program is graded.
 LessonResult ResultToGrade(const HandIn& handIn, const CourseLesson& lesson) {
     const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
@@ -108,6 +70,24 @@ std::string HandIn::Learner() const {
     return std::filesystem::path(File).filename().string();
 }
 
+HandIn ReadHandIn(const Course& course, const std::string& file) {
+    HandIn handIn;
+    handIn.File = file;
+    try {
+        handIn.Progress = LoadProgressFile(file, &handIn.Misfits);
+    } catch (const RobotSimError& error) {
+        handIn.Status = HandInStatus::Unreadable;
+        handIn.Problem = error.what();
+        return handIn;
+    }
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
+    if (!error)
+        handIn.Written = written;
+    SortOut(course, handIn);
+    return handIn;
+}
+
 HandIn HandInOfText(const Course& course, const std::string& file, std::string_view text) {
     HandIn handIn;
     handIn.File = file;
@@ -120,57 +100,6 @@ HandIn HandInOfText(const Course& course, const std::string& file, std::string_v
     }
     SortOut(course, handIn);
     return handIn;
-}
-
-std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places) {
-    std::vector<HandIn> handIns;
-    for (const std::string& place : places) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(place, error)) {
-            handIns.push_back(ReadHandIn(course, place));
-            continue;
-        }
-        const std::vector<std::string> files = HandInsIn(place, error);
-        if (error) {
-            HandIn unreadable;
-            unreadable.File = place;
-            unreadable.Status = HandInStatus::Unreadable;
-            unreadable.Problem = Fill(Core::Tr("Cannot open folder %1"), {place});
-            handIns.push_back(std::move(unreadable));
-        }
-        for (const std::string& file : files)
-            handIns.push_back(ReadHandIn(course, file));
-    }
-    return OneHandInEach(std::move(handIns));
-}
-
-std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns) {
-    std::map<std::string, std::size_t, std::less<>> newest;  // by learner, its hand-in's index
-    for (std::size_t h = 0; h < handIns.size(); ++h) {
-        if (handIns[h].Status != HandInStatus::Graded)
-            continue;
-        const auto [kept, added] = newest.emplace(handIns[h].Learner(), h);
-        if (!added && Newer(handIns[h], handIns[kept->second]))
-            kept->second = h;
-    }
-    std::vector<bool> left(handIns.size(), false);
-    for (std::size_t h = 0; h < handIns.size(); ++h) {
-        if (handIns[h].Status != HandInStatus::Graded)
-            continue;
-        const std::size_t kept = newest.at(handIns[h].Learner());
-        if (kept == h)
-            continue;
-        left[h] = true;
-        handIns[kept].Notes.push_back(
-            Fill(Core::Tr("an older hand-in of this learner, %1, is not graded"),
-                 {Quoted(handIns[h].File)}));
-    }
-    std::vector<HandIn> each;
-    for (std::size_t h = 0; h < handIns.size(); ++h) {
-        if (!left[h])
-            each.push_back(std::move(handIns[h]));
-    }
-    return each;
 }
 
 std::int64_t LearnerGrades::LessonsPassed() const {

@@ -46,18 +46,12 @@ struct HandIn {
     std::string Learner() const;
 };
 
-// Reads hand-ins for a course: each file named as it is, and in each folder named its
-// ".hand-in" files in the order of their names. What cannot be read or is not for this course
-// is kept, with its reason, so that the teacher sees every hand-in. A learner is graded once
-// (OneHandInEach).
-std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places);
+// A hand-in file read for a course; what cannot be read or is not for this course keeps its
+// reason.
+HandIn ReadHandIn(const Course& course, const std::string& file);
 // A hand-in's text as a file of that name would be read, for a front end that holds no files
 // (the page).
 HandIn HandInOfText(const Course& course, const std::string& file, std::string_view text);
-// Each learner's newest hand-in alone, the others named in its notes, in the order of the
-// hand-ins kept. Newer is the one written later; between two written at once (or with no time,
-// as the page's), the one whose file's name sorts last.
-std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns);
 
 // Whether a lesson's record holds a program to grade: a line that is not blank.
 bool HandsInAProgram(const LessonProgress& lesson);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "batch/course_report.h"
+#include "batch/hand_in_stream.h"
 #include "report/course_report_html.h"
 
 namespace robotsim {

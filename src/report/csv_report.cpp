@@ -78,11 +78,12 @@ class CsvWriter final : public ReportWriter {
             Line(s_.Out, ClassColumns(), grade);
     }
 
-    void CourseTable(const std::vector<CourseRow>& rows) override {
-        Header(s_.Out, CourseColumns());
+    void BeginCourseTable(std::span<const CourseRow>) override { Header(s_.Out, CourseColumns()); }
+    void CourseTableRows(std::span<const CourseRow> rows) override {
         for (const CourseRow& row : rows)
             Line(s_.Out, CourseColumns(), row);
     }
+    void EndCourseTable() override {}
 
     void Finish() override {}
 

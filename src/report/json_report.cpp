@@ -142,11 +142,17 @@ class JsonWriter final : public ReportWriter {
         league_ = true;
     }
 
-    void CourseTable(const std::vector<CourseRow>& rows) override {
+    void BeginCourseTable(std::span<const CourseRow>) override {
         s_.Out << "{\"course\": [";
-        const char* separator = "\n  ";
-        for (const CourseRow& row : rows)
-            s_.Out << std::exchange(separator, ",\n  ") << Dump(Record(CourseColumns(), row));
+        courseSeparator_ = "\n  ";
+    }
+    void CourseTableRows(std::span<const CourseRow> rows) override {
+        for (const CourseRow& row : rows) {
+            s_.Out << std::exchange(courseSeparator_, ",\n  ")
+                   << Dump(Record(CourseColumns(), row));
+        }
+    }
+    void EndCourseTable() override {
         s_.Out << "\n]}\n";
         league_ = true;
     }
@@ -176,6 +182,7 @@ class JsonWriter final : public ReportWriter {
     bool opened_ = false;
     bool closed_ = false;
     bool league_ = false;
+    const char* courseSeparator_ = "\n  ";
     std::int64_t boards_ = 0;
     std::int64_t steps_ = 0;
 };
@@ -217,10 +224,12 @@ class JsonlWriter final : public ReportWriter {
             s_.Out << Dump(Joined(Json{{"type", "grade"}}, Record(ClassColumns(), grade))) << '\n';
     }
 
-    void CourseTable(const std::vector<CourseRow>& rows) override {
+    void BeginCourseTable(std::span<const CourseRow>) override {}
+    void CourseTableRows(std::span<const CourseRow> rows) override {
         for (const CourseRow& row : rows)
             s_.Out << Dump(Joined(Json{{"type", "lesson"}}, Record(CourseColumns(), row))) << '\n';
     }
+    void EndCourseTable() override {}
 
     void Finish() override {}
 

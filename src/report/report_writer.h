@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "batch/batch_summary.h"
@@ -31,8 +32,18 @@ class ReportWriter {
     // class's grades, one program a row, as the one table.
     virtual void Grade(const ProgramGrade& grade) = 0;
     virtual void Class(const std::vector<ProgramGrade>& grades) = 0;
-    // A course's hand-ins graded, a row for each learner's lesson, as the one table.
-    virtual void CourseTable(const std::vector<CourseRow>& rows) = 0;
+    // A course's hand-ins graded, a row for each learner's lesson, as the one table: begun with
+    // rows whose values its columns fit (the text table's widths), then its rows a group of
+    // learners at a time, as they are graded, then ended.
+    virtual void BeginCourseTable(std::span<const CourseRow> fit) = 0;
+    virtual void CourseTableRows(std::span<const CourseRow> rows) = 0;
+    virtual void EndCourseTable() = 0;
+    // The whole table at once, its columns fitting all its rows.
+    void CourseTable(const std::vector<CourseRow>& rows) {
+        BeginCourseTable(rows);
+        CourseTableRows(rows);
+        EndCourseTable();
+    }
     // Closes what the format keeps open (a JSON document).
     virtual void Finish() = 0;
 };

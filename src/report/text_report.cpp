@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "report/display_width.h"
@@ -190,12 +191,16 @@ class TextWriter final : public ReportWriter {
         Table(s_.Out, ClassColumns(), grades);
     }
 
-    void CourseTable(const std::vector<CourseRow>& rows) override {
-        const TextTable<CourseRow> table(CourseColumns(), rows);
-        table.Header(s_.Out);
-        for (const CourseRow& row : rows)
-            table.Line(s_.Out, row);
+    // Rows of later groups wider than the first group's are kept a space apart.
+    void BeginCourseTable(std::span<const CourseRow> fit) override {
+        courseTable_.emplace(CourseColumns(), fit);
+        courseTable_->Header(s_.Out);
     }
+    void CourseTableRows(std::span<const CourseRow> rows) override {
+        for (const CourseRow& row : rows)
+            courseTable_->Line(s_.Out, row);
+    }
+    void EndCourseTable() override { courseTable_.reset(); }
 
     void Finish() override {}
 
@@ -214,6 +219,7 @@ class TextWriter final : public ReportWriter {
     std::int64_t boardsWritten_ = 0;
     TextTable<TraceRow> traceTable_{TraceColumns()};
     TextTable<BoardResult> boardTable_{BoardColumns()};
+    std::optional<TextTable<CourseRow>> courseTable_;
 };
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "runner/course_batch.h"
 
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_stop.h"
 #include "batch/challenge_self_check.h"
 #include "batch/course_grading.h"
+#include "batch/hand_in_stream.h"
 #include "batch/ordered_pool.h"
 #include "report/course_report_html.h"
 #include "report/report_writer.h"
@@ -38,6 +41,21 @@ int Threads(const RunnerOptions& options) {
     return options.Jobs ? *options.Jobs : DefaultThreadCount();
 }
 
+// Learners graded at once without a report: enough boards for every thread, and few enough
+// that a class of any size is graded in the memory of one group.
+constexpr std::size_t kLearnersAtOnce = 500;
+
+// Tells on standard error why a hand-in is not graded, and what the teacher should know of one
+// that is.
+void TellOfHandIns(const std::vector<HandIn>& handIns, std::ostream& err) {
+    for (const HandIn& handIn : handIns) {
+        if (handIn.Status != HandInStatus::Graded)
+            err << RunnerFileMessage(handIn.File, handIn.Problem) << '\n';
+        for (const std::string& note : handIn.Notes)
+            err << RunnerFileMessage(handIn.File, note) << '\n';
+    }
+}
+
 }  // namespace
 
 int SelfCheckCourse(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
@@ -63,27 +81,39 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
     const std::optional<Course> course = LoadCourse(*options.Course, err);
     if (!course)
         return kExitFailed;
-    const std::vector<HandIn> handIns = ReadHandIns(*course, options.ProgramFiles);
-    for (const HandIn& handIn : handIns) {
-        if (handIn.Status != HandInStatus::Graded)
-            err << RunnerFileMessage(handIn.File, handIn.Problem) << '\n';
-        for (const std::string& note : handIn.Notes)
-            err << RunnerFileMessage(handIn.File, note) << '\n';
-    }
-
+    HandInStream handIns(*course, options.ProgramFiles);
     std::optional<CourseReportBuilder> report;
     CourseGradingHooks hooks;
     if (options.Report) {
         report.emplace(*course, Threads(options));
         hooks = report->Hooks();
     }
-    BatchStop stop(environment.Interrupt);
-    const CourseGrading grading = GradeHandIns(*course, handIns, Threads(options), stop, hooks);
-
     // A CSV table has no summary, so all of it goes to standard output.
     const std::unique_ptr<ReportWriter> writer =
         MakeReportWriter(options.Format, ReportStreams{out, err, out}, false);
-    writer->CourseTable(CourseRows(*course, grading));
+    BatchStop stop(environment.Interrupt);
+    // The report's page needs the whole class at once.
+    const std::size_t atOnce = report ? std::numeric_limits<std::size_t>::max() : kLearnersAtOnce;
+    CourseGrading grading;
+    std::int64_t everyone = 0;
+    std::int64_t passedAll = 0;
+    bool begun = false;
+    for (std::vector<HandIn> group = handIns.Next(atOnce); !group.empty() && !out.fail();
+         group = handIns.Next(atOnce)) {
+        TellOfHandIns(group, err);
+        grading = GradeHandIns(*course, group, Threads(options), stop, hooks);
+        const std::vector<CourseRow> rows = CourseRows(*course, grading);
+        if (!std::exchange(begun, true))
+            writer->BeginCourseTable(rows);
+        writer->CourseTableRows(rows);
+        everyone += static_cast<std::int64_t>(grading.Learners.size());
+        passedAll += grading.PassedEveryLesson(course->Lessons.size());
+        if (grading.Cancelled)
+            break;
+    }
+    if (!begun)
+        writer->BeginCourseTable({});
+    writer->EndCourseTable();
     errno = 0;
     writer->Finish();
     out.flush();
@@ -101,9 +131,7 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
             return kExitFailed;
         }
     }
-    const auto everyone = static_cast<std::int64_t>(grading.Learners.size());
-    return grading.PassedEveryLesson(course->Lessons.size()) == everyone ? kExitDone
-                                                                         : kExitChallengeFailed;
+    return passedAll == everyone ? kExitDone : kExitChallengeFailed;
 }
 
 }  // namespace robotsim

@@ -1,4 +1,5 @@
 #include "batch/course_grading.h"
+#include "batch/hand_in_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,33 @@ TEST_F(CourseGradingTest, GradesAHandInLessonByLessonLosingOnlyWhatDoesNotFit) {
     EXPECT_EQ(fs::path(cy.File).filename(), "cy-2.hand-in");
     EXPECT_TRUE(cy.Lessons[0].Grade->Passed);
     EXPECT_EQ(cy.Notes.size(), 1U);
+}
+
+// A class taken a group at a time is the class read at once: the same hand-ins in the same
+// order, with the same notes, an older hand-in left out whichever group it falls in.
+TEST_F(CourseGradingTest, AStreamOfHandInsGivesTheClassAGroupAtATime) {
+    HandInFile("a.hand-in", "Ada", {Lesson("walk.challenge", 1, 0, true, kWalks)});
+    HandInFile("b.hand-in", "Bob", {Lesson("walk.challenge", 1, 0, true, kWalks)});
+    std::ofstream(folder / "c.hand-in") << "not a hand-in\n";
+    HandInFile("d.hand-in", "Ada", {Lesson("walk.challenge", 1, 1, false, kCrashes)});
+    const std::vector<HandIn> atOnce = ReadHandIns(course, {folder.string()});
+    ASSERT_EQ(atOnce.size(), 3U);
+    for (const std::size_t most : {1U, 2U}) {
+        HandInStream stream(course, {folder.string()});
+        std::vector<HandIn> streamed;
+        for (std::vector<HandIn> group = stream.Next(most); !group.empty();
+             group = stream.Next(most)) {
+            EXPECT_LE(group.size(), most);
+            streamed.insert(streamed.end(), group.begin(), group.end());
+        }
+        ASSERT_EQ(streamed.size(), atOnce.size()) << most;
+        for (std::size_t h = 0; h < atOnce.size(); ++h) {
+            EXPECT_EQ(streamed[h].File, atOnce[h].File);
+            EXPECT_EQ(streamed[h].Notes, atOnce[h].Notes);
+        }
+    }
+    EXPECT_EQ(fs::path(atOnce[2].File).filename(), "d.hand-in");  // written last, so Ada's
+    EXPECT_EQ(atOnce[2].Notes.size(), 1U);
 }
 
 TEST(HandInTest, TheSameTextIsGradedTheSameFromAFileOrFromThePage) {

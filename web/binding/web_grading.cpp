@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "batch/hand_in_stream.h"
 #include "report/course_report_job.h"
 #include "runtime/file_position.h"
 #include "web_course.h"

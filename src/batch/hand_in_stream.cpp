@@ -1,0 +1,143 @@
+#include "batch/hand_in_stream.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "runtime/numbered_lines.h"
+#include "runtime/translation.h"
+#include "world/progress_file.h"
+
+namespace robotsim {
+namespace {
+
+// What tells a learner's newest hand-in.
+struct HandInKey {
+    bool Graded = false;
+    std::string Learner;
+    std::optional<std::filesystem::file_time_type> Written;
+    std::string File;
+};
+
+HandInKey KeyOf(const HandIn& handIn) {
+    return HandInKey{handIn.Status == HandInStatus::Graded, handIn.Learner(), handIn.Written,
+                     handIn.File};
+}
+
+bool Newer(const HandInKey& one, const HandInKey& other) {
+    if (one.Written != other.Written)
+        return one.Written > other.Written;
+    return one.File > other.File;
+}
+
+// For each hand-in left out, the index of its learner's newest one; nothing for the others.
+std::vector<std::optional<std::size_t>> NewestOf(const std::vector<HandInKey>& keys) {
+    std::map<std::string, std::size_t, std::less<>> newest;  // by learner
+    for (std::size_t h = 0; h < keys.size(); ++h) {
+        if (!keys[h].Graded)
+            continue;
+        const auto [kept, added] = newest.emplace(keys[h].Learner, h);
+        if (!added && Newer(keys[h], keys[kept->second]))
+            kept->second = h;
+    }
+    std::vector<std::optional<std::size_t>> newer(keys.size());
+    for (std::size_t h = 0; h < keys.size(); ++h) {
+        if (keys[h].Graded && newest.at(keys[h].Learner) != h)
+            newer[h] = newest.at(keys[h].Learner);
+    }
+    return newer;
+}
+
+std::string OlderNote(const std::string& file) {
+    return Fill(Core::Tr("an older hand-in of this learner, %1, is not graded"), {Quoted(file)});
+}
+
+// The hand-ins of a folder, in the order of their names.
+std::vector<std::string> HandInsIn(const std::filesystem::path& folder, std::error_code& error) {
+    std::vector<std::string> files;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == kHandInFileExtension)
+            files.push_back(entry->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places) {
+    return HandInStream(course, places).Next(static_cast<std::size_t>(-1));
+}
+
+std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns) {
+    std::vector<HandInKey> keys;
+    for (const HandIn& handIn : handIns)
+        keys.push_back(KeyOf(handIn));
+    const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
+    for (std::size_t h = 0; h < handIns.size(); ++h) {
+        if (newer[h])
+            handIns[*newer[h]].Notes.push_back(OlderNote(handIns[h].File));
+    }
+    std::vector<HandIn> each;
+    for (std::size_t h = 0; h < handIns.size(); ++h) {
+        if (!newer[h])
+            each.push_back(std::move(handIns[h]));
+    }
+    return each;
+}
+
+HandInStream::HandInStream(const Course& course, const std::vector<std::string>& places)
+    : course_(course) {
+    for (const std::string& place : places) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(place, error)) {
+            places_.push_back(Place{place, ""});
+            continue;
+        }
+        const std::vector<std::string> files = HandInsIn(place, error);
+        if (error)
+            places_.push_back(Place{place, Fill(Core::Tr("Cannot open folder %1"), {place})});
+        for (const std::string& file : files)
+            places_.push_back(Place{file, ""});
+    }
+    std::vector<HandInKey> keys;
+    for (const Place& place : places_) {
+        keys.push_back(place.Problem.empty() ? KeyOf(ReadHandIn(course_, place.File))
+                                             : HandInKey{false, "", std::nullopt, place.File});
+    }
+    const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
+    older_.assign(places_.size(), false);
+    for (std::size_t h = 0; h < places_.size(); ++h) {
+        if (newer[h]) {
+            older_[h] = true;
+            notes_[*newer[h]].push_back(OlderNote(places_[h].File));
+        }
+    }
+}
+
+std::vector<HandIn> HandInStream::Next(std::size_t most) {
+    std::vector<HandIn> group;
+    for (; next_ < places_.size() && group.size() < most; ++next_) {
+        if (older_[next_])
+            continue;
+        const Place& place = places_[next_];
+        if (!place.Problem.empty()) {
+            HandIn unreadable;
+            unreadable.File = place.File;
+            unreadable.Status = HandInStatus::Unreadable;
+            unreadable.Problem = place.Problem;
+            group.push_back(std::move(unreadable));
+            continue;
+        }
+        group.push_back(ReadHandIn(course_, place.File));
+        const auto notes = notes_.find(next_);
+        if (notes != notes_.end()) {
+            std::vector<std::string>& kept = group.back().Notes;
+            kept.insert(kept.end(), notes->second.begin(), notes->second.end());
+        }
+    }
+    return group;
+}
+
+}  // namespace robotsim

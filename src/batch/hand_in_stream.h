@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/course_grading.h"
+#include "world/course.h"
+
+namespace robotsim {
+
+// Reads hand-ins for a course: each file named as it is, and in each folder named its
+// ".hand-in" files in the order of their names. What cannot be read or is not for this course
+// is kept, with its reason, so that the teacher sees every hand-in. A learner is graded once
+// (OneHandInEach).
+std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places);
+
+// Each learner's newest hand-in alone, the others named in its notes, in the order of the
+// hand-ins kept. Newer is the one written later; between two written at once (or with no time,
+// as the page's), the one whose file's name sorts last.
+std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns);
+
+// A class's hand-ins as ReadHandIns gives them, a group at a time, so that a class of any size
+// is graded holding one group's hand-ins: every file is read once when the stream is made, to
+// know each learner's newest hand-in, and again when its group is taken. What is kept of the
+// class meanwhile is each file's name and learner.
+class HandInStream {
+  public:
+    HandInStream(const Course& course, const std::vector<std::string>& places);
+
+    // The next hand-ins, at most `most` of them; none once all have been taken.
+    std::vector<HandIn> Next(std::size_t most);
+
+  private:
+    // A place to read: a hand-in file, or a folder that could not be read, with why.
+    struct Place {
+        std::string File;
+        std::string Problem;
+    };
+
+    const Course& course_;
+    std::vector<Place> places_;
+    std::vector<bool> older_;  // a hand-in left out for its learner's newer one
+    std::map<std::size_t, std::vector<std::string>> notes_;  // of the newer ones, by place
+    std::size_t next_ = 0;
+};
+
+}  // namespace robotsim
