@@ -914,6 +914,14 @@
         <translation>ملف التحدي %1 يؤدي إلى خارج مجلد الدورة</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>لا يمكن فتح ملف التحدي %1</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>لا يمكن فتح ملف اللوحة %1</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>هذا التقدم للدورة %1، لا للدورة %2</translation>
     </message>

@@ -914,6 +914,14 @@
         <translation>die Aufgabendatei %1 führt aus dem Ordner des Kurses hinaus</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>die Aufgabendatei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>die Spielfelddatei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>dieser Fortschritt gehört zum Kurs %1, nicht zu %2</translation>
     </message>

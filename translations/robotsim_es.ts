@@ -914,6 +914,14 @@
         <translation>el archivo de reto %1 lleva fuera de la carpeta del curso</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>el archivo de reto %1 no se puede abrir</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>el archivo de tablero %1 no se puede abrir</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>este progreso es del curso %1, no de %2</translation>
     </message>

@@ -914,6 +914,14 @@
         <translation>le fichier de défi %1 mène hors du dossier du cours</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>le fichier de défi %1 ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>le fichier de plateau %1 ne peut pas être ouvert</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>cette progression est celle du cours %1, pas de %2</translation>
     </message>

@@ -914,6 +914,14 @@
         <translation>het uitdagingsbestand %1 leidt buiten de map van de cursus</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>het uitdagingsbestand %1 kan niet geopend worden</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>het bordbestand %1 kan niet geopend worden</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>deze voortgang hoort bij de cursus %1, niet bij %2</translation>
     </message>

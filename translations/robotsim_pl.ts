@@ -914,6 +914,14 @@
         <translation>plik zadania %1 prowadzi poza folder kursu</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>nie da się otworzyć pliku zadania %1</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>nie da się otworzyć pliku planszy %1</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>ten postęp dotyczy kursu %1, nie %2</translation>
     </message>

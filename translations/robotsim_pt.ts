@@ -914,6 +914,14 @@
         <translation>o ficheiro de desafio %1 leva para fora da pasta do curso</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>o ficheiro de desafio %1 não pode ser aberto</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>o ficheiro de tabuleiro %1 não pode ser aberto</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>este progresso é do curso %1, não de %2</translation>
     </message>

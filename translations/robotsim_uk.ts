@@ -914,6 +914,14 @@
         <translation>файл завдання %1 веде за межі теки курсу</translation>
     </message>
     <message>
+        <source>the challenge file %1 cannot be opened</source>
+        <translation>файл завдання %1 не вдається відкрити</translation>
+    </message>
+    <message>
+        <source>the board file %1 cannot be opened</source>
+        <translation>файл поля %1 не вдається відкрити</translation>
+    </message>
+    <message>
         <source>this progress is of the course %1, not of %2</source>
         <translation>цей поступ належить курсу %1, а не %2</translation>
     </message>

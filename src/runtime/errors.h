@@ -50,6 +50,14 @@ class FileError : public RobotSimError {
     using RobotSimError::RobotSimError;
 };
 
+// A file that cannot be opened at all: not there, a folder, not to be read by the user.
+// "Cannot open file <name>"; a challenge or a course that names such a file says so in its own
+// words, whatever form the name takes.
+class MissingFileError : public FileError {
+  public:
+    using FileError::FileError;
+};
+
 // A program text that names no slot, or a step that cannot be executed.
 class ProgramError : public RobotSimError {
   public:

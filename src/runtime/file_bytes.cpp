@@ -31,7 +31,7 @@ class OpenFile {
 }  // namespace
 
 std::string ReadFileBytes(const std::string& name, std::size_t limit) {
-    const FileError cannotOpen(Fill(Core::Tr("Cannot open file %1"), {name}));
+    const MissingFileError cannotOpen(Fill(Core::Tr("Cannot open file %1"), {name}));
     if (name.empty())
         throw cannotOpen;
     // Opened without waiting: a FIFO with no writer would hold the open for ever, and no signal

@@ -27,11 +27,15 @@ bool IsNameInsideFolder(std::string_view name, std::string_view extension) {
 bool LeadsOutsideFolder(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path inside =
-        fs::weakly_canonical(folder.empty() ? fs::path(".") : fs::path(folder), error);
+    // Both made absolute first: a file that is not there has no canonical form of its own, and
+    // left relative would never lie inside the folder's absolute one.
+    const fs::path start = fs::absolute(folder.empty() ? fs::path(".") : fs::path(folder), error);
     if (error)
         return false;
-    const fs::path real = fs::weakly_canonical(fs::path(folder) / name, error);
+    const fs::path inside = fs::weakly_canonical(start, error);
+    if (error)
+        return false;
+    const fs::path real = fs::weakly_canonical(start / name, error);
     return !error && std::mismatch(inside.begin(), inside.end(), real.begin(), real.end()).first !=
                          inside.end();
 }

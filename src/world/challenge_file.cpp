@@ -316,6 +316,9 @@ class Reader {
             Fail(line.Number, first.Column,
                  Fill(Core::Tr("the board file %1 cannot be read: at its line %2, column %3, %4"),
                       {Quoted(name), at, std::to_string(error.FileColumn()), error.Reason()}));
+        } catch (const MissingFileError&) {
+            Fail(line.Number, first.Column,
+                 Fill(Core::Tr("the board file %1 cannot be opened"), {Quoted(name)}));
         } catch (const RobotSimError& error) {
             Fail(line.Number, first.Column, error.what());
         }

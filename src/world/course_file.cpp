@@ -217,6 +217,9 @@ class Reader {
                                "%4"),
                       {Quoted(name), std::to_string(error.FileLine()),
                        std::to_string(error.FileColumn()), error.Reason()}));
+        } catch (const MissingFileError&) {
+            Fail(line.Number, first.Column,
+                 Fill(Core::Tr("the challenge file %1 cannot be opened"), {Quoted(name)}));
         } catch (const RobotSimError& error) {
             Fail(line.Number, first.Column, error.what());
         }

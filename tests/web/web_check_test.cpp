@@ -67,7 +67,8 @@ TEST(WebCheckTest, WhatCannotBeCheckedIsSaid) {
     const std::string line = std::to_string(
         std::count(text.begin(), text.begin() + text.find("\nboard boards/"), '\n') + 2);
     EXPECT_EQ(check.Open(kCorridor, text, {}),
-              kCorridor + ":" + line + ":7: Cannot open file boards/corridor-short.board.");
+              kCorridor + ":" + line +
+                  ":7: the board file 'boards/corridor-short.board' cannot be opened.");
     const std::string broken = check.Open("mine.challenge", "robotsim challenge 1\ngoal fly\n", {});
     EXPECT_EQ(broken.rfind("mine.challenge:2:", 0), 0U) << broken;
 

@@ -44,7 +44,7 @@ BoardDescription FromFolder(const std::string& name) {
     };
     const auto file = kFiles.find(name);
     if (file == kFiles.end())
-        throw FileError("Cannot open file " + name);
+        throw MissingFileError("Cannot open file " + name);
     return ReadBoardText(file->second);
 }
 
@@ -172,7 +172,7 @@ TEST(ChallengeFileTest, NamesTheLineAndColumnOfEachFault) {
         {kHead + "board /etc/room.board\n", 3, 7, "is not such a name"},
         {kHead + "board ../room.board\n", 3, 7, "is not such a name"},
         {kHead + "board room.txt\n", 3, 7, "is not such a name"},
-        {kHead + "board gone.board\n", 3, 7, "Cannot open file gone.board"},
+        {kHead + "board gone.board\n", 3, 7, "the board file 'gone.board' cannot be opened"},
         {kHead + "board rooms/bad.board\n", 3, 7,
          "the board file 'rooms/bad.board' cannot be read: at its line 3, column 7, the robot's "
          "column 9"},

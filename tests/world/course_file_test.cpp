@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "runtime/file_position.h"
 #include "world/challenge_file.h"
 
 namespace robotsim {
@@ -32,9 +33,9 @@ Challenge FromFolder(const std::string& name) {
     };
     const auto file = kFiles.find(name);
     if (file == kFiles.end())
-        throw FileError("Cannot open file " + name);
+        throw MissingFileError("Cannot open file " + name);
     return ReadChallengeText(file->second, [](const std::string& board) -> BoardDescription {
-        throw FileError("Cannot open file " + board);
+        throw MissingFileError("Cannot open file " + board);
     });
 }
 
@@ -115,7 +116,8 @@ TEST(CourseFileTest, NamesTheLineAndColumnOfEachFault) {
         {kHead + "lesson ../walk.challenge\n", 3, 8, "is not such a name"},
         {kHead + "lesson /walk.challenge\n", 3, 8, "is not such a name"},
         {kHead + "lesson walk.txt\n", 3, 8, "is not such a name"},
-        {kHead + "lesson gone.challenge\n", 3, 8, "Cannot open file gone.challenge"},
+        {kHead + "lesson gone.challenge\n", 3, 8,
+         "the challenge file 'gone.challenge' cannot be opened"},
         {kHead + "lesson lessons/bad.challenge\n", 3, 8,
          "the challenge file 'lessons/bad.challenge' cannot be read: at its line 3, column 6, "
          "'tidy' is no goal"},
@@ -195,6 +197,43 @@ TEST(CourseFileTest, HashesTheTextWhateverItsLineEndsAndByteOrderMark) {
     EXPECT_EQ(Read("\xEF\xBB\xBF" + text).Hash, hash);
     EXPECT_NE(Read(text + "# a new line\n").Hash, hash);
     EXPECT_EQ(CourseTextHash(""), "cbf29ce484222325");  // FNV-1a's offset basis
+}
+
+// A lesson or a board that is not there cannot be opened, whether the course is named by its
+// name alone, from "./" or by its whole path; it does not lead outside the folder.
+TEST(CourseFileTest, AMissingLessonOrBoardCannotBeOpenedWhateverFormTheNameTakes) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "robotsim-course-forms";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "gone.course") << kHead << "lesson gone.challenge\n";
+    std::ofstream(folder / "task.course") << kHead << "lesson task.challenge\n";
+    std::ofstream(folder / "task.challenge")
+        << "robotsim challenge 1\ntitle Task\ngoal halts\nboard gone.board\n";
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const auto reason = [](const auto& load, const std::string& file) -> std::string {
+        try {
+            load(file);
+        } catch (const TextFileError& error) {
+            return error.Reason();
+        }
+        return "read";
+    };
+    for (const std::string& form : {std::string(), std::string("./"), folder.string() + "/"}) {
+        EXPECT_EQ(reason(LoadCourseFile, form + "gone.course"),
+                  "the challenge file 'gone.challenge' cannot be opened")
+            << form;
+        EXPECT_EQ(reason(LoadChallengeFile, form + "task.challenge"),
+                  "the board file 'gone.board' cannot be opened")
+            << form;
+        EXPECT_EQ(reason(LoadCourseFile, form + "task.course"),
+                  "the challenge file 'task.challenge' cannot be read: at its line 4, column 7, "
+                  "the board file 'gone.board' cannot be opened")
+            << form;
+    }
+    fs::current_path(before);
+    fs::remove_all(folder);
 }
 
 TEST(CourseFileTest, LoadsChallengesFromItsOwnFolderOnly) {

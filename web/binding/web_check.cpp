@@ -6,6 +6,7 @@
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
 
@@ -32,7 +33,7 @@ const std::string& GivenFileText(const std::vector<std::string>& files, const st
         if (files[k] == name)
             return files[k + 1];
     }
-    throw FileError("Cannot open file " + name);
+    throw MissingFileError(Fill(Core::Tr("Cannot open file %1"), {name}));
 }
 
 std::string WebCheck::Open(const std::string& file, const std::string& text,
