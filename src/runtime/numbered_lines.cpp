@@ -1,7 +1,10 @@
 #include "runtime/numbered_lines.h"
 
+#include <algorithm>
+
 #include "runtime/errors.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
@@ -37,6 +40,26 @@ std::vector<Word> Words(std::string_view text) {
             words.push_back(Word{text.substr(start, i - start), static_cast<int>(start) + 1});
     }
     return words;
+}
+
+std::string_view RestAfter(std::string_view text, std::string_view key) {
+    text.remove_prefix(std::min(key.size(), text.size()));
+    if (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+int StrayCharacterColumn(std::string_view text, LineCharacters allowed) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F || (allowed == LineCharacters::Ascii && c > 0x7E))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::string StrayCharacterReason() {
+    return Core::Tr("a stray character");
 }
 
 std::string Quoted(std::string_view text) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/file_position.h"
+
 namespace robotsim {
 
 // The reading of the project's own text files (boards, challenges): lines by the one line rule,
@@ -28,6 +30,28 @@ struct Word {
 
 // The words of a line, between blanks.
 std::vector<Word> Words(std::string_view text);
+
+// The rest of a line after its first word (key) and the blank after it.
+std::string_view RestAfter(std::string_view text, std::string_view key);
+
+// Which characters a file's lines may hold: any but a control character, or only printable
+// ASCII (a board file, which draws with plain characters).
+enum class LineCharacters { Text, Ascii };
+
+// The column (1 for the first) of the first character of text that is not allowed, or 0.
+int StrayCharacterColumn(std::string_view text, LineCharacters allowed);
+
+// "a stray character", in the language in use.
+std::string StrayCharacterReason();
+
+// Refuses a line with a character that is not allowed, as the file's own kind of error
+// (a TextFileError), at the character's column.
+template <typename FileError>
+void RefuseStrayCharacters(const NumberedLine& line,
+                           LineCharacters allowed = LineCharacters::Text) {
+    if (const int column = StrayCharacterColumn(line.Text, allowed); column > 0)
+        throw FileError(line.Number, column, StrayCharacterReason());
+}
 
 // A text as a message quotes it: 'text'.
 std::string Quoted(std::string_view text);

@@ -55,13 +55,6 @@ class Reader {
             Fail(lines_.empty() ? 1 : lines_.back().Number + 1, 1, endsBefore);
         return lines_[next_++];
     }
-    void CheckPrintable(const NumberedLine& line) const {
-        for (std::size_t i = 0; i < line.Text.size(); ++i) {
-            const auto c = static_cast<unsigned char>(line.Text[i]);
-            if (c < 0x20 || c > 0x7E)
-                Fail(line.Number, static_cast<int>(i) + 1, Core::Tr("a stray character"));
-        }
-    }
 
     void ReadHeader() {
         if (lines_.empty() || lines_.front().Text != kBoardFileHeader) {
@@ -82,7 +75,7 @@ class Reader {
 
     void ReadSize() {
         const NumberedLine& line = NextLine(Core::Tr("the file ends before the board's size"));
-        CheckPrintable(line);
+        RefuseStrayCharacters<BoardFileError>(line, LineCharacters::Ascii);
         const auto words = Words(line.Text);
         if (words.size() != 3 || words[0].Text != "size" || !Number(words[1].Text) ||
             !Number(words[2].Text))
@@ -103,7 +96,7 @@ class Reader {
 
     void ReadRobot() {
         const NumberedLine& line = NextLine(Core::Tr("the file ends before the robot's place"));
-        CheckPrintable(line);
+        RefuseStrayCharacters<BoardFileError>(line, LineCharacters::Ascii);
         const auto words = Words(line.Text);
         if (words.size() == 2 && words[0].Text == "robot" && words[1].Text == "none")
             return;
@@ -154,7 +147,7 @@ class Reader {
                                    "lines, and %3 were found"),
                           {std::to_string(rows), std::to_string(height), std::to_string(k)}));
             }
-            CheckPrintable(line);
+            RefuseStrayCharacters<BoardFileError>(line, LineCharacters::Ascii);
             if (line.Text.size() < width) {
                 Fail(line.Number, static_cast<int>(line.Text.size()) + 1,
                      Fill(Core::Tr("the line ends too soon: a board of %1 columns is drawn %2 "

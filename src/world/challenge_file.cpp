@@ -25,14 +25,6 @@
 namespace robotsim {
 namespace {
 
-// The rest of a line after its first word and the blank after it.
-std::string_view Rest(std::string_view text, std::string_view key) {
-    text.remove_prefix(key.size());
-    if (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
-
 class Reader {
   public:
     Reader(std::string_view text, const BoardFileLoader& loadBoard) : loadBoard_(loadBoard) {
@@ -45,7 +37,7 @@ class Reader {
             const NumberedLine& line = lines_[next_++];
             if (IsBlankOrComment(line))
                 continue;
-            CheckPrintable(line);
+            RefuseStrayCharacters<ChallengeFileError>(line);
             ReadSetting(line);
         }
         const int end = lines_.empty() ? 1 : lines_.back().Number + 1;
@@ -73,14 +65,6 @@ class Reader {
     // compilers say it: every refusal names a line and a column.
     [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
         throw ChallengeFileError(line, std::max(column, 1), reason);
-    }
-
-    void CheckPrintable(const NumberedLine& line) const {
-        for (std::size_t i = 0; i < line.Text.size(); ++i) {
-            const auto c = static_cast<unsigned char>(line.Text[i]);
-            if (c < 0x20 || c == 0x7F)
-                Fail(line.Number, static_cast<int>(i) + 1, Core::Tr("a stray character"));
-        }
     }
 
     // A cell to end on must lie on every board.
@@ -178,19 +162,19 @@ class Reader {
             Fail(line.Number, 1, Core::Tr("a setting starts at the beginning of its line"));
         if (key == "title") {
             Once(titleLine_, line, key);
-            challenge_.Title = std::string(Rest(line.Text, key));
+            challenge_.Title = std::string(RestAfter(line.Text, key));
             if (challenge_.Title.empty())
                 Fail(line.Number, 0, Core::Tr("the title is empty"));
         } else if (key == "task") {
-            challenge_.Task.emplace_back(Rest(line.Text, key));
+            challenge_.Task.emplace_back(RestAfter(line.Text, key));
         } else if (const std::optional<std::string> language = LanguageOf(line, key, "title[")) {
             Once(titleLines_[*language], line, key);
             std::string& title = challenge_.Languages[*language].Title;
-            title = std::string(Rest(line.Text, key));
+            title = std::string(RestAfter(line.Text, key));
             if (title.empty())
                 Fail(line.Number, 0, Core::Tr("the title is empty"));
         } else if (const std::optional<std::string> language = LanguageOf(line, key, "task[")) {
-            challenge_.Languages[*language].Task.emplace_back(Rest(line.Text, key));
+            challenge_.Languages[*language].Task.emplace_back(RestAfter(line.Text, key));
         } else if (key == "goal") {
             ReadGoal(line, words);
         } else if (key == "step-limit") {

@@ -21,14 +21,6 @@
 namespace robotsim {
 namespace {
 
-// The rest of a line after its first word and the blank after it.
-std::string_view Rest(std::string_view text, std::string_view key) {
-    text.remove_prefix(key.size());
-    if (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
-
 class Reader {
   public:
     Reader(std::string_view text, const ChallengeLoader& loadChallenge)
@@ -40,7 +32,7 @@ class Reader {
             const NumberedLine& line = lines_[next];
             if (IsBlankOrComment(line))
                 continue;
-            CheckPrintable(line);
+            RefuseStrayCharacters<CourseFileError>(line);
             ReadSetting(line);
         }
         const int end = lines_.empty() ? 1 : lines_.back().Number + 1;
@@ -57,14 +49,6 @@ class Reader {
     // Every refusal names a line and a column, the whole line's at its column 1.
     [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
         throw CourseFileError(line, std::max(column, 1), reason);
-    }
-
-    void CheckPrintable(const NumberedLine& line) const {
-        for (std::size_t i = 0; i < line.Text.size(); ++i) {
-            const auto c = static_cast<unsigned char>(line.Text[i]);
-            if (c < 0x20 || c == 0x7F)
-                Fail(line.Number, static_cast<int>(i) + 1, Core::Tr("a stray character"));
-        }
     }
 
     void ReadHeader() const {
@@ -97,7 +81,7 @@ class Reader {
         } else if (key == "lesson") {
             ReadLesson(line, words);
         } else if (key == "starter") {
-            InLesson(line, key).Starter.emplace_back(Rest(line.Text, key));
+            InLesson(line, key).Starter.emplace_back(RestAfter(line.Text, key));
             if (InLesson(line, key).Starter.size() > kMaxStarterLines) {
                 Fail(line.Number, 1,
                      Fill(Core::Tr("a starter program has at most %1 lines"),
@@ -156,7 +140,7 @@ class Reader {
     }
 
     void ReadTitle(const NumberedLine& line, std::string_view key) {
-        const std::string text(Rest(line.Text, key));
+        const std::string text(RestAfter(line.Text, key));
         if (key == "title") {
             Once(titleLine_, line, key);
             course_.Title = text;
@@ -275,7 +259,7 @@ class Reader {
                       {Quoted(key)}));
         }
         Once(hintLines_[language], line, key);
-        const std::string text(Rest(line.Text, key));
+        const std::string text(RestAfter(line.Text, key));
         if (text.empty())
             Fail(line.Number, 0, Core::Tr("the hint is empty"));
         lesson.Hints.back().Languages[language] = text;

@@ -21,17 +21,6 @@
 namespace robotsim {
 namespace {
 
-std::string_view Rest(std::string_view text, std::string_view key) {
-    text.remove_prefix(key.size());
-    if (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
-
-bool IsControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
-
 class Reader {
   public:
     Reader(std::string_view text, std::vector<CountMisfit>* misfits)
@@ -45,12 +34,12 @@ class Reader {
             if (line.Text == "program" || line.Text.starts_with("program ")) {
                 InLesson(line, "program")
                     .Program.emplace_back(
-                        Rest(raw_[static_cast<std::size_t>(line.Number) - 1], "program"));
+                        RestAfter(raw_[static_cast<std::size_t>(line.Number) - 1], "program"));
                 continue;
             }
             if (IsBlankOrComment(line))
                 continue;
-            CheckPrintable(line);
+            RefuseStrayCharacters<ProgressFileError>(line);
             ReadSetting(line);
         }
         const int end = lines_.empty() ? 1 : lines_.back().Number + 1;
@@ -68,13 +57,6 @@ class Reader {
   private:
     [[noreturn]] void Fail(int line, const std::string& reason, int column = 1) const {
         throw ProgressFileError(line, std::max(column, 1), reason);
-    }
-
-    void CheckPrintable(const NumberedLine& line) const {
-        for (std::size_t i = 0; i < line.Text.size(); ++i) {
-            if (IsControl(static_cast<unsigned char>(line.Text[i])))
-                Fail(line.Number, Core::Tr("a stray character"), static_cast<int>(i) + 1);
-        }
     }
 
     void ReadHeader() {
@@ -154,7 +136,7 @@ class Reader {
 
     void ReadCourseSetting(const NumberedLine& line, const std::vector<Word>& words,
                            std::string_view key) {
-        const std::string text(Rest(line.Text, key));
+        const std::string text(RestAfter(line.Text, key));
         if (key == "course") {
             Once(courseLine_, line, key);
             if (text.empty())
@@ -317,8 +299,7 @@ std::string LearnerName(std::string_view typed) {
         typed.remove_suffix(1);
     if (typed.empty())
         throw RobotSimError(Core::Tr("the name is empty"));
-    if (std::any_of(typed.begin(), typed.end(),
-                    [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
+    if (StrayCharacterColumn(typed, LineCharacters::Text) > 0) {
         throw RobotSimError(Core::Tr("a name is letters, digits, blanks and punctuation"));
     }
     // Characters, not bytes: every byte but the continuations of UTF-8 starts one.

@@ -46,5 +46,23 @@ TEST(NumberedLinesTest, WordsKeepTheirColumns) {
     EXPECT_EQ(Quoted("-x-"), "'-x-'");
 }
 
+TEST(NumberedLinesTest, AStrayCharacterIsFoundAtItsColumnByTheFilesRule) {
+    struct Case {
+        const char* Text;
+        int Text8Column;  // any character but a control one
+        int AsciiColumn;  // printable ASCII only
+    };
+    const Case cases[] = {
+        {"title Walk", 0, 0},     {"tab\there", 4, 4}, {"del\x7F", 4, 4},
+        {"caf\xC3\xA9 ok", 0, 4}, {"\x01", 1, 1},      {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StrayCharacterColumn(c.Text, LineCharacters::Text), c.Text8Column) << c.Text;
+        EXPECT_EQ(StrayCharacterColumn(c.Text, LineCharacters::Ascii), c.AsciiColumn) << c.Text;
+    }
+    EXPECT_EQ(RestAfter("task  Go on", "task"), " Go on");  // one blank goes, the rest stays
+    EXPECT_EQ(RestAfter("task", "task"), "");
+}
+
 }  // namespace
 }  // namespace robotsim
