@@ -15,6 +15,7 @@ import {
 } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import "./make_sources.mjs"; // the sources made from the project's files, before bundling
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = join(web, "..");

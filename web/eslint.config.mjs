@@ -6,7 +6,7 @@ import globals from "globals";
 
 export default tseslint.config(
     // The service worker is a template with placeholders, filled in by build.mjs.
-    { ignores: ["node_modules/", "static/"] },
+    { ignores: ["node_modules/", "static/", "generated/"] },
     js.configs.recommended,
     ...tseslint.configs.recommended,
     {

@@ -9,6 +9,7 @@
 
 #include "program/help_notice.h"
 #include "ui/window_text.h"
+#include "window_menu_entries.h"
 
 namespace robotsim {
 
@@ -23,56 +24,7 @@ QAction* MenuItem(QWidget* window, const char* name, const QString& caption,
 }
 
 const QList<WindowMenuEntry>& WindowMenuEntries() {
-    static const QList<WindowMenuEntry> entries{
-        {"mitPause", QT_TRANSLATE_NOOP("Window", "Pause"), {QKeySequence(Qt::Key_F8)}},
-        {"mitStep", QT_TRANSLATE_NOOP("Window", "Step"), {QKeySequence(Qt::Key_F10)}},
-        {"mitStepBack",
-         QT_TRANSLATE_NOOP("Window", "Step back"),
-         {QKeySequence(Qt::SHIFT | Qt::Key_F8)}},
-        {"mitBreakpoint",
-         QT_TRANSLATE_NOOP("Window", "Toggle breakpoint"),
-         {QKeySequence(Qt::Key_F9)}},
-        {"mitRobotState",
-         QT_TRANSLATE_NOOP("Window", "Say the robot's state"),
-         {QKeySequence(Qt::Key_F2)}},
-        {nullptr, nullptr, {}},
-        {"mitRunDetails", QT_TRANSLATE_NOOP("Window", "Run details"), {QKeySequence(Qt::Key_F6)}},
-        {"mitReference",
-         QT_TRANSLATE_NOOP("Window", "Instruction reference"),
-         {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
-        {nullptr, nullptr, {}},
-        {"mitUndo", QT_TRANSLATE_NOOP("Window", "Undo"), {QKeySequence::Undo}},
-        {"mitRedo",
-         QT_TRANSLATE_NOOP("Window", "Redo"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
-        {nullptr, nullptr, {}},
-        {"mitOpenBoard",
-         QT_TRANSLATE_NOOP("Window", "Open board…"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
-        {"mitSaveBoard",
-         QT_TRANSLATE_NOOP("Window", "Save board…"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-        {"mitSaveProgram",
-         QT_TRANSLATE_NOOP("Window", "Save program…"),
-         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {"mitSavePicture", QT_TRANSLATE_NOOP("Window", "Save picture…"), {}},
-        {"mitSaveAnimation", QT_TRANSLATE_NOOP("Window", "Save animation…"), {}},
-        {nullptr, nullptr, {}},
-        {"mitOpenChallenge",
-         QT_TRANSLATE_NOOP("Window", "Open challenge…"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
-        {"mitOpenCourse",
-         QT_TRANSLATE_NOOP("Window", "Open course…"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
-        {"mitCheckProgram",
-         QT_TRANSLATE_NOOP("Window", "Check program"),
-         {QKeySequence(Qt::Key_F7)}},
-        {"mitCheckText",
-         QT_TRANSLATE_NOOP("Window", "Check text"),
-         {QKeySequence(Qt::SHIFT | Qt::Key_F7)}},
-        {nullptr, nullptr, {}},
-        {"mitShowShutOff", QT_TRANSLATE_NOOP("Window", "Show shut-off cells"), {}},
-    };
+    static const QList<WindowMenuEntry> entries = MadeWindowMenuEntries();
     return entries;
 }
 

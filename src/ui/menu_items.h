@@ -18,7 +18,7 @@ QAction* MenuItem(QWidget* window, const char* name, const QString& caption,
                   const QList<QKeySequence>& keys = {});
 
 // One entry of the window's context menu, from the top; an entry without a name is a
-// separator.
+// separator. They are made from the one table of actions, data/actions.json.
 struct WindowMenuEntry {
     const char* Name;
     const char* Caption;  // in English; shown in the learner's language

@@ -1,7 +1,7 @@
+// @vitest-environment happy-dom
 import { describe, expect, it } from "vitest";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import { ActionOfKey, KeyName, kActions } from "../../src/actions.js";
+import { ActionOfKey, KeyName, kActions, type PagePlace } from "../../src/actions.js";
+import { LoadPage } from "./page_dom.js";
 
 const press = (
     key: string,
@@ -15,11 +15,6 @@ const press = (
         altKey: !!modifiers.alt,
         shiftKey: !!modifiers.shift,
     });
-
-// The keys a cell of the guide's table names ("Ctrl+Z / Ctrl+Shift+Z or Ctrl+Y", "F1 (...)").
-function KeysIn(cell: string): string[] {
-    return cell.match(/(?:(?:Ctrl|Alt|Shift)\+)*(?:F\d+|Enter|Space|[A-Z])\b/g) ?? [];
-}
 
 describe("the page's actions and their keys", () => {
     it("names a key by its place, a letter the same on every layout", () => {
@@ -45,29 +40,34 @@ describe("the page's actions and their keys", () => {
         expect(new Set(keys).size).toBe(keys.length);
     });
 
-    it("has the keys the learner's guide lists, each action's all in one row", () => {
-        const guide = readFileSync(join(__dirname, "../../../docs/learners.md"), "utf8");
-        const table = guide.slice(
-            guide.indexOf("<!-- page keys -->"),
-            guide.indexOf("<!-- /page keys -->"),
-        );
-        const rows = table
-            .split("\n")
-            .filter((line) => line.startsWith("|"))
-            .slice(2);
-        expect(rows.length).toBeGreaterThan(15);
-        const rowOf = new Map<string, string[]>();
-        for (const row of rows) {
-            const [, , page, chromebook] = row.split("|");
-            const keys = [...KeysIn(page), ...KeysIn(chromebook)];
-            for (const key of keys) {
-                const action = ActionOfKey(key);
-                if (action)
-                    // not the text box's own Ctrl+Space
-                    rowOf.set(action, [...(rowOf.get(action) ?? []), key]);
+    // The guide's tables are held against the same table by tests/docs/keys_tables.py.
+    it("shows each action where the table says, in its words", () => {
+        LoadPage();
+        const places: [string, PagePlace][] = [
+            ["#moreMenu", "More menu"],
+            ["#menu", "context menu"],
+            ["#bars", "toolbar"],
+            ["#frmChallenge", "challenge panel"],
+            ["#controls", "board controls"],
+        ];
+        for (const action of kActions) {
+            const found = new Set<PagePlace>();
+            for (const control of document.querySelectorAll<HTMLElement>(
+                `[data-action="${action.name}"]`,
+            )) {
+                const place = places.find(([selector]) => control.closest(selector));
+                expect(place, `${action.name} outside every place`).toBeDefined();
+                found.add(place![1]);
+                const words =
+                    control.getAttribute("aria-label") ?? control.firstChild?.textContent?.trim();
+                expect(words, `${action.name} in the ${place![1]}`).toBe(action.words);
             }
+            expect([...found].sort(), action.name).toEqual([...action.shows].sort());
+            // A touch screen has no keys and opens no context menu by a right click.
+            expect(
+                action.shows.some((place) => place !== "context menu"),
+                action.name,
+            ).toBe(true);
         }
-        for (const action of kActions.filter((row) => row.keys.length > 0))
-            expect(rowOf.get(action.name)?.sort(), action.name).toEqual([...action.keys].sort());
     });
 });
