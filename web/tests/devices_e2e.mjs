@@ -139,39 +139,20 @@ async function CheckTargets(device, scope = "body") {
 
 // An action as the device does it: a tap on its control (in the More menu for the less
 // frequent ones), or on the Chromebook the key without an F-key.
-const kMore = new Set([
-    "openBoard",
-    "saveBoard",
-    "saveProgram",
-    "savePicture",
-    "saveAnimation",
-    "showShutOff",
-    "breakpoint",
-    "robotState",
-    "language",
-    "note",
-    "openCourse",
-]);
-const kKeys = {
-    note: "Alt+A",
-    pause: "Alt+P",
-    step: "Alt+S",
-    stepBack: "Alt+B",
-    breakpoint: "Alt+K",
-    robotState: "Alt+R",
-    runDetails: "Alt+I",
-    reference: "Alt+H",
-    checkText: "Alt+C",
-    checkProgram: "Alt+G",
-    start: "Control+Enter",
-    openBoard: "Control+Shift+O",
-    saveBoard: "Control+Shift+S",
-    saveProgram: "Control+S",
-    undo: "Control+Z",
-    redo: "Control+Shift+Z",
-    copyLink: "Control+Shift+L",
-    openChallenge: "Alt+Shift+C",
-};
+// Both from the one table of actions: the More menu's, and the Chromebook's key for each action
+// that has one (its key without an F-key, else the page's), as Playwright names it.
+const kTable = JSON.parse(
+    readFileSync(join(import.meta.dirname, "../../data/actions.json"), "utf8"),
+).actions;
+const kMore = new Set(
+    kTable.filter((action) => action.shows.page.includes("More menu")).map((action) => action.name),
+);
+const kKeys = Object.fromEntries(
+    kTable
+        .map((action) => [action.name, [...action.keys.withoutFKeys, ...action.keys.page][0]])
+        .filter(([, key]) => key !== undefined)
+        .map(([name, key]) => [name, key.replace("Ctrl+", "Control+")]),
+);
 async function Do(device, action) {
     if (device === "chromebook" && kKeys[action]) {
         await page.locator("#imgMain").focus();
@@ -303,6 +284,11 @@ async function EveryAction(device) {
     }
     await Do(device, "copyLink");
     await page.waitForSelector("#notice[data-link]", { state: "attached" });
+    // The chooser of courses, opened and closed.
+    await Do(device, "openCourse");
+    await page.waitForSelector("#dlgChallenges[open]");
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#dlgChallenges:not([open])", { state: "attached" });
     // A challenge, checked.
     await Do(device, "openChallenge");
     await page.waitForSelector("#dlgChallenges[open]");
