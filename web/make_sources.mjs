@@ -1,8 +1,8 @@
 // Writes the page's sources that are made from the project's own files, into generated/: the
 // page's copy of the one table of actions (data/actions.json, which the window's menu is made
-// from too).
+// from too), and the shipped challenges in the order of the shipped course's lessons.
 import { execFileSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -15,3 +15,16 @@ execFileSync("python3", [
     "typescript",
     join(generated, "action_table.ts"),
 ]);
+
+// The course's lesson lines ("lesson walk.challenge"), each a challenge beside it.
+const course = readFileSync(join(root, "challenges/first-steps.course"), "utf8");
+const lessons = course
+    .split(/\r\n|\n|\r/)
+    .map((line) => /^lesson\s+(\S+)\.challenge\s*$/.exec(line)?.[1])
+    .filter((name) => name !== undefined);
+if (lessons.length === 0) throw new Error("challenges/first-steps.course names no lessons");
+writeFileSync(
+    join(generated, "shipped_lessons.ts"),
+    "// Made by web/make_sources.mjs from challenges/first-steps.course: change that file.\n" +
+        `export const kShippedLessons = ${JSON.stringify(lessons)} as const;\n`,
+);

@@ -3,23 +3,12 @@
 // the worker), the window's result sentence and the failing boards, each of which opens its
 // board with the program that failed on it.
 import type { CheckReply, CheckRequest } from "./check_worker.js";
+import { kShippedLessons } from "../generated/shipped_lessons.js";
 import { Tr, type Texts } from "./page_text.js";
 
-// In the order of the shipped course's lessons, which takes them all in.
-export const kShippedChallenges = [
-    "one-step",
-    "three-cells",
-    "turn-around",
-    "1-walk-to-a-wall",
-    "2-clean-a-corridor",
-    "5-back-to-start",
-    "around-a-corner",
-    "which-way",
-    "3-clean-an-open-room",
-    "random-walk",
-    "4-clean-any-room",
-    "clean-and-stop",
-];
+// In the order of the shipped course's lessons, which takes them all in: made from the course
+// file when the page is built.
+export const kShippedChallenges: readonly string[] = kShippedLessons;
 
 export interface ChallengeHost {
     ProgramText(): string;
