@@ -33,12 +33,11 @@ std::string RunnerManualPage(const std::string& version, const std::string& date
                        "\" \"User Commands\"\n"
                        ".SH NAME\n"
                        "robotsim\\-run \\- run robot programs on many boards without the window\n"
-                       ".SH SYNOPSIS\n"
-                       ".B robotsim\\-run\n"
-                       ".I PROGRAM.txt\n"
-                       ".RI [ MORE.txt \" ...\"]\n"
-                       ".RI [ options ]\n"
-                       ".SH DESCRIPTION\n";
+                       ".SH SYNOPSIS\n";
+    // The usage lines of --help, each a paragraph of its own.
+    for (const CommandForm& form : RunnerCommandForms())
+        page += ".B robotsim\\-run\n" + Roff(UsageLine(form)) + "\n.br\n";
+    page += ".SH DESCRIPTION\n";
     page += Roff(UsageIntro());
     page += ".SH OPTIONS\n";
     for (const OptionRow& row : RunnerOptionTable()) {

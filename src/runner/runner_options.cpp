@@ -1,7 +1,9 @@
 #include "runner/runner_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 #include "world/board_limits.h"
 
@@ -156,6 +158,38 @@ const OptionRow kOptions[] = {
      [](Options& o, Text, Text) { o.Version = true; }},
 };
 
+constexpr const char* kTakesJobs[] = {"--jobs"};
+constexpr const char* kTakesGrading[] = {"--format", "--jobs", "--report"};
+constexpr const char* kTakesFormat[] = {"--format"};
+
+// In the order --help lists them.
+const CommandForm kForms[] = {
+    {"PROGRAM.txt [MORE.txt ...]", {}},
+    {"--challenge FILE PROGRAM.txt [MORE.txt ...]", {}},
+    {"--challenge FILE --self-check", kTakesJobs},
+    {"--course FILE --hand-ins HAND-IN [MORE ...]", kTakesGrading},
+    {"--course FILE --self-check", kTakesJobs},
+    {"--check PROGRAM.txt [MORE.txt ...]", kTakesFormat},
+};
+const CommandForm& kChallengeSelfCheck = kForms[2];
+const CommandForm& kCourseGrading = kForms[3];
+const CommandForm& kCourseSelfCheck = kForms[4];
+const CommandForm& kCheck = kForms[5];
+
+// Whether the form takes the option: one of its own, or one it starts with.
+bool Takes(const CommandForm& form, std::string_view option) {
+    if (std::find(form.Takes.begin(), form.Takes.end(), option) != form.Takes.end())
+        return true;
+    const std::string_view lead = form.Lead;
+    for (std::size_t at = lead.find(option); at != std::string_view::npos;
+         at = lead.find(option, at + 1)) {
+        const std::size_t end = at + option.size();
+        if ((at == 0 || lead[at - 1] == ' ') && (end == lead.size() || lead[end] == ' '))
+            return true;
+    }
+    return false;
+}
+
 const OptionRow* Find(const std::string& arg) {
     for (const OptionRow& row : kOptions) {
         if (arg == row.Name)
@@ -169,8 +203,7 @@ void CheckCourse(const RunnerOptions& options) {
     if (options.Challenge)
         throw UsageError("--course grades its own lessons; it cannot go with --challenge");
     for (const std::string& option : options.Given) {
-        if (option != "--course" && option != "--hand-ins" && option != "--self-check" &&
-            option != "--format" && option != "--jobs" && option != "--report") {
+        if (!Takes(kCourseGrading, option) && !Takes(kCourseSelfCheck, option)) {
             throw UsageError("--course gives the boards and the step limits; it cannot go with " +
                              option);
         }
@@ -180,7 +213,7 @@ void CheckCourse(const RunnerOptions& options) {
             throw UsageError("--self-check checks the course's lessons; it cannot go with '" +
                              options.ProgramFiles.front() + "'");
         for (const std::string& option : options.Given) {
-            if (option != "--course" && option != "--self-check" && option != "--jobs") {
+            if (!Takes(kCourseSelfCheck, option)) {
                 throw UsageError(
                     "--self-check goes with --course and --jobs alone; it cannot go with " +
                     option);
@@ -210,7 +243,7 @@ void CheckCombinations(const RunnerOptions& options) {
                              options.ProgramFiles.front() + "'");
         }
         for (const std::string& option : options.Given) {
-            if (option != "--self-check" && option != "--challenge" && option != "--jobs") {
+            if (!Takes(kChallengeSelfCheck, option)) {
                 throw UsageError(
                     "--self-check goes with --challenge and --jobs alone; it "
                     "cannot go with " +
@@ -247,7 +280,7 @@ void CheckCombinations(const RunnerOptions& options) {
         oneProgram("--trace");
     if (options.Check) {
         for (const std::string& option : options.Given) {
-            if (option != "--check" && option != "--format") {
+            if (!Takes(kCheck, option)) {
                 throw UsageError("--check reads the program texts only; it cannot go with " +
                                  option);
             }
@@ -310,6 +343,23 @@ RunnerOptions ParseArguments(const std::vector<std::string>& args) {
     return options;
 }
 
+std::span<const CommandForm> RunnerCommandForms() {
+    return kForms;
+}
+
+std::string UsageLine(const CommandForm& form) {
+    std::string line = form.Lead;
+    if (form.Takes.empty())
+        line += " [options]";
+    for (const char* option : form.Takes) {
+        line += std::string(" [") + option;
+        if (const OptionRow* row = Find(option); row && row->Value)
+            line += std::string(" ") + row->Value;
+        line += ']';
+    }
+    return line;
+}
+
 std::string_view UsageIntro() {
     return "Runs robot programs on generated boards, without a window. With two or more\n"
            "programs, runs each on the same boards and ranks them in a league. With a\n"
@@ -335,15 +385,22 @@ std::string_view UsageExitCodes() {
 }
 
 std::string UsageText() {
-    // Each option's help starts in this column, its further lines below it.
+    // Each option's help starts in this column, its further lines below it; a usage line goes
+    // on in the other.
+    constexpr std::size_t kUsageIndent = 20;
     constexpr std::size_t kHelpColumn = 19;
-    std::string text =
-        "Usage: robotsim-run PROGRAM.txt [MORE.txt ...] [options]\n"
-        "       robotsim-run --challenge FILE PROGRAM.txt [MORE.txt ...] [options]\n"
-        "       robotsim-run --challenge FILE --self-check [--jobs N]\n"
-        "       robotsim-run --course FILE --hand-ins HAND-IN [MORE ...] [--report FILE]\n"
-        "       robotsim-run --course FILE --self-check [--jobs N]\n"
-        "       robotsim-run --check PROGRAM.txt [MORE.txt ...] [--format F]\n";
+    // Each usage line within 80 columns, a long one going on below its options.
+    std::string text;
+    for (const CommandForm& form : kForms) {
+        std::string line =
+            (text.empty() ? "Usage: robotsim-run " : "       robotsim-run ") + UsageLine(form);
+        while (line.size() > 80) {
+            const std::size_t cut = line.rfind(" [", 80);
+            text += line.substr(0, cut) + '\n';
+            line = std::string(kUsageIndent, ' ') + line.substr(cut + 1);
+        }
+        text += line + '\n';
+    }
     text += UsageIntro();
     text += '\n';
     for (const OptionRow& row : kOptions) {

@@ -67,6 +67,19 @@ struct OptionRow {
 
 std::span<const OptionRow> RunnerOptionTable();
 
+// A form of the command line, as --help's and the manual's usage lines write it: what it
+// starts with, and the options it takes beside; a form whose Takes is empty takes any option
+// that fits it ("[options]"). The checks of the options given take the same lists.
+struct CommandForm {
+    const char* Lead;                    // "--course FILE --self-check"
+    std::span<const char* const> Takes;  // {"--jobs"}
+};
+
+std::span<const CommandForm> RunnerCommandForms();
+// A form's usage line without the program's name: "--check PROGRAM.txt [MORE.txt ...]
+// [--format F]".
+std::string UsageLine(const CommandForm& form);
+
 // Reads the arguments after the program name; throws UsageError with a message naming the
 // argument at fault.
 RunnerOptions ParseArguments(const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,34 @@ TEST(UsageTextTest, ListsEveryOptionOfTheTable) {
                                     std::string("  --cols N         board columns")}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
+}
+
+// Each usage line names every option its form takes: the parser takes each of them in that
+// form, and refuses any other there.
+TEST(UsageTextTest, EachUsageLineNamesEveryOptionItsFormTakes) {
+    const std::string usage = UsageText();
+    for (const CommandForm& form : RunnerCommandForms()) {
+        std::vector<std::string> args;
+        std::istringstream lead(form.Lead);
+        for (std::string word; lead >> word;) {
+            if (word.front() == '[' || word.back() == ']')
+                continue;
+            args.push_back(word == "FILE" ? "c" : word == "HAND-IN" ? "a.hand-in" : word);
+        }
+        for (const char* option : form.Takes) {
+            const std::string shown = std::string("[") + option;
+            EXPECT_NE(usage.find(shown), std::string::npos) << form.Lead << ": " << option;
+            std::vector<std::string> given = args;
+            given.push_back(option);
+            given.push_back(std::string(option) == "--format" ? "csv" : "2");
+            EXPECT_NO_THROW(ParseArguments(given)) << form.Lead << ": " << option;
+        }
+        if (!form.Takes.empty()) {
+            args.insert(args.end(), {"--seed", "1"});
+            EXPECT_THROW(ParseArguments(args), UsageError) << form.Lead;
+        }
+    }
+    EXPECT_NE(usage.find("--hand-ins HAND-IN [MORE ...] [--format F]"), std::string::npos);
 }
 
 }  // namespace
