@@ -21,10 +21,11 @@ Canvas DrawBoard(const BoardDescription& board) {
 
 ClassReportBuilder::ClassReportBuilder(const Challenge& challenge,
                                        const std::vector<ChallengeRun>& runs,
-                                       std::vector<ClassProgram> programs)
+                                       std::vector<ClassProgram> programs, bool folded)
     : challenge_(challenge),
       runs_(runs),
       programs_(std::move(programs)),
+      folded_(folded),
       gathered_(programs_.size()),
       failedBy_(runs.size(), 0) {}
 
@@ -44,10 +45,11 @@ void ClassReportBuilder::Add(const GradedBoard& board) {
         } else {
             g.Failures.push_back(FailureGroup{board.Grade.Reason, 1, board.Index, board.Run.Label,
                                               board.Grade.Why, ReportPicture{}});
-            g.FailureEnds.push_back(result.EndBoard);
+            g.FailureEnds.push_back(folded_ ? std::nullopt : result.EndBoard);
         }
     }
-    if (!result.Tally)
+    // A folded report shows neither the coverage nor where the robot stood.
+    if (!result.Tally || folded_)
         return;
     const RunTally& tally = *result.Tally;
     for (std::size_t slot = 0; slot < tally.SlotRuns.size(); ++slot)
@@ -89,6 +91,8 @@ ProgramReport ClassReportBuilder::Report(std::size_t program, const ProgramGrade
     report.Heat = std::move(g.Heat);
     report.Boards = std::move(g.Boards);
     report.Failures = std::move(g.Failures);
+    if (folded_)
+        return report;
     for (std::size_t k = 0; k < report.Failures.size(); ++k)
         report.Failures[k].Picture = FailurePicture(program, report.Failures[k], g.FailureEnds[k]);
 
@@ -134,6 +138,7 @@ ClassReport ClassReportBuilder::Finish(const std::vector<ProgramGrade>& rows,
     report.ProgramCount = static_cast<std::int64_t>(rows.size());
     report.LoadedCount = static_cast<std::int64_t>(programs_.size());
     report.Programs.resize(rows.size());
+    report.Folded = folded_;
 
     std::vector<std::size_t> hard;
     for (std::size_t run = 0; run < failedBy_.size(); ++run) {

@@ -101,6 +101,9 @@ struct ClassReport {
     std::int64_t LoadedCount = 0;
     std::vector<ProgramReport> Programs;  // in the order given
     std::vector<HardBoard> Hard;          // the most failed first, at most kHardBoards
+    // A large class's: its programs that failed, each with its failing boards alone, so that
+    // the page stays one a browser opens (no pictures of programs, no shrinking).
+    bool Folded = false;
 };
 
 class ClassReportBuilder {
@@ -111,7 +114,7 @@ class ClassReportBuilder {
     // The challenge and its runs must outlive the builder; the programs are the loaded ones,
     // as GradePrograms numbers them, graded with a tally kept.
     ClassReportBuilder(const Challenge& challenge, const std::vector<ChallengeRun>& runs,
-                       std::vector<ClassProgram> programs);
+                       std::vector<ClassProgram> programs, bool folded = false);
 
     // A graded board of programs[board.Program], as GradePrograms hands it over, with its
     // result's end board and tally still in it.
@@ -142,6 +145,7 @@ class ClassReportBuilder {
     const Challenge& challenge_;
     const std::vector<ChallengeRun>& runs_;
     std::vector<ClassProgram> programs_;
+    bool folded_;
     std::vector<Gathered> gathered_;
     std::vector<std::int64_t> failedBy_;  // for each run, the programs that failed it
 };

@@ -47,7 +47,11 @@ void SortOut(const Course& course, HandIn& handIn) {
 LessonResult ResultToGrade(const HandIn& handIn, const CourseLesson& lesson) {
     const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
     LessonResult result;
-    result.Said = said ? *said : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}};
+    // The counts alone: the program is graded from the hand-in, and a class's grades stay
+    // small.
+    result.Said = said ? LessonProgress{said->Lesson,      said->Tries,  said->Failures,
+                                        said->HintsOpened, said->Passed, {}}
+                       : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}};
     for (const CountMisfit& misfit : handIn.Misfits) {
         if (misfit.Lesson == lesson.ChallengeName)
             result.Misfit =
@@ -130,11 +134,11 @@ CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& hand
     for (std::size_t l = 0; l < course.Lessons.size() && !stop.Requested(); ++l) {
         std::vector<ProgramText> texts;
         std::vector<std::size_t> learnerOfRow;
-        for (std::size_t h = 0; h < grading.Learners.size(); ++h) {
-            const LearnerGrades& learner = grading.Learners[h];
-            if (learner.Status != HandInStatus::Graded || !HandsInAProgram(learner.Lessons[l].Said))
+        for (std::size_t h = 0; h < handIns.size(); ++h) {
+            const LessonProgress* said = handIns[h].Progress.Find(course.Lessons[l].ChallengeName);
+            if (handIns[h].Status != HandInStatus::Graded || !said || !HandsInAProgram(*said))
                 continue;
-            texts.push_back(ProgramText{learner.Learner, learner.Lessons[l].Said.Program});
+            texts.push_back(ProgramText{grading.Learners[h].Learner, said->Program});
             learnerOfRow.push_back(h);
         }
         if (texts.empty())

@@ -59,7 +59,8 @@ bool HandsInAProgram(const LessonProgress& lesson);
 // One learner's lesson, graded: what the hand-in says of it, and what its program does on the
 // lesson's boards.
 struct LessonResult {
-    LessonProgress Said;                // tries, hints and "passed" as the hand-in gives them
+    LessonProgress Said;                // tries, hints and "passed" as the hand-in gives them,
+                                        // without its program
     std::optional<ProgramGrade> Grade;  // none: no program was handed in for the lesson
     // Why what the hand-in says of the lesson is not taken (its counts do not fit); "" when
     // it is.

@@ -15,8 +15,8 @@ std::optional<std::size_t> CourseReport::RowOf(std::size_t lesson, std::size_t l
     return static_cast<std::size_t>(found - rows.begin());
 }
 
-CourseReportBuilder::CourseReportBuilder(const Course& course, int threads)
-    : course_(course), threads_(threads) {
+CourseReportBuilder::CourseReportBuilder(const Course& course, int threads, std::size_t learners)
+    : course_(course), threads_(threads), folded_(learners > kUnfoldedLearners) {
     for (const CourseLesson& lesson : course.Lessons)
         lessons_.push_back(LessonReport{lesson.ChallengeName, lesson.Task.Title, std::nullopt, {}});
 }
@@ -26,7 +26,7 @@ CourseGradingHooks CourseReportBuilder::Hooks() {
     hooks.KeepTally = true;
     hooks.BeginLesson = [this](std::size_t lesson, const LessonClass& lessonClass) {
         lesson_ = std::make_unique<ClassReportBuilder>(
-            course_.Lessons[lesson].Task, lessonClass.Runs, lessonClass.Programs.Loaded);
+            course_.Lessons[lesson].Task, lessonClass.Runs, lessonClass.Programs.Loaded, folded_);
     };
     hooks.OnBoard = [this](std::size_t, const GradedBoard& board) {
         lesson_->Add(board);

@@ -34,8 +34,11 @@ struct CourseReport {
 // finished as its lesson ends, while its boards are still at hand.
 class CourseReportBuilder {
   public:
-    // The course must outlive the builder.
-    CourseReportBuilder(const Course& course, int threads);
+    // Above so many learners, each lesson's class is folded (ClassReport::Folded).
+    static constexpr std::size_t kUnfoldedLearners = 300;
+
+    // The course must outlive the builder; learners: how many hand-ins are graded.
+    CourseReportBuilder(const Course& course, int threads, std::size_t learners);
     CourseReportBuilder(const CourseReportBuilder&) = delete;
     CourseReportBuilder& operator=(const CourseReportBuilder&) = delete;
 
@@ -46,6 +49,7 @@ class CourseReportBuilder {
   private:
     const Course& course_;
     int threads_;
+    bool folded_;
     std::vector<LessonReport> lessons_;
     std::unique_ptr<ClassReportBuilder> lesson_;  // the lesson being graded
 };

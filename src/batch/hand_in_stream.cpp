@@ -108,9 +108,11 @@ HandInStream::HandInStream(const Course& course, const std::vector<std::string>&
     }
     const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
     older_.assign(places_.size(), false);
+    count_ = places_.size();
     for (std::size_t h = 0; h < places_.size(); ++h) {
         if (newer[h]) {
             older_[h] = true;
+            --count_;
             notes_[*newer[h]].push_back(OlderNote(places_[h].File));
         }
     }

@@ -31,6 +31,8 @@ class HandInStream {
   public:
     HandInStream(const Course& course, const std::vector<std::string>& places);
 
+    // How many hand-ins it gives in all.
+    std::size_t Count() const { return count_; }
     // The next hand-ins, at most `most` of them; none once all have been taken.
     std::vector<HandIn> Next(std::size_t most);
 
@@ -45,6 +47,7 @@ class HandInStream {
     std::vector<Place> places_;
     std::vector<bool> older_;  // a hand-in left out for its learner's newer one
     std::map<std::size_t, std::vector<std::string>> notes_;  // of the newer ones, by place
+    std::size_t count_ = 0;
     std::size_t next_ = 0;
 };
 

@@ -349,6 +349,27 @@ void Program(std::ostream& html, const ProgramReport& program, std::size_t row,
     html << "</section>\n";
 }
 
+// A failing program of a large class, folded to its verdict and its failing boards.
+void FoldedProgram(std::ostream& html, const ProgramReport& program, std::size_t row,
+                   const ReportPlace& place) {
+    const ProgramGrade& grade = program.Grade;
+    html << "<section class=\"program folded\" id=\"" << ProgramAnchor(place, row) << "\">"
+         << Open(place) << MarkupText(grade.Program) << Close(place)
+         << "\n<p class=\"verdict\"><span class=\"failed\">Not passed</span>: "
+         << grade.BoardsPassed << " of " << grade.Boards << " boards passed";
+    if (!grade.Failure.Why.empty())
+        html << "; " << MarkupText(grade.Failure.Why);
+    html << ".</p>\n<ul class=\"failures\">";
+    for (const FailureGroup& group : program.Failures) {
+        html << "<li data-reason=\"" << FailReasonName(group.Reason) << "\">"
+             << MarkupText(std::string(FailReasonName(group.Reason)) + ": " +
+                           Plural(group.Count, "board", "boards") + "; the first is " +
+                           group.FirstLabel + " (" + group.FirstWhy + ")")
+             << "</li>";
+    }
+    html << "</ul>\n</section>\n";
+}
+
 }  // namespace
 
 std::string ProgramAnchor(const ReportPlace& place, std::size_t row) {
@@ -356,12 +377,22 @@ std::string ProgramAnchor(const ReportPlace& place, std::size_t row) {
 }
 
 void ClassReportSections(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
-    ClassTable(html, report, place);
-    html << "</section>\n";
+    if (report.Folded) {
+        html << "<p>A class this large is folded: the programs that failed alone follow, each "
+                "with its failing boards.</p>\n</section>\n";
+    } else {
+        ClassTable(html, report, place);
+        html << "</section>\n";
+    }
     HardBoards(html, report, place);
     const StepsAxis axis(report);
-    for (std::size_t row = 0; row < report.Programs.size(); ++row)
-        Program(html, report.Programs[row], row, axis, report.BoardCount, place);
+    for (std::size_t row = 0; row < report.Programs.size(); ++row) {
+        const ProgramReport& program = report.Programs[row];
+        if (!report.Folded)
+            Program(html, program, row, axis, report.BoardCount, place);
+        else if (!program.Grade.Passed)
+            FoldedProgram(html, program, row, place);
+    }
 }
 
 std::string ClassReportHtml(const ClassReport& report) {

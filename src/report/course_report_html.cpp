@@ -23,7 +23,10 @@ std::string LessonId(std::size_t lesson) {
 void LessonCell(std::ostream& html, const CourseReport& report, std::size_t lesson,
                 std::size_t learner, const LessonResult& result) {
     html << "<td data-lesson=\"" << lesson + 1 << "\">";
-    const std::optional<std::size_t> row = report.RowOf(lesson, learner);
+    std::optional<std::size_t> row = report.RowOf(lesson, learner);
+    // A folded class has sections for the programs that failed alone.
+    if (row && report.Lessons[lesson].Class->Folded && result.Grade && result.Grade->Passed)
+        row.reset();
     if (!result.Grade && result.Said.Tries == 0) {
         html << "not tried</td>";
         return;

@@ -29,7 +29,7 @@ CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course, std::vect
 }
 
 void CourseReportJob::Run(const std::function<void()>& onBoard) {
-    CourseReportBuilder report(*course_, threads_);
+    CourseReportBuilder report(*course_, threads_, handIns_.size());
     CourseGradingHooks hooks = report.Hooks();
     const auto add = hooks.OnBoard;
     hooks.OnBoard = [this, add, &onBoard](std::size_t lesson, const GradedBoard& board) {

@@ -85,7 +85,7 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
     std::optional<CourseReportBuilder> report;
     CourseGradingHooks hooks;
     if (options.Report) {
-        report.emplace(*course, Threads(options));
+        report.emplace(*course, Threads(options), handIns.Count());
         hooks = report->Hooks();
     }
     // A CSV table has no summary, so all of it goes to standard output.

@@ -73,6 +73,68 @@ TEST(WebGradingTest, KeepsANameAndAProgramAsText) {
     EXPECT_NE(grading.Page.find("01&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
 }
 
+// A class above a few hundred learners gets a folded page, the same from the page and the
+// runner: no class tables, a section for each failing program alone, and every link leads to a
+// place on the page.
+TEST(WebGradingTest, FoldsTheReportOfALargeClass) {
+    const fs::path golden = fs::path(ROBOTSIM_GOLDEN_DIR) / "course";
+    const fs::path folder = fs::temp_directory_path() / "robotsim-web-grading-large";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::vector<std::string> files;
+    for (const char* name :
+         {"first-steps.course", "walk.challenge", "corridor.challenge", "corridor.board"}) {
+        fs::copy_file(golden / name, folder / name);
+        files.insert(files.end(), {name, Read(golden / name)});
+    }
+    files.erase(files.begin(), files.begin() + 2);
+    // Ada passes both lessons, Bob fails the walk.
+    std::vector<std::string> handIns;
+    const std::size_t learners = 301;
+    for (std::size_t k = 0; k < learners; ++k) {
+        std::string text = Read(golden / (k % 2 ? "bob.hand-in" : "ada.hand-in"));
+        const std::size_t name = text.find("name ");
+        text.replace(name, text.find('\n', name) - name, "name Learner " + std::to_string(k));
+        const std::string file = "learner-" + std::to_string(1000 + k) + ".hand-in";
+        std::ofstream(folder / file) << text;
+        handIns.insert(handIns.end(), {file, text});
+    }
+    const WebGrading grading = GradeHandInsPage(
+        "first-steps.course", Read(folder / "first-steps.course"), files, handIns, nullptr);
+    ASSERT_EQ(grading.Error, "");
+
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    std::ostringstream out;
+    std::ostringstream err;
+    std::vector<std::string> arguments{"--course", "first-steps.course", "--report", "page.html",
+                                       "--hand-ins"};
+    for (std::size_t k = 0; k < handIns.size(); k += 2)
+        arguments.push_back(handIns[k]);
+    RunnerMain(arguments, out, err);
+    fs::current_path(before);
+    const std::string page = Read(folder / "page.html");
+    fs::remove_all(folder);
+    EXPECT_EQ(grading.Page, page);
+
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = page.find(text); at != std::string::npos;
+             at = page.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("class-table"), 0U);
+    EXPECT_EQ(count("<section class=\"program folded\""), learners / 2);  // Bob's walks
+    EXPECT_EQ(count("<section class=\"program\""), 0U);
+    for (std::size_t at = page.find("href=\"#"); at != std::string::npos;
+         at = page.find("href=\"#", at + 1)) {
+        const std::size_t start = at + 7;
+        const std::string id = page.substr(start, page.find('"', start) - start);
+        ASSERT_NE(page.find("id=\"" + id + "\""), std::string::npos) << id;
+    }
+}
+
 TEST(WebGradingTest, SaysWhatIsWrongWithTheCourse) {
     const WebGrading grading = GradeHandInsPage(
         "mine.course", "robotsim course 1\ntitle Mine\nlesson gone.challenge\n", {}, {}, nullptr);
