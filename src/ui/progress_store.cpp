@@ -59,40 +59,25 @@ QString ProgressStore::FreeAsideName(const QString& file) const {
     return {};
 }
 
-std::optional<QString> ProgressStore::SetAside(const QString& file, QString& aside) {
-    aside = FreeAsideName(file);
+std::optional<QString> ProgressStore::Rename(const QString& file, const QString& aside) {
     if (aside.isEmpty())
         return Window::Tr("too many files are set aside already");
     return files_.Rename(file, aside);
 }
 
-ProgressStore::Kept ProgressStore::Load(const Course& course) {
+std::optional<KeptProgress> ProgressStore::Find(const Course& course) const {
     const QString file = FileOf(course);
-    if (!files_.Exists(file))
-        return {EarlierProgress(course).value_or(NewProgress(course)), {}};
-    try {
-        return {ReadProgressText(files_.Read(file)), {}};
-    } catch (const RobotSimError& error) {
-        const QString why = QString::fromStdString(error.what());
-        // Set aside, never deleted nor written over: the learner's work may yet be read by hand.
-        QString aside;
-        const std::optional<QString> failure = SetAside(file, aside);
-        if (!failure) {
-            return {NewProgress(course),
-                    Window::Tr("The progress kept for this course cannot be read (%1); it "
-                               "is kept as %2, and the course starts afresh")
-                        .arg(why, aside)};
+    if (files_.Exists(file)) {
+        KeptProgress kept;
+        kept.AsideName = FreeAsideName(file).toStdString();
+        try {
+            kept.Text = files_.Read(file);
+        } catch (const RobotSimError& error) {
+            kept.ReadError = error.what();
         }
-        stuck_ = file;
-        return {NewProgress(course),
-                Window::Tr("The progress kept for this course cannot be read (%1), and it cannot "
-                           "be set aside (%2): it stays as it is in %3, the course starts "
-                           "afresh, and its progress is not saved over that file")
-                    .arg(why, *failure, file)};
+        return kept;
     }
-}
-
-std::optional<CourseProgress> ProgressStore::EarlierProgress(const Course& course) const {
+    // Kept under an earlier name: an earlier list of the course's lessons, or the title alone.
     QStringList earlier =
         files_.Files(folder_, ReadablePart(course) + QStringLiteral("-*.progress"));
     earlier << TitleOnlyName(course);
@@ -101,9 +86,10 @@ std::optional<CourseProgress> ProgressStore::EarlierProgress(const Course& cours
         if (!files_.Exists(path))
             continue;
         try {
-            CourseProgress kept = ReadProgressText(files_.Read(path));
-            if (kept.Course == course.Title && SharesALesson(kept, course))
-                return kept;
+            std::string text = files_.Read(path);
+            const CourseProgress progress = ReadProgressText(text);
+            if (progress.Course == course.Title && SharesALesson(progress, course))
+                return KeptProgress{std::move(text), {}, {}};
         } catch (const RobotSimError&) {
             // Another version's file that cannot be read is left to that version.
         }
@@ -111,11 +97,43 @@ std::optional<CourseProgress> ProgressStore::EarlierProgress(const Course& cours
     return std::nullopt;
 }
 
+std::optional<QString> ProgressStore::SetAsideUnreadable(const Course& course, const QString& why) {
+    const QString file = FileOf(course);
+    if (const std::optional<QString> failure = Rename(file, FreeAsideName(file))) {
+        stuck_ = file;
+        return Window::Tr(
+                   "The progress kept for this course cannot be read (%1), and it cannot "
+                   "be set aside (%2): it stays as it is in %3, the course starts "
+                   "afresh, and its progress is not saved over that file")
+            .arg(why, *failure, file);
+    }
+    return std::nullopt;
+}
+
+ProgressStore::Kept ProgressStore::Load(const Course& course) {
+    const std::optional<KeptProgress> kept = Find(course);
+    if (!kept)
+        return {NewProgress(course), {}};
+    try {
+        if (!kept->ReadError.empty())
+            throw RobotSimError(kept->ReadError);
+        return {ReadProgressText(kept->Text), {}};
+    } catch (const RobotSimError& error) {
+        const QString why = QString::fromStdString(error.what());
+        // Set aside, never deleted nor written over: the learner's work may yet be read by hand.
+        if (std::optional<QString> failure = SetAsideUnreadable(course, why))
+            return {NewProgress(course), std::move(*failure)};
+        return {NewProgress(course),
+                Window::Tr("The progress kept for this course cannot be read (%1); it is kept as "
+                           "%2, and the course starts afresh")
+                    .arg(why, QString::fromStdString(kept->AsideName))};
+    }
+}
+
 void ProgressStore::Save(const Course& course, const CourseProgress& progress) {
     const QString file = FileOf(course);
     if (stuck_ == file && files_.Exists(file)) {
-        QString aside;
-        if (const std::optional<QString> failure = SetAside(file, aside)) {
+        if (const std::optional<QString> failure = Rename(file, FreeAsideName(file))) {
             throw FileError(Window::Tr("The progress kept in %1 cannot be read nor set aside "
                                        "(%2), so nothing is saved over it")
                                 .arg(file, *failure)
