@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/challenge_grading.h"
 #include "runtime/program_file.h"
 #include "world/board_file.h"
 
@@ -55,6 +56,27 @@ TEST(WebCheckTest, AWrongProgramFailsBoardsThatOpenAsBoardFiles) {
                     nullptr),
         "");
     EXPECT_TRUE(check.Last().Failures().empty());
+}
+
+// The page opens any board of a lesson as the check starts it: a file's, a drawn one, or one
+// generated from its seed as "Generate Grid" makes it.
+TEST(WebCheckTest, EveryBoardOpensAsTheCheckStartsIt) {
+    const std::string corridor = ReadProgramText(kChallenges + "/" + kCorridor);
+    WebCheck check;
+    ASSERT_EQ(check.Open(kCorridor, corridor, FetchedBoards(corridor)), "");
+    EXPECT_EQ(check.BoardTextAt(1), WriteBoardText(ReadBoardText(ReadProgramText(
+                                        kChallenges + "/boards/corridor-long.board"))));
+    EXPECT_EQ(check.BoardTextAt(check.Boards()), "");
+    EXPECT_EQ(check.BoardTextAt(-1), "");
+
+    const std::string walk = "1-walk-to-a-wall.challenge";
+    ASSERT_EQ(check.Open(walk, ReadProgramText(kChallenges + "/" + walk), {}), "");
+    const std::vector<ChallengeRun> runs = ChallengeRuns(check.Task());
+    ASSERT_EQ(runs.size(), 100U);
+    const std::string seventh = check.BoardTextAt(6);
+    EXPECT_EQ(seventh, WriteBoardText(ChallengeBoardAt(runs[6])));
+    EXPECT_NE(seventh, check.BoardTextAt(7));
+    EXPECT_EQ(ReadBoardText(seventh).Cols, 15);
 }
 
 TEST(WebCheckTest, WhatCannotBeCheckedIsSaid) {

@@ -136,6 +136,12 @@ TEST(WebRunTest, GeneratingOpeningAndEditingUndoAndRedo) {
     run.Redo();
     EXPECT_EQ(run.BoardText(), edited);
     EXPECT_FALSE(run.CanRedo());
+    // Each change from outside is counted, the undone and redone ones too; a refused undo and
+    // a run are not.
+    EXPECT_EQ(run.BoardChanges(), 9);
+    run.Redo();
+    ASSERT_EQ(run.Start("00Go\n"), "");
+    EXPECT_EQ(run.BoardChanges(), 9);
 }
 
 TEST(WebRunTest, ABoardCannotBeEditedWhileARunGoes) {

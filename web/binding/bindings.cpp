@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "js_types.h"
@@ -21,6 +22,7 @@
 #include "web_course.h"
 #include "web_run.h"
 #include "world/board_file.h"
+#include "world/challenge.h"
 #include "world/challenge_file.h"
 
 namespace robotsim {
@@ -76,6 +78,37 @@ JsRunDetails DetailsOf(const WebRun& run) {
     return result;
 }
 
+// Each entry of a challenge's boards, for the page to list: a board file's name, a board
+// drawn in the challenge, or generated ones by their size and seeds; each with the index of
+// its first run, by which the page opens it.
+emscripten::val BoardEntriesOf(const Challenge& challenge) {
+    emscripten::val entries = emscripten::val::array();
+    double firstRun = 0;
+    for (const ChallengeBoards& boards : challenge.Boards) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("firstRun", firstRun);
+        if (const auto* named = std::get_if<NamedBoard>(&boards)) {
+            entry.set("kind", std::string("file"));
+            entry.set("name", named->Name);
+            ++firstRun;
+        } else if (std::holds_alternative<DrawnBoard>(boards)) {
+            entry.set("kind", std::string("drawn"));
+            ++firstRun;
+        } else {
+            const auto& generated = std::get<GeneratedBoards>(boards);
+            entry.set("kind", std::string("generated"));
+            entry.set("cols", generated.Cols);
+            entry.set("rows", generated.Rows);
+            entry.set("borders", generated.Borders);
+            entry.set("firstSeed", static_cast<double>(generated.FirstSeed));
+            entry.set("lastSeed", static_cast<double>(generated.LastSeed));
+            firstRun += static_cast<double>(generated.Count());
+        }
+        entries.call<void>("push", entry);
+    }
+    return entries;
+}
+
 // The challenge's title and its task's lines in the learner's language (the browser's), and
 // its count of boards, for the page.
 JsChallenge ChallengeOf(const WebCheck& check, const std::string& language) {
@@ -84,6 +117,7 @@ JsChallenge ChallengeOf(const WebCheck& check, const std::string& language) {
     result.set("title", challenge.TitleIn(language));
     result.set("task", ArrayOf(challenge.TaskIn(language)));
     result.set("boards", static_cast<double>(check.Boards()));
+    result.set("entries", BoardEntriesOf(challenge));
     return result;
 }
 
@@ -114,6 +148,10 @@ JsCheckResult ResultOf(const WebCheck& check) {
 
 std::string FailingBoard(const WebCheck& check, int failure) {
     return failure < 0 ? std::string() : check.FailingBoardText(static_cast<std::size_t>(failure));
+}
+
+std::string BoardTextOf(const WebCheck& check, double run) {
+    return check.BoardTextAt(static_cast<std::int64_t>(run));
 }
 
 std::string OpenCourse(WebCourse& course, const std::string& file, const std::string& text,
@@ -315,6 +353,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("CellSize", &WebRun::CellSize)
         .function("Undo", &WebRun::Undo)
         .function("Redo", &WebRun::Redo)
+        .function("BoardChanges", &WebRun::BoardChanges)
         .function("CanUndo", &WebRun::CanUndo)
         .function("CanRedo", &WebRun::CanRedo)
         .function("Faster", &WebRun::Faster)
@@ -348,7 +387,8 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("Challenge", &ChallengeOf)
         .function("Check", &CheckWithChallenge)
         .function("Result", &ResultOf)
-        .function("FailingBoard", &FailingBoard);
+        .function("FailingBoard", &FailingBoard)
+        .function("BoardText", &BoardTextOf);
     emscripten::class_<WebCourse>("WebCourse")
         .constructor<>()
         .function("Open", &OpenCourse)

@@ -79,4 +79,13 @@ std::string WebCheck::FailingBoardText(std::size_t failure) const {
     return WriteBoardText(ChallengeBoardAt(check_->Runs()[static_cast<std::size_t>(failed.Index)]));
 }
 
+std::string WebCheck::BoardTextAt(std::int64_t run) const {
+    if (!challenge_ || run < 0)
+        return {};
+    const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge_);
+    if (run >= static_cast<std::int64_t>(runs.size()))
+        return {};
+    return WriteBoardText(ChallengeBoardAt(runs[static_cast<std::size_t>(run)]));
+}
+
 }  // namespace robotsim

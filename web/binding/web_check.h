@@ -38,6 +38,9 @@ class WebCheck {
     const ChallengeCheck& Last() const { return *check_; }
     // The board file's text of a failing board of the last check.
     std::string FailingBoardText(std::size_t failure) const;
+    // The board file's text of the challenge's board run (0 for the first), as the check
+    // starts it; "" past the last.
+    std::string BoardTextAt(std::int64_t run) const;
 
   private:
     std::shared_ptr<const Challenge> challenge_;

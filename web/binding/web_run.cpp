@@ -75,6 +75,7 @@ std::string WebRun::Generate(std::int32_t cols, std::int32_t rows, std::int32_t 
 void WebRun::Changed(BoardDescription before) {
     undo_.push_back(std::move(before));
     redo_.clear();
+    ++changes_;
 }
 
 void WebRun::Edit(const std::function<std::optional<std::string>(Board&)>& edit) {
@@ -138,6 +139,7 @@ void WebRun::Restore(std::vector<BoardDescription>& from, std::vector<BoardDescr
     to.push_back(board_.Describe());
     board_.SetBoard(from.back());
     from.pop_back();
+    ++changes_;
 }
 
 std::string WebRun::Start(const std::string& text) {

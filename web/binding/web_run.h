@@ -104,6 +104,9 @@ class WebRun {
     void Redo();
     bool CanUndo() const { return !Going() && !undo_.empty(); }
     bool CanRedo() const { return !Going() && !redo_.empty(); }
+    // How many times the board was changed from outside the program (generated, opened,
+    // edited, undone, redone): the page tells a lesson's board from the learner's own by it.
+    double BoardChanges() const { return static_cast<double>(changes_); }
     void Reset();
     void Faster() { session_.IncreaseSpeed(); }
     void Slower() { session_.DecreaseSpeed(); }
@@ -158,6 +161,7 @@ class WebRun {
     LineList lines_;  // the text of the last start or step, which the session reads
     std::vector<BoardDescription> undo_;
     std::vector<BoardDescription> redo_;
+    std::uint64_t changes_ = 0;
     RunSpeech runSpeech_;
     std::vector<std::string> speech_;  // the edits by keys, said before the run's speech
 };
