@@ -1272,6 +1272,14 @@
         <source>Graded the hand-ins: the report is %1.</source>
         <translation>قُيِّمت التسليمات: التقرير هو %1.</translation>
     </message>
+    <message>
+        <source>Your own board</source>
+        <translation>لوحتك الخاصة</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>البذرة:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

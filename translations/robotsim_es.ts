@@ -1272,6 +1272,14 @@
         <source>Graded the hand-ins: the report is %1.</source>
         <translation>Entregas calificadas: el informe es %1.</translation>
     </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Tu propio tablero</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

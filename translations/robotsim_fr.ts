@@ -1272,6 +1272,14 @@
         <source>Graded the hand-ins: the report is %1.</source>
         <translation>Rendus notés : le rapport est %1.</translation>
     </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Ton propre plateau</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1272,6 +1272,14 @@
         <source>Graded the hand-ins: the report is %1.</source>
         <translation>Inzendingen beoordeeld: het verslag is %1.</translation>
     </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Je eigen bord</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Seed:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

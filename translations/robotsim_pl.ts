@@ -1272,6 +1272,14 @@
         <source>Graded the hand-ins: the report is %1.</source>
         <translation>Prace ocenione: raport to %1.</translation>
     </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Twoja własna plansza</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Ziarno:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1272,6 +1272,14 @@
         <source>Graded the hand-ins: the report is %1.</source>
         <translation>Entregas avaliadas: o relatório é %1.</translation>
     </message>
+    <message>
+        <source>Your own board</source>
+        <translation>O teu próprio tabuleiro</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semente:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1272,6 +1272,14 @@
         <source>Graded the hand-ins: the report is %1.</source>
         <translation>Роботи оцінено: звіт — %1.</translation>
     </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Твоє власне поле</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Зерно:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -12,6 +12,9 @@ namespace robotsim {
 // TypeScript interface: CheckResult { text: string; passed: boolean; failures: string[] }
 // TypeScript interface: FileCapacities { text: number; board: number; challenge: number }
 // TypeScript interface: Language { code: string; name: string; rtl: boolean }
+// TypeScript interface: BoardEntry { kind: "file" | "drawn" | "generated"; firstRun: number;
+// name?: string; cols?: number; rows?: number; borders?: number; firstSeed?: number;
+// lastSeed?: number }
 
 // TypeScript: string[]
 using JsStrings = emscripten::val;
@@ -29,7 +32,7 @@ using JsBoardsProgress = emscripten::val;
 using JsFrameSink = emscripten::val;
 // TypeScript: { rows: [string, string][]; steps: number; furthest: number; loop: string }
 using JsRunDetails = emscripten::val;
-// TypeScript: { title: string; task: string[]; boards: number }
+// TypeScript: { title: string; task: string[]; boards: number; entries: BoardEntry[] }
 using JsChallenge = emscripten::val;
 // TypeScript: CheckResult
 using JsCheckResult = emscripten::val;

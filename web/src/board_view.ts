@@ -147,6 +147,8 @@ export class BoardView {
             canvas.style.width = `${scale.cssWidth}px`;
             canvas.style.height = `${scale.cssHeight}px`;
         }
+        // What scrolls into view under a board that stays on top stops below it.
+        document.documentElement.style.setProperty("--board-height", `${scale.cssHeight}px`);
     }
 
     private ShowOverlay(width: number, height: number): void {

@@ -1,9 +1,11 @@
 // "Open challenge…" and "Check program" in the page: a challenge read by the core in a worker
 // of its own, a program checked there on every board with progress and "Cancel" (which ends
 // the worker), the window's result sentence and the failing boards, each of which opens its
-// board with the program that failed on it.
+// board with the program that failed on it. An open challenge puts its boards on the board,
+// and closing it gives back the learner's own.
 import type { CheckReply, CheckRequest } from "./check_worker.js";
 import { kShippedLessons } from "../generated/shipped_lessons.js";
+import { LessonBoards } from "./lesson_boards.js";
 import { Tr, type Texts } from "./page_text.js";
 
 // In the order of the shipped course's lessons, which takes them all in: made from the course
@@ -16,6 +18,14 @@ export interface ChallengeHost {
     BoardFilesNamed(text: string): string[];
     ShowError(text: string): void;
     OpenFailingBoard(program: string, boardText: string): void;
+    // A board of the challenge on the board, as the check starts it.
+    OpenChallengeBoard(file: string, boardText: string): void;
+    // How many times the board was changed from outside the program.
+    BoardChanges(): number;
+    // The first challenge opens: the learner's own board and text are kept; and given back
+    // when it closes.
+    KeepOwn(): void;
+    GiveBackOwn(): void;
     // A check ended that was not cancelled: the challenge's file, the program and the verdict.
     Checked?(file: string, program: string, passed: boolean): void;
 }
@@ -47,10 +57,29 @@ export class ChallengePanel {
     private checkedProgram = "";
     private language = "en";
     private texts: Texts = {};
+    private readonly lessonBoards: LessonBoards;
 
     constructor(private readonly host: ChallengeHost) {
         ElementById("btnCheckProgram").addEventListener("click", () => this.Check());
         ElementById("btnCancelCheck").addEventListener("click", () => this.Cancel());
+        ElementById("btnCloseChallenge").addEventListener("click", () => this.Close());
+        // On a narrow screen the task is a strip of two lines that its title opens and closes.
+        const title = ElementById("btnChallengeTitle");
+        title.addEventListener("click", () =>
+            title.setAttribute(
+                "aria-expanded",
+                String(title.getAttribute("aria-expanded") !== "true"),
+            ),
+        );
+        this.lessonBoards = new LessonBoards({
+            OpenRun: (run) => this.OpenRun(run),
+            BoardChanges: () => host.BoardChanges(),
+        });
+    }
+
+    // The page is shown anew: the boards' marks follow the board.
+    Show(): void {
+        this.lessonBoards.Show();
     }
 
     IsOpen(): boolean {
@@ -105,11 +134,40 @@ export class ChallengePanel {
             this.host.ShowError(reply.error);
             return;
         }
+        if (!this.opened) this.host.KeepOwn();
         this.opened = request;
         this.boards = reply.boards;
         this.ShowChallenge(reply.title, reply.task);
         this.ShowResult("", []);
         ElementById("frmChallenge").hidden = false;
+        document.body.dataset.lesson = "open";
+        await this.lessonBoards.Open(reply.entries);
+        // The task is what the learner reads next: in view, with the focus on its title; on a
+        // phone a strip of its first lines, the rest a tap on the title away.
+        const title = ElementById("btnChallengeTitle");
+        title.setAttribute("aria-expanded", String(!matchMedia("(max-width: 599px)").matches));
+        title.focus({ preventScroll: true });
+        ElementById("frmChallenge").scrollIntoView({ block: "nearest" });
+    }
+
+    // "Close": the challenge leaves the page, and the learner's own board and text come back.
+    Close(): void {
+        if (!this.opened) return;
+        this.worker?.terminate();
+        this.worker = null;
+        this.checking = false;
+        this.SetBusy(false);
+        this.opened = null;
+        this.lessonBoards.Close();
+        ElementById("frmChallenge").hidden = true;
+        delete document.body.dataset.lesson;
+        this.host.GiveBackOwn();
+    }
+
+    private async OpenRun(run: number): Promise<void> {
+        const reply = await this.Ask({ kind: "run board", run }, "run board", false);
+        if (reply.kind === "run board" && reply.text && this.opened)
+            this.host.OpenChallengeBoard(this.opened.file, reply.text);
     }
 
     // The page's language changed: an open challenge shows its title and task in it, when it
@@ -121,11 +179,14 @@ export class ChallengePanel {
         this.opened.language = code;
         this.opened.texts = texts;
         const reply = await this.Ask({ kind: "language", language: code, texts }, "opened", false);
-        if (reply.kind === "opened" && !reply.error) this.ShowChallenge(reply.title, reply.task);
+        if (reply.kind === "opened" && !reply.error) {
+            this.ShowChallenge(reply.title, reply.task);
+            this.lessonBoards.Relabel();
+        }
     }
 
     private ShowChallenge(title: string, task: string[]): void {
-        ElementById("lblChallengeTitle").textContent = title;
+        ElementById("btnChallengeTitle").textContent = title;
         ElementById("lblChallengeTask").replaceChildren(
             ...TaskParagraphs(task).map((text) => {
                 const paragraph = document.createElement("p");
@@ -164,6 +225,7 @@ export class ChallengePanel {
                 }
                 ElementById<HTMLProgressElement>("barCheck").value = this.boards;
                 this.ShowResult(reply.text, reply.failures);
+                ElementById("lblCheckResult").scrollIntoView({ block: "nearest" });
                 if (this.opened)
                     this.host.Checked?.(this.opened.file, this.checkedProgram, reply.passed);
             },
@@ -212,8 +274,10 @@ export class ChallengePanel {
 
     private async OpenFailure(index: number): Promise<void> {
         const reply = await this.Ask({ kind: "board", failure: index }, "board", false);
-        if (reply.kind === "board" && reply.text)
+        if (reply.kind === "board" && reply.text) {
             this.host.OpenFailingBoard(this.checkedProgram, reply.text);
+            this.lessonBoards.Opened(-1);
+        }
     }
 
     private SetBusy(busy: boolean): void {

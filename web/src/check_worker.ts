@@ -1,7 +1,7 @@
 // The page's check of a program against a challenge, in a worker of its own so that the page
 // stays responsive: the core's one grading loop on every board, its progress told as it goes.
 // The page cancels a check by ending the worker.
-import CreateCore, { type WebCheck } from "./robotsim_core.js";
+import CreateCore, { type BoardEntry, type WebCheck } from "./robotsim_core.js";
 
 export type CheckRequest =
     | {
@@ -14,13 +14,22 @@ export type CheckRequest =
       }
     | { kind: "language"; language: string; texts: Record<string, string> }
     | { kind: "check"; program: string }
-    | { kind: "board"; failure: number };
+    | { kind: "board"; failure: number }
+    | { kind: "run board"; run: number };
 
 export type CheckReply =
-    | { kind: "opened"; error: string; title: string; task: string[]; boards: number }
+    | {
+          kind: "opened";
+          error: string;
+          title: string;
+          task: string[];
+          boards: number;
+          entries: BoardEntry[];
+      }
     | { kind: "progress"; done: number }
     | { kind: "checked"; error: string; text: string; passed: boolean; failures: string[] }
-    | { kind: "board"; failure: number; text: string };
+    | { kind: "board"; failure: number; text: string }
+    | { kind: "run board"; run: number; text: string };
 
 const core = CreateCore();
 let check: WebCheck | null = null;
@@ -36,7 +45,7 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
         loaded.UseLanguage(request.language);
         const error = check.Open(request.file, request.text, request.boardFiles);
         const challenge = error
-            ? { title: "", task: [], boards: 0 }
+            ? { title: "", task: [], boards: 0, entries: [] }
             : check.Challenge(request.language);
         post({ kind: "opened", error, ...challenge });
     } else if (request.kind === "language") {
@@ -60,6 +69,8 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
             passed: result.passed,
             failures: result.failures,
         });
+    } else if (request.kind === "run board") {
+        post({ kind: "run board", run: request.run, text: check.BoardText(request.run) });
     } else {
         post({
             kind: "board",

@@ -172,6 +172,17 @@ export class CoursePanel {
         await this.OpenLesson(course.FirstToDo());
     }
 
+    IsOpen(): boolean {
+        return this.course !== null && !ElementById("frmCourse").hidden;
+    }
+
+    // The learner leaves the course: the open lesson's text stays as its draft.
+    Leave(): void {
+        if (this.lesson >= 0) this.drafts.set(this.lesson, this.host.ProgramText());
+        this.lesson = -1;
+        ElementById("frmCourse").hidden = true;
+    }
+
     private LessonFile(lesson: number): string {
         return this.lessonNames[lesson] ?? "";
     }

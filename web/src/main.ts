@@ -38,14 +38,52 @@ async function Boot(): Promise<void> {
             handle(() => run.OpenBoardText(Tr("the failing board"), boardText));
             sizes.Show();
         },
-        Checked: (file, program, passed) => course.Checked(file, program, passed),
+        Checked: (file, program, passed) => {
+            course.Checked(file, program, passed);
+            // The lesson's next step, a hint or the next lesson, in sight with the verdict.
+            if (course.IsOpen()) ElementById("btnHint").scrollIntoView({ block: "nearest" });
+        },
+        OpenChallengeBoard: (file, boardText) => {
+            handle(() => {
+                run.Reset();
+                return run.OpenBoardText(file, boardText);
+            });
+            sizes.Show();
+        },
+        BoardChanges: () => run.BoardChanges(),
+        KeepOwn: () => {
+            run.Reset();
+            own = { board: run.BoardText(), text: text.Text() };
+        },
+        GiveBackOwn: () => {
+            // A course put its lessons' texts in the box; a challenge alone leaves the text.
+            if (course.IsOpen()) {
+                course.Leave();
+                if (own) text.Load(own.text);
+            }
+            const board = own?.board ?? "";
+            own = null;
+            if (board) {
+                handle(() => {
+                    run.Reset();
+                    return run.OpenBoardText(Tr("the saved board"), board);
+                });
+                sizes.Show();
+            }
+        },
     });
+    // The learner's board and text from before the first challenge or lesson they opened.
+    let own: { board: string; text: string } | null = null;
     const course = new CoursePanel(core, challenges, {
         ProgramText: () => text.Text(),
         LoadText: (program) => text.Load(program),
         ShowError: (error) => void messages.ShowBox(error, true),
         Tell: (notice) => void messages.Tell(notice),
     });
+    // A hint opened is read where it opens.
+    ElementById("btnHint").addEventListener("click", () =>
+        ElementById("lblHints").lastElementChild?.scrollIntoView({ block: "nearest" }),
+    );
     const files = new PageFiles(core, run, messages, challenges, {
         Text: () => text.Text(),
         LoadText: (program) => text.Load(program),
@@ -119,7 +157,7 @@ async function Boot(): Promise<void> {
         () => messages.IsBoxOpen(),
         () => text.HasFocus(),
     );
-    presenter.ShowParts([board, text, details, toolbar], () => work.SaveSoon());
+    presenter.ShowParts([board, text, details, toolbar, challenges], () => work.SaveSoon());
 
     // The page, and the core's texts (the error box, the run details, the checker, what is
     // said), in the learner's language; then the work kept, or a link's.

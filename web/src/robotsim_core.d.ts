@@ -28,6 +28,17 @@ export interface Language {
     rtl: boolean;
 }
 
+export interface BoardEntry {
+    kind: "file" | "drawn" | "generated";
+    firstRun: number;
+    name?: string;
+    cols?: number;
+    rows?: number;
+    borders?: number;
+    firstSeed?: number;
+    lastSeed?: number;
+}
+
 export interface WebRun {
     /** "Generate Grid". */
     Generate(cols: number, rows: number, borders: number): string;
@@ -77,6 +88,11 @@ export interface WebRun {
      */
     Undo(): void;
     Redo(): void;
+    /**
+     * How many times the board was changed from outside the program (generated, opened, edited,
+     * undone, redone): the page tells a lesson's board from the learner's own by it.
+     */
+    BoardChanges(): number;
     CanUndo(): boolean;
     CanRedo(): boolean;
     Faster(): void;
@@ -126,13 +142,19 @@ export interface WebCheck {
      * The challenge's title and its task's lines in the learner's language (the browser's), and
      * its count of boards, for the page.
      */
-    Challenge(language: string): { title: string; task: string[]; boards: number };
+    Challenge(language: string): {
+        title: string;
+        task: string[];
+        boards: number;
+        entries: BoardEntry[];
+    };
     Check(program: string, progress: (done: number) => void): string;
     /**
      * The last check: its sentence, and each failing board's line ("seed 17: crashed at step 5").
      */
     Result(): CheckResult;
     FailingBoard(failure: number): string;
+    BoardText(run: number): string;
     delete(): void;
 }
 

@@ -1,0 +1,216 @@
+// A lesson on one screen, on the devices a class has: the shipped course opened as a learner
+// opens it puts lesson 1's own board on the board (robotsim-run's picture of it), its task,
+// Check and the board are in sight together, Start runs there, the verdict and the hint are
+// read where they open, Next lesson brings lesson 2's board, and "Close" gives back the
+// learner's own board and text.
+// Usage: node tests/lesson_e2e.mjs SITE_DIR ROBOTSIM_RUN
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { Serve } from "../serve.mjs";
+import {
+    DifferingPixels,
+    Finish,
+    check,
+    expect,
+    kSeed,
+    kWait,
+    runner,
+    site,
+    work,
+} from "./e2e_support.mjs";
+
+const kDevices = {
+    tablet: {
+        viewport: { width: 820, height: 1180 },
+        deviceScaleFactor: 2,
+        hasTouch: true,
+        isMobile: true,
+    },
+    "tablet held sideways": {
+        viewport: { width: 1180, height: 820 },
+        deviceScaleFactor: 2,
+        hasTouch: true,
+        isMobile: true,
+    },
+    phone: {
+        viewport: { width: 360, height: 800 },
+        deviceScaleFactor: 3,
+        hasTouch: true,
+        isMobile: true,
+    },
+    chromebook: {
+        viewport: { width: 1366, height: 768 },
+        deviceScaleFactor: 1,
+        hasTouch: false,
+        isMobile: false,
+    },
+};
+
+const server = await Serve(site);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+});
+
+// robotsim-run's picture of the board drawn in a shipped challenge, after the program's run on
+// it (none: as it is drawn), as a data address.
+function DrawnBoardPicture(challenge, programText = "") {
+    const text = readFileSync(join(site, "challenges", challenge), "utf8");
+    const start = text.indexOf("\nboard\n") + "\nboard\n".length;
+    const board = join(work, "lesson.board");
+    writeFileSync(board, `robotsim board 1\n${text.slice(start, text.indexOf("\nend\n"))}\n`);
+    const program = join(work, "lesson.txt");
+    writeFileSync(program, programText);
+    const png = join(work, "lesson.png");
+    const steps = programText ? [] : ["--max-steps", "0"];
+    execFileSync(runner, [program, "--board", board, ...steps, "--png", png], { stdio: "pipe" });
+    return `data:image/png;base64,${readFileSync(png).toString("base64")}`;
+}
+
+// Whether each element is wholly in the viewport and nothing covers its middle: what a learner
+// reads or presses without scrolling.
+async function Hidden(page, selectors) {
+    return page.evaluate((all) => {
+        const hidden = [];
+        for (const selector of all) {
+            const target = document.querySelector(selector);
+            const box = target?.getBoundingClientRect();
+            const inside =
+                box &&
+                box.width > 0 &&
+                box.top >= 0 &&
+                box.left >= 0 &&
+                box.bottom <= innerHeight + 0.5 &&
+                box.right <= innerWidth + 0.5;
+            const over =
+                inside &&
+                document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+            if (!inside || !(over === target || target.contains(over)))
+                hidden.push(`${selector} at ${box ? Math.round(box.top) : "nowhere"}`);
+        }
+        return hidden;
+    }, selectors);
+}
+
+for (const device of Object.keys(kDevices)) {
+    const context = await browser.newContext({ ...kDevices[device] });
+    await context.addInitScript((seconds) => {
+        Date.now = () => seconds * 1000;
+    }, kSeed);
+    const page = await context.newPage();
+    page.setDefaultTimeout(kWait);
+    const touch = kDevices[device].hasTouch;
+    const Press = (selector) => (touch ? page.tap(selector) : page.click(selector));
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]");
+    const ownText = await page.inputValue("#memProgram");
+    const ownBoard = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+
+    await check(
+        `${device}: lesson 1 opens on its own board, its task and Check in sight with it`,
+        async () => {
+            await Press("#btnOpenChallenge");
+            await Press("#btnShippedCourse");
+            await page.waitForSelector("#btnLessonBoard0[aria-current=true]");
+            const differ = await DifferingPixels(page, DrawnBoardPicture("one-step.challenge"));
+            expect(differ === 0, `the board is not lesson 1's: ${differ} pixels differ`);
+            const hidden = await Hidden(page, [
+                "#imgMain",
+                "#btnChallengeTitle",
+                "#btnCheckProgram",
+            ]);
+            expect(hidden.length === 0, `out of sight: ${hidden.join(", ")}`);
+            const task = await page.locator("#lblChallengeTask").boundingBox();
+            expect(
+                task.y < kDevices[device].viewport.height - 40,
+                `the task starts at ${Math.round(task.y)}`,
+            );
+            expect(
+                (await page.evaluate(() => document.activeElement.id)) === "btnChallengeTitle",
+                "the focus is not on the task",
+            );
+        },
+    );
+
+    await check(
+        `${device}: Start runs on the lesson's board; the verdict and the hint are in sight`,
+        async () => {
+            await page.fill("#memProgram", "00Go\n");
+            await Press("#btnStart");
+            await page.waitForFunction(
+                () => document.getElementById("lblRunState").textContent === "Halted",
+            );
+            expect(
+                !(await page.isVisible("#box")),
+                `a box says: ${await page.textContent("#boxText")}`,
+            );
+            const differ = await DifferingPixels(
+                page,
+                DrawnBoardPicture("one-step.challenge", "00Go\n"),
+            );
+            expect(
+                differ === 0,
+                `the run is not robotsim-run's on lesson 1's board: ${differ} pixels differ`,
+            );
+            await Press("#btnReset");
+            // A failed check opens the first hint.
+            await page.fill("#memProgram", "00Turn\n");
+            await Press("#btnCheckProgram");
+            await page.waitForFunction(() =>
+                document.getElementById("lblCheckResult").textContent.startsWith("Not passed"),
+            );
+            let hidden = await Hidden(page, ["#lblCheckResult", "#btnHint", "#imgMain"]);
+            expect(hidden.length === 0, `out of sight after the check: ${hidden.join(", ")}`);
+            await Press("#btnHint");
+            await page.waitForSelector("#lblHints p");
+            hidden = await Hidden(page, ["#lblHints p", "#imgMain"]);
+            expect(hidden.length === 0, `out of sight after Hint: ${hidden.join(", ")}`);
+            await page.fill("#memProgram", "00Go\n");
+            await Press("#btnCheckProgram");
+            await page.waitForFunction(() =>
+                document.getElementById("lblCheckResult").textContent.startsWith("Passed"),
+            );
+            hidden = await Hidden(page, ["#lblCheckResult", "#btnNextLesson"]);
+            expect(hidden.length === 0, `out of sight after passing: ${hidden.join(", ")}`);
+        },
+    );
+
+    await check(
+        `${device}: Next lesson shows lesson 2's board, and Close gives back the learner's own`,
+        async () => {
+            await Press("#btnNextLesson");
+            await page.waitForFunction(
+                () =>
+                    document.getElementById("btnChallengeTitle").textContent ===
+                    "Clean three cells",
+            );
+            await page.waitForSelector("#btnLessonBoard0[aria-current=true]");
+            const differ = await DifferingPixels(page, DrawnBoardPicture("three-cells.challenge"));
+            expect(differ === 0, `the board is not lesson 2's: ${differ} pixels differ`);
+            // A board the learner edits is marked as theirs.
+            const board = await page.locator("#imgMain").boundingBox();
+            await page.mouse.click(board.x + board.width / 6, board.y + board.height * 0.75);
+            await page.waitForSelector("#lblOwnBoard:not([hidden])");
+            expect(
+                !(await page.getAttribute("#btnLessonBoard0", "aria-current")),
+                "the lesson's board stays marked",
+            );
+            await Press("#btnCloseChallenge");
+            await page.waitForSelector("#frmChallenge[hidden]", { state: "attached" });
+            expect(
+                (await page.inputValue("#memProgram")) === ownText,
+                "the learner's text is not given back",
+            );
+            const back = await page.evaluate(() => document.getElementById("imgMain").toDataURL());
+            expect(back === ownBoard, "the learner's board is not given back");
+        },
+    );
+    await context.close();
+}
+
+await browser.close();
+server.close();
+Finish();
