@@ -179,6 +179,48 @@ TEST_F(HostileTextTest, LookAlikeNamesCanBeToldApartInEveryFormAndTheReport) {
     EXPECT_NE(out.str().find("\\u202eadA"), std::string::npos);
 }
 
+// Program files whose names and lines are hostile, through the checker and a class's grading
+// in every format and the class's report.
+TEST_F(HostileTextTest, ProgramNamesAndLinesAreShownAsTheyAreInEveryFormat) {
+    // Named as a teacher names them, from the class's folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const std::vector<std::string> programs = {
+        "=1+2.txt", "\x1B]0;x\x07" + kRightToLeft + "txt.exe", "nul.txt"};
+    Write(programs[0], "00CanGo(00,-1)\n");
+    Write(programs[1], "00Go\x1B[2J\n01Can(\x1B]0;x\x07,1)\n");
+    Write(programs[2], std::string("00Can(00,\0"
+                                   "3)\n",
+                                   13));
+    const fs::path page = folder / "class.html";
+    for (const char* format : {"text", "csv", "json", "jsonl"}) {
+        std::vector<std::string> check{"--check", "--format", format};
+        check.insert(check.end(), programs.begin(), programs.end());
+        Run(check);
+        std::string both = out.str() + err.str();
+        std::vector<std::string> grade{"--challenge", (folder / "walk.challenge").string(),
+                                       "--format",    format,
+                                       "--report",    page.string()};
+        grade.insert(grade.end(), programs.begin(), programs.end());
+        Run(grade);
+        both += out.str() + err.str();
+        for (const std::string& raw : kRaw)
+            EXPECT_EQ(both.find(raw), std::string::npos)
+                << format << ": " << ::testing::PrintToString(raw);
+        if (std::string(format) == "csv") {
+            const auto rows = CsvRows(out.str());
+            ASSERT_EQ(rows.size(), 4u) << out.str();
+            EXPECT_EQ(rows[1].front(), "'=1+2.txt");
+        }
+    }
+    fs::current_path(before);
+    std::ifstream in(page, std::ios::binary);
+    const std::string html{std::istreambuf_iterator<char>(in), {}};
+    for (const std::string& raw : kRaw)
+        EXPECT_EQ(html.find(raw), std::string::npos) << ::testing::PrintToString(raw);
+    EXPECT_NE(html.find("&lt;U+202E&gt;txt.exe"), std::string::npos);
+}
+
 // Every row's cells start at the header's columns, counted as a terminal shows them: wide
 // characters take two, Arabic letters one.
 TEST_F(HostileTextTest, TheTextTableIsAlignedByDisplayWidth) {
