@@ -253,7 +253,10 @@ class CourseTest : public robotsim::testing::WindowTest {
         dialogs->nextFile = QDir::current().absoluteFilePath("broken.course");
         Item("mitOpenCourse")->trigger();
         QCOMPARE(dialogs->errors.size(), 1);
-        QVERIFY(dialogs->errors.front().contains("broken.course:3:"));
+        // In the runner's and the page's words.
+        QVERIFY2(dialogs->errors.front().contains(
+                     "broken.course:3:8: the challenge file 'missing.challenge' cannot be opened"),
+                 qPrintable(dialogs->errors.front()));
         QVERIFY(!window->courses().Following());
         QVERIFY(!window->findChild<robotsim::CourseWindow*>("frmCourse"));
     }

@@ -36,7 +36,9 @@ TEST(WebCourseTest, NamesItsChallengeFilesAndOpensWithThemAndTheirBoards) {
     EXPECT_EQ(course.LessonText(1), kFiles[3]);
 
     const std::string missing = course.Open("first.course", kCourse, {kFiles[0], kFiles[1]});
-    EXPECT_EQ(missing.rfind("first.course:6:", 0), 0U) << missing;
+    // In the runner's and the window's words.
+    EXPECT_EQ(missing,
+              "first.course:6:8: the challenge file 'corridor.challenge' cannot be opened");
     EXPECT_TRUE(course.IsOpen());  // the course open before stays
 }
 
