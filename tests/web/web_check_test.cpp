@@ -79,6 +79,17 @@ TEST(WebCheckTest, EveryBoardOpensAsTheCheckStartsIt) {
     EXPECT_EQ(ReadBoardText(seventh).Cols, 15);
 }
 
+// The chooser's titles: in the language asked for, else the plain one, even for a challenge
+// whose board files are not at hand; none for a text that is no challenge.
+TEST(WebCheckTest, AChallengesTitleInALanguage) {
+    const std::string corridor = ReadProgramText(kChallenges + "/" + kCorridor);
+    const std::string step = ReadProgramText(kChallenges + "/one-step.challenge");
+    EXPECT_EQ(ChallengeTitleIn(step, "de"), "Ein Schritt nach vorn");
+    EXPECT_EQ(ChallengeTitleIn(step, "sv"), "One step forward");
+    EXPECT_EQ(ChallengeTitleIn(corridor, ""), "Clean a corridor");
+    EXPECT_EQ(ChallengeTitleIn("robotsim challenge 1\ngoal fly\n", "de"), "");
+}
+
 TEST(WebCheckTest, WhatCannotBeCheckedIsSaid) {
     WebCheck check;
     EXPECT_EQ(check.Check("00Go\n", nullptr), "No challenge is open.");

@@ -27,6 +27,16 @@ const std::vector<std::string> kFiles = {
     "+---+---+\n",
 };
 
+// The chooser's title, read without the course's challenges at hand.
+TEST(WebCourseTest, ACoursesTitleInALanguage) {
+    const std::string text =
+        "robotsim course 1\ntitle First steps\ntitle[de] Erste Schritte\n"
+        "lesson walk.challenge\n";
+    EXPECT_EQ(CourseTitleIn(text, "de_AT"), "Erste Schritte");
+    EXPECT_EQ(CourseTitleIn(text, "fr"), "First steps");
+    EXPECT_EQ(CourseTitleIn("robotsim course 1\nlessons sideways\n", "de"), "");
+}
+
 TEST(WebCourseTest, NamesItsChallengeFilesAndOpensWithThemAndTheirBoards) {
     EXPECT_EQ(ChallengeFilesNamed(kCourse),
               (std::vector<std::string>{"walk.challenge", "corridor.challenge"}));

@@ -405,6 +405,8 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("Import", &WebCourse::Import);
     emscripten::function("BoardFilesNamed", &BoardFiles);
     emscripten::function("ChallengeFilesNamed", &ChallengeFiles);
+    emscripten::function("ChallengeTitle", &ChallengeTitleIn);
+    emscripten::function("CourseTitle", &CourseTitleIn);
     emscripten::function("CheckText", &CheckText);
     emscripten::function("DefaultProgram", &DefaultProgram);
     emscripten::function("HelpNotice", &HelpNotice);

@@ -12,11 +12,21 @@
 
 namespace robotsim {
 
-std::vector<std::string> BoardFilesNamed(const std::string& text) {
-    std::vector<std::string> names;
-    const BoardDescription standIn = ReadBoardText(
+namespace {
+
+// A board for each board file a challenge names, where only the challenge's own lines matter.
+const BoardDescription& StandInBoard() {
+    static const BoardDescription board = ReadBoardText(
         "robotsim board 1\nsize 2 2\nrobot 0 0 north\n+---+---+\n|       |\n"
         "+   +   +\n|       |\n+---+---+\n");
+    return board;
+}
+
+}  // namespace
+
+std::vector<std::string> BoardFilesNamed(const std::string& text) {
+    std::vector<std::string> names;
+    const BoardDescription& standIn = StandInBoard();
     try {
         ReadChallengeText(text, [&](const std::string& name) {
             names.push_back(name);
@@ -26,6 +36,15 @@ std::vector<std::string> BoardFilesNamed(const std::string& text) {
         // What is wrong with the text is said when it is opened with its boards.
     }
     return names;
+}
+
+std::string ChallengeTitleIn(const std::string& text, const std::string& language) {
+    try {
+        return ReadChallengeText(text, [](const std::string&) { return StandInBoard(); })
+            .TitleIn(language);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 const std::string& GivenFileText(const std::vector<std::string>& files, const std::string& name) {

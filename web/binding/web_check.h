@@ -15,6 +15,10 @@ namespace robotsim {
 // reader is run with a stand-in for each file, and the names it asked for are the answer.
 std::vector<std::string> BoardFilesNamed(const std::string& text);
 
+// A challenge's title in a language (a tag as "de"), for the page's chooser: the text read
+// with a stand-in for each board file it names; "" when it is no challenge.
+std::string ChallengeTitleIn(const std::string& text, const std::string& language);
+
 // The text of a file among those the page fetched (name, text, name, text, ...); throws
 // FileError "Cannot open file <name>" when it is not among them.
 const std::string& GivenFileText(const std::vector<std::string>& files, const std::string& name);

@@ -26,6 +26,15 @@ std::vector<std::string> ChallengeFilesNamed(const std::string& text) {
     return names;
 }
 
+std::string CourseTitleIn(const std::string& text, const std::string& language) {
+    try {
+        return ReadCourseText(text, [](const std::string&) { return Challenge{}; })
+            .TitleIn(language);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 Course ReadCourseWithFiles(const std::string& text, const std::vector<std::string>& files,
                            std::vector<std::string>* lessonTexts) {
     return ReadCourseText(text, [&](const std::string& name) {

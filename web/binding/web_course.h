@@ -12,6 +12,9 @@ namespace robotsim {
 // The challenge files a course's text names, for the page to fetch before it opens it.
 std::vector<std::string> ChallengeFilesNamed(const std::string& text);
 
+// A course's title in a language, for the page's chooser; "" when the text is no course.
+std::string CourseTitleIn(const std::string& text, const std::string& language);
+
 // A course read by the one reader, its challenge files and their board files looked up among
 // the names and texts given (name, text, ...); each lesson's challenge text is added to
 // lessonTexts. Throws CourseFileError, and FileError for a file not given.

@@ -106,6 +106,7 @@ async function Boot(): Promise<void> {
             text.ShowFindingCount();
             await challenges.UseLanguage(code, texts);
             course.UseLanguage(code);
+            files.UseLanguage(code);
             presenter.Show();
         },
         Tell: (notice) => void messages.Tell(notice),

@@ -5,7 +5,9 @@ import type { Core, WebRun } from "./robotsim_core.js";
 import { EncodeAnimation } from "./animation.js";
 import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { OverCapacity, ReadFileStart, ReadProgramFile } from "./bounded_read.js";
+import { ChooserTitles } from "./chooser_titles.js";
 import { Download, DownloadBlob, ElementById } from "./dom.js";
+import { kShippedCourse } from "./course_panel.js";
 import { PageMessages } from "./messages.js";
 import { Tr } from "./page_text.js";
 
@@ -22,6 +24,7 @@ export class PageFiles {
     private readonly programPicker = ElementById<HTMLInputElement>("fileProgram");
     private readonly boardPicker = ElementById<HTMLInputElement>("fileBoard");
     private readonly challengePicker = ElementById<HTMLInputElement>("fileChallenge");
+    private readonly titles: ChooserTitles;
 
     constructor(
         private readonly core: Core,
@@ -40,11 +43,10 @@ export class PageFiles {
             this.challengePicker.click();
         });
         this.challengePicker.addEventListener("change", () => void this.OpenPickedChallenge());
+        this.titles = new ChooserTitles(core);
         ElementById("shippedChallenges").replaceChildren(
             ...kShippedChallenges.map((name) => {
-                const button = document.createElement("button");
-                button.type = "button";
-                button.textContent = `${name}.challenge`;
+                const button = ChooserTitles.Button(`${name}.challenge`);
                 button.addEventListener("click", () => {
                     ElementById<HTMLDialogElement>("dlgChallenges").close();
                     void this.challenges.OpenServed(`challenges/${name}.challenge`);
@@ -52,6 +54,7 @@ export class PageFiles {
                 return button;
             }),
         );
+        ChooserTitles.Fill(ElementById("btnShippedCourse"), `${kShippedCourse}.course`);
     }
 
     OpenBoard(): void {
@@ -60,6 +63,12 @@ export class PageFiles {
 
     ChooseChallenge(): void {
         ElementById<HTMLDialogElement>("dlgChallenges").showModal();
+        void this.titles.Show();
+    }
+
+    // The page's language changed: the chooser's titles follow.
+    UseLanguage(code: string): void {
+        this.titles.UseLanguage(code);
     }
 
     // The same dialog, at its courses.

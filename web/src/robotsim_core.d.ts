@@ -196,6 +196,13 @@ export interface Core {
     BoardFilesNamed(text: string): string[];
     ChallengeFilesNamed(text: string): string[];
     /**
+     * A challenge's title in a language (a tag as "de"), for the page's chooser: the text read
+     * with a stand-in for each board file it names; "" when it is no challenge.
+     */
+    ChallengeTitle(text: string, language: string): string;
+    /** A course's title in a language, for the page's chooser; "" when the text is no course. */
+    CourseTitle(text: string, language: string): string;
+    /**
      * What the checker finds in a text, each with its line and column (from 1), its length, its
      * kind and its sentence.
      */

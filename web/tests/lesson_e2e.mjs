@@ -211,6 +211,55 @@ for (const device of Object.keys(kDevices)) {
     await context.close();
 }
 
+await check(
+    "the chooser lists the course's lessons by their titles in the learner's language",
+    async () => {
+        const context = await browser.newContext({ locale: "de-DE" });
+        const page = await context.newPage();
+        page.setDefaultTimeout(kWait);
+        await page.goto(address);
+        await page.waitForSelector("body[data-ready=true]");
+        await page.click("#btnOpenChallenge");
+        const course = readFileSync(join(site, "challenges", "first-steps.course"), "utf8");
+        const lessons = [...course.matchAll(/^lesson (\S+)$/gm)].map((match) => match[1]);
+        const titles = lessons.map(
+            (file) =>
+                readFileSync(join(site, "challenges", file), "utf8").match(
+                    /^title\[de\] (.*)$/m,
+                )[1],
+        );
+        await page.waitForFunction(
+            (last) =>
+                document.querySelector("#shippedChallenges button:last-child .chooser-title")
+                    .textContent === last,
+            titles.at(-1),
+        );
+        const shown = await page.$$eval("#shippedChallenges button", (buttons) =>
+            buttons.map((button) => [
+                button.querySelector(".chooser-title").textContent,
+                button.querySelector("small").textContent,
+            ]),
+        );
+        expect(
+            JSON.stringify(shown) === JSON.stringify(lessons.map((file, k) => [titles[k], file])),
+            `the chooser shows ${JSON.stringify(shown)}`,
+        );
+        await page.waitForFunction(
+            () =>
+                document.querySelector("#btnShippedCourse .chooser-title").textContent ===
+                "Erste Schritte mit dem Roboter",
+        );
+        // The title is the bigger text, the file's name the smaller.
+        const sizes = await page.$eval("#btnShippedCourse", (button) =>
+            [".chooser-title", "small"].map((part) =>
+                parseFloat(getComputedStyle(button.querySelector(part)).fontSize),
+            ),
+        );
+        expect(sizes[1] < sizes[0], `the file's name is ${sizes[1]} px, the title ${sizes[0]} px`);
+        await context.close();
+    },
+);
+
 await browser.close();
 server.close();
 Finish();
