@@ -54,6 +54,8 @@ export class Toolbar {
         const going = state === "running" || state === "paused";
         for (const pause of document.querySelectorAll<HTMLButtonElement>('[data-action="pause"]')) {
             pause.firstChild!.textContent = state === "paused" ? Tr("Resume") : Tr("Pause");
+            // The other caption, unseen, keeps the button as wide as the wider of the two.
+            pause.dataset.other = state === "paused" ? Tr("Pause") : Tr("Resume");
             pause.disabled = !going;
         }
         this.Enable("stepBack", this.run.Steps() > 0);

@@ -375,7 +375,15 @@ await check(
         await page.waitForFunction(() =>
             document.getElementById("lblHints").textContent.startsWith("Hint 1:"),
         );
-        await CheckTargets("phone's course", "#frmCourse");
+        await CheckTargets("phone's lesson", "#lesson");
+        // The course's and the chooser's dialogs, a finger's targets too.
+        await Press("#btnHandIn");
+        await CheckTargets("phone's hand-in dialog", "#dlgHandIn");
+        await page.keyboard.press("Escape");
+        await page.waitForSelector("#dlgHandIn:not([open])", { state: "attached" });
+        await Press("#btnOpenChallenge");
+        await CheckTargets("phone's challenges dialog", "#dlgChallenges");
+        await page.keyboard.press("Escape");
     },
 );
 

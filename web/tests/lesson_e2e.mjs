@@ -179,6 +179,27 @@ for (const device of Object.keys(kDevices)) {
     );
 
     await check(
+        `${device}: the run bar keeps its controls in place when Pause reads Resume`,
+        async () => {
+            const places = () =>
+                page.$$eval("#btnStep, #btnStepBack, #btnReset", (all) =>
+                    all.map((control) => Math.round(control.getBoundingClientRect().left)),
+                );
+            const before = await places();
+            await Press("#btnStep");
+            await page.waitForFunction(
+                () => document.getElementById("btnPause").textContent === "Resume",
+            );
+            const after = await places();
+            expect(
+                JSON.stringify(before) === JSON.stringify(after),
+                `moved from ${before} to ${after}`,
+            );
+            await Press("#btnReset");
+        },
+    );
+
+    await check(
         `${device}: Next lesson shows lesson 2's board, and Close gives back the learner's own`,
         async () => {
             await Press("#btnNextLesson");
