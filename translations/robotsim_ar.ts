@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
-        <translation>لا يقرأ &quot;Start&quot; أبعد من السطر الفارغ %1، فلا يُحمَّل هذا السطر ولا أي سطر بعده أبدًا</translation>
+        <translation>لا يقرأ &quot;ابدأ&quot; أبعد من السطر الفارغ %1، فلا يُحمَّل هذا السطر ولا أي سطر بعده أبدًا</translation>
     </message>
     <message>
         <source>slot %1</source>
@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>تسليم أقدم لهذا المتعلّم، %1، لا يُقيَّم</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>اللوحة %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>البذرة %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>محاكاة الروبوت</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>انقر لوضع نقطة توقف أو إزالتها (F9)</translation>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>يجري تقييم التسليمات: %1 من %2 لوحة</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>محاكاة الروبوت</translation>
     </message>
 </context>
 </TS>

@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>eine ältere Abgabe dieser Person, %1, wird nicht bewertet</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>Spielfeld %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>Seed %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>Robotersimulation</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>Klicken, um einen Haltepunkt zu setzen oder zu entfernen (F9)</translation>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Abgaben werden bewertet: %1 von %2 Spielfeldern</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Robotersimulation</translation>
     </message>
 </context>
 </TS>

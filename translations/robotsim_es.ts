@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
-        <translation>&quot;Start&quot; no lee más allá de la línea vacía %1, así que esta línea y todas las siguientes nunca se cargan</translation>
+        <translation>&quot;Iniciar&quot; no lee más allá de la línea vacía %1, así que esta línea y todas las siguientes nunca se cargan</translation>
     </message>
     <message>
         <source>slot %1</source>
@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>una entrega más antigua de este alumno, %1, no se califica</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>tablero %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>semilla %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>Simulación de robot</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>Haz clic para poner o quitar un punto de parada (F9)</translation>
@@ -1293,7 +1297,7 @@
     <name>Window</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Calificando las entregas: %1 de %2 tableros</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Simulación de robot</translation>
     </message>
 </context>
 </TS>

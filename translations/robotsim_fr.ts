@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
-        <translation>« Start » ne lit pas plus loin que la ligne vide %1, donc cette ligne et toutes les suivantes ne sont jamais chargées</translation>
+        <translation>« Démarrer » ne lit pas plus loin que la ligne vide %1, donc cette ligne et toutes les suivantes ne sont jamais chargées</translation>
     </message>
     <message>
         <source>slot %1</source>
@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>un rendu plus ancien de cet élève, %1, n&apos;est pas évalué</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>plateau %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>graine %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>Simulation de robot</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>Cliquer pour mettre ou enlever un point d&apos;arrêt (F9)</translation>
@@ -1293,7 +1297,7 @@
     <name>Window</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Notation des rendus : %1 plateaux sur %2</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Simulation de robot</translation>
     </message>
 </context>
 </TS>

@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>een oudere inzending van deze leerling, %1, wordt niet beoordeeld</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>bord %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>seed %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>Robotsimulatie</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>Klik om een breekpunt te zetten of weg te halen (F9)</translation>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Inzendingen beoordelen: %1 van %2 borden</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Robotsimulatie</translation>
     </message>
 </context>
 </TS>

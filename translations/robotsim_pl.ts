@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
-        <translation>&quot;Start&quot; czyta tylko do pustego wiersza %1, więc ten wiersz i wszystkie po nim nigdy nie są wczytywane</translation>
+        <translation>&quot;Uruchom&quot; czyta tylko do pustego wiersza %1, więc ten wiersz i wszystkie po nim nigdy nie są wczytywane</translation>
     </message>
     <message>
         <source>slot %1</source>
@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>starsza praca oddana przez tę osobę, %1, nie jest oceniana</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>plansza %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>ziarno %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>Symulacja robota</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>Kliknij, aby ustawić lub usunąć punkt zatrzymania (F9)</translation>
@@ -1293,7 +1297,7 @@
     <name>Window</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Uruchom</translation>
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Ocenianie prac: %1 z %2 plansz</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Symulacja robota</translation>
     </message>
 </context>
 </TS>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
-        <translation>&quot;Start&quot; não lê além da linha vazia %1, por isso esta linha e todas as seguintes nunca são carregadas</translation>
+        <translation>&quot;Iniciar&quot; não lê além da linha vazia %1, por isso esta linha e todas as seguintes nunca são carregadas</translation>
     </message>
     <message>
         <source>slot %1</source>
@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>uma entrega mais antiga deste aluno, %1, não é avaliada</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>tabuleiro %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>semente %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>Simulação de robô</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>Clica para pôr ou tirar um ponto de paragem (F9)</translation>
@@ -1293,7 +1297,7 @@
     <name>Window</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>A avaliar as entregas: %1 de %2 tabuleiros</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Simulação de robô</translation>
     </message>
 </context>
 </TS>

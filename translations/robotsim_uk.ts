@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
-        <translation>&quot;Start&quot; читає лише до порожнього рядка %1, тож цей рядок і всі наступні ніколи не завантажуються</translation>
+        <translation>&quot;Пуск&quot; читає лише до порожнього рядка %1, тож цей рядок і всі наступні ніколи не завантажуються</translation>
     </message>
     <message>
         <source>slot %1</source>
@@ -1125,13 +1125,17 @@
         <source>an older hand-in of this learner, %1, is not graded</source>
         <translation>старішу здану роботу цього учня, %1, не оцінено</translation>
     </message>
+    <message>
+        <source>board %1</source>
+        <translation>поле %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>зерно %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>Robot simulation</source>
-        <translation>Симуляція робота</translation>
-    </message>
     <message>
         <source>Click to set or take away a breakpoint (F9)</source>
         <translation>Клацніть, щоб поставити або прибрати точку зупинки (F9)</translation>
@@ -1293,7 +1297,7 @@
     <name>Window</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
@@ -1894,6 +1898,10 @@
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Оцінювання робіт: %1 з %2 полів</translation>
+    </message>
+    <message>
+        <source>Robot simulation</source>
+        <translation>Симуляція робота</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "batch/challenge_check.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "batch/class_grading.h"
@@ -31,6 +33,22 @@ void ChallengeCheck::Run(const std::function<void(std::int64_t done)>& onBoard) 
     cancelled_ = grading.Cancelled();
     grade_ = grading.Builders.front().Grade(cancelled_);
     finished_.store(true, std::memory_order_release);
+}
+
+std::string FailedBoardText(const FailedBoard& failed) {
+    // The labels stay English in the teachers' reports and the runner's tables, which files
+    // and scripts read; only the learner's entry says them in the language.
+    std::string label = failed.Label;
+    for (const auto& [english, pattern] :
+         {std::pair{std::string_view("board "), Core::Tr("board %1")},
+          std::pair{std::string_view("seed "), Core::Tr("seed %1")}}) {
+        const std::string_view number =
+            std::string_view(failed.Label).substr(std::min(english.size(), failed.Label.size()));
+        if (failed.Label.starts_with(english) && !number.empty() &&
+            number.find_first_not_of("0123456789") == std::string_view::npos)
+            label = Fill(pattern, {number});
+    }
+    return Fill(Core::Tr("%1: %2"), {label, failed.Grade.Why});
 }
 
 std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int64_t boards,

@@ -92,4 +92,8 @@ class ChallengeCheck {
 std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int64_t boards,
                             std::optional<std::int64_t> medianBar);
 
+// A failing board's entry in the learner's language: "board 3: crashed at step 5", "seed 17:
+// ...", or the board file's name as it is.
+std::string FailedBoardText(const FailedBoard& failed);
+
 }  // namespace robotsim

@@ -188,8 +188,7 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
     Announce(*this, text);
     failures_->clear();
     for (const FailedBoard& failed : check.Failures()) {
-        failures_->addItem(QString::fromStdString(failed.Label) + QStringLiteral(": ") +
-                           QString::fromStdString(failed.Grade.Why));
+        failures_->addItem(QString::fromStdString(FailedBoardText(failed)));
     }
     // The keyboard goes to the failing boards with none selected (the list shows only where
     // the keyboard stands): the arrow keys choose one and Enter opens it.

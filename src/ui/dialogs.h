@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "ui/window_text.h"
+
 class QWidget;
 
 namespace robotsim {
@@ -73,6 +75,11 @@ class QtDialogs final : public Dialogs {
                                    const QString& preset) override;
 };
 
+// The program's name as the system knows it (settings, the desktop), in English.
 inline const QString kApplicationTitle = QStringLiteral("Robot simulation");
+// The same name in the learner's language: the window's title and its boxes'.
+inline QString ApplicationTitleText() {
+    return Window::Tr("Robot simulation");
+}
 
 }  // namespace robotsim

@@ -38,7 +38,7 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
       clock_(std::move(clock)),
       board_(random_) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(kApplicationTitle);
+    setWindowTitle(ApplicationTitleText());
     setFont(WindowFont(11));
     controls_ = CreateWindowControls(*this, board_.Picture());
     presenter_ = std::make_unique<RunPresenter>(program_, board_, timers, dialogs_, *this,
@@ -71,6 +71,7 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     textCheck_ = std::make_unique<TextCheckActions>(*this, *controls_.memProg, timers);
     CreateMenuItems();
     OnLanguageChange(*this, [this] {
+        setWindowTitle(ApplicationTitleText());
         TranslateWindowControls(*this, controls_);
         TranslateMenuItems(*this);
         LayOutForLanguage();

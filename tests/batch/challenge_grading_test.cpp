@@ -11,6 +11,7 @@
 #include "program/program_text.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
 
@@ -196,6 +197,30 @@ TEST(ChallengeCheckTest, GradesOnItsThreadAsBoardByBoardAndCanBeCancelled) {
     EXPECT_TRUE(cancelled.Cancelled());
     EXPECT_EQ(cancelled.Grade().Boards, 0);
     EXPECT_FALSE(cancelled.Grade().Passed);
+}
+
+// A failing board's entry says its label in the learner's language; a board file's name stays
+// as it is, and so does a label that only begins like one.
+TEST(ChallengeCheckTest, AFailingBoardsEntryIsInTheLearnersLanguage) {
+    const auto entry = [](const char* label) {
+        return FailedBoardText(
+            FailedBoard{0, label, BoardGrade{FailReason::Crashed, "crashed at step 5"}});
+    };
+    EXPECT_EQ(entry("board 3"), "board 3: crashed at step 5");
+    UseLanguage("fr");
+    const struct {
+        const char* Label;
+        const char* Entry;
+    } cases[] = {
+        {"board 3", "plateau 3 : crashed at step 5"},
+        {"seed 17", "graine 17 : crashed at step 5"},
+        {"boards/corridor.board", "boards/corridor.board : crashed at step 5"},
+        {"board 3b", "board 3b : crashed at step 5"},
+        {"board ", "board  : crashed at step 5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entry(c.Label), c.Entry) << c.Label;
+    UseLanguage("en");
 }
 
 }  // namespace

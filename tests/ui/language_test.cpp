@@ -57,6 +57,7 @@ class LanguageTest : public robotsim::testing::WindowTest {
         Choose("de");
         QCOMPARE(robotsim::CurrentLanguage(), std::string_view("de"));
         QCOMPARE(AccessibleName(Button("btnReset")), QString("Leeren"));
+        QCOMPARE(window->windowTitle(), QString("Robotersimulation"));
         QCOMPARE(Button("btnGenerate")->text(), QString("Erzeugen"));
         QCOMPARE(AccessibleName(Spin("spinCols")), QString("Spalten"));
         QCOMPARE(Item("mitStepBack")->text(), QString("Schritt zurück"));
@@ -87,6 +88,7 @@ class LanguageTest : public robotsim::testing::WindowTest {
         // Back in English, every text is as it was.
         Choose("en");
         QCOMPARE(AccessibleName(Button("btnReset")), QString("Reset"));
+        QCOMPARE(window->windowTitle(), QString("Robot simulation"));
         QCOMPARE(Item("mitLanguage")->text(), QString("Language"));
         QCOMPARE(AccessibleName(steps), QString("Steps: 2"));
     }

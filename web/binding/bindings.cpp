@@ -141,7 +141,7 @@ JsCheckResult ResultOf(const WebCheck& check) {
     result.set("passed", last.Grade().Passed);
     std::vector<std::string> failures;
     for (const FailedBoard& failed : last.Failures())
-        failures.push_back(failed.Label + ": " + failed.Grade.Why);
+        failures.push_back(FailedBoardText(failed));
     result.set("failures", ArrayOf(failures));
     return result;
 }
