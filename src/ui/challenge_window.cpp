@@ -146,7 +146,7 @@ void ChallengeWindow::Translate() {
     const QString title = QString::fromStdString(challenge_->TitleIn(language));
     setWindowTitle(Window::Tr("Challenge: %1").arg(title));
     title_->setText(title);
-    task_->setText(TaskText(challenge_->TaskIn(language)));
+    task_->setText(InLanguageDirection(TaskText(challenge_->TaskIn(language))));
     boards_->clear();
     for (std::size_t i = 0; i < challenge_->Boards.size(); ++i)
         boards_->addItem(BoardEntryText(challenge_->Boards[i], static_cast<int>(i)));
@@ -184,11 +184,11 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
     progress_->setValue(static_cast<int>(check.BoardsDone()));
     const QString text = QString::fromStdString(
         CheckResultText(check.Grade(), check.Cancelled(), check.Boards(), medianBar_));
-    result_->setText(text);
+    result_->setText(InLanguageDirection(text));
     Announce(*this, text);
     failures_->clear();
     for (const FailedBoard& failed : check.Failures()) {
-        failures_->addItem(QString::fromStdString(FailedBoardText(failed)));
+        failures_->addItem(InLanguageDirection(QString::fromStdString(FailedBoardText(failed))));
     }
     // The keyboard goes to the failing boards with none selected (the list shows only where
     // the keyboard stands): the arrow keys choose one and Enter opens it.
@@ -207,7 +207,7 @@ void ChallengeWindow::ShowGradingProgress(std::int64_t done, std::int64_t boards
 
 void ChallengeWindow::ShowGradingResult(const QString& text) {
     SetBusy(false);
-    result_->setText(text);
+    result_->setText(InLanguageDirection(text));
     Announce(*this, text);
 }
 

@@ -56,10 +56,10 @@ void CheckTextWindow::ShowFindings(const std::vector<Finding>& findings) {
     summary_->setText(FindingsSummary(findings.size()));
     list_->clear();
     for (const Finding& f : findings) {
-        list_->addItem(Window::Tr("Line %1, column %2: %3")
-                           .arg(f.Line)
-                           .arg(f.Column)
-                           .arg(QString::fromStdString(f.Message)));
+        list_->addItem(InLanguageDirection(Window::Tr("Line %1, column %2: %3")
+                                               .arg(f.Line)
+                                               .arg(f.Column)
+                                               .arg(QString::fromStdString(f.Message))));
     }
     // Nothing looks chosen before the learner chooses.
     list_->setCurrentRow(-1);

@@ -178,7 +178,7 @@ void CourseWindow::Translate() {
                       .arg(h + 1)
                       .arg(QString::fromStdString(hint.TextIn(language)));
     }
-    hints_->setText(opened.join(QLatin1Char('\n')));
+    hints_->setText(InLanguageDirection(opened.join(QLatin1Char('\n'))));
     hint_->setEnabled(following.HintsAvailable(l) > progress.HintsOpened);
     const std::optional<std::size_t> next = following.NextLesson(l);
     QString text = Window::Tr("Lesson %1 of %2: %3")
@@ -200,7 +200,7 @@ void CourseWindow::Translate() {
             (more == 1 ? Window::Tr("The next hint opens after one more failed check.")
                        : Window::Tr("The next hint opens after %1 more failed checks.").arg(more));
     }
-    state_->setText(text);
+    state_->setText(InLanguageDirection(text));
 }
 
 void CourseWindow::ShowGradingProgress(std::int64_t done, std::int64_t boards) {

@@ -43,12 +43,14 @@ QString ErrorDisplayText(const QString& message) {
 }
 
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitleText(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitleText(), InLanguageDirection(text),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitleText(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitleText(), InLanguageDirection(text),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -50,6 +51,9 @@ void OpenMenuAtFocus(QWidget& window) {
 
 void ShowContextMenu(std::unique_ptr<QMenu> own, const QList<QAction*>& windowItems,
                      QPoint globalPos) {
+    // The text box is left to right in every language, and its menu would be too: the menu
+    // follows the language, mirrored whole, its shortcuts on the far side.
+    own->setLayoutDirection(QGuiApplication::layoutDirection());
     if (!windowItems.isEmpty()) {
         own->addSeparator();
         own->addActions(windowItems);

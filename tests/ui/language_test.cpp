@@ -2,11 +2,17 @@
 // interface, as the other window tests read the English one.
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cstring>
 
 #include "runtime/translation.h"
 #include "ui/check_text_window.h"
@@ -30,6 +36,33 @@ bool InTextColumn(const QString& name) {
             return placement.Anchoring == robotsim::Anchor::TopRight;
     }
     return false;
+}
+
+// A line as Qt lays it out in a font: its direction, and the x of the cursor at each place.
+struct LaidOutLine {
+    Qt::LayoutDirection Direction = Qt::LeftToRight;
+    QList<int> X;
+};
+LaidOutLine LayOut(const QString& line, const QFont& font) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(line);
+    document.setTextWidth(4000);
+    static_cast<void>(document.size());  // lays it out
+    const QTextBlock block = document.begin();
+    LaidOutLine laid{block.textDirection(), {}};
+    for (int at = 0; at <= line.size(); ++at)
+        laid.X << static_cast<int>(block.layout()->lineAt(0).cursorToX(at));
+    return laid;
+}
+// Whether a part of a line reads left to right: each of its characters right of the one before
+// (measured between them, since a cursor at either end of a run stands where the runs meet).
+bool ReadsLeftToRight(const LaidOutLine& laid, qsizetype from, qsizetype to) {
+    for (qsizetype at = from + 1; at + 1 < to; ++at) {
+        if (laid.X[at + 1] <= laid.X[at])
+            return false;
+    }
+    return true;
 }
 
 class LanguageTest : public robotsim::testing::WindowTest {
@@ -199,6 +232,75 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QCOMPARE(dialogs->messages, QStringList{"انتهت اللعبة!"});
         Choose("en");
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // In Arabic a task's line that begins with an instruction lays out right to left, the
+    // instruction at its right end; a program line and a path in a message read left to right
+    // inside the line, the path's first slash before its first folder.
+    void arabicLinesReadRightToLeftWithCodeAndPathsLeftToRight() {
+        Choose("ar");
+        dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/2-clean-a-corridor.challenge");
+        Item("mitOpenChallenge")->trigger();
+        auto* task = window->findChild<QLabel*>("lblChallengeTask");
+        QVERIFY(task);
+        QString cleanLine;
+        for (const QString& line : task->text().split('\n')) {
+            if (line.contains("Clean"))
+                cleanLine = line;
+        }
+        const LaidOutLine laid = LayOut(cleanLine, task->font());
+        QCOMPARE(laid.Direction, Qt::RightToLeft);
+        const qsizetype clean = cleanLine.indexOf("Clean");
+        QVERIFY(ReadsLeftToRight(laid, clean, clean + 5));
+        const qsizetype canGo = cleanLine.indexOf("CanGo");
+        QVERIFY(ReadsLeftToRight(laid, canGo, canGo + 5));
+        for (qsizetype at = clean + 7; at < canGo - 1; ++at)  // the Arabic between them
+            QVERIFY2(laid.X[at] < laid.X[clean + 1], qPrintable(QString::number(at)));
+
+        dialogs->nextChoice = QStringLiteral("/nowhere/my programs/01Go.txt");
+        Click(Button("btnLoad"));
+        QCOMPARE(dialogs->errors.size(), 1);
+        const QString shown = robotsim::InLanguageDirection(dialogs->errors.first());
+        const LaidOutLine message = LayOut(shown, task->font());
+        QCOMPARE(message.Direction, Qt::RightToLeft);
+        const qsizetype path = shown.indexOf("/nowhere");
+        QVERIFY(path > 0);
+        QVERIFY(ReadsLeftToRight(message, path,
+                                 path + qsizetype(strlen("/nowhere/my programs/01Go.txt"))));
+        Choose("en");
+    }
+
+    // The text box's own menu opens mirrored in Arabic, although the text stays left to right:
+    // whole on the screen, its keys shown.
+    void theTextBoxsMenuIsMirroredInArabic() {
+        Choose("ar");
+        Memo()->setFocus();
+        QRect menuPlace;
+        bool rightToLeft = false;
+        QStringList keys;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    menuPlace = menu->geometry();
+                    rightToLeft = menu->isRightToLeft();
+                    for (const QAction* item : menu->actions()) {
+                        if (item->text().contains('\t'))
+                            keys << item->text().section('\t', 1);
+                        else if (!item->shortcut().isEmpty())
+                            keys << item->shortcut().toString(QKeySequence::NativeText);
+                    }
+                    menu->close();
+                }
+            },
+            Qt::QueuedConnection);
+        const QPoint asked = Memo()->viewport()->mapToGlobal(Memo()->cursorRect().center());
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, Memo()->cursorRect().center(), asked);
+        QCoreApplication::sendEvent(Memo()->viewport(), &event);
+        QVERIFY(rightToLeft);
+        QVERIFY(Memo()->screen()->geometry().contains(menuPlace));
+        QVERIFY(keys.contains(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
+        Choose("en");
     }
 
     // A screenshot of the Arabic window against the English one, control by control: each
