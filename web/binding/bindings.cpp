@@ -13,6 +13,7 @@
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_details_text.h"
+#include "runtime/bidi_isolates.h"
 #include "runtime/errors.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
@@ -273,6 +274,11 @@ JsNumbers ShutOffRects(const WebRun& run) {
 std::string DefaultProgram() {
     return std::string(kDefaultProgram);
 }
+// A task, a hint or a message as the page shows it in the language's direction.
+std::string InLanguageDirection(const std::string& text) {
+    return ShownInLanguageDirection(text);
+}
+
 std::string HelpNotice() {
     return std::string(kHelpNotice);
 }
@@ -410,6 +416,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("CheckText", &CheckText);
     emscripten::function("DefaultProgram", &DefaultProgram);
     emscripten::function("HelpNotice", &HelpNotice);
+    emscripten::function("InLanguageDirection", &InLanguageDirection);
     emscripten::function("InstructionNames", &InstructionNames);
     emscripten::function("UseLanguage", &UseLocaleLanguage);
     emscripten::function("Languages", &LanguageList);

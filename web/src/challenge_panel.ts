@@ -6,7 +6,7 @@
 import type { CheckReply, CheckRequest } from "./check_worker.js";
 import { kShippedLessons } from "../generated/shipped_lessons.js";
 import { LessonBoards } from "./lesson_boards.js";
-import { Tr, type Texts } from "./page_text.js";
+import { InLanguageDirection, Tr, type Texts } from "./page_text.js";
 
 // In the order of the shipped course's lessons, which takes them all in: made from the course
 // file when the page is built.
@@ -190,7 +190,7 @@ export class ChallengePanel {
         ElementById("lblChallengeTask").replaceChildren(
             ...TaskParagraphs(task).map((text) => {
                 const paragraph = document.createElement("p");
-                paragraph.textContent = text;
+                paragraph.textContent = InLanguageDirection(text);
                 return paragraph;
             }),
         );
@@ -258,12 +258,12 @@ export class ChallengePanel {
     }
 
     private ShowResult(text: string, failures: string[]): void {
-        ElementById("lblCheckResult").textContent = text;
+        ElementById("lblCheckResult").textContent = InLanguageDirection(text);
         const items = failures.map((line, index) => {
             const item = document.createElement("li");
             const button = document.createElement("button");
             button.type = "button";
-            button.textContent = line;
+            button.textContent = InLanguageDirection(line);
             button.addEventListener("click", () => void this.OpenFailure(index));
             item.append(button);
             return item;

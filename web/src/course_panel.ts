@@ -8,7 +8,7 @@ import type { Core, WebCourse } from "./robotsim_core.js";
 import { CourseStore, LessonState, type LessonRow } from "./course_store.js";
 import { Download, DownloadBlob, ElementById } from "./dom.js";
 import { ReadFileStart } from "./bounded_read.js";
-import { Tr } from "./page_text.js";
+import { InLanguageDirection, Tr } from "./page_text.js";
 
 export const kShippedCourse = "first-steps";
 
@@ -365,7 +365,7 @@ export class CoursePanel {
         ElementById("lblHints").replaceChildren(
             ...(row ? row.hints : []).map((text, index) => {
                 const paragraph = document.createElement("p");
-                paragraph.textContent = Tr("Hint %1: %2", index + 1, text);
+                paragraph.textContent = InLanguageDirection(Tr("Hint %1: %2", index + 1, text));
                 return paragraph;
             }),
         );
@@ -379,6 +379,6 @@ export class CoursePanel {
             const more = row.nextHintAfter - row.failures;
             state += `\n${more === 1 ? Tr("The next hint opens after one more failed check.") : Tr("The next hint opens after %1 more failed checks.", more)}`;
         }
-        ElementById("lblLessonState").textContent = state;
+        ElementById("lblLessonState").textContent = InLanguageDirection(state);
     }
 }

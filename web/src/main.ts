@@ -12,7 +12,7 @@ import { PageMessages } from "./messages.js";
 import { PageFiles } from "./page_files.js";
 import { PageLanguageChoice } from "./page_language.js";
 import { ShowReference } from "./reference_dialog.js";
-import { Tr } from "./page_text.js";
+import { Tr, UseDirectionRule } from "./page_text.js";
 import { RunDetails } from "./run_details.js";
 import { RunPresenter } from "./run_presenter.js";
 import { TextBox } from "./text_box.js";
@@ -20,6 +20,7 @@ import { Toolbar, type Actions } from "./toolbar.js";
 
 async function Boot(): Promise<void> {
     const core = await CreateCore();
+    UseDirectionRule((shown) => core.InLanguageDirection(shown));
     // Seeded from the clock's seconds, as the window seeds its random source.
     const run = new core.WebRun(Math.floor(Date.now() / 1000) >>> 0);
     const messages = new PageMessages(() => presenter.Changed());

@@ -1,6 +1,7 @@
 // What the page tells the learner: the window's modal box (the run waits while it is open),
 // the notice at the bottom, and what a screen reader hears through the live region.
 import { ElementById } from "./dom.js";
+import { InLanguageDirection } from "./page_text.js";
 
 export class PageMessages {
     private readonly box = ElementById<HTMLDialogElement>("box");
@@ -15,7 +16,7 @@ export class PageMessages {
     }
 
     ShowBox(text: string, error: boolean): Promise<void> {
-        ElementById("boxText").textContent = text;
+        ElementById("boxText").textContent = InLanguageDirection(text);
         this.box.classList.toggle("error", error);
         this.box.showModal();
         return new Promise((resolve) => {
@@ -32,7 +33,7 @@ export class PageMessages {
 
     Tell(text: string): HTMLElement {
         const notice = ElementById("notice");
-        notice.textContent = text;
+        notice.textContent = InLanguageDirection(text);
         notice.hidden = false;
         return notice;
     }

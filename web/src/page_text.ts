@@ -28,6 +28,19 @@ export function Tr(english: string, ...values: (string | number)[]): string {
     return Fill(texts[english] || english, values);
 }
 
+// A task, a hint or a message as the page shows it: the core's rule, which in a right-to-left
+// language starts each line right to left and isolates the code and the paths in it as
+// left-to-right runs. The text as it is until the core gives its rule.
+let directed: (text: string) => string = (text) => text;
+
+export function UseDirectionRule(rule: (text: string) => string): void {
+    directed = rule;
+}
+
+export function InLanguageDirection(text: string): string {
+    return directed(text);
+}
+
 // The language to start in: the learner's own choice, kept with their work, or else the first
 // of the browser's languages that the page speaks ("de-AT" is German), or else English.
 export function StartLanguage(

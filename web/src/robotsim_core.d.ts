@@ -209,6 +209,8 @@ export interface Core {
     CheckText(text: string): Finding[];
     DefaultProgram(): string;
     HelpNotice(): string;
+    /** A task, a hint or a message as the page shows it in the language's direction. */
+    InLanguageDirection(text: string): string;
     /** The instruction names, for the text box's colours and completion. */
     InstructionNames(): string[];
     /**

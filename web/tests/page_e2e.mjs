@@ -197,6 +197,42 @@ await check("the size boxes read a text that is no number as the minimum, and cl
 });
 
 await check(
+    "in Arabic a task line that begins with an instruction reads right to left, the code left to right",
+    async () => {
+        await Open(address, "ar");
+        await OpenShippedChallenge("2-clean-a-corridor.challenge");
+        const laid = await page.evaluate(() => {
+            const paragraph = [...document.querySelectorAll("#lblChallengeTask p")].find((p) =>
+                p.textContent.includes("Clean"),
+            );
+            const text = paragraph.firstChild;
+            const rectOf = (from, to) => {
+                const range = document.createRange();
+                range.setStart(text, from);
+                range.setEnd(text, to);
+                return range.getBoundingClientRect();
+            };
+            const clean = text.data.indexOf("Clean");
+            const canGo = text.data.indexOf("CanGo");
+            return {
+                direction: getComputedStyle(paragraph).direction,
+                right: paragraph.getBoundingClientRect().right,
+                clean: rectOf(clean, clean + 5).toJSON(),
+                rest: rectOf(clean + 6, canGo - 1).toJSON(),
+                can: rectOf(canGo, canGo + 3).toJSON(),
+                go: rectOf(canGo + 3, canGo + 5).toJSON(),
+            };
+        });
+        expect(laid.direction === "rtl", `the task is laid out ${laid.direction}`);
+        expect(
+            Math.abs(laid.clean.right - laid.right) < 2 && laid.rest.right <= laid.clean.left + 1,
+            `"Clean" is not at the line's right end: ${JSON.stringify(laid)}`,
+        );
+        expect(laid.can.right <= laid.go.left + 1, '"CanGo" does not read left to right');
+    },
+);
+
+await check(
     "in ar-EG the page starts on 15 x 9 and reads Arabic-Indic digits typed in the size boxes",
     async () => {
         await Open(address, "ar-EG");

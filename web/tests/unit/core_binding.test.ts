@@ -105,4 +105,17 @@ describe("the core's binding", () => {
         expect(check.FailingBoard(0)).toContain("size 2 2");
         check.delete();
     });
+
+    it("shows a text in the language's direction: as it is left to right, isolated right to left", () => {
+        const text = "\u0627\u0643\u062a\u0628 01CanGo(00,02)\nGo /tmp/x";
+        expect(core.InLanguageDirection(text)).toBe(text);
+        core.UseLanguage("ar");
+        try {
+            expect(core.InLanguageDirection(text)).toBe(
+                "\u200f\u0627\u0643\u062a\u0628 \u206601CanGo(00,02)\u2069\n\u200f\u2066Go /tmp/x\u2069",
+            );
+        } finally {
+            core.UseLanguage("en");
+        }
+    });
 });
