@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>البذرة:</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>محاكاة الروبوت
+المس الصفحة مطوّلًا للمزيد: قائمتها تفعل ما تفعله المفاتيح على لوحة المفاتيح.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

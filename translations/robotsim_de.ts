@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>Seed:</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>Robotersimulation
+Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur die Tasten tun.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

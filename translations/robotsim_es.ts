@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>Semilla:</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>Simulación de robot
+Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hacen las teclas de un teclado.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>Graine :</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>Simulation de robot
+Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les touches d'un clavier.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>Seed:</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>Robotsimulatie
+Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toetsenbord doen.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>Ziarno:</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>Symulacja robota
+Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawisze na klawiaturze.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>Semente:</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>Simulação de robô
+Mantém o dedo premido na página para mais: o seu menu faz o que as teclas fazem num teclado.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

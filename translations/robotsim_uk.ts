@@ -1284,6 +1284,12 @@
         <source>Seed:</source>
         <translation>Зерно:</translation>
     </message>
+    <message>
+        <source>Robot simulation
+Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
+        <translation>Симуляція робота
+Утримуй палець на сторінці, щоб побачити більше: її меню робить те, що клавіші на клавіатурі.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -6,6 +6,7 @@ import { BoardSizes } from "./board_sizes.js";
 import { BoardView } from "./board_view.js";
 import { ChallengePanel } from "./challenge_panel.js";
 import { CoursePanel } from "./course_panel.js";
+import { DeviceKeyboard, KeysIn } from "./device_keys.js";
 import { ElementById } from "./dom.js";
 import { KeptWork } from "./kept_work.js";
 import { PageMessages } from "./messages.js";
@@ -17,6 +18,17 @@ import { RunDetails } from "./run_details.js";
 import { RunPresenter } from "./run_presenter.js";
 import { TextBox } from "./text_box.js";
 import { Toolbar, type Actions } from "./toolbar.js";
+
+// The window's notice with the keys the device has; on a touch screen, where its keys and its
+// right click are not, what a finger does instead.
+function AboutText(notice: string): string {
+    const keyboard = DeviceKeyboard();
+    if (keyboard === "none")
+        return Tr(
+            "Robot simulation\nTouch and hold the page for more: its menu does what the keys do on a keyboard.",
+        );
+    return KeysIn(notice, keyboard, Tr);
+}
 
 async function Boot(): Promise<void> {
     const core = await CreateCore();
@@ -125,7 +137,7 @@ async function Boot(): Promise<void> {
         faster: () => handle(() => run.Faster()),
         slower: () => handle(() => run.Slower()),
         generate: () => handle(() => sizes.Generate()),
-        note: () => void messages.ShowBox(core.HelpNotice(), false),
+        note: () => void messages.ShowBox(AboutText(core.HelpNotice()), false),
         breakpoint: () => text.ToggleBreakpointAtCursor(),
         robotState: () => messages.Say(run.RobotReport()),
         runDetails: () => {

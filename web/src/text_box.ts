@@ -5,6 +5,7 @@
 import type { Core, Finding, WebRun } from "./robotsim_core.js";
 import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
 import { CompletionPopup } from "./completion_popup.js";
+import { DeviceKeyboard, KeysIn } from "./device_keys.js";
 import { CssPixels, ElementById } from "./dom.js";
 import { ProgramMarks } from "./program_marks.js";
 import { Tr } from "./page_text.js";
@@ -107,12 +108,13 @@ export class TextBox {
 
     ShowFindingCount(): void {
         const count = this.findings.length;
-        ElementById("lblFindings").textContent =
+        const text =
             count === 0
                 ? ""
                 : count === 1
                   ? Tr("1 finding: Shift+F7 lists them.")
                   : Tr("%1 findings: Shift+F7 lists them.", count);
+        ElementById("lblFindings").textContent = KeysIn(text, DeviceKeyboard(), Tr);
     }
 
     // "Check text": one entry a finding; choosing one puts the cursor there.

@@ -4,7 +4,8 @@
 // and redo, and the tools, the less frequent ones in the "More" menu. The keys and the context
 // menu do the same actions, through the same table.
 import type { WebRun } from "./robotsim_core.js";
-import { ActionOfKey, KeyName, type ActionName } from "./actions.js";
+import { ActionOfKey, KeyName, kActions, type ActionName } from "./actions.js";
+import { DeviceKeyboard, ShownKey } from "./device_keys.js";
 import { ElementById } from "./dom.js";
 import { PopupMenu } from "./popup_menu.js";
 import { Tr } from "./page_text.js";
@@ -23,6 +24,13 @@ export class Toolbar {
         blocked: () => boolean,
         textHasFocus: () => boolean,
     ) {
+        // The menu names each action's key as this device has it.
+        const keyboard = DeviceKeyboard();
+        for (const item of document.querySelectorAll<HTMLElement>("#menu [data-action]")) {
+            const kbd = item.querySelector("kbd");
+            const action = kActions.find((row) => row.name === item.dataset.action);
+            if (kbd && action) kbd.textContent = ShownKey(action.keys, keyboard);
+        }
         document.addEventListener("click", (event) => {
             const control = (event.target as HTMLElement).closest<HTMLElement>("[data-action]");
             const name = control?.dataset.action as ActionName | undefined;

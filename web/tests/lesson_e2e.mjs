@@ -10,6 +10,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Serve } from "../serve.mjs";
 import {
+    CloseBox,
     DifferingPixels,
     Finish,
     check,
@@ -45,8 +46,12 @@ const kDevices = {
         deviceScaleFactor: 1,
         hasTouch: false,
         isMobile: false,
+        // A Chromebook says so, and its keyboard has no F-keys without holding Search.
+        userAgent:
+            "Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36",
     },
 };
+const kFKey = /\b(?:(?:Ctrl|Alt|Shift)\+)*F(?:1[0-2]|[1-9])\b/;
 
 const server = await Serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
@@ -177,6 +182,30 @@ for (const device of Object.keys(kDevices)) {
             expect(hidden.length === 0, `out of sight after passing: ${hidden.join(", ")}`);
         },
     );
+
+    await check(`${device}: the texts name only keys the device has`, async () => {
+        await page.fill("#memProgram", "00Fly\n");
+        await page.waitForFunction(() => document.getElementById("lblFindings").textContent !== "");
+        const findings = await page.textContent("#lblFindings");
+        await Press("#btnMore");
+        await Press('#moreMenu [data-action="note"]');
+        const about = await page.textContent("#boxText");
+        await CloseBox(page);
+        const menu = await page.$$eval("#menu kbd", (keys) =>
+            keys.map((key) => key.textContent).join(" "),
+        );
+        for (const [what, text] of [
+            ["the findings", findings],
+            ["the About box", about],
+            ["the menu", menu],
+        ])
+            expect(!kFKey.test(text), `${what} name an F-key: ${text}`);
+        if (device === "chromebook") {
+            expect(menu.includes("Alt+P") && menu.includes("Alt+G"), `the menu shows ${menu}`);
+            expect(findings.includes("Alt+C"), `the findings say ${findings}`);
+        }
+        await page.fill("#memProgram", "00Go\n");
+    });
 
     await check(
         `${device}: the run bar keeps its controls in place when Pause reads Resume`,
