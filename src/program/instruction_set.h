@@ -15,8 +15,8 @@ struct ActionOutcome {
     bool Crashed = false;
 };
 
-// What an instruction does, for a loop that dispatches on it in place of calling its action
-// (the headless loop's ops follow this order).
+// What an instruction does, as PerformInstruction (instruction_action.h) and the headless loop
+// dispatch on it in place of calling its action (the headless loop's ops follow this order).
 enum class InstructionOp : std::uint8_t {
     Go,
     Left,
@@ -31,7 +31,7 @@ enum class InstructionOp : std::uint8_t {
 };
 
 // One instruction of the robot language. Adding an instruction is adding one of these to the
-// table in instruction_set.cpp.
+// table in instruction_set.cpp, and its op's case to PerformInstruction and the headless loop.
 struct InstructionKind {
     std::string_view Name;  // compared exactly, case-sensitively
     bool Conditional;       // takes two jump targets and jumps to one of them

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "program/instruction_action.h"
 #include "program/program_state.h"
 #include "program/step_result.h"
 #include "world/board.h"
@@ -71,7 +72,7 @@ inline void Stepper::ExecuteStep(std::int32_t counter, StepResult& result) {
     result.Period = quick ? kQuickPeriod : static_cast<std::uint32_t>(program_.StepInterval);
     std::int32_t next = counter + 1;
     if (kind) {
-        const ActionOutcome outcome = kind->Action(board_);
+        const ActionOutcome outcome = PerformAction(*kind, board_);
         if (kind->Conditional) {
             next = outcome.Condition ? instruction.First : instruction.Second;
             result.Condition = outcome.Condition;
