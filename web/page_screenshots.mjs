@@ -1,6 +1,7 @@
 // The README's pictures of the page as a class sees it: on a Chromebook, a tablet and a phone,
-// each a few steps into the first program, so that the robot has cleaned a few cells. The
-// clock is held, so that each device shows the board of the same seed.
+// each a few steps into the first program, so that the robot has cleaned a few cells; then the
+// guide's pictures of the shipped course's first lesson on each, after a failed check and its
+// hint. The clock is held, so that each device shows the board of the same seed.
 // Usage: node page_screenshots.mjs SITE_DIR OUT_DIR
 import { chromium } from "playwright-core";
 import { join, resolve } from "node:path";
@@ -50,6 +51,18 @@ try {
         const file = join(out, `page-${device}.png`);
         await page.screenshot({ path: file });
         console.log(`wrote ${file}`);
+        const press = (selector) => (settings.hasTouch ? page.tap(selector) : page.click(selector));
+        await press("#btnOpenChallenge");
+        await press("#btnShippedCourse");
+        await page.waitForSelector("#btnLessonBoard0[aria-current=true]");
+        await page.fill("#memProgram", "00Go\n01Go\n");
+        await press("#btnCheckProgram");
+        await page.waitForFunction(() => !document.getElementById("btnHint").disabled);
+        await press("#btnHint");
+        await page.waitForSelector("#lblHints p");
+        const lesson = join(out, `page-lesson-${device}.png`);
+        await page.screenshot({ path: lesson });
+        console.log(`wrote ${lesson}`);
         await context.close();
     }
 } finally {
