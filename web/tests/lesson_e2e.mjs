@@ -137,6 +137,20 @@ for (const device of Object.keys(kDevices)) {
                 (await page.evaluate(() => document.activeElement.id)) === "btnChallengeTitle",
                 "the focus is not on the task",
             );
+            // On a phone the task is a strip that its title opens and closes.
+            const strip = () =>
+                page.$eval("#lblChallengeTask", (task) => [task.clientHeight, task.scrollHeight]);
+            const [shown, whole] = await strip();
+            if (device === "phone") {
+                expect(shown < whole, `the strip shows all ${whole} px of the task`);
+                await Press("#btnChallengeTitle");
+                const [opened] = await strip();
+                expect(opened === whole, `the opened task shows ${opened} of ${whole} px`);
+                await Press("#btnChallengeTitle");
+                expect((await strip())[0] === shown, "the task does not close again");
+            } else {
+                expect(shown === whole, `the task shows ${shown} of ${whole} px`);
+            }
         },
     );
 
