@@ -15,24 +15,22 @@ ChallengeCheck::ChallengeCheck(std::shared_ptr<const Challenge> challenge, Progr
     : challenge_(std::move(challenge)),
       program_(std::move(program)),
       threads_(threads),
-      runs_(ChallengeRuns(*challenge_)) {}
+      runs_(ChallengeRuns(*challenge_)) {
+    SetBoards(static_cast<std::int64_t>(runs_.size()));
+}
 
-void ChallengeCheck::Run(const std::function<void(std::int64_t done)>& onBoard) {
+void ChallengeCheck::Work(BatchStop& stop) {
     const ClassGrading grading = GradePrograms(
-        *challenge_, runs_, {program_}, {""}, threads_, stop_,
-        [this, &onBoard](const GradedBoard& board) {
+        *challenge_, runs_, {program_}, {""}, threads_, stop, [this](const GradedBoard& board) {
             if (board.Grade.Reason != FailReason::Cancelled && !board.Grade.Passed() &&
                 failures_.size() < kMaxFailures) {
                 failures_.push_back(FailedBoard{board.Index, board.Run.Label, board.Grade});
             }
-            done_.store(board.Index + 1, std::memory_order_relaxed);
-            if (onBoard)
-                onBoard(board.Index + 1);
+            BoardsDoneNow(board.Index + 1);
             return true;
         });
     cancelled_ = grading.Cancelled();
     grade_ = grading.Builders.front().Grade(cancelled_);
-    finished_.store(true, std::memory_order_release);
 }
 
 std::string FailedBoardText(const FailedBoard& failed) {

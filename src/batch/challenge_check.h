@@ -12,6 +12,7 @@
 
 #include "batch/batch_stop.h"
 #include "batch/challenge_grading.h"
+#include "batch/grading_job.h"
 #include "program/program_store.h"
 #include "world/challenge.h"
 
@@ -47,24 +48,16 @@ struct FailedBoard {
     BoardGrade Grade;
 };
 
-// One program checked against every board of a challenge, away from the thread that asks:
-// Run does the whole check (on the pool, with the given number of threads), and the other
-// thread reads how far it has come, cancels it, and once it is finished, reads the grade and
-// the failing boards.
-class ChallengeCheck {
+// One program checked against every board of a challenge, away from the thread that asks (a
+// GradingJob, on the pool with the given number of threads); once it is finished, the other
+// thread reads the grade and the failing boards.
+class ChallengeCheck final : public GradingJob {
   public:
     // The most failing boards kept for the list; the grade counts every one.
     static constexpr std::size_t kMaxFailures = 1000;
 
     ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program, int threads);
 
-    // onBoard, when given, hears of each board done, on the thread that runs the check.
-    void Run(const std::function<void(std::int64_t done)>& onBoard = nullptr);
-    void Cancel() { stop_.Request(StopReason::Interrupted); }
-
-    std::int64_t Boards() const { return static_cast<std::int64_t>(runs_.size()); }
-    std::int64_t BoardsDone() const { return done_.load(std::memory_order_relaxed); }
-    bool Finished() const { return finished_.load(std::memory_order_acquire); }
     const std::vector<ChallengeRun>& Runs() const { return runs_; }
 
     // Once finished:
@@ -74,13 +67,12 @@ class ChallengeCheck {
     bool Cancelled() const { return cancelled_; }
 
   private:
+    void Work(BatchStop& stop) override;
+
     std::shared_ptr<const Challenge> challenge_;
     ProgramStore program_;
     int threads_;
     std::vector<ChallengeRun> runs_;
-    BatchStop stop_;
-    std::atomic<std::int64_t> done_{0};
-    std::atomic<bool> finished_{false};
     ProgramGrade grade_;
     bool cancelled_ = false;
     std::vector<FailedBoard> failures_;

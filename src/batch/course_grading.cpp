@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/file_bytes.h"
 #include "runtime/numbered_lines.h"
 #include "runtime/translation.h"
 #include "world/progress_file.h"
@@ -68,27 +69,51 @@ bool HandsInAProgram(const LessonProgress& lesson) {
     });
 }
 
+std::vector<std::int64_t> LessonBoards(const Course& course) {
+    std::vector<std::int64_t> boards;
+    for (const CourseLesson& lesson : course.Lessons)
+        boards.push_back(static_cast<std::int64_t>(ChallengeRuns(lesson.Task).size()));
+    return boards;
+}
+
+std::int64_t BoardsToGrade(const Course& course, const std::vector<std::int64_t>& lessonBoards,
+                           const HandIn& handIn) {
+    if (handIn.Status != HandInStatus::Graded)
+        return 0;
+    std::int64_t boards = 0;
+    for (std::size_t l = 0; l < course.Lessons.size() && l < lessonBoards.size(); ++l) {
+        const LessonProgress* said = handIn.Progress.Find(course.Lessons[l].ChallengeName);
+        boards += said && HandsInAProgram(*said) ? lessonBoards[l] : 0;
+    }
+    return boards;
+}
+
 std::string HandIn::Learner() const {
     if (Progress.Learner)
         return *Progress.Learner;
     return std::filesystem::path(File).filename().string();
 }
 
-HandIn ReadHandIn(const Course& course, const std::string& file) {
+HandIn UnreadableHandIn(const std::string& file, const std::string& problem) {
     HandIn handIn;
     handIn.File = file;
+    handIn.Status = HandInStatus::Unreadable;
+    handIn.Problem = problem;
+    return handIn;
+}
+
+HandIn ReadHandIn(const Course& course, const std::string& file) {
+    std::string text;
     try {
-        handIn.Progress = LoadProgressFile(file, &handIn.Misfits);
+        text = ReadFileBytes(file, kProgressFileCapacity);
     } catch (const RobotSimError& error) {
-        handIn.Status = HandInStatus::Unreadable;
-        handIn.Problem = error.what();
-        return handIn;
+        return UnreadableHandIn(file, error.what());
     }
+    HandIn handIn = HandInOfText(course, file, text);
     std::error_code error;
     const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
     if (!error)
         handIn.Written = written;
-    SortOut(course, handIn);
     return handIn;
 }
 
@@ -98,9 +123,7 @@ HandIn HandInOfText(const Course& course, const std::string& file, std::string_v
     try {
         handIn.Progress = ReadProgressText(text, &handIn.Misfits);
     } catch (const RobotSimError& error) {
-        handIn.Status = HandInStatus::Unreadable;
-        handIn.Problem = error.what();
-        return handIn;
+        return UnreadableHandIn(file, error.what());
     }
     SortOut(course, handIn);
     return handIn;

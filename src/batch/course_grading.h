@@ -46,6 +46,8 @@ struct HandIn {
     std::string Learner() const;
 };
 
+// A hand-in that cannot be read, with why.
+HandIn UnreadableHandIn(const std::string& file, const std::string& problem);
 // A hand-in file read for a course; what cannot be read or is not for this course keeps its
 // reason.
 HandIn ReadHandIn(const Course& course, const std::string& file);
@@ -55,6 +57,11 @@ HandIn HandInOfText(const Course& course, const std::string& file, std::string_v
 
 // Whether a lesson's record holds a program to grade: a line that is not blank.
 bool HandsInAProgram(const LessonProgress& lesson);
+// The boards a hand-in's grading takes: each lesson's boards (a course's lessons' counts, in
+// its order) for each program handed in for it.
+std::vector<std::int64_t> LessonBoards(const Course& course);
+std::int64_t BoardsToGrade(const Course& course, const std::vector<std::int64_t>& lessonBoards,
+                           const HandIn& handIn);
 
 // One learner's lesson, graded: what the hand-in says of it, and what its program does on the
 // lesson's boards.

@@ -101,15 +101,24 @@ HandInStream::HandInStream(const Course& course, const std::vector<std::string>&
         for (const std::string& file : files)
             places_.push_back(Place{file, ""});
     }
+    const std::vector<std::int64_t> lessonBoards = LessonBoards(course_);
     std::vector<HandInKey> keys;
+    std::vector<std::int64_t> boards;
     for (const Place& place : places_) {
-        keys.push_back(place.Problem.empty() ? KeyOf(ReadHandIn(course_, place.File))
-                                             : HandInKey{false, "", std::nullopt, place.File});
+        if (!place.Problem.empty()) {
+            keys.push_back(HandInKey{false, "", std::nullopt, place.File});
+            boards.push_back(0);
+            continue;
+        }
+        const HandIn handIn = ReadHandIn(course_, place.File);
+        keys.push_back(KeyOf(handIn));
+        boards.push_back(BoardsToGrade(course_, lessonBoards, handIn));
     }
     const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
     older_.assign(places_.size(), false);
     count_ = places_.size();
     for (std::size_t h = 0; h < places_.size(); ++h) {
+        boards_ += newer[h] ? 0 : boards[h];
         if (newer[h]) {
             older_[h] = true;
             --count_;
@@ -125,11 +134,7 @@ std::vector<HandIn> HandInStream::Next(std::size_t most) {
             continue;
         const Place& place = places_[next_];
         if (!place.Problem.empty()) {
-            HandIn unreadable;
-            unreadable.File = place.File;
-            unreadable.Status = HandInStatus::Unreadable;
-            unreadable.Problem = place.Problem;
-            group.push_back(std::move(unreadable));
+            group.push_back(UnreadableHandIn(place.File, place.Problem));
             continue;
         }
         group.push_back(ReadHandIn(course_, place.File));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -31,8 +32,9 @@ class HandInStream {
   public:
     HandInStream(const Course& course, const std::vector<std::string>& places);
 
-    // How many hand-ins it gives in all.
+    // How many hand-ins it gives in all, and the boards their grading takes.
     std::size_t Count() const { return count_; }
+    std::int64_t Boards() const { return boards_; }
     // The next hand-ins, at most `most` of them; none once all have been taken.
     std::vector<HandIn> Next(std::size_t most);
 
@@ -48,6 +50,7 @@ class HandInStream {
     std::vector<bool> older_;  // a hand-in left out for its learner's newer one
     std::map<std::size_t, std::vector<std::string>> notes_;  // of the newer ones, by place
     std::size_t count_ = 0;
+    std::int64_t boards_ = 0;
     std::size_t next_ = 0;
 };
 

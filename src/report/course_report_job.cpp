@@ -3,45 +3,63 @@
 #include <utility>
 
 #include "batch/course_report.h"
-#include "batch/hand_in_stream.h"
 #include "report/course_report_html.h"
 
 namespace robotsim {
 
-CourseReportJob::CourseReportJob(const std::shared_ptr<const Course>& course,
-                                 const std::vector<std::string>& places, int threads)
-    : CourseReportJob(course, ReadHandIns(*course, places), threads) {}
-
-CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course, std::vector<HandIn> handIns,
-                                 int threads)
-    : course_(std::move(course)), handIns_(std::move(handIns)), threads_(threads) {
-    for (const CourseLesson& lesson : course_->Lessons) {
-        std::int64_t programs = 0;
-        for (const HandIn& handIn : handIns_) {
-            if (handIn.Status != HandInStatus::Graded)
-                continue;
-            const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
-            programs += said && HandsInAProgram(*said) ? 1 : 0;
-        }
-        if (programs > 0)
-            boards_ += programs * static_cast<std::int64_t>(ChallengeRuns(lesson.Task).size());
-    }
+CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course,
+                                 const std::vector<std::string>& places, int threads,
+                                 CourseGradingSettings settings)
+    : GradingJob(0, settings.Interrupt),
+      course_(std::move(course)),
+      threads_(threads),
+      settings_(std::move(settings)) {
+    stream_.emplace(*course_, places);
+    SetBoards(stream_->Boards());
 }
 
-void CourseReportJob::Run(const std::function<void()>& onBoard) {
-    CourseReportBuilder report(*course_, threads_, handIns_.size());
-    CourseGradingHooks hooks = report.Hooks();
+CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course, std::vector<HandIn> handIns,
+                                 int threads, CourseGradingSettings settings)
+    : GradingJob(0, settings.Interrupt),
+      course_(std::move(course)),
+      threads_(threads),
+      settings_(std::move(settings)),
+      handIns_(std::move(handIns)) {
+    const std::vector<std::int64_t> lessonBoards = LessonBoards(*course_);
+    std::int64_t boards = 0;
+    for (const HandIn& handIn : handIns_)
+        boards += BoardsToGrade(*course_, lessonBoards, handIn);
+    SetBoards(boards);
+}
+
+std::vector<HandIn> CourseReportJob::NextGroup() {
+    if (!stream_)
+        return std::exchange(handIns_, {});
+    return stream_->Next(settings_.Report ? std::numeric_limits<std::size_t>::max()
+                                          : settings_.LearnersAtOnce);
+}
+
+void CourseReportJob::Work(BatchStop& stop) {
+    std::optional<CourseReportBuilder> report;
+    CourseGradingHooks hooks;
+    if (settings_.Report) {
+        report.emplace(*course_, threads_, stream_ ? stream_->Count() : handIns_.size());
+        hooks = report->Hooks();
+    }
     const auto add = hooks.OnBoard;
-    hooks.OnBoard = [this, add, &onBoard](std::size_t lesson, const GradedBoard& board) {
-        done_.fetch_add(1, std::memory_order_relaxed);
-        if (onBoard)
-            onBoard();
-        return add(lesson, board);
+    hooks.OnBoard = [this, add](std::size_t lesson, const GradedBoard& board) {
+        BoardDone();
+        return !add || add(lesson, board);
     };
-    grading_ = GradeHandIns(*course_, handIns_, threads_, stop_, hooks);
-    if (!grading_.Cancelled && !stop_.Requested())
-        page_ = CourseReportHtml(report.Finish(grading_));
-    finished_.store(true, std::memory_order_release);
+    for (std::vector<HandIn> group = NextGroup(); !group.empty(); group = NextGroup()) {
+        grading_ = GradeHandIns(*course_, group, threads_, stop, hooks);
+        learners_ += static_cast<std::int64_t>(grading_.Learners.size());
+        passedAll_ += grading_.PassedEveryLesson(course_->Lessons.size());
+        if ((settings_.OnGroup && !settings_.OnGroup(group, grading_)) || grading_.Cancelled)
+            break;
+    }
+    if (report && !grading_.Cancelled && !stop.Requested())
+        page_ = CourseReportHtml(report->Finish(grading_));
 }
 
 }  // namespace robotsim

@@ -1,55 +1,67 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "batch/batch_stop.h"
 #include "batch/course_grading.h"
+#include "batch/grading_job.h"
+#include "batch/hand_in_stream.h"
 #include "world/course.h"
 
 namespace robotsim {
 
-// A course's hand-ins graded and made into the teacher's page, away from the thread that asks,
-// as a class's report job is: the hand-ins are read when the job is made (so that the boards
-// to grade are known), Run grades them on the pool and writes the page into memory, and the
-// other thread follows it, cancels it, and once it is finished reads the page, which a
-// cancelled job does not have.
-class CourseReportJob {
+// How a course's grading goes beyond the grades: the runner's, the window's and the page's.
+struct CourseGradingSettings {
+    bool Report = true;  // make the report page, which needs the whole class at once
+    // Without a report, the learners graded at once: few enough that a class of any size is
+    // graded in the memory of one group.
+    std::size_t LearnersAtOnce = std::numeric_limits<std::size_t>::max();
+    // Each group's hand-ins as they are graded, in order; false stops the grading. (The runner
+    // writes their rows.)
+    std::function<bool(const std::vector<HandIn>& handIns, const CourseGrading& grading)> OnGroup;
+    const std::atomic<int>* Interrupt = nullptr;  // the signal handler's flag
+};
+
+// A course's hand-ins graded, away from the thread that asks (a GradingJob), and made into the
+// teacher's page: the hand-ins are read when the job is made (so that the boards to grade are
+// known), Run grades them on the pool and writes the page into memory; once it is finished the
+// other thread reads the page, which a cancelled job does not have, and the grading.
+class CourseReportJob final : public GradingJob {
   public:
-    CourseReportJob(const std::shared_ptr<const Course>& course,
-                    const std::vector<std::string>& places, int threads);
+    CourseReportJob(std::shared_ptr<const Course> course, const std::vector<std::string>& places,
+                    int threads, CourseGradingSettings settings = {});
     // The same for hand-ins already read (the page's, from their texts).
-    CourseReportJob(std::shared_ptr<const Course> course, std::vector<HandIn> handIns, int threads);
+    CourseReportJob(std::shared_ptr<const Course> course, std::vector<HandIn> handIns, int threads,
+                    CourseGradingSettings settings = {});
 
-    // onBoard, when given, hears of each board graded, on the thread that grades it.
-    void Run(const std::function<void()>& onBoard = nullptr);
-    void Cancel() { stop_.Request(StopReason::Interrupted); }
-
-    // The boards to grade: each lesson's boards for each program handed in for it.
-    std::int64_t Boards() const { return boards_; }
-    std::int64_t BoardsDone() const { return done_.load(std::memory_order_relaxed); }
-    bool Finished() const { return finished_.load(std::memory_order_acquire); }
-    const std::vector<HandIn>& HandIns() const { return handIns_; }
-
-    // Once finished: the page, or nothing when the job was cancelled; and the grading.
+    // Once finished: the page, or nothing when the job was cancelled; the grading (of the last
+    // group, which with a report is the whole class); and how many learners were graded, of
+    // them how many passed every lesson.
     const std::optional<std::string>& Page() const { return page_; }
     const CourseGrading& Grading() const { return grading_; }
+    std::int64_t Learners() const { return learners_; }
+    std::int64_t PassedEveryLesson() const { return passedAll_; }
 
   private:
+    void Work(BatchStop& stop) override;
+    std::vector<HandIn> NextGroup();
+
     std::shared_ptr<const Course> course_;
-    std::vector<HandIn> handIns_;
     int threads_;
-    std::int64_t boards_ = 0;
-    BatchStop stop_;
-    std::atomic<std::int64_t> done_{0};
-    std::atomic<bool> finished_{false};
+    CourseGradingSettings settings_;
+    std::optional<HandInStream> stream_;
+    std::vector<HandIn> handIns_;  // when given read
     std::optional<std::string> page_;
     CourseGrading grading_;
+    std::int64_t learners_ = 0;
+    std::int64_t passedAll_ = 0;
 };
 
 }  // namespace robotsim

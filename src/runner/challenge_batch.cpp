@@ -1,5 +1,6 @@
 #include "runner/challenge_batch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -10,18 +11,14 @@
 #include "batch/board_shrink.h"
 #include "batch/challenge_grading.h"
 #include "batch/challenge_self_check.h"
-#include "batch/class_grading.h"
 #include "batch/class_programs.h"
-#include "batch/class_report.h"
-#include "batch/ordered_pool.h"
-#include "report/class_report_html.h"
+#include "report/class_report_job.h"
 #include "report/report_writer.h"
 #include "report/text_escape.h"
 #include "runner/progress_line.h"
+#include "runner/runner_inputs.h"
 #include "runner/runner_messages.h"
-#include "runtime/atomic_file.h"
 #include "runtime/errors.h"
-#include "runtime/file_position.h"
 #include "runtime/translation.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
@@ -29,20 +26,10 @@
 namespace robotsim {
 namespace {
 
-std::optional<Challenge> LoadChallenge(const std::string& file, std::ostream& err) {
-    try {
-        return LoadChallengeFile(file);
-    } catch (const ChallengeFileError& error) {
-        err << RunnerPositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason())
-            << '\n';
-    } catch (const RobotSimError& error) {
-        err << RunnerFileMessage(file, error.what()) << '\n';
-    }
-    return std::nullopt;
-}
-
-int Threads(const RunnerOptions& options) {
-    return options.Jobs ? *options.Jobs : DefaultThreadCount();
+std::shared_ptr<const Challenge> LoadChallenge(const std::string& file, std::ostream& err) {
+    std::optional<Challenge> challenge =
+        LoadInput<ChallengeFileError>(file, LoadChallengeFile, err);
+    return challenge ? std::make_shared<const Challenge>(std::move(*challenge)) : nullptr;
 }
 
 std::string SizeText(const BoardDescription& board) {
@@ -84,86 +71,17 @@ int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
     return kExitDone;
 }
 
-}  // namespace
-
-int SelfCheck(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
-    const std::optional<Challenge> challenge = LoadChallenge(*options.Challenge, err);
-    if (!challenge)
-        return kExitFailed;
-    const std::vector<std::string> warnings = SelfCheckChallenge(*challenge, Threads(options));
-    for (const std::string& warning : warnings)
-        out << EscapeControls(*options.Challenge + ": warning: " + warning) << '\n';
-    if (warnings.empty())
-        out << EscapeControls(*options.Challenge) << ": no warnings\n";
-    return warnings.empty() ? kExitDone : kExitFindings;
-}
-
-int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream& err,
-                   const RunnerEnvironment& environment) {
-    const std::optional<Challenge> challenge = LoadChallenge(*options.Challenge, err);
-    if (!challenge)
-        return kExitFailed;
-
-    const bool alone = options.ProgramFiles.size() == 1;
-    bool loadFailed = false;
-    const ClassPrograms programs = LoadClassPrograms(
-        options.ProgramFiles, [&](const std::string& file, const RobotSimError& error) {
-            err << LoadErrorText(file, error) << '\n';
-            loadFailed = true;
-            return !alone;
-        });
-    if (alone && loadFailed)
-        return kExitFailed;
-
-    const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge);
-    const auto runCount = static_cast<std::int64_t>(runs.size());
-
-    std::ostringstream summaryFile;
-    std::ostream& summaryStream = options.Summary                       ? summaryFile
-                                  : options.Format == OutputFormat::Csv ? err
-                                                                        : out;
-    const std::unique_ptr<ReportWriter> writer =
-        MakeReportWriter(options.Format, ReportStreams{out, err, summaryStream}, false);
-    BatchStop stop(environment.Interrupt);
-    std::optional<ProgressLine> progress;
-    const auto taskCount = runCount * static_cast<std::int64_t>(programs.Loaded.size());
-    if (environment.ProgressToTerminal)
-        progress.emplace(err, taskCount, challenge->StepLimit, false);
-
-    std::optional<ClassReportBuilder> report;
-    if (options.Report)
-        report.emplace(*challenge, runs, programs.Loaded);
-    const ClassGrading grading = GradePrograms(
-        *challenge, runs, programs.Stores(), programs.Names(), Threads(options), stop,
-        [&](const GradedBoard& board) {
-            if (report)
-                report->Add(board);
-            board.Result.StartBoard.reset();
-            board.Result.EndBoard.reset();
-            if (alone)
-                writer->Board(board.Result);
-            if (progress) {
-                progress->BoardsDone().store(
-                    static_cast<std::int64_t>(board.Program) * runCount + board.Index + 1,
-                    std::memory_order_relaxed);
-            }
-            return !out.fail();
-        },
-        options.Report.has_value());
-    if (progress)
-        progress->Stop();
-
-    const bool interrupted = stop.Reason() == StopReason::Interrupted;
-    const std::vector<ProgramGrade> rows = programs.Table(grading, interrupted);
-    bool allPassed = true;
-    for (const ProgramGrade& grade : rows)
-        allPassed = allPassed && grade.Passed;
-    if (alone)
-        writer->Grade(rows.front());
+// Writes the grades, and the summary where it goes to a file: kExitDone, or kExitFailed where an
+// output could not be written (said on err where it can be).
+int WriteGrades(const RunnerOptions& options, ReportWriter& writer,
+                const std::vector<ProgramGrade>& rows, const std::ostringstream& summaryFile,
+                std::ostream& out, std::ostream& err) {
+    if (options.ProgramFiles.size() == 1)
+        writer.Grade(rows.front());
     else
-        writer->Class(rows);
+        writer.Class(rows);
     errno = 0;
-    writer->Finish();
+    writer.Finish();
     out.flush();
     if (out.fail()) {
         err << OutputFailureMessage(WriteFailureReason()) << '\n';
@@ -174,38 +92,91 @@ int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream
     err.flush();
     if (options.Format == OutputFormat::Csv && !options.Summary && err.fail())
         return kExitFailed;
-    if (options.Summary) {
-        try {
-            WriteFileAtomically(*options.Summary, summaryFile.str());
-        } catch (const RobotSimError& error) {
-            err << RunnerMessage(error.what()) << '\n';
-            return kExitFailed;
-        }
+    if (options.Summary && !WriteReportPage(*options.Summary, summaryFile.str(), err))
+        return kExitFailed;
+    return kExitDone;
+}
+
+// Shrinks the lone program's first failing board, where --shrink asks for it.
+int ShrinkIfAsked(const RunnerOptions& options, const Challenge& challenge,
+                  const ClassReportJob& job, std::ostream& err) {
+    if (!options.Shrink)
+        return kExitDone;
+    const ProgramGrade& grade = job.Table().front();
+    if (!grade.FirstFailing) {
+        err << RunnerMessage(Core::Tr("nothing to shrink: the program fails on no board")) << '\n';
+        return kExitDone;
     }
-    if (interrupted)
-        return 128 + stop.Signal();
-    if (report) {
-        try {
-            WriteFileAtomically(
-                *options.Report,
-                ClassReportHtml(report->Finish(rows, programs.ProgramOfRow(), Threads(options))));
-        } catch (const RobotSimError& error) {
-            err << RunnerMessage(error.what()) << '\n';
-            return kExitFailed;
-        }
-    }
-    if (options.Shrink) {
-        const ProgramGrade& grade = rows.front();
-        if (!grade.FirstFailing) {
-            err << RunnerMessage(Core::Tr("nothing to shrink: the program fails on no board"))
-                << '\n';
-        } else if (const int code =
-                       ShrinkFirstFailure(options, *challenge, programs.Loaded.front().Store,
-                                          runs[static_cast<std::size_t>(*grade.FirstFailing)], err);
-                   code != kExitDone) {
-            return code;
-        }
-    }
+    return ShrinkFirstFailure(options, challenge, job.Programs().Loaded.front().Store,
+                              job.Runs()[static_cast<std::size_t>(*grade.FirstFailing)], err);
+}
+
+}  // namespace
+
+int SelfCheck(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    const std::shared_ptr<const Challenge> challenge = LoadChallenge(*options.Challenge, err);
+    if (!challenge)
+        return kExitFailed;
+    const std::vector<std::string> warnings =
+        SelfCheckChallenge(*challenge, GradingThreads(options));
+    for (const std::string& warning : warnings)
+        out << *options.Challenge << ": warning: " << warning << '\n';
+    if (warnings.empty())
+        out << *options.Challenge << ": no warnings\n";
+    return warnings.empty() ? kExitDone : kExitFindings;
+}
+
+int GradeChallenge(const RunnerOptions& options, std::ostream& out, std::ostream& err,
+                   const RunnerEnvironment& environment) {
+    const std::shared_ptr<const Challenge> challenge = LoadChallenge(*options.Challenge, err);
+    if (!challenge)
+        return kExitFailed;
+    const bool alone = options.ProgramFiles.size() == 1;
+    std::ostringstream summaryFile;
+    std::ostream& summaryStream = options.Summary                       ? summaryFile
+                                  : options.Format == OutputFormat::Csv ? err
+                                                                        : out;
+    const std::unique_ptr<ReportWriter> writer =
+        MakeReportWriter(options.Format, ReportStreams{out, err, summaryStream}, false);
+    bool loadFailed = false;
+    ClassGradingSettings settings;
+    settings.Report = options.Report.has_value();
+    settings.Interrupt = environment.Interrupt;
+    settings.OnLoadError = [&](const std::string& file, const RobotSimError& error) {
+        err << LoadErrorText(file, error) << '\n';
+        loadFailed = true;
+        return !alone;
+    };
+    settings.OnBoard = [&](const GradedBoard& board) {
+        board.Result.StartBoard.reset();
+        board.Result.EndBoard.reset();
+        if (alone)
+            writer->Board(board.Result);
+        return !out.fail();
+    };
+    ClassReportJob job(challenge, options.ProgramFiles, GradingThreads(options), settings);
+    std::optional<ProgressLine> progress;
+    if (environment.ProgressToTerminal)
+        progress.emplace(err, job.Boards(), challenge->StepLimit, false);
+    job.Run([&](std::int64_t done) {
+        if (progress)
+            progress->BoardsDone().store(done, std::memory_order_relaxed);
+    });
+    if (progress)
+        progress->Stop();
+    if (alone && loadFailed)
+        return kExitFailed;
+    if (const int code = WriteGrades(options, *writer, job.Table(), summaryFile, out, err))
+        return code;
+    if (job.Stop().Reason() == StopReason::Interrupted)
+        return 128 + job.Stop().Signal();
+    if (options.Report && !WriteReportPage(*options.Report, job.Page().value_or(""), err))
+        return kExitFailed;
+    if (const int code = ShrinkIfAsked(options, *challenge, job, err))
+        return code;
+    const std::vector<ProgramGrade>& rows = job.Table();
+    const bool allPassed = std::all_of(rows.begin(), rows.end(),
+                                       [](const ProgramGrade& grade) { return grade.Passed; });
     return allPassed ? kExitDone : kExitChallengeFailed;
 }
 

@@ -33,10 +33,9 @@ WebGrading GradeHandInsPage(const std::string& file, const std::string& text,
     // The worker's one thread, as the page's check has.
     CourseReportJob job(course, OneHandInEach(std::move(read)), 1);
     grading.Boards = job.Boards();
-    std::int64_t done = 0;
-    job.Run([&] {
+    job.Run([&](std::int64_t done) {
         if (progress)
-            progress(++done, grading.Boards);
+            progress(done, grading.Boards);
     });
     grading.Page = job.Page().value_or("");
     return grading;
