@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>%1 reachable cell left</source>
-        <translation>%1 erreichbare Zelle übrig</translation>
+        <translation>%1 erreichbares Feld übrig</translation>
     </message>
     <message>
         <source>%1 reachable cells left</source>
-        <translation>%1 erreichbare Zellen übrig</translation>
+        <translation>%1 erreichbare Felder übrig</translation>
     </message>
     <message>
         <source>crashed at step %1</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>halted on cell %1, not on %2, where it started</source>
-        <translation>angehalten auf Zelle %1, nicht auf %2, wo es begann</translation>
+        <translation>angehalten auf Feld %1, nicht auf %2, wo es begann</translation>
     </message>
     <message>
         <source>halted on cell %1, not on %2</source>
-        <translation>angehalten auf Zelle %1, nicht auf %2</translation>
+        <translation>angehalten auf Feld %1, nicht auf %2</translation>
     </message>
     <message>
         <source>halted facing %1, not %2</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>%1 by %2 cells; %3</source>
-        <translation>%1 mal %2 Zellen; %3</translation>
+        <translation>%1 mal %2 Felder; %3</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Cells cleaned</source>
-        <translation>Gereinigte Zellen</translation>
+        <translation>Gereinigte Felder</translation>
     </message>
     <message>
         <source>Reachable</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Cells on board</source>
-        <translation>Zellen auf dem Spielfeld</translation>
+        <translation>Felder auf dem Spielfeld</translation>
     </message>
     <message>
         <source>Last test</source>
@@ -366,19 +366,19 @@
     </message>
     <message>
         <source>Been: this cell is marked, so next %1</source>
-        <translation>Been: Diese Zelle ist markiert, also als Nächstes %1</translation>
+        <translation>Been: Dieses Feld ist markiert, also als Nächstes %1</translation>
     </message>
     <message>
         <source>Been: this cell is not marked, so next %1</source>
-        <translation>Been: Diese Zelle ist nicht markiert, also als Nächstes %1</translation>
+        <translation>Been: Dieses Feld ist nicht markiert, also als Nächstes %1</translation>
     </message>
     <message>
         <source>Done: every cell is marked, so next %1</source>
-        <translation>Done: Jede Zelle ist markiert, also als Nächstes %1</translation>
+        <translation>Done: Jedes Feld ist markiert, also als Nächstes %1</translation>
     </message>
     <message>
         <source>Done: not every cell is marked, so next %1</source>
-        <translation>Done: Nicht jede Zelle ist markiert, also als Nächstes %1</translation>
+        <translation>Done: Nicht jedes Feld ist markiert, also als Nächstes %1</translation>
     </message>
     <message>
         <source>Rnd: chose %1</source>
@@ -482,11 +482,11 @@
     </message>
     <message>
         <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 Zelle gereinigt</translation>
+        <translation>%1; 1 Feld gereinigt</translation>
     </message>
     <message>
         <source>%1; %2 cells cleaned</source>
-        <translation>%1; %2 Zellen gereinigt</translation>
+        <translation>%1; %2 Felder gereinigt</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
-        <translation>eine Zelle wird &apos;   &apos; geschrieben, oder &apos; * &apos;, wenn sie sauber ist, nicht %1</translation>
+        <translation>ein Feld wird &apos;   &apos; geschrieben, oder &apos; * &apos;, wenn es sauber ist, nicht %1</translation>
     </message>
     <message>
         <source>stray text after the drawing</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
-        <translation>die Zelle %1 %2 liegt außerhalb des Spielfelds aus Zeile %3, das %4 Spalten und %5 Zeilen hat</translation>
+        <translation>das Feld %1 %2 liegt außerhalb des Spielfelds aus Zeile %3, das %4 Spalten und %5 Zeilen hat</translation>
     </message>
     <message>
         <source>this challenge file is of version %1, and this program reads version 1</source>
@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
-        <translation>Ein Tippen auf eine Linie zwischen zwei Zellen setzt eine Wand oder nimmt sie weg; ein Tippen in eine Zelle stellt den Roboter dorthin, und auf den Roboter dreht ihn.</translation>
+        <translation>Ein Tippen auf eine Linie zwischen zwei Feldern setzt eine Wand oder nimmt sie weg; ein Tippen in ein Feld stellt den Roboter dorthin, und auf den Roboter dreht ihn.</translation>
     </message>
     <message>
         <source>Boards checked</source>
@@ -1315,7 +1315,7 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     </message>
     <message>
         <source>Stops the run and makes every cell white again</source>
-        <translation>Stoppt den Lauf und macht jede Zelle wieder weiß</translation>
+        <translation>Stoppt den Lauf und macht jedes Feld wieder weiß</translation>
     </message>
     <message>
         <source>Faster</source>
@@ -1491,7 +1491,7 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     </message>
     <message>
         <source>%1 boards of %2 x %3 with %4 walls (seeds %5 to %6)</source>
-        <translation>%1 Spielfelder mit %2 x %3 Zellen und %4 Wänden (Seeds %5 bis %6)</translation>
+        <translation>%1 Spielfelder mit %2 x %3 Feldern und %4 Wänden (Seeds %5 bis %6)</translation>
     </message>
     <message>
         <source>Challenge</source>
@@ -1679,7 +1679,7 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     </message>
     <message>
         <source>Show shut-off cells</source>
-        <translation>Abgeschnittene Zellen zeigen</translation>
+        <translation>Abgeschnittene Felder zeigen</translation>
     </message>
     <message>
         <source>Timeline of the run&apos;s steps</source>

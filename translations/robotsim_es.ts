@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>%1 reachable cell left</source>
-        <translation>queda %1 celda alcanzable</translation>
+        <translation>queda %1 casilla alcanzable</translation>
     </message>
     <message>
         <source>%1 reachable cells left</source>
-        <translation>quedan %1 celdas alcanzables</translation>
+        <translation>quedan %1 casillas alcanzables</translation>
     </message>
     <message>
         <source>crashed at step %1</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>still running at the step limit of %1; it must halt</source>
-        <translation>sigue en marcha en el límite de %1; tiene que detenerse</translation>
+        <translation>sigue en marcha en el límite de %1 pasos; tiene que detenerse</translation>
     </message>
     <message>
         <source>halted with %1</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>%1 at the step limit of %2</source>
-        <translation>%1 en el límite de %2</translation>
+        <translation>%1 en el límite de %2 pasos</translation>
     </message>
     <message>
         <source>halted on cell %1, not on %2, where it started</source>
-        <translation>se detuvo en la celda %1, no en %2, donde empezó</translation>
+        <translation>se detuvo en la casilla %1, no en %2, donde empezó</translation>
     </message>
     <message>
         <source>halted on cell %1, not on %2</source>
-        <translation>se detuvo en la celda %1, no en %2</translation>
+        <translation>se detuvo en la casilla %1, no en %2</translation>
     </message>
     <message>
         <source>halted facing %1, not %2</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Slot %1</source>
-        <translation>Casilla %1</translation>
+        <translation>Posición %1</translation>
     </message>
     <message>
         <source>%1: %2 needs two jump targets, written as %3</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
-        <translation>%1: el destino de salto %2 no es una casilla; usa 00 a 99, o -1 para detener</translation>
+        <translation>%1: el destino de salto %2 no es una posición; usa 00 a 99, o -1 para detener</translation>
     </message>
     <message>
         <source>,</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
-        <translation>el destino %1 se lee como el número %2; escríbelo como número de casilla, por ejemplo %3</translation>
+        <translation>el destino %1 se lee como el número %2; escríbelo como número de posición, por ejemplo %3</translation>
     </message>
     <message>
         <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
-        <translation>la casilla %1 se vuelve a llenar aquí, así que la línea %2 se sustituye y nunca se ejecuta</translation>
+        <translation>la posición %1 se vuelve a llenar aquí, así que la línea %2 se sustituye y nunca se ejecuta</translation>
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>slot %1</source>
-        <translation>la casilla %1</translation>
+        <translation>la posición %1</translation>
     </message>
     <message>
         <source>slots %1 to %2</source>
-        <translation>las casillas %1 a %2</translation>
+        <translation>las posiciones %1 a %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <source>slots %1 and %2</source>
-        <translation>las casillas %1 y %2</translation>
+        <translation>las posiciones %1 y %2</translation>
     </message>
     <message>
         <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
-        <translation>la casilla %1 está vacía y ninguna casilla después está llena, así que este salto termina la ejecución</translation>
+        <translation>la posición %1 está vacía y ninguna posición después está llena, así que este salto termina la ejecución</translation>
     </message>
     <message>
         <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
-        <translation>la casilla %1 está vacía, así que este salto sigue en la casilla %2 (línea %3)</translation>
+        <translation>la posición %1 está vacía, así que este salto sigue en la posición %2 (línea %3)</translation>
     </message>
     <message>
         <source>no path from slot 00 comes to slot %1, so this line never runs</source>
-        <translation>ningún camino desde la casilla 00 llega a la casilla %1, así que esta línea nunca se ejecuta</translation>
+        <translation>ningún camino desde la posición 00 llega a la posición %1, así que esta línea nunca se ejecuta</translation>
     </message>
     <message>
         <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
-        <translation>El número de casilla %1 de la línea &apos;%2&apos; no está entre 00 y 99</translation>
+        <translation>El número de posición %1 de la línea &apos;%2&apos; no está entre 00 y 99</translation>
     </message>
     <message>
         <source>Running</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Paused at slot %1</source>
-        <translation>En pausa en la casilla %1</translation>
+        <translation>En pausa en la posición %1</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Stopped by an error in slot %1</source>
-        <translation>Detenido por un error en la casilla %1</translation>
+        <translation>Detenido por un error en la posición %1</translation>
     </message>
     <message>
         <source>Stopped by an error</source>
@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Step %1: no instruction from slot %2, on to slot %3</source>
-        <translation>Paso %1: no hay instrucción en la casilla %2, sigue en la casilla %3</translation>
+        <translation>Paso %1: no hay instrucción en la posición %2, sigue en la posición %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2</source>
-        <translation>Paso %1, casilla %2</translation>
+        <translation>Paso %1, posición %2</translation>
     </message>
     <message>
         <source>Step %1, slot %2: %3</source>
-        <translation>Paso %1, casilla %2: %3</translation>
+        <translation>Paso %1, posición %2: %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2, %3: %4</source>
-        <translation>Paso %1, casilla %2, %3: %4</translation>
+        <translation>Paso %1, posición %2, %3: %4</translation>
     </message>
     <message>
         <source>Back at step %1: %2. %3</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>%1; slot %2 runs next</source>
-        <translation>%1; la casilla %2 se ejecuta después</translation>
+        <translation>%1; la posición %2 se ejecuta después</translation>
     </message>
     <message>
         <source>No board</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>%1 by %2 cells; %3</source>
-        <translation>%1 por %2 celdas; %3</translation>
+        <translation>%1 por %2 casillas; %3</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Cells cleaned</source>
-        <translation>Celdas limpias</translation>
+        <translation>Casillas limpias</translation>
     </message>
     <message>
         <source>Reachable</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Cells on board</source>
-        <translation>Celdas del tablero</translation>
+        <translation>Casillas del tablero</translation>
     </message>
     <message>
         <source>Last test</source>
@@ -366,19 +366,19 @@
     </message>
     <message>
         <source>Been: this cell is marked, so next %1</source>
-        <translation>Been: esta celda está marcada, así que después %1</translation>
+        <translation>Been: esta casilla está marcada, así que después %1</translation>
     </message>
     <message>
         <source>Been: this cell is not marked, so next %1</source>
-        <translation>Been: esta celda no está marcada, así que después %1</translation>
+        <translation>Been: esta casilla no está marcada, así que después %1</translation>
     </message>
     <message>
         <source>Done: every cell is marked, so next %1</source>
-        <translation>Done: todas las celdas están marcadas, así que después %1</translation>
+        <translation>Done: todas las casillas están marcadas, así que después %1</translation>
     </message>
     <message>
         <source>Done: not every cell is marked, so next %1</source>
-        <translation>Done: no todas las celdas están marcadas, así que después %1</translation>
+        <translation>Done: no todas las casillas están marcadas, así que después %1</translation>
     </message>
     <message>
         <source>Rnd: chose %1</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>There is no slot %1 to run</source>
-        <translation>No hay casilla %1 que ejecutar</translation>
+        <translation>No hay posición %1 que ejecutar</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
@@ -482,11 +482,11 @@
     </message>
     <message>
         <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 celda limpia</translation>
+        <translation>%1; 1 casilla limpia</translation>
     </message>
     <message>
         <source>%1; %2 cells cleaned</source>
-        <translation>%1; %2 celdas limpias</translation>
+        <translation>%1; %2 casillas limpias</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
-        <translation>una celda se escribe &apos;   &apos;, o &apos; * &apos; cuando está limpia, no %1</translation>
+        <translation>una casilla se escribe &apos;   &apos;, o &apos; * &apos; cuando está limpia, no %1</translation>
     </message>
     <message>
         <source>stray text after the drawing</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
-        <translation>la celda %1 %2 está fuera del tablero de la línea %3, que tiene %4 columnas y %5 filas</translation>
+        <translation>la casilla %1 %2 está fuera del tablero de la línea %3, que tiene %4 columnas y %5 filas</translation>
     </message>
     <message>
         <source>this challenge file is of version %1, and this program reads version 1</source>
@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
-        <translation>Tocar una línea entre dos celdas pone o quita una pared; tocar una celda coloca allí el robot, y tocar el robot lo gira.</translation>
+        <translation>Tocar una línea entre dos casillas pone o quita una pared; tocar una casilla coloca allí el robot, y tocar el robot lo gira.</translation>
     </message>
     <message>
         <source>Boards checked</source>
@@ -1307,7 +1307,7 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
-        <translation>Carga el texto del programa y lo ejecuta desde la casilla 00</translation>
+        <translation>Carga el texto del programa y lo ejecuta desde la posición 00</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1315,7 +1315,7 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     </message>
     <message>
         <source>Stops the run and makes every cell white again</source>
-        <translation>Detiene la ejecución y vuelve a poner blancas todas las celdas</translation>
+        <translation>Detiene la ejecución y vuelve a poner blancas todas las casillas</translation>
     </message>
     <message>
         <source>Faster</source>
@@ -1407,7 +1407,7 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     </message>
     <message>
         <source>The program, one instruction a line; next runs line %1, slot %2</source>
-        <translation>El programa, una instrucción por línea; después se ejecuta la línea %1, casilla %2</translation>
+        <translation>El programa, una instrucción por línea; después se ejecuta la línea %1, posición %2</translation>
     </message>
     <message>
         <source>The program, one instruction a line</source>
@@ -1679,7 +1679,7 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     </message>
     <message>
         <source>Show shut-off cells</source>
-        <translation>Mostrar celdas aisladas</translation>
+        <translation>Mostrar casillas aisladas</translation>
     </message>
     <message>
         <source>Timeline of the run&apos;s steps</source>

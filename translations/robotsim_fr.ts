@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>still running at the step limit of %1; it must halt</source>
-        <translation>tourne encore à la limite de %1 ; il doit s&apos;arrêter</translation>
+        <translation>tourne encore à la limite de %1 pas ; il doit s&apos;arrêter</translation>
     </message>
     <message>
         <source>halted with %1</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1 at the step limit of %2</source>
-        <translation>%1 à la limite de %2</translation>
+        <translation>%1 à la limite de %2 pas</translation>
     </message>
     <message>
         <source>halted on cell %1, not on %2, where it started</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Slot %1</source>
-        <translation>Case mémoire %1</translation>
+        <translation>Emplacement %1</translation>
     </message>
     <message>
         <source>%1: %2 needs two jump targets, written as %3</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
-        <translation>%1 : la cible de saut %2 n&apos;est pas une case mémoire ; utilise 00 à 99, ou -1 pour arrêter</translation>
+        <translation>%1 : la cible de saut %2 n&apos;est pas un emplacement ; utilise 00 à 99, ou -1 pour arrêter</translation>
     </message>
     <message>
         <source>,</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
-        <translation>la cible %1 se lit comme le nombre %2 ; écris-la comme un numéro de case mémoire, par exemple %3</translation>
+        <translation>la cible %1 se lit comme le nombre %2 ; écris-la comme un numéro d&apos;emplacement, par exemple %3</translation>
     </message>
     <message>
         <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
-        <translation>la case mémoire %1 est remplie encore une fois ici, donc la ligne %2 est remplacée et ne s&apos;exécute jamais</translation>
+        <translation>l&apos;emplacement %1 est rempli encore une fois ici, donc la ligne %2 est remplacée et ne s&apos;exécute jamais</translation>
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>slot %1</source>
-        <translation>la case mémoire %1</translation>
+        <translation>l&apos;emplacement %1</translation>
     </message>
     <message>
         <source>slots %1 to %2</source>
-        <translation>les cases mémoire %1 à %2</translation>
+        <translation>les emplacements %1 à %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <source>slots %1 and %2</source>
-        <translation>les cases mémoire %1 et %2</translation>
+        <translation>les emplacements %1 et %2</translation>
     </message>
     <message>
         <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
-        <translation>la case mémoire %1 est vide et aucune case après elle n&apos;est remplie, donc ce saut termine le programme</translation>
+        <translation>l&apos;emplacement %1 est vide et aucun emplacement après lui n&apos;est rempli, donc ce saut termine le programme</translation>
     </message>
     <message>
         <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
-        <translation>la case mémoire %1 est vide, donc ce saut continue à la case mémoire %2 (ligne %3)</translation>
+        <translation>l&apos;emplacement %1 est vide, donc ce saut continue à l&apos;emplacement %2 (ligne %3)</translation>
     </message>
     <message>
         <source>no path from slot 00 comes to slot %1, so this line never runs</source>
-        <translation>aucun chemin depuis la case mémoire 00 n&apos;arrive à la case mémoire %1, donc cette ligne ne s&apos;exécute jamais</translation>
+        <translation>aucun chemin depuis l&apos;emplacement 00 n&apos;arrive à l&apos;emplacement %1, donc cette ligne ne s&apos;exécute jamais</translation>
     </message>
     <message>
         <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
-        <translation>Le numéro de case mémoire %1 de la ligne &apos;%2&apos; n&apos;est pas entre 00 et 99</translation>
+        <translation>Le numéro d&apos;emplacement %1 de la ligne &apos;%2&apos; n&apos;est pas entre 00 et 99</translation>
     </message>
     <message>
         <source>Running</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Paused at slot %1</source>
-        <translation>En pause à la case mémoire %1</translation>
+        <translation>En pause à l&apos;emplacement %1</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Stopped by an error in slot %1</source>
-        <translation>Arrêté par une erreur à la case mémoire %1</translation>
+        <translation>Arrêté par une erreur à l&apos;emplacement %1</translation>
     </message>
     <message>
         <source>Stopped by an error</source>
@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Step %1: no instruction from slot %2, on to slot %3</source>
-        <translation>Pas %1 : pas d&apos;instruction à la case mémoire %2, on passe à la case mémoire %3</translation>
+        <translation>Pas %1 : pas d&apos;instruction à l&apos;emplacement %2, on passe à l&apos;emplacement %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2</source>
-        <translation>Pas %1, case mémoire %2</translation>
+        <translation>Pas %1, emplacement %2</translation>
     </message>
     <message>
         <source>Step %1, slot %2: %3</source>
-        <translation>Pas %1, case mémoire %2 : %3</translation>
+        <translation>Pas %1, emplacement %2 : %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2, %3: %4</source>
-        <translation>Pas %1, case mémoire %2, %3 : %4</translation>
+        <translation>Pas %1, emplacement %2, %3 : %4</translation>
     </message>
     <message>
         <source>Back at step %1: %2. %3</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>%1; slot %2 runs next</source>
-        <translation>%1 ; la case mémoire %2 s&apos;exécute ensuite</translation>
+        <translation>%1 ; l&apos;emplacement %2 s&apos;exécute ensuite</translation>
     </message>
     <message>
         <source>No board</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>There is no slot %1 to run</source>
-        <translation>Il n&apos;y a pas de case mémoire %1 à exécuter</translation>
+        <translation>Il n&apos;y a pas d&apos;emplacement %1 à exécuter</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
@@ -1307,7 +1307,7 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
-        <translation>Charge le texte du programme et l&apos;exécute depuis la case mémoire 00</translation>
+        <translation>Charge le texte du programme et l&apos;exécute depuis l&apos;emplacement 00</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1407,7 +1407,7 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     </message>
     <message>
         <source>The program, one instruction a line; next runs line %1, slot %2</source>
-        <translation>Le programme, une instruction par ligne ; ensuite s&apos;exécute la ligne %1, case mémoire %2</translation>
+        <translation>Le programme, une instruction par ligne ; ensuite s&apos;exécute la ligne %1, emplacement %2</translation>
     </message>
     <message>
         <source>The program, one instruction a line</source>

@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Run</translation>
+        <translation>Uitvoering</translation>
     </message>
     <message>
         <source>Speed</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>still running at the step limit of %1; it must halt</source>
-        <translation>nadal działa przy limicie (%1); musi się zatrzymać</translation>
+        <translation>nadal działa przy limicie kroków (%1); musi się zatrzymać</translation>
     </message>
     <message>
         <source>halted with %1</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1 at the step limit of %2</source>
-        <translation>%1 przy limicie (%2)</translation>
+        <translation>%1 przy limicie kroków (%2)</translation>
     </message>
     <message>
         <source>halted on cell %1, not on %2, where it started</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Slot %1</source>
-        <translation>Komórka %1</translation>
+        <translation>Miejsce %1</translation>
     </message>
     <message>
         <source>%1: %2 needs two jump targets, written as %3</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
-        <translation>%1: cel skoku %2 nie jest komórką; użyj od 00 do 99 albo -1, aby zatrzymać</translation>
+        <translation>%1: cel skoku %2 nie jest miejscem; użyj od 00 do 99 albo -1, aby zatrzymać</translation>
     </message>
     <message>
         <source>,</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
-        <translation>cel %1 czyta się jako liczbę %2; napisz go jako numer komórki, na przykład %3</translation>
+        <translation>cel %1 czyta się jako liczbę %2; napisz go jako numer miejsca, na przykład %3</translation>
     </message>
     <message>
         <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
-        <translation>komórka %1 jest tu wypełniana ponownie, więc wiersz %2 zostaje zastąpiony i nigdy się nie wykona</translation>
+        <translation>miejsce %1 jest tu wypełniane ponownie, więc wiersz %2 zostaje zastąpiony i nigdy się nie wykona</translation>
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>slot %1</source>
-        <translation>komórka %1</translation>
+        <translation>miejsce %1</translation>
     </message>
     <message>
         <source>slots %1 to %2</source>
-        <translation>komórki od %1 do %2</translation>
+        <translation>miejsca od %1 do %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <source>slots %1 and %2</source>
-        <translation>komórki %1 i %2</translation>
+        <translation>miejsca %1 i %2</translation>
     </message>
     <message>
         <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
-        <translation>komórka %1 jest pusta i żadna komórka po niej nie jest wypełniona, więc ten skok kończy przebieg</translation>
+        <translation>miejsce %1 jest puste i żadne miejsce po nim nie jest wypełnione, więc ten skok kończy przebieg</translation>
     </message>
     <message>
         <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
-        <translation>komórka %1 jest pusta, więc ten skok idzie dalej do komórki %2 (wiersz %3)</translation>
+        <translation>miejsce %1 jest puste, więc ten skok idzie dalej do miejsca %2 (wiersz %3)</translation>
     </message>
     <message>
         <source>no path from slot 00 comes to slot %1, so this line never runs</source>
-        <translation>żadna droga od komórki 00 nie prowadzi do komórki %1, więc ten wiersz nigdy się nie wykona</translation>
+        <translation>żadna droga od miejsca 00 nie prowadzi do miejsca %1, więc ten wiersz nigdy się nie wykona</translation>
     </message>
     <message>
         <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
-        <translation>Numer komórki %1 w wierszu &apos;%2&apos; nie mieści się między 00 a 99</translation>
+        <translation>Numer miejsca %1 w wierszu &apos;%2&apos; nie mieści się między 00 a 99</translation>
     </message>
     <message>
         <source>Running</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Paused at slot %1</source>
-        <translation>Pauza na komórce %1</translation>
+        <translation>Pauza w miejscu %1</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Stopped by an error in slot %1</source>
-        <translation>Zatrzymany przez błąd w komórce %1</translation>
+        <translation>Zatrzymany przez błąd w miejscu %1</translation>
     </message>
     <message>
         <source>Stopped by an error</source>
@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Step %1: no instruction from slot %2, on to slot %3</source>
-        <translation>Krok %1: brak instrukcji w komórce %2, dalej do komórki %3</translation>
+        <translation>Krok %1: brak instrukcji w miejscu %2, dalej do miejsca %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2</source>
-        <translation>Krok %1, komórka %2</translation>
+        <translation>Krok %1, miejsce %2</translation>
     </message>
     <message>
         <source>Step %1, slot %2: %3</source>
-        <translation>Krok %1, komórka %2: %3</translation>
+        <translation>Krok %1, miejsce %2: %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2, %3: %4</source>
-        <translation>Krok %1, komórka %2, %3: %4</translation>
+        <translation>Krok %1, miejsce %2, %3: %4</translation>
     </message>
     <message>
         <source>Back at step %1: %2. %3</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>%1; slot %2 runs next</source>
-        <translation>%1; następna wykona się komórka %2</translation>
+        <translation>%1; następne wykona się miejsce %2</translation>
     </message>
     <message>
         <source>No board</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>There is no slot %1 to run</source>
-        <translation>Nie ma komórki %1 do wykonania</translation>
+        <translation>Nie ma miejsca %1 do wykonania</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Graded the hand-ins: the report is %1.</source>
-        <translation>Prace ocenione: raport to %1.</translation>
+        <translation>Oddane prace ocenione: raport to %1.</translation>
     </message>
     <message>
         <source>Your own board</source>
@@ -1307,7 +1307,7 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
-        <translation>Wczytuje tekst programu i wykonuje go od komórki 00</translation>
+        <translation>Wczytuje tekst programu i wykonuje go od miejsca 00</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1407,7 +1407,7 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     </message>
     <message>
         <source>The program, one instruction a line; next runs line %1, slot %2</source>
-        <translation>Program, jedna instrukcja w wierszu; następny wykona się wiersz %1, komórka %2</translation>
+        <translation>Program, jedna instrukcja w wierszu; następny wykona się wiersz %1, miejsce %2</translation>
     </message>
     <message>
         <source>The program, one instruction a line</source>
@@ -1891,7 +1891,7 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     </message>
     <message>
         <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Ocenione prace: %1 z %2 zaliczyło każdą lekcję; raport to %3.</translation>
+        <translation>Ocenione oddane prace: %1 z %2 zaliczyło każdą lekcję; raport to %3.</translation>
     </message>
     <message>
         <source>Grade hand-ins…</source>
@@ -1899,11 +1899,11 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     </message>
     <message>
         <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>Oceń prace uczniów z tego kursu i otwórz raport kursu</translation>
+        <translation>Oceń oddane prace uczniów z tego kursu i otwórz raport kursu</translation>
     </message>
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Ocenianie prac: %1 z %2 plansz</translation>
+        <translation>Ocenianie oddanych prac: %1 z %2 plansz</translation>
     </message>
     <message>
         <source>Robot simulation</source>

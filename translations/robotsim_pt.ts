@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>%1 reachable cell left</source>
-        <translation>falta %1 célula alcançável</translation>
+        <translation>falta %1 casa alcançável</translation>
     </message>
     <message>
         <source>%1 reachable cells left</source>
-        <translation>faltam %1 células alcançáveis</translation>
+        <translation>faltam %1 casas alcançáveis</translation>
     </message>
     <message>
         <source>crashed at step %1</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>still running at the step limit of %1; it must halt</source>
-        <translation>ainda a correr no limite de %1; tem de parar</translation>
+        <translation>ainda a correr no limite de %1 passos; tem de parar</translation>
     </message>
     <message>
         <source>halted with %1</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>%1 at the step limit of %2</source>
-        <translation>%1 no limite de %2</translation>
+        <translation>%1 no limite de %2 passos</translation>
     </message>
     <message>
         <source>halted on cell %1, not on %2, where it started</source>
-        <translation>parou na célula %1, não em %2, onde começou</translation>
+        <translation>parou na casa %1, não em %2, onde começou</translation>
     </message>
     <message>
         <source>halted on cell %1, not on %2</source>
-        <translation>parou na célula %1, não em %2</translation>
+        <translation>parou na casa %1, não em %2</translation>
     </message>
     <message>
         <source>halted facing %1, not %2</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>%1 by %2 cells; %3</source>
-        <translation>%1 por %2 células; %3</translation>
+        <translation>%1 por %2 casas; %3</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Cells cleaned</source>
-        <translation>Células limpas</translation>
+        <translation>Casas limpas</translation>
     </message>
     <message>
         <source>Reachable</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Cells on board</source>
-        <translation>Células do tabuleiro</translation>
+        <translation>Casas do tabuleiro</translation>
     </message>
     <message>
         <source>Last test</source>
@@ -366,19 +366,19 @@
     </message>
     <message>
         <source>Been: this cell is marked, so next %1</source>
-        <translation>Been: esta célula está marcada, por isso a seguir %1</translation>
+        <translation>Been: esta casa está marcada, por isso a seguir %1</translation>
     </message>
     <message>
         <source>Been: this cell is not marked, so next %1</source>
-        <translation>Been: esta célula não está marcada, por isso a seguir %1</translation>
+        <translation>Been: esta casa não está marcada, por isso a seguir %1</translation>
     </message>
     <message>
         <source>Done: every cell is marked, so next %1</source>
-        <translation>Done: todas as células estão marcadas, por isso a seguir %1</translation>
+        <translation>Done: todas as casas estão marcadas, por isso a seguir %1</translation>
     </message>
     <message>
         <source>Done: not every cell is marked, so next %1</source>
-        <translation>Done: nem todas as células estão marcadas, por isso a seguir %1</translation>
+        <translation>Done: nem todas as casas estão marcadas, por isso a seguir %1</translation>
     </message>
     <message>
         <source>Rnd: chose %1</source>
@@ -482,11 +482,11 @@
     </message>
     <message>
         <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 célula limpa</translation>
+        <translation>%1; 1 casa limpa</translation>
     </message>
     <message>
         <source>%1; %2 cells cleaned</source>
-        <translation>%1; %2 células limpas</translation>
+        <translation>%1; %2 casas limpas</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>a cell is written &apos;   &apos;, or &apos; * &apos; when it is cleaned, not %1</source>
-        <translation>uma célula escreve-se &apos;   &apos;, ou &apos; * &apos; quando está limpa, não %1</translation>
+        <translation>uma casa escreve-se &apos;   &apos;, ou &apos; * &apos; quando está limpa, não %1</translation>
     </message>
     <message>
         <source>stray text after the drawing</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>the cell %1 %2 lies outside the board of line %3, which has %4 columns and %5 rows</source>
-        <translation>a célula %1 %2 está fora do tabuleiro da linha %3, que tem %4 colunas e %5 linhas</translation>
+        <translation>a casa %1 %2 está fora do tabuleiro da linha %3, que tem %4 colunas e %5 linhas</translation>
     </message>
     <message>
         <source>this challenge file is of version %1, and this program reads version 1</source>
@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>A tap on a line between two cells adds or takes away a wall; a tap in a cell puts the robot there, and on the robot turns it.</source>
-        <translation>Tocar numa linha entre duas células põe ou tira uma parede; tocar numa célula coloca lá o robô, e tocar no robô vira-o.</translation>
+        <translation>Tocar numa linha entre duas casas põe ou tira uma parede; tocar numa casa coloca lá o robô, e tocar no robô vira-o.</translation>
     </message>
     <message>
         <source>Boards checked</source>
@@ -1315,7 +1315,7 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     </message>
     <message>
         <source>Stops the run and makes every cell white again</source>
-        <translation>Para a execução e volta a pôr todas as células brancas</translation>
+        <translation>Para a execução e volta a pôr todas as casas brancas</translation>
     </message>
     <message>
         <source>Faster</source>
@@ -1679,7 +1679,7 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     </message>
     <message>
         <source>Show shut-off cells</source>
-        <translation>Mostrar células isoladas</translation>
+        <translation>Mostrar casas isoladas</translation>
     </message>
     <message>
         <source>Timeline of the run&apos;s steps</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Slot %1</source>
-        <translation>Комірка %1</translation>
+        <translation>Місце %1</translation>
     </message>
     <message>
         <source>%1: %2 needs two jump targets, written as %3</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>%1: jump target %2 is not a slot; use 00 to 99, or -1 to halt</source>
-        <translation>%1: ціль переходу %2 не є коміркою; використай від 00 до 99 або -1, щоб зупинитися</translation>
+        <translation>%1: ціль переходу %2 не є місцем; використай від 00 до 99 або -1, щоб зупинитися</translation>
     </message>
     <message>
         <source>,</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>the target %1 reads as the number %2; write it as a slot number, such as %3</source>
-        <translation>ціль %1 читається як число %2; напиши її як номер комірки, наприклад %3</translation>
+        <translation>ціль %1 читається як число %2; напиши її як номер місця, наприклад %3</translation>
     </message>
     <message>
         <source>slot %1 is filled again here, so line %2 is replaced and never runs</source>
-        <translation>комірка %1 тут заповнюється знову, тож рядок %2 замінено і він ніколи не виконається</translation>
+        <translation>місце %1 тут заповнюється знову, тож рядок %2 замінено і він ніколи не виконається</translation>
     </message>
     <message>
         <source>&quot;Start&quot; reads no further than the empty line %1, so this line and every line after it are never loaded</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>slot %1</source>
-        <translation>комірка %1</translation>
+        <translation>місце %1</translation>
     </message>
     <message>
         <source>slots %1 to %2</source>
-        <translation>комірки від %1 до %2</translation>
+        <translation>місця від %1 до %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <source>slots %1 and %2</source>
-        <translation>комірки %1 і %2</translation>
+        <translation>місця %1 і %2</translation>
     </message>
     <message>
         <source>slot %1 is empty, so no slot after it is filled and this jump ends the run</source>
-        <translation>комірка %1 порожня, і жодна комірка після неї не заповнена, тож цей перехід завершує запуск</translation>
+        <translation>місце %1 порожнє, і жодне місце після нього не заповнене, тож цей перехід завершує запуск</translation>
     </message>
     <message>
         <source>slot %1 is empty, so this jump goes on at slot %2 (line %3)</source>
-        <translation>комірка %1 порожня, тож цей перехід продовжується в комірці %2 (рядок %3)</translation>
+        <translation>місце %1 порожнє, тож цей перехід продовжується на місці %2 (рядок %3)</translation>
     </message>
     <message>
         <source>no path from slot 00 comes to slot %1, so this line never runs</source>
-        <translation>жоден шлях від комірки 00 не веде до комірки %1, тож цей рядок ніколи не виконається</translation>
+        <translation>жоден шлях від місця 00 не веде до місця %1, тож цей рядок ніколи не виконається</translation>
     </message>
     <message>
         <source>%1 leads only back to itself, and no test there jumps out and no Go can crash: once the run comes here it goes on for ever</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Slot number %1 in line &apos;%2&apos; is outside 00 to 99</source>
-        <translation>Номер комірки %1 у рядку &apos;%2&apos; не між 00 і 99</translation>
+        <translation>Номер місця %1 у рядку &apos;%2&apos; не між 00 і 99</translation>
     </message>
     <message>
         <source>Running</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Paused at slot %1</source>
-        <translation>Пауза на комірці %1</translation>
+        <translation>Пауза на місці %1</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Stopped by an error in slot %1</source>
-        <translation>Зупинено помилкою в комірці %1</translation>
+        <translation>Зупинено помилкою на місці %1</translation>
     </message>
     <message>
         <source>Stopped by an error</source>
@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Step %1: no instruction from slot %2, on to slot %3</source>
-        <translation>Крок %1: у комірці %2 немає команди, далі комірка %3</translation>
+        <translation>Крок %1: на місці %2 немає команди, далі місце %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2</source>
-        <translation>Крок %1, комірка %2</translation>
+        <translation>Крок %1, місце %2</translation>
     </message>
     <message>
         <source>Step %1, slot %2: %3</source>
-        <translation>Крок %1, комірка %2: %3</translation>
+        <translation>Крок %1, місце %2: %3</translation>
     </message>
     <message>
         <source>Step %1, slot %2, %3: %4</source>
-        <translation>Крок %1, комірка %2, %3: %4</translation>
+        <translation>Крок %1, місце %2, %3: %4</translation>
     </message>
     <message>
         <source>Back at step %1: %2. %3</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>%1; slot %2 runs next</source>
-        <translation>%1; наступною виконується комірка %2</translation>
+        <translation>%1; наступним виконується місце %2</translation>
     </message>
     <message>
         <source>No board</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>There is no slot %1 to run</source>
-        <translation>Немає комірки %1 для виконання</translation>
+        <translation>Немає місця %1 для виконання</translation>
     </message>
     <message>
         <source>Cannot write file %1</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Graded the hand-ins: the report is %1.</source>
-        <translation>Роботи оцінено: звіт — %1.</translation>
+        <translation>Здані роботи оцінено: звіт — %1.</translation>
     </message>
     <message>
         <source>Your own board</source>
@@ -1307,7 +1307,7 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     </message>
     <message>
         <source>Loads the program text and runs it from slot 00</source>
-        <translation>Завантажує текст програми і виконує його з комірки 00</translation>
+        <translation>Завантажує текст програми і виконує його з місця 00</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1407,7 +1407,7 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     </message>
     <message>
         <source>The program, one instruction a line; next runs line %1, slot %2</source>
-        <translation>Програма, одна команда в рядку; далі виконується рядок %1, комірка %2</translation>
+        <translation>Програма, одна команда в рядку; далі виконується рядок %1, місце %2</translation>
     </message>
     <message>
         <source>The program, one instruction a line</source>
@@ -1891,7 +1891,7 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     </message>
     <message>
         <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Роботи оцінено: %1 з %2 пройшли кожен урок; звіт — %3.</translation>
+        <translation>Здані роботи оцінено: %1 з %2 пройшли кожен урок; звіт — %3.</translation>
     </message>
     <message>
         <source>Grade hand-ins…</source>
@@ -1903,7 +1903,7 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     </message>
     <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Оцінювання робіт: %1 з %2 полів</translation>
+        <translation>Оцінювання зданих робіт: %1 з %2 полів</translation>
     </message>
     <message>
         <source>Robot simulation</source>

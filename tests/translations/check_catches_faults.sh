@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The translation check passes on the shipped files and fails on each kind of fault planted in
-# a copy of one: a text left unfinished, one with a placeholder lost, one missing, and an
-# instruction reference whose program text was translated too.
+# a copy of one: a text left unfinished, one with a placeholder lost, one missing, one left
+# English, one that breaks the glossary, and an instruction reference whose program text was
+# translated too.
 set -euo pipefail
 root="$1"
 work="$(mktemp -d)"
@@ -33,5 +34,13 @@ plant "a placeholder lost" \
     'text.replace("<translation>Schritt %1</translation>", "<translation>Schritt</translation>")'
 plant "a text missing" \
     'text.replace("<source>Game Over!</source>", "<source>Game Over</source>")'
+plant "a translation the same as its English" \
+    'text.replace("<translation>Spiel vorbei!</translation>", "<translation>Game Over!</translation>")'
+plant "a word that stands for no term" \
+    'text.replace("<translation>Gereinigte Felder</translation>", "<translation>Gereinigte Zellen</translation>")'
+plant "a term without its word" \
+    'text.replace("<translation>Schritt %1, Platz %2</translation>", "<translation>Schritt %1, Stelle %2</translation>")'
+plant "a slot called by the word for a cell" \
+    'text.replace("<translation>la posición %1</translation>", "<translation>la casilla %1</translation>")' robotsim_es.ts
 plant "an instruction name translated" \
     'text.replace("| `Go` |", "| `Gehe` |", 1)' reference_de.md
