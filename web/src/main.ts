@@ -116,6 +116,9 @@ async function Boot(): Promise<void> {
     });
     const language = new PageLanguageChoice(core, {
         Changed: async (code, texts) => {
+            // The gutter's tip names its key as the device has it.
+            const gutter = ElementById("gutter");
+            gutter.title = KeysIn(gutter.title, DeviceKeyboard(), Tr);
             text.ShowFindingCount();
             await challenges.UseLanguage(code, texts);
             course.UseLanguage(code);

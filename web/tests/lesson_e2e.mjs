@@ -205,6 +205,7 @@ for (const device of Object.keys(kDevices)) {
         await Press('#moreMenu [data-action="note"]');
         const about = await page.textContent("#boxText");
         await CloseBox(page);
+        const gutter = await page.getAttribute("#gutter", "title");
         const menu = await page.$$eval("#menu kbd", (keys) =>
             keys.map((key) => key.textContent).join(" "),
         );
@@ -212,6 +213,7 @@ for (const device of Object.keys(kDevices)) {
             ["the findings", findings],
             ["the About box", about],
             ["the menu", menu],
+            ["the gutter's tip", gutter],
         ])
             expect(!kFKey.test(text), `${what} name an F-key: ${text}`);
         if (device === "chromebook") {
@@ -292,11 +294,11 @@ await check(
                     /^title\[de\] (.*)$/m,
                 )[1],
         );
-        await page.waitForFunction(
-            (last) =>
-                document.querySelector("#shippedChallenges button:last-child .chooser-title")
-                    .textContent === last,
-            titles.at(-1),
+        // Each title comes once its file is fetched.
+        await page.waitForFunction(() =>
+            [...document.querySelectorAll("#shippedChallenges .chooser-title")].every(
+                (title) => title.textContent !== "",
+            ),
         );
         const shown = await page.$$eval("#shippedChallenges button", (buttons) =>
             buttons.map((button) => [
