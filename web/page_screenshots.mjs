@@ -1,7 +1,8 @@
 // The README's pictures of the page as a class sees it: on a Chromebook, a tablet and a phone,
 // each a few steps into the first program, so that the robot has cleaned a few cells; then the
 // guide's pictures of the shipped course's first lesson on each, after a failed check and its
-// hint. The clock is held, so that each device shows the board of the same seed.
+// hint, and that lesson on a Chromebook in Arabic and in Spanish. The clock is held, so that
+// each device shows the board of the same seed.
 // Usage: node page_screenshots.mjs SITE_DIR OUT_DIR
 import { chromium } from "playwright-core";
 import { join, resolve } from "node:path";
@@ -63,6 +64,30 @@ try {
         const lesson = join(out, `page-lesson-${device}.png`);
         await page.screenshot({ path: lesson });
         console.log(`wrote ${lesson}`);
+        await context.close();
+    }
+    // The first lesson in Arabic, mirrored, and in Spanish, on a Chromebook, as the browser's
+    // language chooses it.
+    for (const locale of ["ar", "es"]) {
+        const context = await browser.newContext({ ...kShots.chromebook, locale });
+        await context.addInitScript((seconds) => {
+            Date.now = () => seconds * 1000;
+        }, kSeed);
+        const page = await context.newPage();
+        await page.goto(address);
+        await page.waitForSelector(`body[data-ready=true]`);
+        await page.waitForSelector(`html[lang=${locale}]`);
+        await page.click("#btnOpenChallenge");
+        await page.click("#btnShippedCourse");
+        await page.waitForSelector("#btnLessonBoard0[aria-current=true]");
+        await page.fill("#memProgram", "00Go\n01Go\n");
+        await page.click("#btnCheckProgram");
+        await page.waitForFunction(() => !document.getElementById("btnHint").disabled);
+        await page.click("#btnHint");
+        await page.waitForSelector("#lblHints p");
+        const file = join(out, `page-lesson-${locale}.png`);
+        await page.screenshot({ path: file, fullPage: true });
+        console.log(`wrote ${file}`);
         await context.close();
     }
 } finally {
