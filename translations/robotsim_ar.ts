@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>البذرة %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>اللوحة ذات البذرة %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>على %1، %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>على %1، %2 (السطر %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>على %1، في الخطوة %2، %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>على %1، في الخطوة %2، %3 (السطر %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>السطر %1 فارغ، لذلك لا تُحمَّل الأسطر التي بعده أبدًا</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>القفزة تذهب إلى الخانة %1، وهي فارغة، لذلك يتوقف البرنامج هناك</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>القفزة تذهب إلى الخانة %1، وهي فارغة، لذلك يتابع البرنامج من الخانة الممتلئة التالية</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>الروبوت لا يتحرك أبدًا: Can ينظر إلى الأمام فقط، و CanGo ينظر ويتقدم</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>تقدّم الروبوت قبل أن ينظّف، لذلك تبقى الخلية التي بدأ منها بيضاء</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>اختار Rnd التقدم فاصطدم الروبوت بجدار: Rnd يرمي عملة، ولا ينظر إلى الأمام</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>نفّذ الروبوت Go دون أن ينظر أولًا فاصطدم بجدار</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>السطر %1 يتكرر بلا نهاية ولا يتقدم الروبوت أكثر</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>الأسطر من %1 إلى %2 تتكرر بلا نهاية ولا يتقدم الروبوت أكثر</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>توقف الروبوت عند أول جدار صادفه، ولم يُنهِ عمله</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>استدار الروبوت عددًا خاطئًا من المرات، لذلك يتجه إلى الجهة الخطأ</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>القفزة تقع سطرًا واحدًا بعيدًا: بـ %1 بدلًا من %2 تنجح اللوحة</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>ينجح البرنامج في هذه اللوحة مع رميات أخرى للعملة: Rnd يرمي عملة، ولا يذهب دائمًا في الطريق نفسه</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>Seed %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>Spielfeld Seed %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>Auf %1: %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>Auf %1: %2 (Zeile %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>Auf %1, bei Schritt %2: %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>Auf %1, bei Schritt %2: %3 (Zeile %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>Zeile %1 ist leer, darum werden die Zeilen danach nie geladen</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>der Sprung geht zu Platz %1, der leer ist, darum hält das Programm dort an</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>der Sprung geht zu Platz %1, der leer ist, darum geht es am nächsten belegten Platz weiter</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>der Roboter bewegt sich nie: Can schaut nur nach vorn, CanGo schaut und geht</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>der Roboter ist gegangen, bevor er geputzt hat, darum bleibt sein Startfeld weiß</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>Rnd hat Weitergehen gewählt, und der Roboter ist gegen eine Wand gefahren: Rnd wirft eine Münze, es schaut nicht nach vorn</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>der Roboter hat Go ausgeführt, ohne vorher zu schauen, und ist gegen eine Wand gefahren</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>Zeile %1 wiederholt sich endlos, und der Roboter kommt nicht weiter</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>die Zeilen %1 bis %2 wiederholen sich endlos, und der Roboter kommt nicht weiter</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>der Roboter hat an der ersten Wand angehalten, die er traf, und seine Arbeit ist nicht fertig</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>der Roboter hat sich zu oft oder zu selten gedreht, darum schaut er in die falsche Richtung</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>der Sprung landet eine Zeile daneben: mit %1 statt %2 besteht das Programm dieses Spielfeld</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>mit anderen Münzwürfen besteht das Programm dieses Spielfeld: Rnd wirft eine Münze und geht nicht immer denselben Weg</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>semilla %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>tablero semilla %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>En %1, %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>En %1, %2 (línea %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>En %1, en el paso %2, %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>En %1, en el paso %2, %3 (línea %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>la línea %1 está vacía, así que las líneas que la siguen nunca se cargan</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>el salto va a la posición %1, que está vacía, así que el programa se detiene ahí</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>el salto va a la posición %1, que está vacía, así que el programa sigue en la siguiente posición ocupada</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>el robot nunca se mueve: Can solo mira adelante, CanGo mira y avanza</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>el robot avanzó antes de limpiar, así que la casilla donde empezó queda blanca</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>Rnd eligió avanzar y el robot chocó contra una pared: Rnd lanza una moneda, no mira adelante</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>el robot hizo un Go sin mirar antes y chocó contra una pared</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>la línea %1 se repite sin fin y el robot no avanza más</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>las líneas %1 a %2 se repiten sin fin y el robot no avanza más</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>el robot se detuvo en la primera pared que encontró, sin terminar su trabajo</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>el robot giró un número equivocado de veces, así que mira hacia el lado equivocado</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>el salto cae una línea fuera: con %1 en lugar de %2, el tablero se supera</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>el programa supera este tablero con otras tiradas: Rnd lanza una moneda, no va siempre por el mismo lado</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>graine %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>plateau graine %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>Sur %1, %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>Sur %1, %2 (ligne %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>Sur %1, au pas %2, %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>Sur %1, au pas %2, %3 (ligne %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>la ligne %1 est vide, donc les lignes qui la suivent ne sont jamais chargées</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>le saut va à la case %1, qui est vide, donc le programme s&apos;arrête là</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>le saut va à la case %1, qui est vide, donc le programme continue à la case remplie suivante</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>le robot ne bouge jamais : Can regarde seulement devant, CanGo regarde et avance</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>le robot a avancé avant de nettoyer, donc sa case de départ reste blanche</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>Rnd a choisi d&apos;avancer, et le robot s&apos;est écrasé contre un mur : Rnd tire à pile ou face, il ne regarde pas devant</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>le robot a fait un Go sans regarder d&apos;abord et s&apos;est écrasé contre un mur</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>la ligne %1 se répète sans fin et le robot n&apos;avance plus</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>les lignes %1 à %2 se répètent sans fin et le robot n&apos;avance plus</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>le robot s&apos;est arrêté au premier mur rencontré, sans avoir fini son travail</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>le robot a tourné le mauvais nombre de fois, donc il regarde du mauvais côté</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>le saut tombe une ligne à côté : avec %1 au lieu de %2, le plateau est réussi</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>le programme réussit ce plateau avec d&apos;autres tirages : Rnd tire à pile ou face, il ne va pas toujours du même côté</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

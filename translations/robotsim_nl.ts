@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>seed %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>bord seed %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>Op %1: %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>Op %1: %2 (regel %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>Op %1, bij stap %2: %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>Op %1, bij stap %2: %3 (regel %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>regel %1 is leeg, dus de regels erna worden nooit geladen</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>de sprong gaat naar plaats %1, die leeg is, dus het programma stopt daar</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>de sprong gaat naar plaats %1, die leeg is, dus het programma gaat verder op de volgende gevulde plaats</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>de robot beweegt nooit: Can kijkt alleen vooruit, CanGo kijkt en stapt</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>de robot stapte voordat hij schoonmaakte, dus het vak waar hij begon blijft wit</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>Rnd koos om door te gaan, en de robot botste tegen een muur: Rnd gooit een munt, het kijkt niet vooruit</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>de robot deed een Go zonder eerst te kijken en botste tegen een muur</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>regel %1 herhaalt zich eindeloos en de robot komt niet verder</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>de regels %1 tot %2 herhalen zich eindeloos en de robot komt niet verder</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>de robot stopte bij de eerste muur die hij tegenkwam, met zijn werk niet af</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>de robot draaide het verkeerde aantal keren, dus hij kijkt de verkeerde kant op</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>de sprong komt één regel ernaast uit: met %1 in plaats van %2 haalt het programma dit bord</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>het programma haalt dit bord met andere muntworpen: Rnd gooit een munt en gaat niet altijd dezelfde kant op</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

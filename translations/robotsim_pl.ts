@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>ziarno %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>plansza ziarno %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>%1: %2 (wiersz %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>%1, krok %2: %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>%1, krok %2: %3 (wiersz %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>wiersz %1 jest pusty, więc wiersze po nim nigdy nie są wczytywane</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>skok prowadzi do miejsca %1, które jest puste, więc program się tam zatrzymuje</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>skok prowadzi do miejsca %1, które jest puste, więc program idzie dalej od następnego zajętego miejsca</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>robot nigdy się nie rusza: Can tylko patrzy przed siebie, CanGo patrzy i idzie</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>robot zrobił krok przed sprzątaniem, więc pole, na którym zaczął, zostaje białe</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>Rnd wybrał dalszą drogę i robot uderzył w ścianę: Rnd rzuca monetą, nie patrzy przed siebie</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>robot wykonał Go, nie patrząc najpierw, i uderzył w ścianę</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>wiersz %1 powtarza się bez końca i robot nie idzie dalej</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>wiersze od %1 do %2 powtarzają się bez końca i robot nie idzie dalej</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>robot zatrzymał się przy pierwszej napotkanej ścianie, nie kończąc pracy</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>robot obrócił się złą liczbę razy, więc patrzy w złą stronę</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>skok trafia o jeden wiersz obok: z %1 zamiast %2 plansza jest zaliczona</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>program zalicza tę planszę przy innych rzutach monetą: Rnd rzuca monetą i nie idzie zawsze w tę samą stronę</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>semente %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>tabuleiro semente %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>No %1, %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>No %1, %2 (linha %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>No %1, no passo %2, %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>No %1, no passo %2, %3 (linha %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>a linha %1 está vazia, por isso as linhas seguintes nunca são carregadas</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>o salto vai para a posição %1, que está vazia, por isso o programa para aí</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>o salto vai para a posição %1, que está vazia, por isso o programa continua na posição preenchida seguinte</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>o robô nunca se move: Can só olha em frente, CanGo olha e avança</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>o robô avançou antes de limpar, por isso a casa onde começou fica branca</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>Rnd escolheu avançar e o robô bateu numa parede: Rnd lança uma moeda, não olha em frente</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>o robô fez um Go sem olhar antes e bateu numa parede</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>a linha %1 repete-se sem fim e o robô não avança mais</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>as linhas %1 a %2 repetem-se sem fim e o robô não avança mais</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>o robô parou na primeira parede que encontrou, sem acabar o trabalho</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>o robô virou um número errado de vezes, por isso está virado para o lado errado</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>o salto cai uma linha ao lado: com %1 em vez de %2, o tabuleiro passa</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>o programa passa este tabuleiro com outros lançamentos: Rnd lança uma moeda, não vai sempre pelo mesmo lado</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

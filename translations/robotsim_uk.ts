@@ -1133,6 +1133,78 @@
         <source>seed %1</source>
         <translation>зерно %1</translation>
     </message>
+    <message>
+        <source>board seed %1</source>
+        <translation>поле зерно %1</translation>
+    </message>
+    <message>
+        <source>On %1, %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 (line %3).</source>
+        <translation>%1: %2 (рядок %3).</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3.</source>
+        <translation>%1, крок %2: %3.</translation>
+    </message>
+    <message>
+        <source>On %1, at step %2, %3 (line %4).</source>
+        <translation>%1, крок %2: %3 (рядок %4).</translation>
+    </message>
+    <message>
+        <source>line %1 is empty, so the lines after it are never loaded</source>
+        <translation>рядок %1 порожній, тож рядки після нього ніколи не завантажуються</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run halts there</source>
+        <translation>стрибок веде на місце %1, яке порожнє, тож програма там зупиняється</translation>
+    </message>
+    <message>
+        <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
+        <translation>стрибок веде на місце %1, яке порожнє, тож програма йде далі з наступного заповненого місця</translation>
+    </message>
+    <message>
+        <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
+        <translation>робот ніколи не рухається: Can лише дивиться вперед, CanGo дивиться й іде</translation>
+    </message>
+    <message>
+        <source>the robot stepped before cleaning, so the cell it started on stays white</source>
+        <translation>робот зробив крок до прибирання, тож клітинка, з якої він почав, лишається білою</translation>
+    </message>
+    <message>
+        <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>
+        <translation>Rnd вибрав іти далі, і робот врізався в стіну: Rnd підкидає монетку, він не дивиться вперед</translation>
+    </message>
+    <message>
+        <source>the robot took a Go without looking first and ran into a wall</source>
+        <translation>робот виконав Go, не подивившись спершу, і врізався в стіну</translation>
+    </message>
+    <message>
+        <source>line %1 repeats for ever and the robot gets no further</source>
+        <translation>рядок %1 повторюється без кінця, і робот не просувається далі</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 repeat for ever and the robot gets no further</source>
+        <translation>рядки від %1 до %2 повторюються без кінця, і робот не просувається далі</translation>
+    </message>
+    <message>
+        <source>the robot stopped at the first wall it met, with its work not done</source>
+        <translation>робот зупинився біля першої стіни, яку зустрів, не закінчивши роботу</translation>
+    </message>
+    <message>
+        <source>the robot turned the wrong number of times, so it faces the wrong way</source>
+        <translation>робот повернувся неправильну кількість разів, тож дивиться не в той бік</translation>
+    </message>
+    <message>
+        <source>the jump lands one line off: to %1, not %2, the board passes</source>
+        <translation>стрибок влучає на рядок поруч: з %1 замість %2 поле пройдено</translation>
+    </message>
+    <message>
+        <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
+        <translation>програма проходить це поле з іншими підкиданнями монетки: Rnd підкидає монетку і не завжди йде в той самий бік</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1,0 +1,62 @@
+#include "batch/mistake.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "runtime/translation.h"
+
+namespace robotsim {
+
+const std::vector<std::string_view>& MistakeCodes() {
+    static const std::vector<std::string_view> codes = {
+        kMistakeLinesAfterEmpty, kMistakeJumpToEmpty, kMistakeCanForCanGo,
+        kMistakeCleanAfterStep,  kMistakeRndAsFixed,  kMistakeGoWithoutLooking,
+        kMistakeWrongTurns,      kMistakeEndlessLoop, kMistakeJumpOneOff,
+        kMistakeStopsTooEarly,
+    };
+    return codes;
+}
+
+bool IsMistakeCode(std::string_view code) {
+    const auto& codes = MistakeCodes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+namespace {
+
+// "board 3", "board seed 17" or "board room.board", in the learner's language.
+std::string BoardText(const std::string& label) {
+    for (const auto& [english, pattern] :
+         {std::pair{std::string_view("board "), Core::Tr("board %1")},
+          std::pair{std::string_view("seed "), Core::Tr("board seed %1")}}) {
+        const std::string_view number =
+            std::string_view(label).substr(std::min(english.size(), label.size()));
+        if (label.starts_with(english) && !number.empty() &&
+            number.find_first_not_of("0123456789") == std::string_view::npos)
+            return Fill(pattern, {number});
+    }
+    return Fill(Core::Tr("board %1"), {label});
+}
+
+}  // namespace
+
+std::string MistakeText(const Mistake& mistake, const std::string& boardLabel) {
+    const std::string board = BoardText(boardLabel);
+    std::string line;
+    if (mistake.Slot) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(*mistake.Slot));
+        line = digits;
+    }
+    if (mistake.Step == 0) {
+        return line.empty() ? Fill(Core::Tr("On %1, %2."), {board, mistake.Words})
+                            : Fill(Core::Tr("On %1, %2 (line %3)."), {board, mistake.Words, line});
+    }
+    const std::string step = std::to_string(mistake.Step);
+    return line.empty() ? Fill(Core::Tr("On %1, at step %2, %3."), {board, step, mistake.Words})
+                        : Fill(Core::Tr("On %1, at step %2, %3 (line %4)."),
+                               {board, step, mistake.Words, line});
+}
+
+}  // namespace robotsim
