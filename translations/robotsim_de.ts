@@ -1171,7 +1171,7 @@
     </message>
     <message>
         <source>the robot stepped before cleaning, so the cell it started on stays white</source>
-        <translation>der Roboter ist gegangen, bevor er geputzt hat, darum bleibt sein Startfeld weiß</translation>
+        <translation>der Roboter ist gegangen, bevor er geputzt hat, darum bleibt das Feld, auf dem er angefangen hat, weiß</translation>
     </message>
     <message>
         <source>Rnd chose to go on, and the robot ran into a wall: Rnd flips a coin, it does not look ahead</source>

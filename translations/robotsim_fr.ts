@@ -1159,11 +1159,11 @@
     </message>
     <message>
         <source>the jump goes to slot %1, which is empty, so the run halts there</source>
-        <translation>le saut va à la case %1, qui est vide, donc le programme s&apos;arrête là</translation>
+        <translation>le saut va à l&apos;emplacement %1, qui est vide, donc le programme s&apos;arrête là</translation>
     </message>
     <message>
         <source>the jump goes to slot %1, which is empty, so the run goes on at the next filled slot</source>
-        <translation>le saut va à la case %1, qui est vide, donc le programme continue à la case remplie suivante</translation>
+        <translation>le saut va à l&apos;emplacement %1, qui est vide, donc le programme continue à l&apos;emplacement rempli suivant</translation>
     </message>
     <message>
         <source>the robot never moves: Can only looks ahead, CanGo looks and steps</source>
