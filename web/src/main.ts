@@ -9,6 +9,7 @@ import { CoursePanel } from "./course_panel.js";
 import { DeviceKeyboard, KeysIn } from "./device_keys.js";
 import { ElementById } from "./dom.js";
 import { KeptWork } from "./kept_work.js";
+import { OwnWorkStore } from "./own_work.js";
 import { PageMessages } from "./messages.js";
 import { PageFiles } from "./page_files.js";
 import { PageLanguageChoice } from "./page_language.js";
@@ -66,27 +67,26 @@ async function Boot(): Promise<void> {
         BoardChanges: () => run.BoardChanges(),
         KeepOwn: () => {
             run.Reset();
-            own = { board: run.BoardText(), text: text.Text() };
+            own.Keep(() => ({ board: run.BoardText(), text: text.Text() }));
         },
         GiveBackOwn: () => {
+            const kept = own.Take();
             // A course put its lessons' texts in the box; a challenge alone leaves the text.
             if (course.IsOpen()) {
                 course.Leave();
-                if (own) text.Load(own.text);
+                if (kept) text.Load(kept.text);
             }
-            const board = own?.board ?? "";
-            own = null;
-            if (board) {
+            if (kept?.board) {
                 handle(() => {
                     run.Reset();
-                    return run.OpenBoardText(Tr("the saved board"), board);
+                    return run.OpenBoardText(Tr("the saved board"), kept.board);
                 });
                 sizes.Show();
             }
         },
     });
     // The learner's board and text from before the first challenge or lesson they opened.
-    let own: { board: string; text: string } | null = null;
+    const own = new OwnWorkStore(localStorage);
     const course = new CoursePanel(core, challenges, {
         ProgramText: () => text.Text(),
         LoadText: (program) => text.Load(program),
