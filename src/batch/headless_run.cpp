@@ -111,177 +111,218 @@ BoardDescription HeadlessBoard::Describe(BoardDescription start) const {
 
 namespace {
 
-// The loop, made twice: a run that keeps no tally pays nothing for the counting.
-template <bool kTally>
-HeadlessEnd RunLoop(const HeadlessProgram& program, std::int32_t stepInterval, HeadlessBoard& board,
-                    SplitMixRandom& random, const BoardRunSettings& settings,
-                    std::int32_t reachable, const LoopConfirmation& confirm, RunWatch watch,
-                    RunTally* tally) {
-    // One step ahead in each heading, North, East, South, West.
-    const std::array<std::int32_t, 4> ahead{-1, board.Rows, 1, -board.Rows};
-    std::uint8_t* const walls = board.Walls.data();
-    std::uint8_t* const marks = board.Marks.data();
-    std::int32_t robot = board.RobotCell;
-    std::int32_t heading = board.RobotHeading;
-    std::int32_t marked = board.Marked;
-    std::uint64_t hash = board.MarksHash;
-    std::int64_t flips = board.CoinFlips;
-    const std::int64_t maxSteps = settings.MaxSteps;
-    const bool untilClean = settings.UntilClean;
+// A step's end of the run, beside the counters it goes on at and kHalted.
+constexpr std::int32_t kStepFailed = kHalted - 1;
+constexpr std::int32_t kStepCrashed = kHalted - 2;
 
-    HeadlessEnd end;
-    std::int32_t counter = 0;
-    std::uint32_t period = static_cast<std::uint32_t>(stepInterval);
-    std::int64_t steps = 0;
-    std::int64_t clock = 0;
-    bool clean = false;
-    bool stopClean = false;  // clean, and the run ends when it is
+// The board's cells as the loop reads them, and one step ahead in each heading (North, East,
+// South, West).
+struct LoopGrid {
+    explicit LoopGrid(HeadlessBoard& board)
+        : Walls(board.Walls.data()),
+          Marks(board.Marks.data()),
+          Rows(board.Rows),
+          Cells(board.Cells),
+          Ahead{-1, board.Rows, 1, -board.Rows} {}
+    std::uint8_t* Walls;
+    std::uint8_t* Marks;
+    std::int32_t Rows;
+    std::int32_t Cells;
+    std::array<std::int32_t, 4> Ahead;
+};
+
+// What the loop changes as it goes; its steps are inlined, so that all of it stays in
+// registers.
+struct Walk {
+    std::int32_t Robot;
+    std::int32_t Heading;
+    std::int32_t Marked;
+    std::uint64_t Hash;
+    std::int64_t Flips;
+    std::uint32_t Period;
+    std::int32_t Counter = 0;
+    std::int64_t Steps = 0;
+    std::int64_t Clock = 0;
     // Whether the marks may have become all the reachable cells: at the start, and after a
     // new mark. Nothing else adds one.
-    bool cleanDue = true;
+    bool CleanDue = true;
 
-    // Brent's cycle finder, as the run control's loop finder runs it.
-    bool watching = settings.LoopCheck;
-    LoopPoint tortoise{flips, hash, counter, robot, heading};
-    std::int64_t power = 1;
-    std::int64_t length = 1;
+    bool Open(const LoopGrid& grid) const { return (grid.Walls[Robot] & (1 << Heading)) == 0; }
+    void Go(const LoopGrid& grid) { Robot += grid.Ahead[static_cast<std::size_t>(Heading)]; }
+    LoopPoint Point() const { return LoopPoint{Flips, Hash, Counter, Robot, Heading}; }
+};
 
-    // The stop and the progress are looked at once a stretch of steps, which takes a few
-    // microseconds, and not at every step.
-    constexpr std::int64_t kStretch = 1 << 10;
-    constexpr std::int64_t kProgressEvery = 1 << 16;
-    const auto open = [&] { return (walls[robot] & (1 << heading)) == 0; };
-    while (true) {
-        if (steps >= maxSteps) {
-            end.Outcome = RunEnd::StepLimit;
-            break;
-        }
-        if (watch.Stop && watch.Stop->Requested()) {
-            end.Outcome = RunEnd::Interrupted;
-            break;
-        }
-        if (watch.StepsDone && steps % kProgressEvery == 0)
-            watch.StepsDone->store(steps, std::memory_order_relaxed);
-        const std::int64_t stretchEnd = std::min(maxSteps, steps + kStretch);
-        while (steps < stretchEnd) {
-            if constexpr (kTally) {
-                ++tally->SlotRuns[static_cast<std::size_t>(counter)];
-                ++tally->Visits[static_cast<std::size_t>(robot)];
+// One slot's op: the counter the run goes on at, kHalted, kStepFailed or kStepCrashed.
+[[gnu::always_inline]] inline std::int32_t StepOp(const HeadlessSlot& slot, Walk& walk,
+                                                  const LoopGrid& grid, SplitMixRandom& random) {
+    const auto pick = [&slot](bool condition) { return condition ? slot.First : slot.Second; };
+    switch (slot.Op) {
+        case HeadlessOp::Skip:
+        case HeadlessOp::Nothing:
+            return slot.Next;
+        case HeadlessOp::Fail:
+            return kStepFailed;
+        case HeadlessOp::Go:
+            if (!walk.Open(grid))
+                return kStepCrashed;
+            walk.Go(grid);
+            return slot.Next;
+        case HeadlessOp::Left:
+            walk.Heading = (walk.Heading + 3) & 3;
+            return slot.Next;
+        case HeadlessOp::Right:
+            walk.Heading = (walk.Heading + 1) & 3;
+            return slot.Next;
+        case HeadlessOp::Clean:
+            if (grid.Marks[walk.Robot] == 0) {
+                grid.Marks[walk.Robot] = 1;
+                ++walk.Marked;
+                walk.Hash ^= MarkKey(walk.Robot / grid.Rows, walk.Robot % grid.Rows);
+                walk.CleanDue = true;
             }
-            clock += period;
-            ++steps;
-            const HeadlessSlot& slot = program.At(counter);
-            std::int32_t next = slot.Next;
+            return slot.Next;
+        case HeadlessOp::Reset:
+            std::fill(grid.Marks, grid.Marks + grid.Cells, std::uint8_t{0});
+            walk.Marked = 0;
+            walk.Hash = 0;
+            return slot.Next;
+        case HeadlessOp::Can:
+            return pick(walk.Open(grid));
+        case HeadlessOp::CanGo: {
+            const bool open = walk.Open(grid);
+            if (open)
+                walk.Go(grid);
+            return pick(open);
+        }
+        case HeadlessOp::Been:
+            return pick(grid.Marks[walk.Robot] != 0);
+        case HeadlessOp::Rnd:
+            ++walk.Flips;
+            return pick(random.Next() % 2 == 0);
+        case HeadlessOp::Done:
+            return pick(walk.Marked == grid.Cells);
+    }
+    return slot.Next;
+}
+
+// Brent's cycle finder, as the run control's loop finder runs it.
+struct LoopHunt {
+    bool Watching;
+    LoopPoint Tortoise;
+    std::int64_t Power = 1;
+    std::int64_t Length = 1;
+
+    // After a step: whether the run is in an endless loop, which end then says.
+    [[gnu::always_inline]] bool Found(const Walk& walk, const LoopConfirmation& confirm,
+                                      HeadlessEnd& end) {
+        // The coin flips and the marks tell most points apart first.
+        if (Tortoise.CoinFlips == walk.Flips && Tortoise.MarksHash == walk.Hash &&
+            IsAt(Tortoise, walk.Flips, walk.Hash, walk.Counter, walk.Robot, walk.Heading))
+            [[unlikely]] {
+            Watching = false;
+            const std::optional<std::int64_t> start = confirm(Length, walk.Steps);
+            if (start) {
+                end.Outcome = RunEnd::EndlessLoop;
+                end.LoopStart = *start;
+                end.LoopLength = Length;
+            }
+            return start.has_value();
+        }
+        if (Power == Length) {
+            Tortoise = walk.Point();
+            Power *= 2;
+            Length = 0;
+        }
+        ++Length;
+        return false;
+    }
+};
+
+// Before a stretch of steps: whether the run ends at its limit or by a stop, and the progress.
+bool EndsBeforeStretch(const Walk& walk, const BoardRunSettings& settings, RunWatch watch,
+                       HeadlessEnd& end) {
+    constexpr std::int64_t kProgressEvery = 1 << 16;
+    if (walk.Steps >= settings.MaxSteps) {
+        end.Outcome = RunEnd::StepLimit;
+        return true;
+    }
+    if (watch.Stop && watch.Stop->Requested()) {
+        end.Outcome = RunEnd::Interrupted;
+        return true;
+    }
+    if (watch.StepsDone && walk.Steps % kProgressEvery == 0)
+        watch.StepsDone->store(walk.Steps, std::memory_order_relaxed);
+    return false;
+}
+
+// The loop, made twice: a run that keeps no tally pays nothing for the counting. The stop
+// and the progress are looked at once a stretch of steps, which takes a few microseconds,
+// and not at every step.
+template <bool kTally>
+HeadlessEnd RunLoop(const HeadlessProgram& program, HeadlessBoard& board, SplitMixRandom& random,
+                    const BoardRunSettings& settings, std::int32_t reachable,
+                    const LoopConfirmation& confirm, RunWatch watch, RunTally* tally, Walk walk) {
+    constexpr std::int64_t kStretch = 1 << 10;
+    const LoopGrid grid(board);
+    LoopHunt hunt{settings.LoopCheck, walk.Point()};
+    HeadlessEnd end;
+    bool clean = false;
+    while (!EndsBeforeStretch(walk, settings, watch, end)) {
+        const std::int64_t stretchEnd = std::min(settings.MaxSteps, walk.Steps + kStretch);
+        while (walk.Steps < stretchEnd) {
+            if constexpr (kTally) {
+                ++tally->SlotRuns[static_cast<std::size_t>(walk.Counter)];
+                ++tally->Visits[static_cast<std::size_t>(walk.Robot)];
+            }
+            walk.Clock += walk.Period;
+            ++walk.Steps;
+            const HeadlessSlot& slot = program.At(walk.Counter);
             if (slot.Op > HeadlessOp::Fail)
-                period = slot.Period;
-            switch (slot.Op) {
-                case HeadlessOp::Skip:
-                case HeadlessOp::Nothing:
-                    break;
-                case HeadlessOp::Fail:
-                    end.Outcome = RunEnd::Error;
-                    end.FailedSlot = counter;
-                    goto ended;
-                case HeadlessOp::Go:
-                    if (!open()) {
-                        board.Crashed = true;
-                        end.Outcome = RunEnd::Crashed;
+                walk.Period = slot.Period;
+            const std::int32_t next = StepOp(slot, walk, grid, random);
+            if (next == kStepFailed) {
+                end.Outcome = RunEnd::Error;
+                end.FailedSlot = walk.Counter;
+                goto ended;
+            }
+            if (next == kStepCrashed) {
+                end.Outcome = RunEnd::Crashed;
+                board.Crashed = true;
+                goto ended;
+            }
+            if (walk.CleanDue) {
+                walk.CleanDue = false;
+                if (!clean && walk.Marked == reachable) {
+                    clean = true;
+                    end.StepsToClean = walk.Steps;
+                    end.MsToClean = walk.Clock;
+                    if (settings.UntilClean && next != kHalted) {
+                        end.Outcome = RunEnd::Clean;
                         goto ended;
                     }
-                    robot += ahead[static_cast<std::size_t>(heading)];
-                    break;
-                case HeadlessOp::Left:
-                    heading = (heading + 3) & 3;
-                    break;
-                case HeadlessOp::Right:
-                    heading = (heading + 1) & 3;
-                    break;
-                case HeadlessOp::Clean:
-                    if (marks[robot] == 0) {
-                        marks[robot] = 1;
-                        ++marked;
-                        hash ^= MarkKey(robot / board.Rows, robot % board.Rows);
-                        cleanDue = true;
-                    }
-                    break;
-                case HeadlessOp::Reset:
-                    std::fill(board.Marks.begin(), board.Marks.end(), std::uint8_t{0});
-                    marked = 0;
-                    hash = 0;
-                    break;
-                case HeadlessOp::Can:
-                    next = open() ? slot.First : slot.Second;
-                    break;
-                case HeadlessOp::CanGo:
-                    if (open()) {
-                        robot += ahead[static_cast<std::size_t>(heading)];
-                        next = slot.First;
-                    } else {
-                        next = slot.Second;
-                    }
-                    break;
-                case HeadlessOp::Been:
-                    next = marks[robot] != 0 ? slot.First : slot.Second;
-                    break;
-                case HeadlessOp::Rnd:
-                    ++flips;
-                    next = random.Next() % 2 == 0 ? slot.First : slot.Second;
-                    break;
-                case HeadlessOp::Done:
-                    next = marked == board.Cells ? slot.First : slot.Second;
-                    break;
-            }
-            if (cleanDue) {
-                cleanDue = false;
-                if (!clean && marked == reachable) {
-                    clean = true;
-                    stopClean = untilClean;
-                    end.StepsToClean = steps;
-                    end.MsToClean = clock;
                 }
             }
             if (next == kHalted) {
                 end.Outcome = RunEnd::Halted;
                 goto ended;
             }
-            if (stopClean) {
-                end.Outcome = RunEnd::Clean;
+            walk.Counter = next;
+            if (hunt.Watching && hunt.Found(walk, confirm, end))
                 goto ended;
-            }
-            counter = next;
-            if (watching) {
-                if (tortoise.CoinFlips == flips && tortoise.MarksHash == hash &&
-                    IsAt(tortoise, flips, hash, counter, robot, heading)) [[unlikely]] {
-                    watching = false;
-                    if (const std::optional<std::int64_t> start = confirm(length, steps)) {
-                        end.Outcome = RunEnd::EndlessLoop;
-                        end.LoopStart = *start;
-                        end.LoopLength = length;
-                        goto ended;
-                    }
-                } else {
-                    if (power == length) {
-                        tortoise = LoopPoint{flips, hash, counter, robot, heading};
-                        power *= 2;
-                        length = 0;
-                    }
-                    ++length;
-                }
-            }
         }
     }
 ended:
     if constexpr (kTally)
-        ++tally->Visits[static_cast<std::size_t>(robot)];  // where the run left it
-    end.Steps = steps;
-    end.ClockMs = clock;
-    board.RobotCell = robot;
-    board.RobotHeading = heading;
-    board.Marked = marked;
-    board.MarksHash = hash;
-    board.CoinFlips = flips;
+        ++tally->Visits[static_cast<std::size_t>(walk.Robot)];  // where the run left it
+    end.Steps = walk.Steps;
+    end.ClockMs = walk.Clock;
+    board.RobotCell = walk.Robot;
+    board.RobotHeading = walk.Heading;
+    board.Marked = walk.Marked;
+    board.MarksHash = walk.Hash;
+    board.CoinFlips = walk.Flips;
     if (watch.StepsDone)
-        watch.StepsDone->store(steps, std::memory_order_relaxed);
+        watch.StepsDone->store(walk.Steps, std::memory_order_relaxed);
     return end;
 }
 
@@ -291,12 +332,13 @@ HeadlessEnd RunHeadless(const HeadlessProgram& program, std::int32_t stepInterva
                         HeadlessBoard& board, SplitMixRandom& random,
                         const BoardRunSettings& settings, std::int32_t reachable,
                         const LoopConfirmation& confirm, RunWatch watch, RunTally* tally) {
-    if (tally) {
-        return RunLoop<true>(program, stepInterval, board, random, settings, reachable, confirm,
-                             watch, tally);
-    }
-    return RunLoop<false>(program, stepInterval, board, random, settings, reachable, confirm, watch,
-                          nullptr);
+    const Walk walk{board.RobotCell, board.RobotHeading, board.Marked,
+                    board.MarksHash, board.CoinFlips,    static_cast<std::uint32_t>(stepInterval)};
+    if (tally)
+        return RunLoop<true>(program, board, random, settings, reachable, confirm, watch, tally,
+                             walk);
+    return RunLoop<false>(program, board, random, settings, reachable, confirm, watch, nullptr,
+                          walk);
 }
 
 }  // namespace robotsim
