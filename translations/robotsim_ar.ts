@@ -1217,10 +1217,6 @@
         <translation>الأوامر</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>فتح تحدٍّ:</translation>
     </message>
@@ -1361,6 +1357,10 @@
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>محاكاة الروبوت
 المس الصفحة مطوّلًا للمزيد: قائمتها تفعل ما تفعله المفاتيح على لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>الدورة</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>تقييم صف جارٍ: انتظر تقريره أو ألغه</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>تقييم الصف به</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>تقييم صف</translation>
     </message>
@@ -1566,10 +1562,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>%1 لوحة بحجم %2 x %3 فيها %4 جدار (البذور من %5 إلى %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>تحدٍّ</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>لوحات التحدي</translation>
     </message>
@@ -1586,16 +1578,8 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>تقييم صف…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>تقييم ملفات البرامج بهذا التحدي وفتح تقرير الصف</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>تقييم مجلد…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>تقييم كل ملف برنامج (*.txt) في مجلد بهذا التحدي وفتح التقرير</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>اللوحات التي لم ينجح فيها (اختر واحدة لفتحها مع البرنامج الذي أخفق):</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>تحدٍّ: %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>استيراد التقدم…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>الدورة</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>الدورة: %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>اختر درسًا لتبدأ.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>فتح دورة…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>يجري تقييم التسليمات: انتظر التقرير، أو ألغِه</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>تقييم التسليمات</translation>
     </message>
@@ -1970,16 +1938,68 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>تقييم التسليمات…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>قيّم تسليمات المتعلمين لهذه الدورة وافتح تقرير الدورة</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>يجري تقييم التسليمات: %1 من %2 لوحة</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>محاكاة الروبوت</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>كل تلميحات هذا الدرس مفتوحة بالفعل</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>صُدِّر التقدم إلى %1: استورده على حاسوب آخر لتتابع هناك.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>استُورد التقدم من %1: نجحت في %2 من %3 دروس.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>تلميح جاهز: اضغط «تلميح» لقراءته.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>مغادرة الدرس: يعود النص السابق</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>التقييم وفق التحدي</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>التقييم وفق الدورة</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>المعلّم</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>قيّم عمل صفّك: يسأل كل تقييم أولًا عن التحدي أو الدورة، ثم عن العمل، ثم عن مكان التقرير.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>تقييم ملفات البرامج وفق تحدٍّ وفتح تقرير الصف</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>تقييم كل ملف برنامج (*.txt) في مجلد وفق تحدٍّ وفتح التقرير</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>تقييم تسليمات المتعلمين في دورة وفتح تقرير الدورة</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>المعلّم…</translation>
     </message>
 </context>
 </TS>

@@ -1217,10 +1217,6 @@
         <translation>Befehle</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>Aufgabe öffnen:</translation>
     </message>
@@ -1361,6 +1357,10 @@
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>Robotersimulation
 Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur die Tasten tun.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Eine Klasse wird bewertet: Warte auf ihren Bericht oder brich ab</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>die Klasse daran bewerten</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>Eine Klasse bewerten</translation>
     </message>
@@ -1566,10 +1562,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>%1 Spielfelder mit %2 x %3 Feldern und %4 Wänden (Seeds %5 bis %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>Aufgabe</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>Spielfelder der Aufgabe</translation>
     </message>
@@ -1586,16 +1578,8 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Eine Klasse bewerten…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>Programmdateien an dieser Aufgabe bewerten und den Bericht der Klasse öffnen</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>Einen Ordner bewerten…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>Jede Programmdatei (*.txt) eines Ordners an dieser Aufgabe bewerten und den Bericht öffnen</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Nicht bestandene Spielfelder (wähle eines, um es mit dem Programm zu öffnen, das dort scheiterte):</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>Aufgabe: %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Fortschritt importieren…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>Kurs</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>Kurs: %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>Wähle eine Lektion, um anzufangen.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Kurs öffnen…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>Abgaben werden bewertet: Warte auf den Bericht oder brich ab</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>Abgaben bewerten</translation>
     </message>
@@ -1970,16 +1938,68 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Abgaben bewerten…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>Die Abgaben der Lernenden zu diesem Kurs bewerten und den Kursbericht öffnen</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Abgaben werden bewertet: %1 von %2 Spielfeldern</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>Robotersimulation</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>Jeder Hinweis dieser Lektion ist schon offen</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>Fortschritt nach %1 exportiert: Importiere ihn auf einem anderen Computer, um dort weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Fortschritt aus %1 importiert: %2 von %3 Lektionen bestanden.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Ein Hinweis ist bereit: Drücke „Hinweis“, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>Die Lektion verlassen: Der Text von vorher kommt zurück</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>Mit der Aufgabe bewerten</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>Mit dem Kurs bewerten</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>Bewerte die Arbeit deiner Klasse: Jede Bewertung fragt zuerst nach der Aufgabe oder dem Kurs, dann nach der Arbeit, dann, wohin der Bericht kommt.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>Programmdateien mit einer Aufgabe bewerten und den Klassenbericht öffnen</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>Jede Programmdatei (*.txt) eines Ordners mit einer Aufgabe bewerten und den Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>Die Abgaben der Lernenden eines Kurses bewerten und den Kursbericht öffnen</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>Lehrkraft…</translation>
     </message>
 </context>
 </TS>

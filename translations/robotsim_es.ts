@@ -1217,10 +1217,6 @@
         <translation>Instrucciones</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>Abrir reto:</translation>
     </message>
@@ -1361,6 +1357,10 @@
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>Simulación de robot
 Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hacen las teclas de un teclado.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Curso</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Se está evaluando una clase: espera su informe o cancela</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>evaluar la clase con él</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>Evaluar una clase</translation>
     </message>
@@ -1566,10 +1562,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>%1 tableros de %2 x %3 con %4 paredes (semillas %5 a %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>Reto</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>Tableros del reto</translation>
     </message>
@@ -1586,16 +1578,8 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Evaluar una clase…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>Evaluar archivos de programa con este reto y abrir el informe de la clase</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>Evaluar una carpeta…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>Evaluar cada archivo de programa (*.txt) de una carpeta con este reto y abrir el informe</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Tableros no superados (elige uno para abrirlo con el programa que falló):</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>Reto: %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Importar un progreso…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>Curso</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>Curso: %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>Elige una lección para empezar.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Abrir un curso…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>Se están calificando entregas: espera el informe o cancela</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>Calificar entregas</translation>
     </message>
@@ -1970,16 +1938,68 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Calificar entregas…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>Calificar las entregas de los alumnos de este curso y abrir el informe del curso</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Calificando las entregas: %1 de %2 tableros</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>Simulación de robot</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>Todas las pistas de esta lección ya están abiertas</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>Progreso exportado a %1: impórtalo en otro ordenador para seguir allí.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Progreso importado de %1: %2 de %3 lecciones superadas.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Hay una pista lista: pulsa «Pista» para leerla.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>Salir de la lección: vuelve el texto de antes</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>Evaluar con el reto</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>Evaluar con el curso</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>Evalúa el trabajo de tu clase: cada evaluación pide primero el reto o el curso, luego el trabajo y luego dónde va el informe.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>Evaluar archivos de programa con un reto y abrir el informe de la clase</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>Evaluar cada archivo de programa (*.txt) de una carpeta con un reto y abrir el informe</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>Evaluar las entregas de los alumnos de un curso y abrir el informe del curso</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>Docente…</translation>
     </message>
 </context>
 </TS>

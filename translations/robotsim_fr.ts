@@ -1217,10 +1217,6 @@
         <translation>Instructions</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>Ouvrir un défi :</translation>
     </message>
@@ -1360,7 +1356,11 @@
         <source>Robot simulation
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>Simulation de robot
-Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les touches d'un clavier.</translation>
+Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les touches d&apos;un clavier.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Cours</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Une classe est en cours d&apos;évaluation : attends son rapport, ou annule</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>évaluer la classe avec lui</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>Évaluer une classe</translation>
     </message>
@@ -1566,10 +1562,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>%1 plateaux de %2 x %3 avec %4 murs (graines %5 à %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>Défi</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>Plateaux du défi</translation>
     </message>
@@ -1586,16 +1578,8 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Évaluer une classe…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>Évaluer des fichiers de programme avec ce défi et ouvrir le rapport de la classe</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>Évaluer un dossier…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>Évaluer chaque fichier de programme (*.txt) d&apos;un dossier avec ce défi et ouvrir le rapport</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Plateaux échoués (choisis-en un pour l&apos;ouvrir avec le programme qui a échoué) :</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>Défi : %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Importer une progression…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>Cours</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>Cours : %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>Choisis une leçon pour commencer.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Ouvrir un cours…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>Des rendus sont en cours de notation : attends le rapport, ou annule</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>Noter des rendus</translation>
     </message>
@@ -1970,16 +1938,68 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Noter des rendus…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>Noter les rendus des élèves pour ce cours et ouvrir le rapport du cours</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Notation des rendus : %1 plateaux sur %2</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>Simulation de robot</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>Tous les indices de cette leçon sont déjà ouverts</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>Progression exportée dans %1 : importez-la sur un autre ordinateur pour continuer là-bas.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Progression importée depuis %1 : %2 leçons réussies sur %3.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Un indice est prêt : appuie sur « Indice » pour le lire.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>Quitter la leçon : le texte d’avant revient</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>Évaluer sur le défi</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>Évaluer sur le cours</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Enseignant</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>Évaluez le travail de votre classe : chaque évaluation demande d’abord le défi ou le cours, puis le travail, puis où va le rapport.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>Évaluer des fichiers de programme sur un défi et ouvrir le rapport de la classe</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>Évaluer chaque fichier de programme (*.txt) d’un dossier sur un défi et ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>Évaluer les rendus des élèves d’un cours et ouvrir le rapport du cours</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>Enseignant…</translation>
     </message>
 </context>
 </TS>

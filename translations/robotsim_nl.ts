@@ -1217,10 +1217,6 @@
         <translation>Opdrachten</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>Uitdaging openen:</translation>
     </message>
@@ -1361,6 +1357,10 @@
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>Robotsimulatie
 Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toetsenbord doen.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Cursus</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Er wordt een klas beoordeeld: wacht op het verslag of breek af</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>de klas ermee beoordelen</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>Een klas beoordelen</translation>
     </message>
@@ -1566,10 +1562,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>%1 borden van %2 x %3 met %4 muren (seeds %5 tot %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>Uitdaging</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>Borden van de uitdaging</translation>
     </message>
@@ -1586,16 +1578,8 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Een klas beoordelen…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>Programmabestanden met deze uitdaging beoordelen en het klasverslag openen</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>Een map beoordelen…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>Elk programmabestand (*.txt) van een map met deze uitdaging beoordelen en het verslag openen</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Niet geslaagde borden (kies er een om het te openen met het programma dat faalde):</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>Uitdaging: %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Voortgang importeren…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>Cursus</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>Cursus: %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>Kies een les om te beginnen.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Cursus openen…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>Er worden inzendingen beoordeeld: wacht op het verslag, of annuleer</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>Inzendingen beoordelen</translation>
     </message>
@@ -1970,16 +1938,68 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Inzendingen beoordelen…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>De inzendingen van de leerlingen voor deze cursus beoordelen en het cursusverslag openen</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Inzendingen beoordelen: %1 van %2 borden</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>Robotsimulatie</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>Elke tip van deze les is al open</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>Voortgang geëxporteerd naar %1: importeer die op een andere computer om daar verder te gaan.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Voortgang geïmporteerd uit %1: %2 van %3 lessen gehaald.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Er staat een tip klaar: druk op ‘Tip’ om hem te lezen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>De les verlaten: de tekst van eerder komt terug</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>Beoordelen met de opdracht</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>Beoordelen met de cursus</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Leraar</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>Beoordeel het werk van je klas: elke beoordeling vraagt eerst om de opdracht of de cursus, dan om het werk, dan waar het verslag komt.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>Programmabestanden beoordelen met een opdracht en het klasverslag openen</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>Elk programmabestand (*.txt) van een map beoordelen met een opdracht en het verslag openen</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>De inzendingen van de leerlingen van een cursus beoordelen en het cursusverslag openen</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>Leraar…</translation>
     </message>
 </context>
 </TS>

@@ -1217,10 +1217,6 @@
         <translation>Instrukcje</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>Otwórz zadanie:</translation>
     </message>
@@ -1361,6 +1357,10 @@
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>Symulacja robota
 Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawisze na klawiaturze.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Trwa ocenianie klasy: poczekaj na raport albo przerwij</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>ocenić nim klasę</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>Oceń klasę</translation>
     </message>
@@ -1566,10 +1562,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Plansze %2 x %3 ze ścianami (%4), liczba: %1 (ziarna od %5 do %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>Zadanie</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>Plansze zadania</translation>
     </message>
@@ -1586,16 +1578,8 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Oceń klasę…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>Oceń pliki programów tym zadaniem i otwórz raport klasy</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>Oceń folder…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>Oceń tym zadaniem każdy plik programu (*.txt) w folderze i otwórz raport</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Niezaliczone plansze (wybierz jedną, aby ją otworzyć z programem, który zawiódł):</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>Zadanie: %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Importuj postępy…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>Kurs</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>Kurs: %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>Wybierz lekcję, aby zacząć.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Otwórz kurs…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>Trwa ocenianie oddanych prac: poczekaj na raport albo anuluj</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>Oceń oddane prace</translation>
     </message>
@@ -1970,16 +1938,68 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Oceń oddane prace…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>Oceń oddane prace uczniów z tego kursu i otwórz raport kursu</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Ocenianie oddanych prac: %1 z %2 plansz</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>Symulacja robota</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>Wszystkie podpowiedzi tej lekcji są już otwarte</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>Postęp wyeksportowano do %1: zaimportuj go na innym komputerze, aby tam kontynuować.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Zaimportowano postępy z %1: zaliczone lekcje: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Podpowiedź jest gotowa: naciśnij „Podpowiedź”, aby ją przeczytać.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>Opuść lekcję: wróci wcześniejszy tekst</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>Oceń według zadania</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>Oceń według kursu</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Nauczyciel</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>Oceń pracę klasy: każda ocena pyta najpierw o zadanie lub kurs, potem o prace, a potem, gdzie zapisać raport.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>Oceń pliki programów według zadania i otwórz raport klasy</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>Oceń każdy plik programu (*.txt) z folderu według zadania i otwórz raport</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>Oceń oddane prace uczniów z kursu i otwórz raport kursu</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>Nauczyciel…</translation>
     </message>
 </context>
 </TS>

@@ -1217,10 +1217,6 @@
         <translation>Instruções</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>Abrir desafio:</translation>
     </message>
@@ -1361,6 +1357,10 @@
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>Simulação de robô
 Mantém o dedo premido na página para mais: o seu menu faz o que as teclas fazem num teclado.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Curso</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Uma turma está a ser avaliada: espera pelo relatório ou cancela</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>avaliar a turma com ele</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>Avaliar uma turma</translation>
     </message>
@@ -1566,10 +1562,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>%1 tabuleiros de %2 x %3 com %4 paredes (sementes %5 a %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>Desafio</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>Tabuleiros do desafio</translation>
     </message>
@@ -1586,16 +1578,8 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Avaliar uma turma…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>Avaliar ficheiros de programa com este desafio e abrir o relatório da turma</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>Avaliar uma pasta…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>Avaliar cada ficheiro de programa (*.txt) de uma pasta com este desafio e abrir o relatório</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Tabuleiros reprovados (escolhe um para o abrir com o programa que falhou):</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>Desafio: %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Importar um progresso…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>Curso</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>Curso: %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>Escolhe uma lição para começar.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Abrir um curso…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>Estão a ser avaliadas entregas: espera pelo relatório ou cancela</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>Avaliar entregas</translation>
     </message>
@@ -1970,16 +1938,68 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Avaliar entregas…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>Avaliar as entregas dos alunos deste curso e abrir o relatório do curso</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>A avaliar as entregas: %1 de %2 tabuleiros</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>Simulação de robô</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>Todas as dicas desta lição já estão abertas</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>Progresso exportado para %1: importe-o noutro computador para continuar lá.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Progresso importado de %1: %2 de %3 lições passadas.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Há uma dica pronta: carrega em «Dica» para a leres.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>Sair da lição: o texto de antes volta</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>Avaliar com o desafio</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>Avaliar com o curso</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Professor</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>Avalie o trabalho da sua turma: cada avaliação pede primeiro o desafio ou o curso, depois o trabalho, depois onde fica o relatório.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>Avaliar ficheiros de programa com um desafio e abrir o relatório da turma</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>Avaliar cada ficheiro de programa (*.txt) de uma pasta com um desafio e abrir o relatório</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>Avaliar as entregas dos alunos de um curso e abrir o relatório do curso</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>Professor…</translation>
     </message>
 </context>
 </TS>

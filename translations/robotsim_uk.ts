@@ -1217,10 +1217,6 @@
         <translation>Команди</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрити</translation>
-    </message>
-    <message>
         <source>Open challenge:</source>
         <translation>Відкрити завдання:</translation>
     </message>
@@ -1361,6 +1357,10 @@
 Touch and hold the page for more: its menu does what the keys do on a keyboard.</source>
         <translation>Симуляція робота
 Утримуй палець на сторінці, щоб побачити більше: її меню робить те, що клавіші на клавіатурі.</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Курс</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Триває оцінювання класу: дочекайся звіту або скасуй</translation>
     </message>
     <message>
-        <source>grade the class against it</source>
-        <translation>оцінити ним клас</translation>
-    </message>
-    <message>
         <source>Grade a class</source>
         <translation>Оцінити клас</translation>
     </message>
@@ -1566,10 +1562,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Поля %2 x %3 зі стінами (%4), кількість: %1 (зерна від %5 до %6)</translation>
     </message>
     <message>
-        <source>Challenge</source>
-        <translation>Завдання</translation>
-    </message>
-    <message>
         <source>Boards of the challenge</source>
         <translation>Поля завдання</translation>
     </message>
@@ -1586,16 +1578,8 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Оцінити клас…</translation>
     </message>
     <message>
-        <source>Grade program files on this challenge and open the class&apos;s report</source>
-        <translation>Оцінити файли програм цим завданням і відкрити звіт класу</translation>
-    </message>
-    <message>
         <source>Grade a folder…</source>
         <translation>Оцінити теку…</translation>
-    </message>
-    <message>
-        <source>Grade every program file (*.txt) of a folder on this challenge and open the report</source>
-        <translation>Оцінити цим завданням кожен файл програми (*.txt) у теці й відкрити звіт</translation>
     </message>
     <message>
         <source>Failing boards</source>
@@ -1608,10 +1592,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Непройдені поля (вибери одне, щоб відкрити його з програмою, що не впоралася):</translation>
-    </message>
-    <message>
-        <source>Challenge: %1</source>
-        <translation>Завдання: %1</translation>
     </message>
     <message>
         <source>Checking: %1 of %2 boards</source>
@@ -1910,14 +1890,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Імпортувати поступ…</translation>
     </message>
     <message>
-        <source>Course</source>
-        <translation>Курс</translation>
-    </message>
-    <message>
-        <source>Course: %1</source>
-        <translation>Курс: %1</translation>
-    </message>
-    <message>
         <source>Choose a lesson to begin.</source>
         <translation>Вибери урок, щоб почати.</translation>
     </message>
@@ -1950,10 +1922,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Відкрити курс…</translation>
     </message>
     <message>
-        <source>Hand-ins are being graded: wait for the report, or cancel it</source>
-        <translation>Здані роботи оцінюються: зачекай на звіт або скасуй</translation>
-    </message>
-    <message>
         <source>Grade hand-ins</source>
         <translation>Оцінити здані роботи</translation>
     </message>
@@ -1970,16 +1938,68 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Оцінити здані роботи…</translation>
     </message>
     <message>
-        <source>Grade the learners&apos; hand-ins of this course and open the course&apos;s report</source>
-        <translation>Оцінити здані роботи учнів з цього курсу і відкрити звіт курсу</translation>
-    </message>
-    <message>
         <source>Grading the hand-ins: %1 of %2 boards</source>
         <translation>Оцінювання зданих робіт: %1 з %2 полів</translation>
     </message>
     <message>
         <source>Robot simulation</source>
         <translation>Симуляція робота</translation>
+    </message>
+    <message>
+        <source>Every hint of this lesson is open already</source>
+        <translation>Усі підказки цього уроку вже відкрито</translation>
+    </message>
+    <message>
+        <source>Exported the progress to %1: import it on another computer to go on there.</source>
+        <translation>Поступ експортовано в %1: імпортуйте його на іншому комп’ютері, щоб продовжити там.</translation>
+    </message>
+    <message>
+        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
+        <translation>Поступ імпортовано з %1: пройдено уроків: %2 з %3.</translation>
+    </message>
+    <message>
+        <source>A hint is ready: press Hint to read it.</source>
+        <translation>Підказка готова: натисни «Підказка», щоб її прочитати.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Leave the lesson: the text from before comes back</source>
+        <translation>Вийти з уроку: повернеться попередній текст</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge</source>
+        <translation>Оцінити за завданням</translation>
+    </message>
+    <message>
+        <source>Grade on the course</source>
+        <translation>Оцінити за курсом</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Учитель</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s work: each grading asks for the challenge or the course first, then the work, then where the report goes.</source>
+        <translation>Оцініть роботу класу: кожне оцінювання спершу питає завдання чи курс, потім роботи, потім куди записати звіт.</translation>
+    </message>
+    <message>
+        <source>Grade program files on a challenge and open the class&apos;s report</source>
+        <translation>Оцінити файли програм за завданням і відкрити звіт класу</translation>
+    </message>
+    <message>
+        <source>Grade every program file (*.txt) of a folder on a challenge and open the report</source>
+        <translation>Оцінити кожен файл програми (*.txt) теки за завданням і відкрити звіт</translation>
+    </message>
+    <message>
+        <source>Grade the learners&apos; hand-ins of a course and open the course&apos;s report</source>
+        <translation>Оцінити здані роботи учнів курсу і відкрити звіт курсу</translation>
+    </message>
+    <message>
+        <source>Teacher…</source>
+        <translation>Учитель…</translation>
     </message>
 </context>
 </TS>

@@ -1,29 +1,39 @@
 #include "ui/course_actions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QScreen>
-#include <algorithm>
+#include <QSettings>
 #include <utility>
 
-#include "batch/ordered_pool.h"
-#include "runtime/atomic_file.h"
 #include "runtime/errors.h"
 #include "runtime/file_name_of.h"
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
-#include "ui/course_window.h"
-#include "ui/report_saving.h"
+#include "ui/challenge_panel.h"
+#include "ui/course_panel.h"
+#include "ui/lesson_panel.h"
 #include "ui/window_text.h"
 #include "world/course_file.h"
 #include "world/progress_file.h"
 
 namespace robotsim {
-namespace {
 
 QStringList CourseFilters() {
     return {Window::Tr("Course files (*.course)"), Window::Tr("All files (*)")};
 }
+
+Course ReadCourseFile(const std::string& file) {
+    try {
+        return LoadCourseFile(file);
+    } catch (const CourseFileError& error) {
+        throw FileError(
+            FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
+    }
+}
+
+namespace {
+
 QStringList HandInFilters() {
     return {Window::Tr("Hand-ins (*.hand-in)"), Window::Tr("All files (*)")};
 }
@@ -38,41 +48,47 @@ QString OfferedName(const QString& text, const char* otherwise) {
 
 }  // namespace
 
-CourseActions::CourseActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
-                             WorkRunnerFactory work, ChallengeActions& challenges,
-                             QString progressFolder, WindowHooks hooks)
+CourseActions::CourseActions(QWidget& window, Dialogs& dialogs, ChallengeActions& challenges,
+                             LessonPanel& panel, QString progressFolder, LessonHooks hooks)
     : mainWindow_(window),
       dialogs_(dialogs),
       challenges_(challenges),
-      kept_(disk_, std::move(progressFolder)),
-      hooks_(std::move(hooks)),
-      makeWork_(std::move(work)),
-      progressTimer_(timers.MakeTimer(TimerFactory::Purpose::Progress)) {
-    progressTimer_->SetInterval(50);
-    progressTimer_->SetOnTick([this] { FollowGrading(); });
+      panel_(panel),
+      progressFolder_(std::move(progressFolder)),
+      kept_(disk_, progressFolder_),
+      hooks_(std::move(hooks)) {
     challenges_.SetOnCheckEnd([this](const std::shared_ptr<const Challenge>& challenge,
                                      const QString& text,
-                                     bool passed) { CheckEnded(challenge, text, passed); });
+                                     bool passed) { return CheckEnded(challenge, text, passed); });
+    challenges_.SetOnOwnChallenge([this] { Leave(); });
+    CoursePanel& shown = panel_.Course();
+    const auto& handle = hooks_.Handle;
+    const auto on = [this, &shown, &handle](void (CoursePanel::*signal)(),
+                                            void (CourseActions::*action)()) {
+        QObject::connect(&shown, signal, &shown,
+                         [this, handle, action] { handle([this, action] { (this->*action)(); }); });
+    };
+    on(&CoursePanel::HintRequested, &CourseActions::OpenHint);
+    on(&CoursePanel::NextLessonRequested, &CourseActions::OpenNextLesson);
+    on(&CoursePanel::HandInRequested, &CourseActions::HandIn);
+    on(&CoursePanel::ExportRequested, &CourseActions::ExportProgress);
+    on(&CoursePanel::ImportRequested, &CourseActions::ImportProgress);
+    QObject::connect(&shown, &CoursePanel::LessonChosen, &shown, [this, handle](int lesson) {
+        handle([this, lesson] { OpenLesson(static_cast<std::size_t>(lesson)); });
+    });
 }
 
 CourseActions::~CourseActions() {
-    EndGrading();
     challenges_.SetOnCheckEnd(nullptr);
-    delete window_;
+    challenges_.SetOnOwnChallenge(nullptr);
 }
 
 void CourseActions::Close() {
-    EndGrading();
-    if (window_)
-        window_->close();
-}
-
-void CourseActions::EndGrading() {
-    if (grading_)
-        grading_->Cancel();
-    if (work_)
-        work_->Wait();
-    progressTimer_->SetEnabled(false);
+    if (!following_)
+        return;
+    if (lesson_)
+        drafts_[*lesson_] = hooks_.ProgramText();
+    Remember(true);
 }
 
 void CourseActions::OpenCourse() {
@@ -89,36 +105,76 @@ QString CourseActions::ProgressFile() const {
     return following_ ? kept_.FileOf(following_->Lessons()) : QString();
 }
 
-void CourseActions::RefuseWhileGrading() const {
-    if (Grading()) {
-        throw RobotSimError(
-            Window::Tr("Hand-ins are being graded: wait for the report, or cancel it")
-                .toStdString());
+QString CourseActions::RememberedFile() const {
+    return QDir(progressFolder_).filePath(QStringLiteral("open-course.ini"));
+}
+
+void CourseActions::Remember(bool open) {
+    if (courseFile_.isEmpty() || !QDir().mkpath(progressFolder_))
+        return;  // nothing to lose: the course and its progress are kept apart from this
+    QSettings kept(RememberedFile(), QSettings::IniFormat);
+    kept.clear();
+    kept.setValue(QStringLiteral("course"), courseFile_);
+    kept.setValue(QStringLiteral("open"), open);
+    if (lesson_)
+        kept.setValue(QStringLiteral("lesson"), static_cast<qulonglong>(*lesson_));
+    if (beforeCourse_)
+        kept.setValue(QStringLiteral("before"), *beforeCourse_);
+    for (const auto& [lesson, draft] : drafts_)
+        kept.setValue(QStringLiteral("drafts/%1").arg(lesson), draft);
+}
+
+void CourseActions::Reopen() {
+    const QSettings kept(RememberedFile(), QSettings::IniFormat);
+    const QString file = kept.value(QStringLiteral("course")).toString();
+    if (file.isEmpty() || !kept.value(QStringLiteral("open")).toBool())
+        return;
+    beforeCourse_ = kept.value(QStringLiteral("before")).toString();
+    bool read = false;
+    const qulonglong lesson = kept.value(QStringLiteral("lesson")).toULongLong(&read);
+    try {
+        OpenRead(file.toStdString(), read ? std::optional<std::size_t>(lesson) : std::nullopt);
+    } catch (const RobotSimError&) {
+        QFile::remove(RememberedFile());
+        beforeCourse_.reset();
+        throw;
     }
 }
 
 void CourseActions::OpenCourseFile(const std::string& file) {
-    Course course;
-    try {
-        course = LoadCourseFile(file);
-    } catch (const CourseFileError& error) {
-        throw FileError(
-            FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason()));
-    }
-    RefuseWhileGrading();
+    OpenRead(file, std::nullopt);
+}
+
+void CourseActions::OpenRead(const std::string& file, std::optional<std::size_t> lesson) {
+    Course course = ReadCourseFile(file);
     ProgressStore::Kept kept = kept_.Load(course);
     std::vector<std::shared_ptr<const Challenge>> tasks;
-    for (const CourseLesson& lesson : course.Lessons)
-        tasks.push_back(std::make_shared<const Challenge>(lesson.Task));
-    course_ = std::make_shared<const Course>(course);
+    for (const CourseLesson& each : course.Lessons)
+        tasks.push_back(std::make_shared<const Challenge>(each.Task));
+    if (following_ && lesson_)
+        drafts_[*lesson_] = hooks_.ProgramText();
+    else if (!following_ && !beforeCourse_)
+        beforeCourse_ = hooks_.ProgramText();
+    const QString absolute = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+    if (absolute != courseFile_)
+        drafts_.clear();
+    // The drafts of this course kept from an earlier time, where the window holds none.
+    const QSettings remembered(RememberedFile(), QSettings::IniFormat);
+    if (drafts_.empty() && remembered.value(QStringLiteral("course")).toString() == absolute) {
+        for (std::size_t l = 0; l < tasks.size(); ++l) {
+            const QVariant draft = remembered.value(QStringLiteral("drafts/%1").arg(l));
+            if (draft.isValid())
+                drafts_[l] = draft.toString();
+        }
+    }
+    courseFile_ = absolute;
     following_.emplace(std::move(course), kept.Progress);
     tasks_ = std::move(tasks);
-    drafts_.clear();
     lesson_.reset();
-    ShowWindow();
-    OpenLesson(following_->FirstToDo());
+    const std::size_t first = following_->FirstToDo();
+    OpenLesson(lesson && *lesson < tasks_.size() && following_->IsOpen(*lesson) ? *lesson : first);
     if (!kept.Problem.isEmpty())
-        dialogs_.ShowError(window_, ErrorDisplayText(kept.Problem));
+        dialogs_.ShowError(&mainWindow_, ErrorDisplayText(kept.Problem));
 }
 
 void CourseActions::RequireCourse() const {
@@ -129,7 +185,7 @@ void CourseActions::RequireCourse() const {
 
 void CourseActions::OpenLesson(std::size_t lesson) {
     RequireCourse();
-    if (lesson >= tasks_.size())
+    if (lesson >= tasks_.size() || lesson_ == lesson)
         return;
     if (!following_->IsOpen(lesson)) {
         throw RobotSimError(
@@ -139,6 +195,14 @@ void CourseActions::OpenLesson(std::size_t lesson) {
         drafts_[*lesson_] = hooks_.ProgramText();
     challenges_.OpenReadChallenge(tasks_[lesson]);
     lesson_ = lesson;
+    ShowLessonText();
+    Show();
+    panel_.Open(true);
+    Remember(true);
+}
+
+void CourseActions::ShowLessonText() {
+    const std::size_t lesson = *lesson_;
     const LessonProgress& progress = following_->Of(lesson);
     const auto draft = drafts_.find(lesson);
     const QString text =
@@ -148,14 +212,18 @@ void CourseActions::OpenLesson(std::size_t lesson) {
             : QString::fromStdString(JoinedLines(following_->Lessons().Lessons[lesson].Starter));
     if (text != hooks_.ProgramText())
         hooks_.ReplaceProgramText(text);
-    Show();
 }
 
 void CourseActions::OpenHint() {
     RequireCourse();
-    if (!lesson_ || !following_->OpenHint(*lesson_)) {
-        throw RobotSimError(
-            Window::Tr("No hint is open yet: check your program first").toStdString());
+    if (!lesson_)
+        return;
+    if (!following_->OpenHint(*lesson_)) {
+        const bool allOpen = static_cast<std::size_t>(following_->Of(*lesson_).HintsOpened) >=
+                             following_->Lessons().Lessons[*lesson_].Hints.size();
+        throw RobotSimError((allOpen ? Window::Tr("Every hint of this lesson is open already")
+                                     : Window::Tr("No hint is open yet: check your program first"))
+                                .toStdString());
     }
     SaveProgress();
     Show();
@@ -169,15 +237,32 @@ void CourseActions::OpenNextLesson() {
         OpenLesson(*next);
 }
 
-void CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challenge,
-                               const QString& text, bool passed) {
+void CourseActions::Leave() {
+    if (!following_)
+        return;
+    if (lesson_)
+        drafts_[*lesson_] = hooks_.ProgramText();
+    Remember(false);
+    following_.reset();
+    tasks_.clear();
+    lesson_.reset();
+    if (beforeCourse_ && *beforeCourse_ != hooks_.ProgramText())
+        hooks_.ReplaceProgramText(*beforeCourse_);
+    beforeCourse_.reset();
+}
+
+QString CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challenge,
+                                  const QString& text, bool passed) {
     // A check of another challenge, opened meanwhile, is no check of the lesson.
     if (!following_ || !lesson_ || challenge != tasks_[*lesson_])
-        return;
+        return {};
+    const bool hintWasReady = !HintReadyText(*following_, *lesson_).isEmpty();
     following_->RecordCheck(*lesson_, LineList::FromText(text.toStdString()).Lines(), passed);
     drafts_.erase(*lesson_);
     hooks_.Handle([this] { SaveProgress(); });
     Show();
+    Remember(true);
+    return hintWasReady ? QString() : HintReadyText(*following_, *lesson_);
 }
 
 void CourseActions::SaveProgress() {
@@ -189,28 +274,29 @@ void CourseActions::SaveProgress() {
 void CourseActions::HandIn() {
     RequireCourse();
     const auto typed =
-        dialogs_.AskText(window_, Window::Tr("Hand in"), Window::Tr("Your name:"), lastName_);
+        dialogs_.AskText(&mainWindow_, Window::Tr("Hand in"), Window::Tr("Your name:"), lastName_);
     if (!typed)
         return;
     CourseProgress handIn = following_->Progress();
     handIn.Learner = LearnerName(typed->toStdString());
     lastName_ = QString::fromStdString(*handIn.Learner);
     const auto file =
-        dialogs_.ChooseFileToSave(window_, Window::Tr("Hand in"), QDir::currentPath(),
+        dialogs_.ChooseFileToSave(&mainWindow_, Window::Tr("Hand in"), QDir::currentPath(),
                                   OfferedName(lastName_, "hand-in") + QStringLiteral(".hand-in"),
                                   HandInFilters(), QStringLiteral("hand-in"));
     if (!file)
         return;
     SaveProgressFile(file->toStdString(), handIn);
-    dialogs_.ShowMessage(window_, Window::Tr("Handed in as %1: give this file to your teacher.")
-                                      .arg(QDir::toNativeSeparators(*file)));
+    dialogs_.ShowMessage(&mainWindow_,
+                         Window::Tr("Handed in as %1: give this file to your teacher.")
+                             .arg(QDir::toNativeSeparators(*file)));
 }
 
 void CourseActions::ExportProgress() {
     RequireCourse();
     const QString title = QString::fromStdString(following_->Lessons().Title);
     const auto file =
-        dialogs_.ChooseFileToSave(window_, Window::Tr("Export progress"), QDir::currentPath(),
+        dialogs_.ChooseFileToSave(&mainWindow_, Window::Tr("Export progress"), QDir::currentPath(),
                                   OfferedName(title, "course") + QStringLiteral(".progress"),
                                   ProgressFilters(), QStringLiteral("progress"));
     if (!file)
@@ -218,11 +304,15 @@ void CourseActions::ExportProgress() {
     CourseProgress progress = following_->Progress();
     progress.Learner.reset();
     SaveProgressFile(file->toStdString(), progress);
+    dialogs_.ShowMessage(&mainWindow_,
+                         Window::Tr("Exported the progress to %1: import it on another computer "
+                                    "to go on there.")
+                             .arg(QDir::toNativeSeparators(*file)));
 }
 
 void CourseActions::ImportProgress() {
     RequireCourse();
-    const auto file = dialogs_.ChooseFileToOpen(window_, Window::Tr("Import progress"),
+    const auto file = dialogs_.ChooseFileToOpen(&mainWindow_, Window::Tr("Import progress"),
                                                 QDir::currentPath(), {}, ProgressFilters());
     if (!file)
         return;
@@ -235,109 +325,26 @@ void CourseActions::ImportProgress() {
     }
     following_->Import(other);
     SaveProgress();
+    // The open lesson shows the program it now has; Undo brings back what was typed.
+    if (lesson_) {
+        drafts_.erase(*lesson_);
+        ShowLessonText();
+    }
     Show();
-}
-
-void CourseActions::GradeHandIns() {
-    RequireCourse();
-    RefuseWhileGrading();
-    const QString folder = lastHandInFolder_.isEmpty() ? QDir::currentPath() : lastHandInFolder_;
-    const auto files =
-        dialogs_.ChooseFiles(window_, Window::Tr("Grade hand-ins"), folder, HandInFilters());
-    if (!files || files->isEmpty())
-        return;
-    lastHandInFolder_ = QFileInfo(files->front()).absolutePath();
-    const auto report = dialogs_.ChooseFileToSave(
-        window_, Window::Tr("Save the course report"), lastHandInFolder_,
-        QStringLiteral("course-report.html"), ReportFilters(), QStringLiteral("html"));
-    if (!report)
-        return;
-    std::vector<std::string> places;
-    for (const QString& file : *files)
-        places.push_back(file.toStdString());
-    EndGrading();
-    work_.reset();
-    reportFile_ = *report;
-    grading_ = std::make_unique<CourseReportJob>(course_, places, GradingThreads());
-    ShowWindow();
-    window_->ShowGradingProgress(0, grading_->Boards());
-    work_ = makeWork_();
-    work_->Start([job = grading_.get()] { job->Run(); });
-    progressTimer_->SetEnabled(true);
-}
-
-void CourseActions::CancelGrading() {
-    if (grading_)
-        grading_->Cancel();
-}
-
-void CourseActions::FollowGrading() {
-    if (!grading_ || !window_ || !work_)
-        return;
-    if (!grading_->Finished()) {
-        window_->ShowGradingProgress(grading_->BoardsDone(), grading_->Boards());
-        return;
-    }
-    progressTimer_->SetEnabled(false);
-    work_->Wait();
-    work_.reset();
-    const std::unique_ptr<CourseReportJob> job = std::move(grading_);
-    if (const auto unsaved = SaveReportPage(hooks_.Handle, job->Page(), reportFile_)) {
-        window_->ShowGradingResult(*unsaved);
-        return;
-    }
-    const std::int64_t passedAll = job->Grading().PassedEveryLesson(course_->Lessons.size());
-    window_->ShowGradingResult(
-        Window::Tr("Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.")
-            .arg(passedAll)
-            .arg(job->Grading().Learners.size())
-            .arg(QDir::toNativeSeparators(reportFile_)));
-    dialogs_.OpenInBrowser(reportFile_);
-}
-
-void CourseActions::ShowWindow() {
-    if (!window_) {
-        window_ = new CourseWindow(&mainWindow_);
-        const auto& handle = hooks_.Handle;
-        QObject::connect(window_, &CourseWindow::LessonChosen, window_, [this, handle](int lesson) {
-            handle([this, lesson] { OpenLesson(static_cast<std::size_t>(lesson)); });
-        });
-        QObject::connect(window_, &CourseWindow::HintRequested, window_,
-                         [this, handle] { handle([this] { OpenHint(); }); });
-        QObject::connect(window_, &CourseWindow::NextLessonRequested, window_,
-                         [this, handle] { handle([this] { OpenNextLesson(); }); });
-        QObject::connect(window_, &CourseWindow::HandInRequested, window_,
-                         [this, handle] { handle([this] { HandIn(); }); });
-        QObject::connect(window_, &CourseWindow::ExportRequested, window_,
-                         [this, handle] { handle([this] { ExportProgress(); }); });
-        QObject::connect(window_, &CourseWindow::ImportRequested, window_,
-                         [this, handle] { handle([this] { ImportProgress(); }); });
-        QObject::connect(window_, &CourseWindow::GradeHandInsRequested, window_,
-                         [this, handle] { handle([this] { GradeHandIns(); }); });
-        QObject::connect(window_, &CourseWindow::CancelGradingRequested, window_,
-                         [this, handle] { handle([this] { CancelGrading(); }); });
-    }
-    if (!window_->isVisible()) {
-        // Beside the main window, on its right where there is room (the challenge's window
-        // takes its left), else below it.
-        const QRect main = mainWindow_.frameGeometry();
-        const QRect screen =
-            mainWindow_.screen() ? mainWindow_.screen()->availableGeometry() : QRect();
-        int x = main.right() + 8;
-        int y = main.top();
-        if (!screen.isNull() && x + window_->width() > screen.right()) {
-            x = main.left();
-            y = main.bottom() + 8;
-        }
-        window_->move(x, y);
-    }
-    window_->show();
-    window_->raise();
+    Remember(true);
+    std::size_t passed = 0;
+    for (std::size_t l = 0; l < tasks_.size(); ++l)
+        passed += following_->Of(l).Passed ? 1 : 0;
+    dialogs_.ShowMessage(&mainWindow_, Window::Tr("Imported the progress from %1: %2 of %3 "
+                                                  "lessons passed.")
+                                           .arg(QDir::toNativeSeparators(*file))
+                                           .arg(passed)
+                                           .arg(tasks_.size()));
 }
 
 void CourseActions::Show() {
-    if (window_ && following_)
-        window_->ShowCourse(*following_, lesson_);
+    if (following_)
+        panel_.Course().ShowCourse(*following_, lesson_);
 }
 
 }  // namespace robotsim

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QTextCursor>
 #include <algorithm>
 #include <exception>
 
@@ -16,10 +14,11 @@
 #include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
 #include "ui/caption_width.h"
-#include "ui/course_actions.h"
 #include "ui/file_actions.h"
 #include "ui/instruction_reference_window.h"
 #include "ui/language_menu.h"
+#include "ui/lesson_panel.h"
+#include "ui/lesson_parts.h"
 #include "ui/menu_items.h"
 #include "ui/run_presenter.h"
 #include "ui/text_check_actions.h"
@@ -48,26 +47,10 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
                                             *controls_.spinBorders, [this] { FitWindowToBoard(); });
     files_ = std::make_unique<FileActions>(dialogs_, *this, *controls_.memProg,
                                            std::move(shippedFolder));
-    // A challenge's check and a course's grading each run on a work runner of their own.
-    WorkRunnerFactory gradingWork =
-        work ? work : [] { return std::make_unique<ThreadWorkRunner>(); };
-    challenges_ = std::make_unique<ChallengeActions>(
+    lessons_ = std::make_unique<LessonParts>(
         *this, dialogs_, timers, std::move(work), *controls_.memProg, *editor_,
         [this](const std::function<void()>& handler) { Handle(handler); });
-    ProgramMemo& memo = *controls_.memProg;
-    courses_ = std::make_unique<CourseActions>(
-        *this, dialogs_, timers, std::move(gradingWork), *challenges_,
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/robotsim/courses"),
-        CourseActions::WindowHooks{
-            [this](const std::function<void()>& handler) { Handle(handler); },
-            [&memo] { return memo.toPlainText(); },
-            [&memo](const QString& text) {
-                // As an edit of the text, so that Undo brings back what was there.
-                QTextCursor cursor(memo.document());
-                cursor.select(QTextCursor::Document);
-                cursor.insertText(text);
-            }});
+    connect(&lessons_->Panel(), &LessonPanel::Toggled, this, [this] { FitWindowToBoard(); });
     textCheck_ = std::make_unique<TextCheckActions>(*this, *controls_.memProg, timers);
     CreateMenuItems();
     OnLanguageChange(*this, [this] {
@@ -86,6 +69,7 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     LayOutAnchoredControls();
     Handle([this] { FormCreate(); });
     controls_.btnStart->setFocus();
+    lessons_->Reopen();
 }
 
 MainWindow::~MainWindow() = default;
@@ -173,11 +157,7 @@ void MainWindow::ConnectHandlers() {
         run.RequireRun();
         files.SaveAnimation([&run] { return run.Animation(); });
     });
-    ChallengeActions& challenges = *challenges_;
-    item("mitOpenChallenge", [&challenges] { challenges.OpenChallenge(); });
-    item("mitCheckProgram", [&challenges] { challenges.CheckProgram(); });
-    CourseActions& courses = *courses_;
-    item("mitOpenCourse", [&courses] { courses.OpenCourse(); });
+    lessons_->ConnectItems([this](const char* name) { return Item(name); });
     item("mitCheckText", [this] { textCheck_->ShowWindow(); });
     connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
     connect(controls_.imgMain, &BoardView::Clicked, this,
@@ -222,12 +202,24 @@ void MainWindow::LayOutForLanguage() {
         QGuiApplication::isRightToLeft());
 }
 
+QSize MainWindow::PanelSize() {
+    return lessons_->Panel().IsOpen() ? lessons_->Panel().NeededSize() : QSize(0, 0);
+}
+
 void MainWindow::LayOutAnchoredControls() {
+    // The lesson panel stands at the end of the window, after the text (before the board in a
+    // language written right to left); the window's own controls keep their places beside it.
+    const int panel = PanelSize().width();
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    const QSize area(width() - panel, height());
+    const QPoint shift(rightToLeft ? panel : 0, 0);
     for (const ControlPlacement& placement : ControlPlacements()) {
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(placement.ObjectName)))
-            control->setGeometry(layout_.Place(placement, size()));
+            control->setGeometry(layout_.Place(placement, area).translated(shift));
     }
-    controls_.imgMain->move(layout_.PlacePicture(controls_.imgMain->size(), size()).topLeft());
+    controls_.imgMain->move(layout_.PlacePicture(controls_.imgMain->size(), area).topLeft() +
+                            shift);
+    lessons_->Panel().setGeometry(rightToLeft ? 0 : area.width(), 0, panel, height());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -296,7 +288,9 @@ void MainWindow::FitWindowToBoard() {
 
 void MainWindow::ApplyOuterSize() {
     const QSize frame = frameGeometry().size() - size();
-    const QSize client = outerSize_ - frame;
+    const QSize panel = PanelSize();
+    QSize client = outerSize_ - frame;
+    client = QSize(client.width() + panel.width(), std::max(client.height(), panel.height()));
     if (client != size() || minimumSize() != client || maximumSize() != client) {
         setFixedSize(client);
     }
@@ -341,15 +335,14 @@ void MainWindow::OpenBoardFile(const QString& file) {
 }
 
 void MainWindow::OpenChallengeFile(const QString& file) {
-    Handle([this, &file] { challenges_->OpenChallengeFile(file.toStdString()); });
+    Handle([this, &file] { lessons_->Challenges().OpenChallengeFile(file.toStdString()); });
 }
 
 void MainWindow::FormClose() {
     // No step may run once the maps are gone.
     closed_ = true;
     presenter_->Close();
-    challenges_->Close();
-    courses_->Close();
+    lessons_->Close();
     if (reference_)
         reference_->close();
     board_.ReleaseMaps();

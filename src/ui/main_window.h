@@ -9,8 +9,8 @@
 #include "program/program_state.h"
 #include "program/run_control.h"
 #include "runtime/random_source.h"
-#include "ui/challenge_actions.h"
 #include "ui/dialogs.h"
+#include "ui/lesson_parts.h"
 #include "ui/tick_timer.h"
 #include "ui/window_controls.h"
 #include "ui/window_layout.h"
@@ -19,20 +19,18 @@
 namespace robotsim {
 
 class BoardEditor;
-class ChallengeActions;
-class CourseActions;
 class FileActions;
 class InstructionReferenceWindow;
 class RunPresenter;
 class TextCheckActions;
 
 // The program's one window, "Robot simulation": the board picture on the left, the program
-// text on the right, and below them the board size, speed, run and loading controls. It holds
-// the controls, their layout, the context menu and the wiring; what the controls do lives in
-// five parts: the run presenter (the run, its timers, the marked lines, the run details), the
-// board editor (generating, opening, clicking and undoing boards), the file actions (the
-// shipped programs, loading and saving), the challenge actions (a challenge's window and
-// its check) and the course actions (a course's window, its lessons and the progress kept). Every
+// text on the right, and below them the board size, speed, run and loading controls; with a
+// challenge or a course open, the lesson panel beside them. It holds the controls, their layout,
+// the context menu and the wiring; what the controls do lives in parts: the run presenter (the
+// run, its timers, the marked lines, the run details), the board editor (generating, opening,
+// clicking and undoing boards), the file actions (the shipped programs, loading and saving) and
+// the lesson's parts (the lesson panel's challenge and course, the teacher's gradings). Every
 // handler runs through one place that shows its error, if any, and the window carries on. The
 // controls themselves are made in window_controls, the menu's items are listed in menu_items and
 // the places in window_layout.
@@ -52,8 +50,8 @@ class MainWindow final : public QWidget {
     void OpenBoardFile(const QString& file);
     // Opens a challenge file as "Open challenge…" does.
     void OpenChallengeFile(const QString& file);
-    ChallengeActions& challenges() const { return *challenges_; }
-    CourseActions& courses() const { return *courses_; }
+    ChallengeActions& challenges() const { return lessons_->Challenges(); }
+    CourseActions& courses() const { return lessons_->Courses(); }
 
     const Board& board() const { return board_; }
     const ProgramState& program() const { return program_; }
@@ -76,6 +74,8 @@ class MainWindow final : public QWidget {
     // Lays the window out anew for the captions of the language in use and its direction.
     void LayOutForLanguage();
     void LayOutAnchoredControls();
+    // The lesson panel's size while it is open; none while it is closed.
+    QSize PanelSize();
     // Fits the window to the board picture's size.
     void FitWindowToBoard();
     // Sizes the client area so that, with the frame the platform draws, the window's outer
@@ -118,8 +118,7 @@ class MainWindow final : public QWidget {
     std::unique_ptr<RunPresenter> presenter_;
     std::unique_ptr<BoardEditor> editor_;
     std::unique_ptr<FileActions> files_;
-    std::unique_ptr<ChallengeActions> challenges_;
-    std::unique_ptr<CourseActions> courses_;
+    std::unique_ptr<LessonParts> lessons_;
     std::unique_ptr<TextCheckActions> textCheck_;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A teacher's challenge in the real window under a virtual X server: opened with Ctrl+Shift+C
-# and its file's name typed into the dialog, it shows its task window and its first board; the
-# shipped wrong program, loaded by "Prog 1", is checked with F7; the failing boards are then
-# listed, and choosing the second one from the keyboard opens it in the window. Each board on
+# A teacher's challenge in the real window under a virtual X server: the shipped wrong program
+# loaded by "Prog 1"; the challenge opened with Ctrl+Shift+C and its file's name typed into the
+# dialog, it shows its task in the window's lesson panel and its first board; the program is
+# checked with F7; the failing boards are then listed, and choosing the second one from the
+# keyboard opens it in the window. Each board on
 # the screen must equal, pixel for pixel, the picture robotsim-run draws of its file.
 # Usage: challenge_e2e.sh ROBOTSIM ROBOTSIM_RUN CHALLENGES
 set -euo pipefail
@@ -34,27 +35,27 @@ same_board() {
     echo "$name: the window's board is robotsim-run --png's picture of $(basename "$file")"
 }
 
+# "Prog 1" loads the wrong program, while the window has its first board's size.
+give_keyboard "$win"
+xdotool mousemove --window "$win" $((546 - 158 + 22)) $((240 + 12)) click 1
 give_keyboard "$win"
 xdotool key ctrl+shift+c
 type_into_dialog "Open challenge" "$challenges/2-clean-a-corridor.challenge"
-task="$(find_window "Challenge: Clean a corridor")" || exit 1
-echo "challenge window $task"
 same_board "$challenges/boards/corridor-short.board" first
-# The window has fitted the challenge's small board; its controls keep to its right edge.
-size="$(window_size "$win")"
-width="${size%x*}"
+# The window has made room for the lesson panel beside its own controls.
+wider() { local size; size="$(window_size "$win")"; [ "${size%x*}" -gt 700 ]; }
+wait_until "the window did not open the lesson panel" wider
 
-# "Prog 1" loads the wrong program; F7 checks it. The check's result has come once the task
-# window has changed and then stays as it is over three looks.
+# F7 checks it. The check's result has come once the window has changed and then stays as it
+# is over three looks.
 give_keyboard "$win"
-xdotool mousemove --window "$win" $((width - 158 + 22)) $((240 + 12)) click 1
-import -window "$task" "$work/task-before.png"
+import -window "$win" "$work/task-before.png"
 previous="$work/task-before.png"
 shot=0
 unchanged=0
 settled() {
     shot=$((shot + 1))
-    import -window "$task" "$work/task-$shot.png"
+    import -window "$win" "$work/task-$shot.png"
     local changed same
     changed="$(compare -metric AE "$work/task-before.png" "$work/task-$shot.png" null: 2>&1 || true)"
     same="$(compare -metric AE "$previous" "$work/task-$shot.png" null: 2>&1 || true)"
@@ -63,9 +64,10 @@ settled() {
     [ "$unchanged" -ge 2 ]
 }
 xdotool key F7
-wait_until "the challenge window showed no result of the check" settled
-# The failing boards have the keyboard in the challenge window: Down, Enter opens the second.
-give_keyboard "$task"
-xdotool key Down Return
+wait_until "the lesson panel showed no result of the check" settled
+# The failing boards have the keyboard in the panel, none chosen: Down, Down, Enter opens the
+# second.
+give_keyboard "$win"
+xdotool key Down Down Return
 same_board "$challenges/boards/corridor-long.board" second
 echo "the check listed the failing boards, and the second opened in the window"

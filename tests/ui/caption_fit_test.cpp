@@ -1,7 +1,13 @@
 // Every caption of every language the window speaks, measured against its control in the
-// control's own font: the main window and each window of its own. A caption that reads whole
-// to a screen reader may still be cut off on the screen, so this measures what is drawn.
+// control's own font: the main window with its lesson panel and each window of its own. A
+// caption that reads whole to a screen reader may still be cut off on the screen, so this
+// measures what is drawn. And the window with a lesson open fits a 1366 x 768 laptop's screen
+// in every language, its lesson panel's controls all on it and none over another.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 
 #include "runtime/translation.h"
 #include "ui/caption_fit.h"
@@ -18,19 +24,29 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
         QTest::keyClick(Memo(), Qt::Key_F6);
         QTest::keyClick(Memo(), Qt::Key_F7, Qt::ShiftModifier);
         QTest::keyClick(Memo(), Qt::Key_F1, Qt::ShiftModifier);
+        Item("mitTeacher")->trigger();
         dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/2-clean-a-corridor.challenge");
         Item("mitOpenChallenge")->trigger();
         dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/first-steps.course");
         Item("mitOpenCourse")->trigger();
         QList<QWidget*> windows{window.get()};
         for (const char* name : {"frmRunDetails", "frmCheckText", "frmInstructionReference",
-                                 "frmChallenge", "frmCourse"}) {
+                                 "frmTeacher", "pnlChallenge", "pnlCourse"}) {
             auto* own = window->findChild<QWidget*>(QString::fromLatin1(name));
             if (!own || !own->isVisible())
                 qFatal("the window %s is not open", name);
             windows << own;
         }
         return windows;
+    }
+
+    void EveryLanguage() {
+        QTest::addColumn<QString>("code");
+        for (const robotsim::Language& language : robotsim::Languages()) {
+            const QString code = QString::fromLatin1(language.Code.data(),
+                                                     static_cast<qsizetype>(language.Code.size()));
+            QTest::newRow(qPrintable(code)) << code;
+        }
     }
 
   private slots:
@@ -40,14 +56,7 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
         window.reset();
     }
 
-    void everyCaptionFitsItsControl_data() {
-        QTest::addColumn<QString>("code");
-        for (const robotsim::Language& language : robotsim::Languages()) {
-            const QString code = QString::fromLatin1(language.Code.data(),
-                                                     static_cast<qsizetype>(language.Code.size()));
-            QTest::newRow(qPrintable(code)) << code;
-        }
-    }
+    void everyCaptionFitsItsControl_data() { EveryLanguage(); }
     void everyCaptionFitsItsControl() {
         QFETCH(QString, code);
         Item(qPrintable(QStringLiteral("mitLanguage_") + code))->trigger();
@@ -59,6 +68,62 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
             QVERIFY2(cut.isEmpty(), qPrintable(shown->objectName() + QStringLiteral(": ") +
                                                cut.join(QStringLiteral("; "))));
         }
+    }
+
+    void theLessonFitsALaptopScreen_data() { EveryLanguage(); }
+    void theLessonFitsALaptopScreen() {
+        QFETCH(QString, code);
+        Item(qPrintable(QStringLiteral("mitLanguage_") + code))->trigger();
+        dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/first-steps.course");
+        Item("mitOpenCourse")->trigger();
+        QCOMPARE(dialogs->errors, QStringList());
+        // A failed check: the failing boards and the hint's line are shown too.
+        Item("mitCheckProgram")->trigger();
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->progress->Fire());
+        QCoreApplication::processEvents();
+        // The screen less a task bar, and the title bar a window manager adds.
+        const QRect screen(0, 0, 1366, 768 - 48 - 32);
+        QVERIFY2(screen.contains(QRect(QPoint(0, 0), window->OuterSize())),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
+        auto* panel = Find<QWidget>("pnlLesson");
+        QVERIFY(panel->isVisible());
+        // Every control of the window, the panel's included, whole inside the window and clear of
+        // every other; a label may hold no text yet, so only those with text count.
+        QList<QWidget*> shown;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool leaf = qobject_cast<QAbstractButton*>(control) ||
+                              qobject_cast<QAbstractItemView*>(control) ||
+                              qobject_cast<QProgressBar*>(control) ||
+                              qobject_cast<QPlainTextEdit*>(control) ||
+                              qobject_cast<robotsim::BoardView*>(control) ||
+                              qobject_cast<QAbstractSpinBox*>(control) ||
+                              (qobject_cast<QLabel*>(control) &&
+                               !qobject_cast<QLabel*>(control)->text().isEmpty());
+            if (leaf && control->isVisibleTo(window.get()))
+                shown << control;
+        }
+        QVERIFY(shown.size() > 25);
+        const auto place = [this](const QWidget* w) {
+            return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        };
+        for (const QWidget* a : shown) {
+            QVERIFY2(window->rect().contains(place(a)), qPrintable(a->objectName()));
+            QVERIFY2(a->height() >= a->minimumSizeHint().height() || a->height() >= 20,
+                     qPrintable(a->objectName() + " is squeezed"));
+            for (const QWidget* b : shown) {
+                if (a < b && !a->isAncestorOf(b) && !b->isAncestorOf(a))
+                    QVERIFY2(!place(a).intersects(place(b)),
+                             qPrintable(a->objectName() + " covers " + b->objectName()));
+            }
+        }
+        // The lesson's board, its task, its check and the hint are among them.
+        for (const char* name : {"imgMain", "lblChallengeTask", "btnCheckProgram", "btnHint",
+                                 "btnNextLesson", "lstLessons", "lstChallengeBoards",
+                                 "lstFailingBoards", "btnHandIn", "btnCloseLesson"})
+            QVERIFY2(shown.contains(Find<QWidget>(name)), name);
+        const QStringList cut = robotsim::testing::CutCaptions(*panel);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     // The measure finds a caption the screen would cut.

@@ -9,7 +9,8 @@
 
 #include "program/run_state.h"
 #include "ui/challenge_actions.h"
-#include "ui/challenge_window.h"
+#include "ui/challenge_panel.h"
+#include "ui/teacher_window.h"
 #include "ui/window_language.h"
 #include "ui/window_test.h"
 #include "world/board_file.h"
@@ -46,9 +47,10 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         Item("mitOpenChallenge")->trigger();
         QCOMPARE(dialogs->errors, QStringList());
         QCOMPARE(dialogs->fileDialogs, QStringList{"Open challenge"});
-        robotsim::ChallengeWindow* task = TaskWindow();
+        robotsim::ChallengePanel* task = TaskWindow();
+        // In the main window, beside the board and the text.
         QVERIFY(task->isVisible());
-        QVERIFY(!task->isModal());
+        QCOMPARE(task->window(), window.get());
         QCOMPARE(task->findChild<QLabel*>("lblChallengeTitle")->text(),
                  QString("Clean a corridor"));
         // The lines of a paragraph flow as one; paragraphs keep an empty line between them.
@@ -68,11 +70,6 @@ class ChallengeTest : public robotsim::testing::WindowTest {
                  robotsim::LoadBoardFile(Shipped("boards/corridor-west.board").toStdString()));
         Item("mitUndo")->trigger();
         QCOMPARE(window->board().Settings().Cols, 6);
-        // Escape closes it, as it closes a box.
-        QApplication::setActiveWindow(task);
-        QCOMPARE(QApplication::activeWindow(), task);
-        QTest::keyClick(boards, Qt::Key_Escape);
-        QVERIFY(!task->isVisible());
     }
 
     void aCheckRunsAwayFromTheWindowAndShowsEachFailingBoard() {
@@ -109,14 +106,14 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         robotsim::UseWindowLanguage("de");
         dialogs->nextFile = Shipped("2-clean-a-corridor.challenge");
         Item("mitOpenChallenge")->trigger();
-        robotsim::ChallengeWindow* task = TaskWindow();
-        QCOMPARE(task->windowTitle(), QString("Aufgabe: Putze einen Gang"));
+        robotsim::ChallengePanel* task = TaskWindow();
+        QCOMPARE(Title(), QString("Putze einen Gang"));
         QVERIFY(task->findChild<QLabel*>("lblChallengeTask")
                     ->text()
                     .startsWith("Der Roboter steht an einem Ende eines Gangs"));
         QCOMPARE(Find<QPushButton>("btnCheckProgram")->text(), QString("Programm prüfen"));
         robotsim::UseWindowLanguage("en");
-        QCOMPARE(task->windowTitle(), QString("Challenge: Clean a corridor"));
+        QCOMPARE(Title(), QString("Clean a corridor"));
         QVERIFY(task->findChild<QLabel*>("lblChallengeTask")
                     ->text()
                     .startsWith("The robot stands at one end of a corridor"));
@@ -132,7 +129,7 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QCOMPARE(Result(), QString("Passed: the program passed all 4 boards."));
         QCOMPARE(Failures()->count(), 0);
         // A screen reader hears the verdict.
-        QCOMPARE(robotsim::testing::LastSaid(TaskWindow()), Result());
+        QCOMPARE(robotsim::testing::LastSaid(window.get()), Result());
     }
 
     void theResultSaysTheMedianAgainstTheChallengesBar() {
@@ -200,56 +197,61 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY(!work.Pending());
     }
 
-    // A teacher's grading: program files chosen at once, the report written only once the
-    // grading is whole, and then shown in the browser.
+    // A teacher's grading, from the teacher's window without a challenge open: the challenge
+    // and the program files chosen, the report written only once the grading is whole, and
+    // then shown in the browser.
     void gradingAClassWritesItsReportAndShowsIt() {
-        OpenShipped("2-clean-a-corridor");
+        const QString report = QDir::current().absoluteFilePath("class.html");
+        dialogs->queuedFiles = {Shipped("2-clean-a-corridor.challenge"), report};
         dialogs->nextFiles = QStringList{Shipped("examples/2-clean-a-corridor.solution.txt"),
                                          Shipped("examples/2-clean-a-corridor.wrong.txt")};
-        const QString report = QDir::current().absoluteFilePath("class.html");
-        dialogs->nextFile = report;
-        Click(Find<QPushButton>("btnGradeClass"));
+        Click(TeacherButton("btnGradeClass"));
         QCOMPARE(dialogs->errors, QStringList());
-        QCOMPARE(dialogs->fileDialogs.mid(1),
-                 (QStringList{"Grade a class", "Save the class report"}));
-        QVERIFY(window->challenges().Grading());
-        QCOMPARE(Result(), QString("Grading the class: 0 of 8 boards"));
-        QVERIFY(!Find<QPushButton>("btnGradeFolder")->isEnabled());
-        timers->progress->Fire();
+        QCOMPARE(dialogs->fileDialogs,
+                 (QStringList{"Grade on the challenge", "Grade a class", "Save the class report"}));
+        QVERIFY(!window->findChild<robotsim::ChallengePanel*>()->isVisible());
+        QCOMPARE(Graded(), QString("Grading the class: 0 of 8 boards"));
+        QVERIFY(!TeacherButton("btnGradeFolder")->isEnabled());
+        timers->gradingProgress->Fire();
         QVERIFY(!QFile::exists(report));
         QVERIFY(work.RunPending());
         QVERIFY(!QFile::exists(report));  // written by the window once the grading is whole
-        timers->progress->Fire();
-        QCOMPARE(Result(), QString("Graded 2 programs, 1 passed: the report is %1.")
+        timers->gradingProgress->Fire();
+        QCOMPARE(Graded(), QString("Graded 2 programs, 1 passed: the report is %1.")
                                .arg(QDir::toNativeSeparators(report)));
         QCOMPARE(dialogs->shownInBrowser, QStringList{report});
         const QString page = FileText(report);
         QVERIFY(page.startsWith("<!DOCTYPE html>"));
         QVERIFY(page.contains("2 programs on 4 boards: 1 passed."));
-        QVERIFY(!timers->progress->Enabled());
-        QVERIFY(Find<QPushButton>("btnGradeClass")->isEnabled());
+        QVERIFY(!timers->gradingProgress->Enabled());
+        QVERIFY(TeacherButton("btnGradeClass")->isEnabled());
+        // Escape closes the teacher's window, as it closes a box.
+        auto* teacher = Find<robotsim::TeacherWindow>("frmTeacher");
+        QApplication::setActiveWindow(teacher);
+        QTest::keyClick(TeacherButton("btnGradeClass"), Qt::Key_Escape);
+        QVERIFY(!teacher->isVisible());
     }
 
     void gradingAFolderTakesItsProgramFilesAndCancelLeavesNoFile() {
-        OpenShipped("4-clean-any-room");
-        dialogs->nextFolder = kShipped + "/examples";
         const QString report = QDir::current().absoluteFilePath("class.html");
-        dialogs->nextFile = report;
-        Click(Find<QPushButton>("btnGradeFolder"));
+        dialogs->queuedFiles = {Shipped("4-clean-any-room.challenge"), report};
+        dialogs->nextFolder = kShipped + "/examples";
+        Click(TeacherButton("btnGradeFolder"));
         QCOMPARE(dialogs->errors, QStringList());
         // 200 boards for each program file of the folder.
         const auto programs = QDir(kShipped + "/examples").entryList({"*.txt"}, QDir::Files).size();
-        QCOMPARE(Result(), QString("Grading the class: 0 of %1 boards").arg(200 * programs));
-        Click(Find<QPushButton>("btnCancelCheck"));
+        QCOMPARE(Graded(), QString("Grading the class: 0 of %1 boards").arg(200 * programs));
+        Click(TeacherButton("btnCancelGrading"));
         QVERIFY(work.RunPending());
-        timers->progress->Fire();
-        QCOMPARE(Result(), QString("Grading cancelled: no report was written."));
+        timers->gradingProgress->Fire();
+        QCOMPARE(Graded(), QString("Grading cancelled: no report was written."));
         QVERIFY(!QFile::exists(report));
         QCOMPARE(dialogs->shownInBrowser, QStringList());
 
         QDir().mkdir("empty");
+        dialogs->nextFile = Shipped("4-clean-any-room.challenge");
         dialogs->nextFolder = QDir::current().absoluteFilePath("empty");
-        Click(Find<QPushButton>("btnGradeFolder"));
+        Click(TeacherButton("btnGradeFolder"));
         QCOMPARE(dialogs->errors.size(), 1);
         QVERIFY2(dialogs->errors.front().contains("holds no program files (*.txt) to grade"),
                  qPrintable(dialogs->errors.front()));
@@ -263,11 +265,23 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         Item("mitOpenChallenge")->trigger();
         QCOMPARE(dialogs->errors.size(), errors);
     }
-    robotsim::ChallengeWindow* TaskWindow() const {
-        auto* task = window->findChild<robotsim::ChallengeWindow*>("frmChallenge");
+    robotsim::ChallengePanel* TaskWindow() const {
+        auto* task = window->findChild<robotsim::ChallengePanel*>("pnlChallenge");
         if (!task)
-            qFatal("no challenge window");
+            qFatal("no challenge panel");
         return task;
+    }
+    QString Title() const { return TaskWindow()->findChild<QLabel*>("lblChallengeTitle")->text(); }
+    // The teacher's window, opened from the menu as a teacher opens it.
+    QPushButton* TeacherButton(const char* name) {
+        Item("mitTeacher")->trigger();
+        auto* teacher = window->findChild<robotsim::TeacherWindow*>("frmTeacher");
+        if (!teacher || !teacher->isVisible())
+            qFatal("no teacher's window");
+        return teacher->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QString Graded() const {
+        return window->findChild<robotsim::TeacherWindow*>("frmTeacher")->ResultText();
     }
     QString Result() const { return TaskWindow()->ResultText(); }
     QListWidget* Failures() const {

@@ -1,15 +1,18 @@
-// A course in the window: opened with its lessons and their states, a lesson failed, its hint
-// asked for, passed, the next lesson opened, and the work handed in; the progress kept in the
-// settings folder for the next start, imported without losing anything, and never written
-// over when it cannot be read.
+// A course in the window's lesson panel: opened with its lessons and their states, a lesson
+// failed, its hint asked for, passed, the next lesson opened, and the work handed in; nothing
+// typed lost (drafts, the text from before, the next start); the progress kept in the settings
+// folder, exported and imported without losing anything, and never written over when it cannot
+// be read.
 #include <QLabel>
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "ui/challenge_window.h"
+#include "ui/challenge_panel.h"
 #include "ui/course_actions.h"
-#include "ui/course_window.h"
+#include "ui/course_panel.h"
+#include "ui/lesson_panel.h"
+#include "ui/teacher_window.h"
 #include "ui/window_test.h"
 #include "world/course_file.h"
 #include "world/progress_file.h"
@@ -74,16 +77,22 @@ class CourseTest : public robotsim::testing::WindowTest {
         QVERIFY(!(Lessons()->item(1)->flags() & Qt::ItemIsEnabled));
         QCOMPARE(Text(), QString("00Go\n"));
         QCOMPARE(TaskTitle(), QString("Walk to a wall"));
-        QVERIFY(!CourseButton("btnHint")->isEnabled());
+        QVERIFY(Course()->StateText().contains("The next hint opens after one more failed check."));
 
         Check();
         QCOMPARE(Lines().front(), QString("1. Walk to a wall: tried once"));
-        QVERIFY(CourseButton("btnHint")->isEnabled());
-        Click(CourseButton("btnHint"));
+        // The hint that the failed check opened is shown and said with the verdict.
+        QVERIFY(Course()->StateText().contains("A hint is ready: press Hint to read it."));
+        QVERIFY(robotsim::testing::LastSaid(window.get())
+                    .endsWith(" A hint is ready: press Hint to read it."));
+        // Hint from the keyboard: the focus stays on it.
+        QPushButton* hint = CourseButton("btnHint");
+        hint->setFocus();
+        QTest::keyClick(hint, Qt::Key_Space);
         QCOMPARE(dialogs->errors, QStringList());
         QCOMPARE(Course()->findChild<QLabel*>("lblHints")->text(),
                  QString("Hint 1: CanGo steps only while the way is open."));
-        QVERIFY(!CourseButton("btnHint")->isEnabled());
+        QVERIFY(hint->hasFocus());
         QVERIFY(Course()->StateText().contains("The next hint opens after 2 more failed checks."));
 
         Memo()->setPlainText("00CanGo(00,-1)\n");
@@ -120,7 +129,7 @@ class CourseTest : public robotsim::testing::WindowTest {
         QCOMPARE(dialogs->errors,
                  QStringList{"This lesson opens once the lesson before it is passed."});
         QCOMPARE(TaskTitle(), QString("Walk to a wall"));
-        emit Course()->HintRequested();
+        Click(CourseButton("btnHint"));
         QCOMPARE(dialogs->errors.size(), 2);
         QCOMPARE(dialogs->errors.back(), QString("No hint is open yet: check your program first."));
     }
@@ -158,8 +167,9 @@ class CourseTest : public robotsim::testing::WindowTest {
         OpenCourse();
         Memo()->setPlainText("00CanGo(00,-1)\n");
         Check();
-        // The next start: the first lesson to do opens.
+        // Opened again: the first lesson to do opens.
         Restart();
+        Click(Find<QPushButton>("btnCloseLesson"));
         OpenCourse();
         QCOMPARE(Lines(),
                  (QStringList{"1. Walk to a wall: passed", "2. Clean a corridor: not tried"}));
@@ -178,6 +188,9 @@ class CourseTest : public robotsim::testing::WindowTest {
         QCOMPARE(Lines(),
                  (QStringList{"1. Walk to a wall: passed", "2. Clean a corridor: tried 3 times"}));
         QCOMPARE(Kept().Lessons[0].Program, std::vector<std::string>{"00CanGo(00,-1)"});
+        QCOMPARE(dialogs->messages.back(), "Imported the progress from " +
+                                               QDir::toNativeSeparators(*dialogs->nextFile) +
+                                               ": 1 of 2 lessons passed.");
 
         // Another course's progress is refused and changes nothing.
         other.Course = "Another course";
@@ -189,8 +202,36 @@ class CourseTest : public robotsim::testing::WindowTest {
         QCOMPARE(Kept(), before);
     }
 
-    // A teacher grades hand-ins from the course's window: the course's report, or nothing when
-    // the grading is cancelled.
+    // Export says where it wrote; an import puts the open lesson's program in the text box, as
+    // an edit that Undo takes back.
+    void exportAndImportSayWhatTheyDidAndTheLessonShowsItsProgram() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        dialogs->nextFile = QDir::current().absoluteFilePath("mine.progress");
+        Click(CourseButton("btnExportProgress"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->messages.back(), "Exported the progress to " +
+                                               QDir::toNativeSeparators(*dialogs->nextFile) +
+                                               ": import it on another computer to go on there.");
+        // Another computer, where lesson 2 was tried with a program of its own.
+        robotsim::CourseProgress other = Kept();
+        other.Lessons[1].Tries = 1;
+        other.Lessons[1].Failures = 1;
+        other.Lessons[1].Program = {"00Clean", "01Turn"};
+        robotsim::SaveProgressFile("other.progress", other);
+        Click(CourseButton("btnNextLesson"));
+        Memo()->setPlainText("00Typed\n");
+        dialogs->nextFile = QDir::current().absoluteFilePath("other.progress");
+        Click(CourseButton("btnImportProgress"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(Text(), QString("00Clean\n01Turn\n"));
+        Memo()->undo();
+        QCOMPARE(Text(), QString("00Typed\n"));
+    }
+
+    // A teacher grades hand-ins from the teacher's window, without a course open: the course's
+    // report, or nothing when the grading is cancelled.
     void handInsAreGradedIntoTheCoursesReport() {
         OpenCourse();
         Memo()->setPlainText("00CanGo(00,-1)\n");
@@ -198,31 +239,82 @@ class CourseTest : public robotsim::testing::WindowTest {
         dialogs->nextText = "Ada";
         dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
         Click(CourseButton("btnHandIn"));
+        Click(Find<QPushButton>("btnCloseLesson"));
+        QVERIFY(!Course()->isVisible());
+        const QString handIn = *dialogs->nextFile;
         const QString report = QDir::current().absoluteFilePath("course.html");
-        dialogs->nextFiles = QStringList{*dialogs->nextFile};
-        dialogs->nextFile = report;
-        Click(CourseButton("btnGradeHandIns"));
+        const QString course = QDir::current().absoluteFilePath("first.course");
+        dialogs->nextFiles = QStringList{handIn};
+        dialogs->queuedFiles = {course, report};
+        Click(TeacherButton("btnGradeHandIns"));
         QCOMPARE(dialogs->errors, QStringList());
-        QCOMPARE(Course()->GradingText(), QString("Grading the hand-ins: 0 of 4 boards"));
-        Click(CourseButton("btnCancelGrading"));
+        QCOMPARE(Graded(), QString("Grading the hand-ins: 0 of 4 boards"));
+        Click(TeacherButton("btnCancelGrading"));
         QVERIFY(work.RunPending());
-        QVERIFY(timers->courseProgress->Fire());
-        QCOMPARE(Course()->GradingText(), QString("Grading cancelled: no report was written."));
+        QVERIFY(timers->gradingProgress->Fire());
+        QCOMPARE(Graded(), QString("Grading cancelled: no report was written."));
         QVERIFY(!QFile::exists(report));
 
-        Click(CourseButton("btnGradeHandIns"));
+        dialogs->queuedFiles = {course, report};
+        Click(TeacherButton("btnGradeHandIns"));
         QVERIFY(work.RunPending());
-        QVERIFY(timers->courseProgress->Fire());
-        QCOMPARE(Course()->GradingText(),
-                 "Graded the hand-ins: 0 of 1 passed every lesson; the report is " +
-                     QDir::toNativeSeparators(report) + ".");
+        QVERIFY(timers->gradingProgress->Fire());
+        QCOMPARE(Graded(), "Graded the hand-ins: 0 of 1 passed every lesson; the report is " +
+                               QDir::toNativeSeparators(report) + ".");
         QCOMPARE(dialogs->shownInBrowser, QStringList{report});
         QFile page(report);
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(page.readAll());
         QVERIFY(html.contains("<h1>Course report: First steps</h1>"));
-        QVERIFY(html.contains("<th scope=\"row\" title=\"" + *dialogs->nextFiles->begin() +
-                              "\">Ada</th>"));
+        QVERIFY(html.contains("<th scope=\"row\" title=\"" + handIn + "\">Ada</th>"));
+        QVERIFY(!Course()->isVisible());
+    }
+
+    // What was in the text box before the course, and each lesson's draft, survive opening,
+    // leaving and the next start; each replacement is an edit that Undo takes back.
+    void nothingTypedIsLost() {
+        Memo()->setPlainText("00Mine\n");
+        OpenCourse();
+        QCOMPARE(Text(), QString("00Go\n"));
+        Memo()->undo();
+        QCOMPARE(Text(), QString("00Mine\n"));
+        Memo()->redo();
+        Memo()->setPlainText("00Go\n01Turn\n");  // a draft, never checked
+        // The next start opens the course again at its lesson, with its draft.
+        Restart();
+        QVERIFY(Course()->isVisible());
+        QCOMPARE(TaskTitle(), QString("Walk to a wall"));
+        QCOMPARE(Text(), QString("00Go\n01Turn\n"));
+        // Leaving gives back the text from before the course, undoably.
+        Click(Find<QPushButton>("btnCloseLesson"));
+        QVERIFY(!Find<robotsim::LessonPanel>("pnlLesson")->isVisible());
+        QCOMPARE(Text(), QString("00Mine\n"));
+        Memo()->undo();
+        QCOMPARE(Text(), QString("00Go\n01Turn\n"));
+        Memo()->redo();
+        // Left, the course stays closed at the next start, and opened again keeps its draft.
+        Restart();
+        QVERIFY(!Find<robotsim::LessonPanel>("pnlLesson")->isVisible());
+        OpenCourse();
+        QCOMPARE(Text(), QString("00Go\n01Turn\n"));
+    }
+
+    // One click opens a lesson; the window's keys work with the focus anywhere in the panel.
+    void oneClickOpensALessonAndKeysWorkInThePanel() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        Choose(0);
+        QListWidget* lessons = Lessons();
+        QTest::mouseClick(lessons->viewport(), Qt::LeftButton, {},
+                          lessons->visualItemRect(lessons->item(1)).center());
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(TaskTitle(), QString("Clean a corridor"));
+        // F7 checks from the lesson list.
+        lessons->setFocus();
+        QTest::keyClick(lessons, Qt::Key_F7);
+        QCOMPARE(dialogs->errors, QStringList());
+        QVERIFY(window->challenges().Checking());
     }
 
     void progressThatCannotBeReadIsKeptAsideAndSaid() {
@@ -258,7 +350,7 @@ class CourseTest : public robotsim::testing::WindowTest {
                      "broken.course:3:8: the challenge file 'missing.challenge' cannot be opened"),
                  qPrintable(dialogs->errors.front()));
         QVERIFY(!window->courses().Following());
-        QVERIFY(!window->findChild<robotsim::CourseWindow*>("frmCourse"));
+        QVERIFY(!Course()->isVisible());
     }
 
   private:
@@ -270,10 +362,12 @@ class CourseTest : public robotsim::testing::WindowTest {
         WriteFile("corridor.challenge", kCorridor);
         WriteFile("first.course", kCourse);
     }
-    // The window closed and started again, with the settings folder as it was left.
+    // The window closed and started again in the same folder, with the settings folder as it
+    // was left.
     void Restart() {
-        CloseAndLeaveFolder();
-        OpenWithCourseFiles();
+        window->close();
+        window.reset();
+        Open();
     }
 
     void OpenCourse(int errors = 0) {
@@ -281,7 +375,7 @@ class CourseTest : public robotsim::testing::WindowTest {
         Item("mitOpenCourse")->trigger();
         QCOMPARE(dialogs->errors.size(), errors);
         QVERIFY(Course()->isVisible());
-        QVERIFY(!Course()->isModal());
+        QCOMPARE(Course()->window(), window.get());
     }
     // "Check program", run to its end.
     void Check() {
@@ -294,11 +388,22 @@ class CourseTest : public robotsim::testing::WindowTest {
         QListWidget* lessons = Lessons();
         emit lessons->itemActivated(lessons->item(row));
     }
-    robotsim::CourseWindow* Course() const {
-        auto* course = window->findChild<robotsim::CourseWindow*>("frmCourse");
+    robotsim::CoursePanel* Course() const {
+        auto* course = window->findChild<robotsim::CoursePanel*>("pnlCourse");
         if (!course)
-            qFatal("no course window");
+            qFatal("no course panel");
         return course;
+    }
+    // The teacher's window, opened from the menu as a teacher opens it.
+    QPushButton* TeacherButton(const char* name) {
+        Item("mitTeacher")->trigger();
+        auto* teacher = window->findChild<robotsim::TeacherWindow*>("frmTeacher");
+        if (!teacher || !teacher->isVisible())
+            qFatal("no teacher's window");
+        return teacher->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QString Graded() const {
+        return window->findChild<robotsim::TeacherWindow*>("frmTeacher")->ResultText();
     }
     QListWidget* Lessons() const { return Course()->findChild<QListWidget*>("lstLessons"); }
     QPushButton* CourseButton(const char* name) const {
@@ -311,8 +416,9 @@ class CourseTest : public robotsim::testing::WindowTest {
         return lines;
     }
     QString TaskTitle() const {
-        auto* task = window->findChild<robotsim::ChallengeWindow*>("frmChallenge");
-        return task ? task->findChild<QLabel*>("lblChallengeTitle")->text() : QString();
+        return Find<robotsim::ChallengePanel>("pnlChallenge")
+            ->findChild<QLabel*>("lblChallengeTitle")
+            ->text();
     }
     robotsim::CourseProgress Kept() const {
         return robotsim::LoadProgressFile(window->courses().ProgressFile().toStdString());

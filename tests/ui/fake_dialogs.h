@@ -35,7 +35,7 @@ class FakeDialogs final : public Dialogs {
         fileDialogs << title;
         fileDialogPresets << preset;
         fileDialogFilters << filters;
-        return nextFile;
+        return NextFile();
     }
     std::optional<QString> ChooseFileToSave(QWidget*, const QString& title, const QString&,
                                             const QString& preset, const QStringList& filters,
@@ -43,7 +43,11 @@ class FakeDialogs final : public Dialogs {
         fileDialogs << title;
         fileDialogPresets << preset;
         fileDialogFilters << filters;
-        return nextFile;
+        return NextFile();
+    }
+    // The files chosen in the next file dialogs one by one, then nextFile in each after them.
+    std::optional<QString> NextFile() {
+        return queuedFiles.isEmpty() ? nextFile : std::optional<QString>(queuedFiles.takeFirst());
     }
 
     std::optional<QStringList> ChooseFiles(QWidget*, const QString& title, const QString&,
@@ -75,6 +79,7 @@ class FakeDialogs final : public Dialogs {
     QStringList fileDialogPresets;
     QList<QStringList> fileDialogFilters;
     std::optional<QString> nextFile;
+    QStringList queuedFiles;
     // The dialogs of a class's programs, and the files shown in the browser.
     std::optional<QStringList> nextFiles;
     std::optional<QString> nextFolder;

@@ -40,18 +40,18 @@ class FakeTimerFactory final : public TimerFactory {
   public:
     std::unique_ptr<TickTimer> MakeTimer(Purpose purpose) override {
         auto timer = std::make_unique<FakeTickTimer>();
-        // The challenge's check has the first progress timer, a course's grading the second.
+        // The challenge's check has the first progress timer, the teacher's grading the second.
         (purpose == Purpose::Run     ? run
          : purpose == Purpose::Frame ? frame
          : purpose == Purpose::Check ? check
-         : progress                  ? courseProgress
+         : progress                  ? gradingProgress
                                      : progress) = timer.get();
         return timer;
     }
     FakeTickTimer* run = nullptr;
     FakeTickTimer* frame = nullptr;
     FakeTickTimer* progress = nullptr;
-    FakeTickTimer* courseProgress = nullptr;
+    FakeTickTimer* gradingProgress = nullptr;
     FakeTickTimer* check = nullptr;
 };
 

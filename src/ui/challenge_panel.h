@@ -15,23 +15,19 @@
 
 namespace robotsim {
 
-// A window beside the main one with a challenge's task: its title and text, its boards, and
-// what the last check of the program found, with the failing boards listed by why; and for a
-// teacher, the grading of a class's program files into a report. It leaves
-// the main window usable while it is open (it is not modal), and asks the main window for
-// everything it does through its signals.
-class ChallengeWindow final : public QWidget {
+// The challenge's part of the lesson panel: its title and task, its boards, and what the last
+// check of the program found, with the failing boards listed by why. It asks for everything it
+// does through its signals.
+class ChallengePanel final : public QWidget {
     Q_OBJECT
   public:
-    explicit ChallengeWindow(QWidget* mainWindow);
+    explicit ChallengePanel(QWidget* parent);
 
     void ShowChallenge(const Challenge& challenge);
     // A check under way: its boards done so far of all.
     void ShowProgress(std::int64_t done, std::int64_t boards);
-    void ShowResult(const ChallengeCheck& check);
-    // A class's grading under way, and how it ended, in words.
-    void ShowGradingProgress(std::int64_t done, std::int64_t boards);
-    void ShowGradingResult(const QString& text);
+    // The check's result; said to a screen reader with what the lesson adds, if anything.
+    void ShowResult(const ChallengeCheck& check, const QString& added = {});
 
     // What the result line says ("Passed: ...", "Not passed: ..."), for tests and screen
     // readers.
@@ -42,15 +38,13 @@ class ChallengeWindow final : public QWidget {
     void FailingBoardChosen(int failure);  // a row of the failing boards
     void CheckRequested();
     void CancelRequested();
-    void GradeClassRequested();
-    void GradeFolderRequested();
 
   protected:
     void changeEvent(QEvent* event) override;
 
   private:
     void Translate();
-    // While a check or a grading runs, only Cancel may be pressed.
+    // While a check runs, only Cancel may be pressed.
     void SetBusy(bool busy);
 
     QLabel* title_ = nullptr;
@@ -58,8 +52,6 @@ class ChallengeWindow final : public QWidget {
     QListWidget* boards_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    QPushButton* gradeClass_ = nullptr;
-    QPushButton* gradeFolder_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* result_ = nullptr;
     QListWidget* failures_ = nullptr;
@@ -69,12 +61,15 @@ class ChallengeWindow final : public QWidget {
     std::optional<std::int64_t> medianBar_;  // the challenge's median-steps bar, if it has one
 };
 
-// A challenge's task as the window shows it: the lines of each paragraph as one flowing
-// paragraph, which the window wraps to its width, and an empty line between paragraphs.
+// A challenge's task as the panel shows it: the lines of each paragraph as one flowing
+// paragraph, which the panel wraps to its width, and an empty line between paragraphs.
 QString TaskText(const std::vector<std::string>& lines);
 
 // The line of the boards' list for one entry of a challenge: a file's name, "Board 3
 // (drawn here)", or "200 boards of 15 x 9 with 24 walls (seeds 1 to 200)".
 QString BoardEntryText(const ChallengeBoards& boards, int entry);
+
+// A list whose entries open with one click, or with Enter from the keyboard.
+void OpenOnClick(QListWidget& list, const std::function<void(int row)>& open);
 
 }  // namespace robotsim

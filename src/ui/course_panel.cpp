@@ -1,4 +1,4 @@
-#include "ui/course_window.h"
+#include "ui/course_panel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -7,6 +7,7 @@
 
 #include "runtime/translation.h"
 #include "ui/accessible_texts.h"
+#include "ui/challenge_panel.h"
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -36,18 +37,24 @@ QString LessonLineText(const CourseFollowing& following, std::size_t lesson) {
     return Window::Tr("%1: %2").arg(title, state);
 }
 
-CourseWindow::CourseWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
-    setObjectName(QStringLiteral("frmCourse"));
-    resize(420, 520);
+QString HintReadyText(const CourseFollowing& following, std::size_t lesson) {
+    return following.HintsAvailable(lesson) > following.Of(lesson).HintsOpened
+               ? Window::Tr("A hint is ready: press Hint to read it.")
+               : QString();
+}
+
+CoursePanel::CoursePanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pnlCourse"));
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("lblCourseTitle"));
     QFont bold = title_->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
     title_->setFont(bold);
     title_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);
     lessonsLabel_ = new QLabel(this);
+    lessonsLabel_->setWordWrap(true);
     lessons_ = new QListWidget(this);
     lessons_->setObjectName(QStringLiteral("lstLessons"));
     // A lesson's long title wraps within the list rather than hiding behind a scroll bar.
@@ -62,6 +69,7 @@ CourseWindow::CourseWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window
     hints_->setTextFormat(Qt::PlainText);
     hints_->setWordWrap(true);
     hints_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hints_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     const auto button = [this](const char* name) {
         auto* made = new QPushButton(this);
         made->setObjectName(QString::fromLatin1(name));
@@ -72,57 +80,45 @@ CourseWindow::CourseWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window
     handIn_ = button("btnHandIn");
     export_ = button("btnExportProgress");
     import_ = button("btnImportProgress");
-    gradeHandIns_ = button("btnGradeHandIns");
-    cancelGrading_ = button("btnCancelGrading");
-    cancelGrading_->setEnabled(false);
-    grading_ = new QLabel(this);
-    grading_->setObjectName(QStringLiteral("lblGrading"));
-    grading_->setTextFormat(Qt::PlainText);
-    grading_->setWordWrap(true);
 
     auto* lessonButtons = new QHBoxLayout;
     lessonButtons->addWidget(hint_);
     lessonButtons->addWidget(next_);
     lessonButtons->addStretch(1);
     auto* progressButtons = new QHBoxLayout;
-    progressButtons->addWidget(handIn_);
     progressButtons->addWidget(export_);
     progressButtons->addWidget(import_);
     progressButtons->addStretch(1);
+    auto* handInRow = new QHBoxLayout;
+    handInRow->addWidget(handIn_);
+    handInRow->addStretch(1);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title_);
     layout->addWidget(lessonsLabel_);
-    layout->addWidget(lessons_, 1);
+    layout->addWidget(lessons_, 2);
     layout->addWidget(state_);
     layout->addLayout(lessonButtons);
-    layout->addWidget(hints_);
+    layout->addWidget(hints_, 1);
+    layout->addLayout(handInRow);
     layout->addLayout(progressButtons);
-    auto* teacher = new QHBoxLayout;
-    teacher->addWidget(gradeHandIns_);
-    teacher->addWidget(cancelGrading_);
-    teacher->addStretch(1);
-    layout->addLayout(teacher);
-    layout->addWidget(grading_);
 
-    connect(lessons_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { emit LessonChosen(lessons_->row(item)); });
-    connect(hint_, &QPushButton::clicked, this, &CourseWindow::HintRequested);
-    connect(next_, &QPushButton::clicked, this, &CourseWindow::NextLessonRequested);
-    connect(handIn_, &QPushButton::clicked, this, &CourseWindow::HandInRequested);
-    connect(export_, &QPushButton::clicked, this, &CourseWindow::ExportRequested);
-    connect(import_, &QPushButton::clicked, this, &CourseWindow::ImportRequested);
-    connect(gradeHandIns_, &QPushButton::clicked, this, &CourseWindow::GradeHandInsRequested);
-    connect(cancelGrading_, &QPushButton::clicked, this, &CourseWindow::CancelGradingRequested);
+    OpenOnClick(*lessons_, [this](int row) { emit LessonChosen(row); });
+    connect(hint_, &QPushButton::clicked, this, &CoursePanel::HintRequested);
+    connect(next_, &QPushButton::clicked, this, &CoursePanel::NextLessonRequested);
+    connect(handIn_, &QPushButton::clicked, this, &CoursePanel::HandInRequested);
+    connect(export_, &QPushButton::clicked, this, &CoursePanel::ExportRequested);
+    connect(import_, &QPushButton::clicked, this, &CoursePanel::ImportRequested);
     Translate();
 }
 
-void CourseWindow::changeEvent(QEvent* event) {
+void CoursePanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Translate();
 }
 
-void CourseWindow::ShowCourse(const CourseFollowing& following, std::optional<std::size_t> lesson) {
+void CoursePanel::ShowCourse(const CourseFollowing& following, std::optional<std::size_t> lesson) {
     following_ = &following;
     lesson_ = lesson;
     Translate();
@@ -130,7 +126,7 @@ void CourseWindow::ShowCourse(const CourseFollowing& following, std::optional<st
 
 // Every caption in the language in use, and the course's own titles and hints in it where it
 // has them.
-void CourseWindow::Translate() {
+void CoursePanel::Translate() {
     lessonsLabel_->setText(Window::Tr("Lessons (choose one to open it):"));
     lessons_->setAccessibleName(Window::Tr("Lessons of the course"));
     hint_->setText(Window::Tr("Hint"));
@@ -139,19 +135,11 @@ void CourseWindow::Translate() {
     handIn_->setToolTip(Window::Tr("Write the progress with your name, for the teacher"));
     export_->setText(Window::Tr("Export progress…"));
     import_->setText(Window::Tr("Import progress…"));
-    gradeHandIns_->setText(Window::Tr("Grade hand-ins…"));
-    gradeHandIns_->setToolTip(
-        Window::Tr("Grade the learners' hand-ins of this course and open the course's report"));
-    cancelGrading_->setText(Window::Tr("Cancel"));
-    if (!following_) {
-        setWindowTitle(Window::Tr("Course"));
+    if (!following_)
         return;
-    }
     const CourseFollowing& following = *following_;
     const std::string language(CurrentLanguage());
-    const QString title = QString::fromStdString(following.Lessons().TitleIn(language));
-    setWindowTitle(Window::Tr("Course: %1").arg(title));
-    title_->setText(title);
+    title_->setText(QString::fromStdString(following.Lessons().TitleIn(language)));
     const int current = lessons_->currentRow();
     lessons_->clear();
     for (std::size_t l = 0; l < following.Lessons().Lessons.size(); ++l) {
@@ -162,7 +150,8 @@ void CourseWindow::Translate() {
     lessons_->setCurrentRow(lesson_ ? static_cast<int>(*lesson_) : current);
 
     hints_->clear();
-    hint_->setEnabled(false);
+    // Hint stays enabled in a lesson with hints, so that the focus stays on it once pressed.
+    hint_->setEnabled(lesson_ && !following.Lessons().Lessons[*lesson_].Hints.empty());
     next_->setEnabled(false);
     if (!lesson_) {
         state_->setText(Window::Tr("Choose a lesson to begin."));
@@ -179,20 +168,21 @@ void CourseWindow::Translate() {
                       .arg(QString::fromStdString(hint.TextIn(language)));
     }
     hints_->setText(InLanguageDirection(opened.join(QLatin1Char('\n'))));
-    hint_->setEnabled(following.HintsAvailable(l) > progress.HintsOpened);
     const std::optional<std::size_t> next = following.NextLesson(l);
     QString text = Window::Tr("Lesson %1 of %2: %3")
                        .arg(l + 1)
                        .arg(following.Lessons().Lessons.size())
                        .arg(LessonTitle(following, l));
+    const QString ready = HintReadyText(following, l);
     if (progress.Passed && next) {
         text +=
             QLatin1Char('\n') + Window::Tr("Passed! Next: %1").arg(LessonTitle(following, *next));
         next_->setEnabled(true);
     } else if (progress.Passed) {
         text += QLatin1Char('\n') + Window::Tr("Passed!");
-    } else if (lesson.Hints.size() > static_cast<std::size_t>(progress.HintsOpened) &&
-               !hint_->isEnabled()) {
+    } else if (!ready.isEmpty()) {
+        text += QLatin1Char('\n') + ready;
+    } else if (lesson.Hints.size() > static_cast<std::size_t>(progress.HintsOpened)) {
         const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(progress.HintsOpened)];
         const int more = hint.AfterFailures - progress.Failures;
         text +=
@@ -201,19 +191,6 @@ void CourseWindow::Translate() {
                        : Window::Tr("The next hint opens after %1 more failed checks.").arg(more));
     }
     state_->setText(InLanguageDirection(text));
-}
-
-void CourseWindow::ShowGradingProgress(std::int64_t done, std::int64_t boards) {
-    gradeHandIns_->setEnabled(false);
-    cancelGrading_->setEnabled(true);
-    grading_->setText(Window::Tr("Grading the hand-ins: %1 of %2 boards").arg(done).arg(boards));
-}
-
-void CourseWindow::ShowGradingResult(const QString& text) {
-    gradeHandIns_->setEnabled(true);
-    cancelGrading_->setEnabled(false);
-    grading_->setText(text);
-    Announce(*this, text);
 }
 
 }  // namespace robotsim

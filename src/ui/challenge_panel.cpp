@@ -1,13 +1,14 @@
-#include "ui/challenge_window.h"
+#include "ui/challenge_panel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <memory>
 #include <variant>
 
 #include "runtime/translation.h"
 #include "ui/accessible_texts.h"
-#include "ui/escape_closes.h"
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -44,23 +45,43 @@ QString TaskText(const std::vector<std::string>& lines) {
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
-    setObjectName(QStringLiteral("frmChallenge"));
-    resize(460, 520);
-    CloseOnEscape(*this);
+void OpenOnClick(QListWidget& list, const std::function<void(int row)>& open) {
+    // Where the style activates an entry on a click, the click has opened it already.
+    auto clicked = std::make_shared<int>(-1);
+    QObject::connect(&list, &QListWidget::itemClicked, &list,
+                     [&list, open, clicked](QListWidgetItem* item) {
+                         const int row = list.row(item);
+                         if (list.style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick,
+                                                     nullptr, &list))
+                             *clicked = row;
+                         open(row);
+                     });
+    QObject::connect(&list, &QListWidget::itemActivated, &list,
+                     [&list, open, clicked](QListWidgetItem* item) {
+                         const int row = list.row(item);
+                         const bool opened = *clicked == row;
+                         *clicked = -1;
+                         if (!opened)
+                             open(row);
+                     });
+}
+
+ChallengePanel::ChallengePanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pnlChallenge"));
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("lblChallengeTitle"));
     QFont bold = title_->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
     title_->setFont(bold);
     title_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);
     task_ = new QLabel(this);
     task_->setObjectName(QStringLiteral("lblChallengeTask"));
     task_->setTextFormat(Qt::PlainText);
     task_->setWordWrap(true);
     task_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    task_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     boards_ = new QListWidget(this);
     boards_->setObjectName(QStringLiteral("lstChallengeBoards"));
     check_ = new QPushButton(this);
@@ -68,55 +89,48 @@ ChallengeWindow::ChallengeWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::
     cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("btnCancelCheck"));
     cancel_->setEnabled(false);
-    gradeClass_ = new QPushButton(this);
-    gradeClass_->setObjectName(QStringLiteral("btnGradeClass"));
-    gradeFolder_ = new QPushButton(this);
-    gradeFolder_->setObjectName(QStringLiteral("btnGradeFolder"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("barCheck"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
+    progress_->setTextVisible(false);
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("lblCheckResult"));
     result_->setTextFormat(Qt::PlainText);
     result_->setWordWrap(true);
     failures_ = new QListWidget(this);
     failures_->setObjectName(QStringLiteral("lstFailingBoards"));
+    failures_->setWordWrap(true);
+    failures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(check_);
     buttons->addWidget(progress_, 1);
     buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title_);
-    layout->addWidget(task_);
+    layout->addWidget(task_, 1);
     boardsLabel_ = new QLabel(this);
+    boardsLabel_->setWordWrap(true);
     layout->addWidget(boardsLabel_);
     layout->addWidget(boards_, 1);
     layout->addLayout(buttons);
-    auto* teacher = new QHBoxLayout;
-    teacher->addWidget(gradeClass_);
-    teacher->addWidget(gradeFolder_);
-    teacher->addStretch(1);
-    layout->addLayout(teacher);
     layout->addWidget(result_);
     failingLabel_ = new QLabel(this);
     failingLabel_->setObjectName(QStringLiteral("lblFailingBoards"));
+    failingLabel_->setWordWrap(true);
     layout->addWidget(failingLabel_);
-    layout->addWidget(failures_, 2);
+    layout->addWidget(failures_, 1);
 
-    connect(boards_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { emit BoardEntryChosen(boards_->row(item)); });
-    connect(failures_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { emit FailingBoardChosen(failures_->row(item)); });
-    connect(check_, &QPushButton::clicked, this, &ChallengeWindow::CheckRequested);
-    connect(cancel_, &QPushButton::clicked, this, &ChallengeWindow::CancelRequested);
-    connect(gradeClass_, &QPushButton::clicked, this, &ChallengeWindow::GradeClassRequested);
-    connect(gradeFolder_, &QPushButton::clicked, this, &ChallengeWindow::GradeFolderRequested);
+    OpenOnClick(*boards_, [this](int row) { emit BoardEntryChosen(row); });
+    OpenOnClick(*failures_, [this](int row) { emit FailingBoardChosen(row); });
+    connect(check_, &QPushButton::clicked, this, &ChallengePanel::CheckRequested);
+    connect(cancel_, &QPushButton::clicked, this, &ChallengePanel::CancelRequested);
     Translate();
 }
 
-void ChallengeWindow::changeEvent(QEvent* event) {
+void ChallengePanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Translate();
@@ -124,44 +138,35 @@ void ChallengeWindow::changeEvent(QEvent* event) {
 
 // Every caption in the language in use, and the challenge's own title, task and boards in it
 // when the challenge has them. A check's result keeps the words it was given in.
-void ChallengeWindow::Translate() {
+void ChallengePanel::Translate() {
     boards_->setAccessibleName(Window::Tr("Boards of the challenge"));
     check_->setText(Window::Tr("Check program"));
     cancel_->setText(Window::Tr("Cancel"));
-    gradeClass_->setText(Window::Tr("Grade a class…"));
-    gradeClass_->setToolTip(
-        Window::Tr("Grade program files on this challenge and open the class's report"));
-    gradeFolder_->setText(Window::Tr("Grade a folder…"));
-    gradeFolder_->setToolTip(Window::Tr(
-        "Grade every program file (*.txt) of a folder on this challenge and open the report"));
     failures_->setAccessibleName(Window::Tr("Failing boards"));
     boardsLabel_->setText(Window::Tr("Boards (choose one to open it):"));
     failingLabel_->setText(
         Window::Tr("Failing boards (choose one to open it with the program that failed):"));
-    if (!challenge_) {
-        setWindowTitle(Window::Tr("Challenge"));
+    if (!challenge_)
         return;
-    }
     const std::string language(CurrentLanguage());
-    const QString title = QString::fromStdString(challenge_->TitleIn(language));
-    setWindowTitle(Window::Tr("Challenge: %1").arg(title));
-    title_->setText(title);
+    title_->setText(QString::fromStdString(challenge_->TitleIn(language)));
     task_->setText(InLanguageDirection(TaskText(challenge_->TaskIn(language))));
+    const int current = boards_->currentRow();
     boards_->clear();
     for (std::size_t i = 0; i < challenge_->Boards.size(); ++i)
         boards_->addItem(BoardEntryText(challenge_->Boards[i], static_cast<int>(i)));
+    boards_->setCurrentRow(current);
 }
 
-void ChallengeWindow::SetBusy(bool busy) {
+void ChallengePanel::SetBusy(bool busy) {
     check_->setEnabled(!busy);
-    gradeClass_->setEnabled(!busy);
-    gradeFolder_->setEnabled(!busy);
     cancel_->setEnabled(busy);
 }
 
-void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
+void ChallengePanel::ShowChallenge(const Challenge& challenge) {
     challenge_ = challenge;
     medianBar_ = challenge.MedianStepsBar;
+    boards_->setCurrentRow(-1);
     Translate();
     result_->clear();
     failures_->clear();
@@ -170,7 +175,7 @@ void ChallengeWindow::ShowChallenge(const Challenge& challenge) {
     SetBusy(false);
 }
 
-void ChallengeWindow::ShowProgress(std::int64_t done, std::int64_t boards) {
+void ChallengePanel::ShowProgress(std::int64_t done, std::int64_t boards) {
     SetBusy(true);
     progress_->setRange(0, static_cast<int>(boards));
     progress_->setValue(static_cast<int>(done));
@@ -178,14 +183,15 @@ void ChallengeWindow::ShowProgress(std::int64_t done, std::int64_t boards) {
     failures_->clear();
 }
 
-void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
+void ChallengePanel::ShowResult(const ChallengeCheck& check, const QString& added) {
+    // The focus, if it was on Check, stays there once the button is enabled again.
     SetBusy(false);
     progress_->setRange(0, static_cast<int>(check.Boards()));
     progress_->setValue(static_cast<int>(check.BoardsDone()));
     const QString text = QString::fromStdString(
         CheckResultText(check.Grade(), check.Cancelled(), check.Boards(), medianBar_));
     result_->setText(InLanguageDirection(text));
-    Announce(*this, text);
+    Announce(*window(), added.isEmpty() ? text : text + QLatin1Char(' ') + added);
     failures_->clear();
     for (const FailedBoard& failed : check.Failures()) {
         failures_->addItem(InLanguageDirection(QString::fromStdString(FailedBoardText(failed))));
@@ -196,19 +202,6 @@ void ChallengeWindow::ShowResult(const ChallengeCheck& check) {
         failures_->setFocus();
         failures_->setCurrentRow(-1);
     }
-}
-
-void ChallengeWindow::ShowGradingProgress(std::int64_t done, std::int64_t boards) {
-    SetBusy(true);
-    progress_->setRange(0, static_cast<int>(boards));
-    progress_->setValue(static_cast<int>(done));
-    result_->setText(Window::Tr("Grading the class: %1 of %2 boards").arg(done).arg(boards));
-}
-
-void ChallengeWindow::ShowGradingResult(const QString& text) {
-    SetBusy(false);
-    result_->setText(InLanguageDirection(text));
-    Announce(*this, text);
 }
 
 }  // namespace robotsim

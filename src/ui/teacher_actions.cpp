@@ -1,0 +1,286 @@
+#include "ui/teacher_actions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
+#include "report/class_report_job.h"
+#include "report/course_report_job.h"
+#include "runtime/errors.h"
+#include "ui/course_actions.h"
+#include "ui/report_saving.h"
+#include "ui/teacher_window.h"
+#include "ui/window_text.h"
+
+namespace robotsim {
+
+// What the window follows of either job, and the sentence each ends with.
+class TeacherActions::Job {
+  public:
+    virtual ~Job() = default;
+    virtual void Run() = 0;
+    virtual void Cancel() = 0;
+    virtual bool Finished() const = 0;
+    virtual std::int64_t BoardsDone() const = 0;
+    virtual std::int64_t Boards() const = 0;
+    virtual const std::optional<std::string>& Page() const = 0;
+    virtual QString Progress() const = 0;
+    virtual QString Summary(const QString& report) const = 0;
+};
+
+namespace {
+
+QStringList ProgramFilters() {
+    return {Window::Tr("Program files (*.txt)"), Window::Tr("All files (*)")};
+}
+QStringList HandInFilters() {
+    return {Window::Tr("Hand-ins (*.hand-in)"), Window::Tr("All files (*)")};
+}
+
+template <typename Made>
+class JobOf : public TeacherActions::Job {
+  public:
+    explicit JobOf(std::unique_ptr<Made> job) : job_(std::move(job)) {}
+    void Run() override { job_->Run(); }
+    void Cancel() override { job_->Cancel(); }
+    bool Finished() const override { return job_->Finished(); }
+    std::int64_t BoardsDone() const override { return job_->BoardsDone(); }
+    std::int64_t Boards() const override { return job_->Boards(); }
+    const std::optional<std::string>& Page() const override { return job_->Page(); }
+
+  protected:
+    const Made& Done() const { return *job_; }
+
+  private:
+    std::unique_ptr<Made> job_;
+};
+
+class ClassJob final : public JobOf<ClassReportJob> {
+  public:
+    using JobOf::JobOf;
+    QString Progress() const override {
+        return Window::Tr("Grading the class: %1 of %2 boards").arg(BoardsDone()).arg(Boards());
+    }
+    QString Summary(const QString& report) const override {
+        std::int64_t passed = 0;
+        for (const ProgramGrade& row : Done().Table())
+            passed += row.Passed ? 1 : 0;
+        return Window::Tr("Graded %1 programs, %2 passed: the report is %3.")
+            .arg(Done().Table().size())
+            .arg(passed)
+            .arg(report);
+    }
+};
+
+class HandInJob final : public JobOf<CourseReportJob> {
+  public:
+    HandInJob(std::unique_ptr<CourseReportJob> job, std::size_t lessons)
+        : JobOf(std::move(job)), lessons_(lessons) {}
+    QString Progress() const override {
+        return Window::Tr("Grading the hand-ins: %1 of %2 boards").arg(BoardsDone()).arg(Boards());
+    }
+    QString Summary(const QString& report) const override {
+        return Window::Tr("Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.")
+            .arg(Done().Grading().PassedEveryLesson(lessons_))
+            .arg(Done().Grading().Learners.size())
+            .arg(report);
+    }
+
+  private:
+    std::size_t lessons_;
+};
+
+}  // namespace
+
+TeacherActions::TeacherActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
+                               WorkRunnerFactory work,
+                               std::function<void(const std::function<void()>&)> handle)
+    : mainWindow_(window),
+      dialogs_(dialogs),
+      makeWork_(std::move(work)),
+      handle_(std::move(handle)),
+      progressTimer_(timers.MakeTimer(TimerFactory::Purpose::Progress)) {
+    progressTimer_->SetInterval(50);
+    progressTimer_->SetOnTick([this] { FollowGrading(); });
+}
+
+TeacherActions::~TeacherActions() {
+    EndGrading();
+    delete window_;
+}
+
+void TeacherActions::Close() {
+    EndGrading();
+    if (window_)
+        window_->close();
+}
+
+void TeacherActions::EndGrading() {
+    if (job_)
+        job_->Cancel();
+    if (work_)
+        work_->Wait();
+    progressTimer_->SetEnabled(false);
+}
+
+bool TeacherActions::Grading() const {
+    return job_ != nullptr && !job_->Finished();
+}
+
+void TeacherActions::ShowWindow() {
+    if (!window_) {
+        window_ = new TeacherWindow(&mainWindow_);
+        const auto& handle = handle_;
+        const auto on = [this, &handle](void (TeacherWindow::*signal)(),
+                                        void (TeacherActions::*action)()) {
+            QObject::connect(window_, signal, window_, [this, handle, action] {
+                handle([this, action] { (this->*action)(); });
+            });
+        };
+        on(&TeacherWindow::GradeClassRequested, &TeacherActions::GradeClass);
+        on(&TeacherWindow::GradeFolderRequested, &TeacherActions::GradeFolder);
+        on(&TeacherWindow::GradeHandInsRequested, &TeacherActions::GradeHandIns);
+        on(&TeacherWindow::CancelRequested, &TeacherActions::CancelGrading);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TeacherActions::RefuseWhileGrading() const {
+    if (Grading()) {
+        throw RobotSimError(
+            Window::Tr("A class is being graded: wait for its report, or cancel it").toStdString());
+    }
+}
+
+QString TeacherActions::Folder() const {
+    return lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+}
+
+std::shared_ptr<const Challenge> TeacherActions::AskChallenge() {
+    const auto file = dialogs_.ChooseFileToOpen(window_, Window::Tr("Grade on the challenge"),
+                                                Folder(), lastChallengeFile_, ChallengeFilters());
+    if (!file)
+        return nullptr;
+    std::shared_ptr<const Challenge> challenge = ReadChallengeFile(file->toStdString());
+    lastChallengeFile_ = *file;
+    return challenge;
+}
+
+void TeacherActions::GradeClass() {
+    RefuseWhileGrading();
+    ShowWindow();
+    const std::shared_ptr<const Challenge> challenge = AskChallenge();
+    if (!challenge)
+        return;
+    const auto files =
+        dialogs_.ChooseFiles(window_, Window::Tr("Grade a class"), Folder(), ProgramFilters());
+    if (!files || files->isEmpty())
+        return;
+    lastFolder_ = QFileInfo(files->front()).absolutePath();
+    GradeFiles(challenge, *files);
+}
+
+void TeacherActions::GradeFolder() {
+    RefuseWhileGrading();
+    ShowWindow();
+    const std::shared_ptr<const Challenge> challenge = AskChallenge();
+    if (!challenge)
+        return;
+    const auto folder = dialogs_.ChooseFolder(window_, Window::Tr("Grade a folder"), Folder());
+    if (!folder)
+        return;
+    const QDir dir(*folder);
+    QStringList files;
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Readable, QDir::Name))
+        files << dir.filePath(name);
+    if (files.isEmpty()) {
+        throw RobotSimError(Window::Tr("The folder %1 holds no program files (*.txt) to grade")
+                                .arg(QDir::toNativeSeparators(*folder))
+                                .toStdString());
+    }
+    lastFolder_ = *folder;
+    GradeFiles(challenge, files);
+}
+
+void TeacherActions::GradeFiles(std::shared_ptr<const Challenge> challenge,
+                                const QStringList& files) {
+    std::vector<std::string> names;
+    for (const QString& file : files)
+        names.push_back(file.toStdString());
+    Start(lastFolder_, Window::Tr("Save the class report"), QStringLiteral("class-report.html"),
+          [&] {
+              return std::make_unique<ClassJob>(std::make_unique<ClassReportJob>(
+                  std::move(challenge), std::move(names), GradingThreads()));
+          });
+}
+
+void TeacherActions::GradeHandIns() {
+    RefuseWhileGrading();
+    ShowWindow();
+    const auto courseFile = dialogs_.ChooseFileToOpen(window_, Window::Tr("Grade on the course"),
+                                                      Folder(), lastCourseFile_, CourseFilters());
+    if (!courseFile)
+        return;
+    auto course = std::make_shared<const Course>(ReadCourseFile(courseFile->toStdString()));
+    lastCourseFile_ = *courseFile;
+    const auto files =
+        dialogs_.ChooseFiles(window_, Window::Tr("Grade hand-ins"), Folder(), HandInFilters());
+    if (!files || files->isEmpty())
+        return;
+    lastFolder_ = QFileInfo(files->front()).absolutePath();
+    std::vector<std::string> places;
+    for (const QString& file : *files)
+        places.push_back(file.toStdString());
+    Start(lastFolder_, Window::Tr("Save the course report"), QStringLiteral("course-report.html"),
+          [&] {
+              const std::size_t lessons = course->Lessons.size();
+              return std::make_unique<HandInJob>(
+                  std::make_unique<CourseReportJob>(course, places, GradingThreads()), lessons);
+          });
+}
+
+void TeacherActions::Start(const QString& folder, const QString& title, const QString& name,
+                           const std::function<std::unique_ptr<Job>()>& make) {
+    const auto report = dialogs_.ChooseFileToSave(window_, title, folder, name, ReportFilters(),
+                                                  QStringLiteral("html"));
+    if (!report)
+        return;
+    std::unique_ptr<Job> job = make();  // reads the hand-ins, which may throw
+    EndGrading();
+    work_.reset();
+    job_ = std::move(job);
+    reportFile_ = *report;
+    window_->ShowProgress(job_->Progress(), 0, job_->Boards());
+    work_ = makeWork_();
+    work_->Start([job = job_.get()] { job->Run(); });
+    progressTimer_->SetEnabled(true);
+}
+
+void TeacherActions::CancelGrading() {
+    if (job_)
+        job_->Cancel();
+}
+
+void TeacherActions::FollowGrading() {
+    if (!job_ || !window_ || !work_)
+        return;
+    if (!job_->Finished()) {
+        window_->ShowProgress(job_->Progress(), job_->BoardsDone(), job_->Boards());
+        return;
+    }
+    progressTimer_->SetEnabled(false);
+    work_->Wait();
+    work_.reset();
+    const std::unique_ptr<Job> job = std::move(job_);
+    if (const auto unsaved = SaveReportPage(handle_, job->Page(), reportFile_)) {
+        window_->ShowResult(*unsaved);
+        return;
+    }
+    window_->ShowResult(job->Summary(QDir::toNativeSeparators(reportFile_)));
+    dialogs_.OpenInBrowser(reportFile_);
+}
+
+}  // namespace robotsim
