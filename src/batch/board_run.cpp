@@ -115,6 +115,53 @@ BoardResult RunOnBoard(const ProgramStore& program, const BoardRunSettings& sett
     return RunWatched(program, settings, seed, trace, watch);
 }
 
+namespace {
+
+// Counts a visit of the cell the robot stands on, when the run keeps a tally and it stands on
+// one.
+void CountVisit(BoardResult& result, const std::optional<Cell>& stood) {
+    if (result.Tally && stood) {
+        ++result.Tally->Visits[static_cast<std::size_t>(stood->Col) *
+                                   static_cast<std::size_t>(result.Tally->Rows) +
+                               static_cast<std::size_t>(stood->Row)];
+    }
+}
+
+// How the step just run ends the run, if it does; the first step with every reachable cell
+// marked is noted on the way.
+std::optional<RunEnd> EndAfterStep(const StepResult& step, const Board& board,
+                                   const BoardRunSettings& settings, BoardResult& result) {
+    if (step.Failed()) {
+        result.Message = step.ErrorMessage();
+        return RunEnd::Error;
+    }
+    if (step.End == StepEnd::Crashed)
+        return RunEnd::Crashed;
+    if (!result.StepsToClean && board.MarkedCellCount() == result.Reachable) {
+        result.StepsToClean = result.Steps;
+        result.MsToClean = result.SimulatedMs;
+    }
+    if (step.End == StepEnd::Halted)
+        return RunEnd::Halted;
+    if (settings.UntilClean && result.StepsToClean)
+        return RunEnd::Clean;
+    return std::nullopt;
+}
+
+// What the result says of the board after the run.
+void DescribeEnd(BoardResult& result, Board& board, const BoardRunSettings& settings,
+                 RunWatch watch) {
+    if (watch.StepsDone)
+        watch.StepsDone->store(result.Steps, std::memory_order_relaxed);
+    result.Marked = board.MarkedCellCount();
+    if (settings.KeepEndBoard)
+        result.EndBoard = board.Describe();
+    if (settings.Draw)
+        result.Picture = std::move(board.Picture());
+}
+
+}  // namespace
+
 BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& settings,
                        std::uint32_t seed, const std::function<void(const TraceLine&)>& trace,
                        RunWatch watch) {
@@ -143,13 +190,6 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
         result.Tally = TallyFor(board.Borders().Cols(), board.Borders().Rows());
     // Where the robot stands, or last stood before a crash took it off the board.
     std::optional<Cell> stood = board.RobotCell();
-    const auto countStood = [&] {
-        if (result.Tally && stood) {
-            ++result.Tally->Visits[static_cast<std::size_t>(stood->Col) *
-                                       static_cast<std::size_t>(result.Tally->Rows) +
-                                   static_cast<std::size_t>(stood->Row)];
-        }
-    };
     constexpr std::int64_t kProgressEvery = 1 << 16;
     while (true) {
         if (run.StepsRun() >= settings.MaxSteps) {
@@ -162,7 +202,7 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
         }
         if (result.Tally && ProgramStore::IsSlot(state.ProgramCounter))
             ++result.Tally->SlotRuns[static_cast<std::size_t>(state.ProgramCounter)];
-        countStood();
+        CountVisit(result, stood);
         const StepResult& step = *run.Tick();
         if (const std::optional<Cell> cell = board.RobotCell())
             stood = cell;
@@ -179,25 +219,8 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
         if (pictures)
             settings.OnPicture(board.Picture(), board.Picture().TakeDirtyRect(), result.Steps,
                                *step.Period);
-        if (step.Failed()) {
-            result.Outcome = RunEnd::Error;
-            result.Message = step.ErrorMessage();
-            break;
-        }
-        if (step.End == StepEnd::Crashed) {
-            result.Outcome = RunEnd::Crashed;
-            break;
-        }
-        if (!result.StepsToClean && board.MarkedCellCount() == result.Reachable) {
-            result.StepsToClean = result.Steps;
-            result.MsToClean = result.SimulatedMs;
-        }
-        if (step.End == StepEnd::Halted) {
-            result.Outcome = RunEnd::Halted;
-            break;
-        }
-        if (settings.UntilClean && result.StepsToClean) {
-            result.Outcome = RunEnd::Clean;
+        if (const std::optional<RunEnd> end = EndAfterStep(step, board, settings, result)) {
+            result.Outcome = *end;
             break;
         }
         if (const std::optional<std::int64_t> length = loops.Observe(board, state.ProgramCounter)) {
@@ -211,14 +234,8 @@ BoardResult RunWatched(const ProgramStore& program, const BoardRunSettings& sett
             }
         }
     }
-    countStood();  // where the run left it
-    if (watch.StepsDone)
-        watch.StepsDone->store(result.Steps, std::memory_order_relaxed);
-    result.Marked = board.MarkedCellCount();
-    if (settings.KeepEndBoard)
-        result.EndBoard = board.Describe();
-    if (settings.Draw)
-        result.Picture = std::move(board.Picture());
+    CountVisit(result, stood);  // where the run left it
+    DescribeEnd(result, board, settings, watch);
     return result;
 }
 

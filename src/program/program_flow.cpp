@@ -119,25 +119,10 @@ std::array<int, 2> TargetColumns(const std::string& line) {
             comma == std::string::npos ? static_cast<int>(open) + 2 : static_cast<int>(comma) + 2};
 }
 
-}  // namespace
-
-std::string SlotNumber(std::int32_t slot) {
-    std::string number = std::to_string(slot);
-    if (slot >= 0 && slot < 10)
-        number.insert(number.begin(), '0');
-    return number;
-}
-
-std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines) {
-    std::vector<Finding> findings;
-    std::array<SlotFlow, kSlots> flows;
-    for (std::int32_t s = 0; s < kSlots; ++s) {
-        if (!store.Decoded(s).Empty)
-            flows[static_cast<std::size_t>(s)] = FlowOf(store, s);
-    }
+// The jumps to empty slots.
+void FindJumpsToEmpty(const ProgramStore& store, const TextLines& lines,
+                      std::vector<Finding>& findings) {
     const auto lineOf = [&](std::int32_t slot) { return store.SourceLine(slot); };
-
-    // The jumps to empty slots.
     for (std::int32_t s = 0; s < kSlots; ++s) {
         const DecodedInstruction& decoded = store.Decoded(s);
         if (decoded.Empty || decoded.Error || !decoded.Kind || !decoded.Kind->Conditional)
@@ -163,8 +148,11 @@ std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines
                                        FindingKind::JumpToEmpty, message});
         }
     }
+}
 
-    // The slots that no path from slot 00 comes to.
+// The slots that some path from slot 00 comes to.
+std::array<bool, kSlots> ReachedSlots(const ProgramStore& store,
+                                      const std::array<SlotFlow, kSlots>& flows) {
     std::array<bool, kSlots> reached{};
     std::vector<std::int32_t> todo;
     if (const std::int32_t first = GoesOnAt(store, 0); first != kHalted) {
@@ -181,18 +169,28 @@ std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines
             }
         }
     }
+    return reached;
+}
+
+// The slots that no path from slot 00 comes to.
+void FindUnreachable(const ProgramStore& store, const TextLines& lines,
+                     const std::array<bool, kSlots>& reached, std::vector<Finding>& findings) {
     for (std::int32_t s = 0; s < kSlots; ++s) {
         if (store.Decoded(s).Empty || reached[static_cast<std::size_t>(s)])
             continue;
-        findings.push_back(
-            Finding{lineOf(s) + 1, 1, static_cast<int>(lines.Line(lineOf(s)).size()),
-                    FindingKind::Unreachable,
-                    Fill(Core::Tr("no path from slot 00 comes to slot %1, so this line never runs"),
-                         {SlotNumber(s)})});
+        const int line = store.SourceLine(s);
+        findings.push_back(Finding{
+            line + 1, 1, static_cast<int>(lines.Line(line).size()), FindingKind::Unreachable,
+            Fill(Core::Tr("no path from slot 00 comes to slot %1, so this line never runs"),
+                 {SlotNumber(s)})});
     }
+}
 
-    // The loops that nothing can leave: a set of slots that lead only to one another, none of
-    // which can end the run.
+// The loops that nothing can leave: a set of slots that lead only to one another, none of
+// which can end the run.
+void FindClosedLoops(const ProgramStore& store, const TextLines& lines,
+                     const std::array<SlotFlow, kSlots>& flows,
+                     const std::array<bool, kSlots>& reached, std::vector<Finding>& findings) {
     for (const std::vector<std::int32_t>& component : Components(flows, reached)) {
         const bool closed = std::all_of(component.begin(), component.end(), [&](std::int32_t s) {
             const SlotFlow& flow = flows[static_cast<std::size_t>(s)];
@@ -203,7 +201,7 @@ std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines
         });
         if (!closed)
             continue;
-        const std::int32_t first = component.front();
+        const int line = store.SourceLine(component.front());
         const std::string message =
             component.size() == 1
                 ? Fill(Core::Tr("%1 leads only back to itself, and no test there jumps out and no "
@@ -212,10 +210,31 @@ std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines
                 : Fill(Core::Tr("%1 lead only to one another, and no test there jumps out and no "
                                 "Go can crash: once the run comes here it goes on for ever"),
                        {SlotList(component)});
-        findings.push_back(Finding{lineOf(first) + 1, 1,
-                                   static_cast<int>(lines.Line(lineOf(first)).size()),
+        findings.push_back(Finding{line + 1, 1, static_cast<int>(lines.Line(line).size()),
                                    FindingKind::EndlessLoop, message});
     }
+}
+
+}  // namespace
+
+std::string SlotNumber(std::int32_t slot) {
+    std::string number = std::to_string(slot);
+    if (slot >= 0 && slot < 10)
+        number.insert(number.begin(), '0');
+    return number;
+}
+
+std::vector<Finding> CheckFlow(const ProgramStore& store, const TextLines& lines) {
+    std::vector<Finding> findings;
+    std::array<SlotFlow, kSlots> flows;
+    for (std::int32_t s = 0; s < kSlots; ++s) {
+        if (!store.Decoded(s).Empty)
+            flows[static_cast<std::size_t>(s)] = FlowOf(store, s);
+    }
+    FindJumpsToEmpty(store, lines, findings);
+    const std::array<bool, kSlots> reached = ReachedSlots(store, flows);
+    FindUnreachable(store, lines, reached, findings);
+    FindClosedLoops(store, lines, flows, reached, findings);
     return findings;
 }
 

@@ -50,26 +50,7 @@ PixelRect SpanFill::Fill(PixelIndex* pixels, int width, int height, StopMask& ma
     stack_.push_back(Segment{y, seedLeft, seedEnd - 1, -1});
     Segment seg{y, seedLeft, seedEnd - 1, 1};
     for (;;) {
-        int row = seg.Y + seg.Dy;
-        if (const StopMask::RunBits run(seg.Left, seg.Right, width);
-            run.Fits && row >= 0 && row < height) {
-            const int rows = seg.Dy > 0 ? height - row : row + 1;
-            const std::ptrdiff_t pixelStep = static_cast<std::ptrdiff_t>(seg.Dy) * width;
-            const std::ptrdiff_t maskStep =
-                static_cast<std::ptrdiff_t>(seg.Dy) * static_cast<std::ptrdiff_t>(mask.Words());
-            PixelIndex* const line = rowAt(row) + seg.Left;
-            std::uint64_t* const bits = mask.Row(row) + run.Word;
-            const int count = seg.Right - seg.Left + 1;
-            const int taken =
-                PaintRepeats(run, line, bits, count, pixelStep, maskStep, rows, color);
-            if (taken > 0) {
-                const int last = row + (taken - 1) * seg.Dy;
-                painted_.push_back(
-                    PixelBlock{std::min(row, last), std::max(row, last) + 1, seg.Left, seg.Right});
-                seg.Y = last;
-                row = last + seg.Dy;
-            }
-        }
+        const int row = PaintRepeatedRows(pixels, width, height, mask, seg, color);
 
         bool found = false;
         Segment next{};
@@ -109,9 +90,38 @@ PixelRect SpanFill::Fill(PixelIndex* pixels, int width, int height, StopMask& ma
             break;
         }
     }
+    return Release(mask, color);
+}
 
-    // The painted pixels now have the fill's colour: their bits follow it again, which leaves
-    // them set when that is the mask's colour.
+// Paints the rows past the segment that repeat its run, moving the segment onto the last of
+// them; gives the row after it, the next to search.
+int SpanFill::PaintRepeatedRows(PixelIndex* pixels, int width, int height, StopMask& mask,
+                                Segment& seg, PixelIndex color) {
+    const int row = seg.Y + seg.Dy;
+    const StopMask::RunBits run(seg.Left, seg.Right, width);
+    if (!run.Fits || row < 0 || row >= height)
+        return row;
+    const int rows = seg.Dy > 0 ? height - row : row + 1;
+    const std::ptrdiff_t pixelStep = static_cast<std::ptrdiff_t>(seg.Dy) * width;
+    const std::ptrdiff_t maskStep =
+        static_cast<std::ptrdiff_t>(seg.Dy) * static_cast<std::ptrdiff_t>(mask.Words());
+    PixelIndex* const line =
+        pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + seg.Left;
+    std::uint64_t* const bits = mask.Row(row) + run.Word;
+    const int count = seg.Right - seg.Left + 1;
+    const int taken = PaintRepeats(run, line, bits, count, pixelStep, maskStep, rows, color);
+    if (taken == 0)
+        return row;
+    const int last = row + (taken - 1) * seg.Dy;
+    painted_.push_back(
+        PixelBlock{std::min(row, last), std::max(row, last) + 1, seg.Left, seg.Right});
+    seg.Y = last;
+    return last + seg.Dy;
+}
+
+// The painted pixels now have the fill's colour: their bits follow it again, which leaves them
+// set when that is the mask's colour.
+PixelRect SpanFill::Release(StopMask& mask, PixelIndex color) const {
     const bool blocked = mask.Color() == color;
     PixelRect rect;
     for (const PixelBlock& block : painted_) {

@@ -39,6 +39,12 @@ class SpanFill {
     struct Segment {
         int Y, Left, Right, Dy;
     };
+    // Paints the rows past the segment that repeat its run, moving it onto the last of them;
+    // gives the row after it.
+    int PaintRepeatedRows(PixelIndex* pixels, int width, int height, StopMask& mask, Segment& seg,
+                          PixelIndex color);
+    // Gives the painted pixels' bits back to the mask; the rectangle painted.
+    PixelRect Release(StopMask& mask, PixelIndex color) const;
     std::vector<Segment> stack_;
     std::vector<PixelBlock> painted_;
 };

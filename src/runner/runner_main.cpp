@@ -75,6 +75,40 @@ struct BatchOutcome {
     std::int64_t GifStep = -1;
     PixelRect GifChanged;
     std::exception_ptr GifFailure;
+
+    // A step of the animation. Its failure (the file full) ends only the animation, and is
+    // told at the end; the run goes on.
+    void Animate(const std::function<void()>& step) {
+        if (GifFailure)
+            return;
+        try {
+            step();
+        } catch (...) {
+            GifFailure = std::current_exception();
+        }
+    }
+
+    // The animation's frames, from the run's pictures: every N-th step's picture, each shown
+    // for the run's own time until the next kept.
+    void AddPicture(const Canvas& picture, const PixelRect& changed, std::int64_t step,
+                    std::uint32_t period, const RunnerOptions& options) {
+        GifChanged.Unite(changed);
+        Animate([&] {
+            if (!Gif) {
+                AtomicFileWriter& file = *GifFile;
+                Gif = std::make_unique<GifAnimation>(
+                    picture.Width(), picture.Height(), options.GifSpeed,
+                    BoardColours(StyleOf(BoardSettings{})),
+                    [&file](std::string_view bytes) { file.Write(bytes); });
+            }
+            if (step % options.GifEvery == 0) {
+                Gif->AddFrame(picture, GifChanged);
+                GifChanged = PixelRect{};
+                GifStep = step;
+            }
+            Gif->AddToLastDelay(period);
+        });
+    }
 };
 
 int ThreadsFor(const RunnerOptions& options) {
@@ -191,37 +225,10 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
     OrderedPool::Callbacks callbacks;
     callbacks.Stop = &batch->Stop;
     BoardRunSettings settings = inputs.Settings;
-    // A failure of the animation (its file full) ends only the animation, and is told at the
-    // end; the run goes on.
-    const auto animate = [&batch](const std::function<void()>& step) {
-        if (batch->GifFailure)
-            return;
-        try {
-            step();
-        } catch (...) {
-            batch->GifFailure = std::current_exception();
-        }
-    };
     if (options.Gif) {
-        // Every N-th step's picture, each shown for the run's own time until the next kept.
         settings.OnPicture = [&](const Canvas& picture, const PixelRect& changed, std::int64_t step,
                                  std::uint32_t period) {
-            batch->GifChanged.Unite(changed);
-            animate([&] {
-                if (!batch->Gif) {
-                    AtomicFileWriter& file = *batch->GifFile;
-                    batch->Gif = std::make_unique<GifAnimation>(
-                        picture.Width(), picture.Height(), options.GifSpeed,
-                        BoardColours(StyleOf(BoardSettings{})),
-                        [&file](std::string_view bytes) { file.Write(bytes); });
-                }
-                if (step % options.GifEvery == 0) {
-                    batch->Gif->AddFrame(picture, batch->GifChanged);
-                    batch->GifChanged = PixelRect{};
-                    batch->GifStep = step;
-                }
-                batch->Gif->AddToLastDelay(period);
-            });
+            batch->AddPicture(picture, changed, step, period, options);
         };
     }
     callbacks.Run = [&](std::int64_t task) {
@@ -234,7 +241,7 @@ std::unique_ptr<BatchOutcome> RunBatch(const RunnerInputs& inputs, std::ostream&
                        seed, trace, watch);
         // The last picture is always a frame, kept or not by --gif-every.
         if (batch->Gif && result.Picture && batch->GifStep != result.Steps)
-            animate([&] { batch->Gif->AddFrame(*result.Picture); });
+            batch->Animate([&] { batch->Gif->AddFrame(*result.Picture); });
         return result;
     };
     callbacks.Consume = [&](std::int64_t task, BoardResult& result) {

@@ -227,33 +227,27 @@ void CheckCourse(const RunnerOptions& options) {
         throw UsageError("no hand-in given");
 }
 
-// The rules between options, checked once all are read.
-void CheckCombinations(const RunnerOptions& options) {
-    if (options.HandIns && !options.Course)
-        throw UsageError("--hand-ins needs --course");
-    if (options.Course) {
-        CheckCourse(options);
-        return;
+// The rules of --self-check, which grades a challenge's own programs.
+void CheckSelfCheck(const RunnerOptions& options) {
+    if (!options.Challenge)
+        throw UsageError("--self-check needs --challenge or --course");
+    if (!options.ProgramFiles.empty()) {
+        throw UsageError("--self-check grades programs of its own; it cannot go with '" +
+                         options.ProgramFiles.front() + "'");
     }
-    if (options.SelfCheck) {
-        if (!options.Challenge)
-            throw UsageError("--self-check needs --challenge or --course");
-        if (!options.ProgramFiles.empty()) {
-            throw UsageError("--self-check grades programs of its own; it cannot go with '" +
-                             options.ProgramFiles.front() + "'");
+    for (const std::string& option : options.Given) {
+        if (!Takes(kChallengeSelfCheck, option)) {
+            throw UsageError(
+                "--self-check goes with --challenge and --jobs alone; it "
+                "cannot go with " +
+                option);
         }
-        for (const std::string& option : options.Given) {
-            if (!Takes(kChallengeSelfCheck, option)) {
-                throw UsageError(
-                    "--self-check goes with --challenge and --jobs alone; it "
-                    "cannot go with " +
-                    option);
-            }
-        }
-        return;
     }
-    if (options.ProgramFiles.empty())
-        throw UsageError("no program file given");
+}
+
+// The outputs of one run: a picture, an animation or a board are of one board and one
+// program, a trace of one program.
+void CheckOneRunOutputs(const RunnerOptions& options) {
     const auto oneBoard = [&](const char* option) {
         if (options.Boards > 1) {
             throw UsageError(std::string(option) +
@@ -278,6 +272,23 @@ void CheckCombinations(const RunnerOptions& options) {
     }
     if (options.Trace)
         oneProgram("--trace");
+}
+
+// The rules between options, checked once all are read.
+void CheckCombinations(const RunnerOptions& options) {
+    if (options.HandIns && !options.Course)
+        throw UsageError("--hand-ins needs --course");
+    if (options.Course) {
+        CheckCourse(options);
+        return;
+    }
+    if (options.SelfCheck) {
+        CheckSelfCheck(options);
+        return;
+    }
+    if (options.ProgramFiles.empty())
+        throw UsageError("no program file given");
+    CheckOneRunOutputs(options);
     if (options.Check) {
         for (const std::string& option : options.Given) {
             if (!Takes(kCheck, option)) {
