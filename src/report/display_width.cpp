@@ -28,13 +28,19 @@ std::size_t DisplayWidth(std::string_view text) {
     std::size_t columns = 0;
     std::size_t i = 0;
     while (i < text.size()) {
+        // Most of a table is ASCII: a column a byte, without decoding (a trace's every line).
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++columns;
+            ++i;
+            continue;
+        }
         const std::optional<Utf8Char> c = DecodeUtf8(text, i);
         if (!c) {
             ++columns;
             ++i;
             continue;
         }
-        columns += c->Code < 0x80 ? 1 : ColumnsOf(c->Code);
+        columns += ColumnsOf(c->Code);
         i += c->Length;
     }
     return columns;
