@@ -32,9 +32,12 @@ ClassReportBuilder::ClassReportBuilder(const Challenge& challenge,
 void ClassReportBuilder::Add(const GradedBoard& board) {
     Gathered& g = gathered_[board.Program];
     const BoardResult& result = board.Result;
-    g.Steps.Add(result.Steps);
-    g.Boards.push_back(
-        ReportedBoard{board.Index, board.Run.Label, result.Outcome, result.Steps, board.Grade});
+    // A folded report shows a program's failing boards alone.
+    if (!folded_) {
+        g.Steps.Add(result.Steps);
+        g.Boards.push_back(ReportedBoard{board.Index, board.Run.Label, result.Outcome,
+                                         result.Steps, board.Grade});
+    }
     if (!board.Grade.Passed()) {
         ++failedBy_[static_cast<std::size_t>(board.Index)];
         const auto same = std::find_if(
@@ -48,7 +51,6 @@ void ClassReportBuilder::Add(const GradedBoard& board) {
             g.FailureEnds.push_back(folded_ ? std::nullopt : result.EndBoard);
         }
     }
-    // A folded report shows neither the coverage nor where the robot stood.
     if (!result.Tally || folded_)
         return;
     const RunTally& tally = *result.Tally;
