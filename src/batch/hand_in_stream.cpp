@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "batch/parallel_for.h"
 #include "runtime/numbered_lines.h"
 #include "runtime/translation.h"
 #include "world/progress_file.h"
@@ -87,8 +88,9 @@ std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns) {
     return each;
 }
 
-HandInStream::HandInStream(const Course& course, const std::vector<std::string>& places)
-    : course_(course) {
+HandInStream::HandInStream(const Course& course, const std::vector<std::string>& places,
+                           int threads)
+    : course_(course), threads_(threads) {
     for (const std::string& place : places) {
         std::error_code error;
         if (!std::filesystem::is_directory(place, error)) {
@@ -102,18 +104,18 @@ HandInStream::HandInStream(const Course& course, const std::vector<std::string>&
             places_.push_back(Place{file, ""});
     }
     const std::vector<std::int64_t> lessonBoards = LessonBoards(course_);
-    std::vector<HandInKey> keys;
-    std::vector<std::int64_t> boards;
-    for (const Place& place : places_) {
+    std::vector<HandInKey> keys(places_.size());
+    std::vector<std::int64_t> boards(places_.size(), 0);
+    ParallelFor(places_.size(), threads_, [&](std::size_t h) {
+        const Place& place = places_[h];
         if (!place.Problem.empty()) {
-            keys.push_back(HandInKey{false, "", std::nullopt, place.File});
-            boards.push_back(0);
-            continue;
+            keys[h] = HandInKey{false, "", std::nullopt, place.File};
+            return;
         }
         const HandIn handIn = ReadHandIn(course_, place.File);
-        keys.push_back(KeyOf(handIn));
-        boards.push_back(BoardsToGrade(course_, lessonBoards, handIn));
-    }
+        keys[h] = KeyOf(handIn);
+        boards[h] = BoardsToGrade(course_, lessonBoards, handIn);
+    });
     const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
     older_.assign(places_.size(), false);
     count_ = places_.size();
@@ -128,22 +130,20 @@ HandInStream::HandInStream(const Course& course, const std::vector<std::string>&
 }
 
 std::vector<HandIn> HandInStream::Next(std::size_t most) {
-    std::vector<HandIn> group;
-    for (; next_ < places_.size() && group.size() < most; ++next_) {
-        if (older_[next_])
-            continue;
-        const Place& place = places_[next_];
-        if (!place.Problem.empty()) {
-            group.push_back(UnreadableHandIn(place.File, place.Problem));
-            continue;
-        }
-        group.push_back(ReadHandIn(course_, place.File));
-        const auto notes = notes_.find(next_);
-        if (notes != notes_.end()) {
-            std::vector<std::string>& kept = group.back().Notes;
-            kept.insert(kept.end(), notes->second.begin(), notes->second.end());
-        }
+    std::vector<std::size_t> taken;
+    for (; next_ < places_.size() && taken.size() < most; ++next_) {
+        if (!older_[next_])
+            taken.push_back(next_);
     }
+    std::vector<HandIn> group(taken.size());
+    ParallelFor(taken.size(), threads_, [&](std::size_t k) {
+        const Place& place = places_[taken[k]];
+        group[k] = place.Problem.empty() ? ReadHandIn(course_, place.File)
+                                         : UnreadableHandIn(place.File, place.Problem);
+        const auto notes = notes_.find(taken[k]);
+        if (notes != notes_.end())
+            group[k].Notes.insert(group[k].Notes.end(), notes->second.begin(), notes->second.end());
+    });
     return group;
 }
 

@@ -30,7 +30,8 @@ std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns);
 // class meanwhile is each file's name and learner.
 class HandInStream {
   public:
-    HandInStream(const Course& course, const std::vector<std::string>& places);
+    // The files are read on up to `threads` threads.
+    HandInStream(const Course& course, const std::vector<std::string>& places, int threads = 1);
 
     // How many hand-ins it gives in all, and the boards their grading takes.
     std::size_t Count() const { return count_; }
@@ -46,6 +47,7 @@ class HandInStream {
     };
 
     const Course& course_;
+    int threads_;
     std::vector<Place> places_;
     std::vector<bool> older_;  // a hand-in left out for its learner's newer one
     std::map<std::size_t, std::vector<std::string>> notes_;  // of the newer ones, by place

@@ -14,7 +14,7 @@ CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course,
       course_(std::move(course)),
       threads_(threads),
       settings_(std::move(settings)) {
-    stream_.emplace(*course_, places);
+    stream_.emplace(*course_, places, threads_);
     SetBoards(stream_->Boards());
 }
 
