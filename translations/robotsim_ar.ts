@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>The course has no such lesson</source>
-        <translation>لا يحتوي المقرر على هذا الدرس</translation>
+        <translation>لا تحتوي الدورة على هذا الدرس</translation>
     </message>
     <message>
         <source>This lesson opens once the lesson before it is passed</source>

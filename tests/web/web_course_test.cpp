@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/errors.h"
 #include "world/progress_file.h"
 
 namespace robotsim {
@@ -37,64 +38,41 @@ TEST(WebCourseTest, ACoursesTitleInALanguage) {
     EXPECT_EQ(CourseTitleIn("robotsim course 1\nlessons sideways\n", "de"), "");
 }
 
-TEST(WebCourseTest, NamesItsChallengeFilesAndOpensWithThemAndTheirBoards) {
+// What the session does is the case table's (course_session_cases_test.cpp); these are the
+// binding's own parts: reading with the files the page fetched, and what a grading needs.
+TEST(WebCourseTest, ReadsWithTheFilesFetchedAndStartsWithWhatThePageKept) {
     EXPECT_EQ(ChallengeFilesNamed(kCourse),
               (std::vector<std::string>{"walk.challenge", "corridor.challenge"}));
     WebCourse course;
-    ASSERT_EQ(course.Open("first.course", kCourse, kFiles), "");
-    EXPECT_EQ(course.Following().Lessons().Lessons.size(), 2U);
+    EXPECT_THROW(course.Start(std::nullopt, "", "", ""), RobotSimError);
+    ASSERT_EQ(course.Read("first.course", kCourse, kFiles), "");
+    EXPECT_EQ(course.KeptTitle(), "First steps");
+    EXPECT_FALSE(course.Session().IsOpen());
+    const CourseUpdate opened = course.Start(std::nullopt, "", "", "mine\n");
+    EXPECT_EQ(opened.Text, "00Go\n");
+    EXPECT_EQ(course.LessonFile(1), "corridor.challenge");
     EXPECT_EQ(course.LessonText(1), kFiles[3]);
+    EXPECT_EQ(course.LessonFile(2), "");
+    EXPECT_EQ(course.CourseText(), kCourse);
+    EXPECT_EQ(course.Files(), kFiles);
 
-    const std::string missing = course.Open("first.course", kCourse, {kFiles[0], kFiles[1]});
+    // A course that cannot be read leaves the one open as it was.
+    const std::string missing = course.Read("first.course", kCourse, {kFiles[0], kFiles[1]});
     // In the runner's and the window's words.
     EXPECT_EQ(missing,
               "first.course:6:8: the challenge file 'corridor.challenge' cannot be opened");
-    EXPECT_TRUE(course.IsOpen());  // the course open before stays
-}
+    EXPECT_TRUE(course.Session().IsOpen());
+    EXPECT_EQ(course.LessonFile(1), "corridor.challenge");
 
-TEST(WebCourseTest, KeepsProgressAsTextThatOpensAgainAndHandsItIn) {
-    WebCourse course;
-    ASSERT_EQ(course.Open("first.course", kCourse, kFiles), "");
-    course.RecordCheck(0, "00Go\n", false);
-    EXPECT_TRUE(course.OpenHint(0));
-    EXPECT_FALSE(course.OpenHint(0));
-    course.RecordCheck(0, "00CanGo(00,-1)\n", true);
-    const std::string kept = course.ProgressText();
-
+    // Progress kept under another name is read as kept, and set aside when it cannot be.
+    course.Session().CheckFinished(0, "00Go\n", true);
+    const std::string kept = course.Session().ProgressText();
     WebCourse again;
-    ASSERT_EQ(again.Open("first.course", kCourse, kFiles), "");
-    ASSERT_EQ(again.Restore(kept), "");
-    EXPECT_EQ(again.Following().Progress(), course.Following().Progress());
-    EXPECT_TRUE(again.Following().IsOpen(1));
-
-    const CourseProgress handIn = ReadProgressText(again.HandInText(" Ada "));
-    EXPECT_EQ(handIn.Learner, "Ada");
-    EXPECT_EQ(handIn.Lessons[0].Tries, 2);
-    EXPECT_EQ(handIn.Lessons[0].HintsOpened, 1);
-    EXPECT_THROW(again.HandInText(""), RobotSimError);
-}
-
-TEST(WebCourseTest, ImportsWithoutLossAndSaysWhatCannotBeRead) {
-    WebCourse course;
-    ASSERT_EQ(course.Open("first.course", kCourse, kFiles), "");
-    EXPECT_FALSE(course.Restore("robotsim progress 1\ntries x\n").empty());
-    EXPECT_EQ(course.Following().Of(0).Tries, 0);
-
-    course.RecordCheck(0, "00Go\n", false);
-    CourseProgress other = course.Following().Progress();
-    other.Lessons[1].Tries = 4;
-    other.Lessons[1].Failures = 4;
-    other.Lessons[0].Tries = 0;
-    other.Lessons[0].Failures = 0;
-    EXPECT_EQ(course.Import("other.progress", WriteProgressText(other)), "");
-    EXPECT_EQ(course.Following().Of(0).Tries, 1);
-    EXPECT_EQ(course.Following().Of(1).Tries, 4);
-
-    const std::string broken = course.Import("bad.progress", "robotsim progress 1\nfailures\n");
-    EXPECT_EQ(broken.rfind("bad.progress:2:", 0), 0U) << broken;
-    other.Course = "Another course";
-    EXPECT_FALSE(course.Import("another.progress", WriteProgressText(other)).empty());
-    EXPECT_EQ(course.Following().Of(1).Tries, 4);
+    ASSERT_EQ(again.Read("first.course", kCourse, kFiles), "");
+    EXPECT_FALSE(again.Start(kept, "aside", "", "").SetAsideKept);
+    EXPECT_EQ(again.Session().Following().Progress(), course.Session().Following().Progress());
+    ASSERT_EQ(again.Read("first.course", kCourse, kFiles), "");
+    EXPECT_TRUE(again.Start("robotsim progress 1\nx\n", "aside", "", "").SetAsideKept);
 }
 
 }  // namespace

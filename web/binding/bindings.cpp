@@ -25,6 +25,8 @@
 #include "world/board_file.h"
 #include "world/challenge.h"
 #include "world/challenge_file.h"
+#include "world/course_session.h"
+#include "world/progress_file.h"
 
 namespace robotsim {
 namespace {
@@ -155,85 +157,165 @@ std::string BoardTextOf(const WebCheck& check, double run) {
     return check.BoardTextAt(static_cast<std::int64_t>(run));
 }
 
-std::string OpenCourse(WebCourse& course, const std::string& file, const std::string& text,
+std::string ReadCourse(WebCourse& course, const std::string& file, const std::string& text,
                        const JsStrings& files) {
-    return course.Open(file, text, emscripten::vecFromJSArray<std::string>(files));
+    return course.Read(file, text, emscripten::vecFromJSArray<std::string>(files));
 }
 
-std::string JoinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
+// What the page must do after an event of the course, as CourseUpdate says it: text is null
+// when the text box stays, lesson -1 when no lesson opens; error is the reason an event was
+// refused, which changed nothing.
+JsCourseUpdate UpdateOf(const CourseUpdate& update, const std::string& error = "") {
+    emscripten::val result = emscripten::val::object();
+    result.set("text", update.Text ? emscripten::val(*update.Text) : emscripten::val::null());
+    result.set("lesson", update.Lesson ? static_cast<int>(*update.Lesson) : -1);
+    result.set("rowsChanged", update.RowsChanged);
+    result.set("hintReady", update.HintReady);
+    result.set("keepProgress", update.KeepProgress);
+    result.set("keepDrafts", update.KeepDrafts);
+    result.set("setAside", update.SetAsideKept);
+    result.set("left", update.Left);
+    result.set("message", update.Message);
+    result.set("error", error);
+    return result;
 }
 
-// Each lesson as the page lists it, in the learner's language: its title, what the learner
-// did, whether it is open, its hints opened (their texts) and how many failed checks open the
-// next, its starter and the program last checked.
-JsLessonRows LessonsOf(const WebCourse& course, const std::string& language) {
-    emscripten::val lessons = emscripten::val::array();
-    if (!course.IsOpen())
-        return lessons;
-    const CourseFollowing& following = course.Following();
-    for (std::size_t l = 0; l < following.Lessons().Lessons.size(); ++l) {
-        const CourseLesson& lesson = following.Lessons().Lessons[l];
-        const LessonProgress& progress = following.Of(l);
-        emscripten::val row = emscripten::val::object();
-        row.set("title", lesson.Task.TitleIn(language));
-        row.set("tries", progress.Tries);
-        row.set("failures", progress.Failures);
-        row.set("passed", progress.Passed);
-        row.set("open", following.IsOpen(l));
-        row.set("hintsAvailable", following.HintsAvailable(l));
-        std::vector<std::string> hints;
-        for (int h = 0; h < progress.HintsOpened && h < static_cast<int>(lesson.Hints.size());
-             ++h) {
-            hints.push_back(lesson.Hints[static_cast<std::size_t>(h)].TextIn(language));
-        }
-        row.set("hints", ArrayOf(hints));
-        const auto next = static_cast<std::size_t>(progress.HintsOpened);
-        row.set("nextHintAfter",
-                next < lesson.Hints.size() ? lesson.Hints[next].AfterFailures : -1);
-        row.set("starter", JoinedLines(lesson.Starter));
-        row.set("program", JoinedLines(progress.Program));
-        lessons.call<void>("push", row);
+template <typename Event>
+JsCourseUpdate Handled(Event event) {
+    try {
+        return UpdateOf(event());
+    } catch (const RobotSimError& error) {
+        return UpdateOf({}, error.what());
     }
-    return lessons;
 }
 
-std::string CourseTitle(const WebCourse& course, const std::string& language) {
-    return course.IsOpen() ? course.Following().Lessons().TitleIn(language) : std::string();
+std::size_t LessonIndex(int lesson) {
+    return lesson < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(lesson);
 }
-int NextLessonOf(const WebCourse& course, int lesson) {
-    if (!course.IsOpen() || lesson < 0)
-        return -1;
-    const auto next = course.Following().NextLesson(static_cast<std::size_t>(lesson));
-    return next ? static_cast<int>(*next) : -1;
+
+JsCourseUpdate StartCourse(WebCourse& course, const JsKeptProgress& kept,
+                           const std::string& asideName, const std::string& drafts,
+                           const std::string& textBox) {
+    const std::optional<std::string> progress =
+        kept.isString() ? std::optional(kept.as<std::string>()) : std::nullopt;
+    return Handled([&] { return course.Start(progress, asideName, drafts, textBox); });
 }
-int FirstToDoOf(const WebCourse& course) {
-    return course.IsOpen() ? static_cast<int>(course.Following().FirstToDo()) : -1;
+JsCourseUpdate OpenLessonOf(WebCourse& course, int lesson, const std::string& textBox) {
+    return Handled([&] { return course.Session().OpenLesson(LessonIndex(lesson), textBox); });
+}
+JsCourseUpdate OpenNextLessonOf(WebCourse& course, const std::string& textBox) {
+    return Handled([&] { return course.Session().OpenNextLesson(textBox); });
+}
+JsCourseUpdate TypedIn(WebCourse& course, const std::string& textBox) {
+    return Handled([&] { return course.Session().Typed(textBox); });
+}
+JsCourseUpdate CheckFinishedOf(WebCourse& course, int lesson, const std::string& program,
+                               bool passed) {
+    return Handled(
+        [&] { return course.Session().CheckFinished(LessonIndex(lesson), program, passed); });
+}
+JsCourseUpdate OpenHintOf(WebCourse& course) {
+    return Handled([&] { return course.Session().OpenHint(); });
+}
+JsCourseUpdate ImportInto(WebCourse& course, const std::string& file, const std::string& text,
+                          const std::string& textBox) {
+    return Handled([&] { return course.Session().Import(file, text, textBox); });
+}
+JsCourseUpdate ExportedOf(const WebCourse& course, const std::string& file) {
+    return Handled([&] { return course.Session().Exported(file); });
+}
+JsCourseUpdate LeaveCourse(WebCourse& course, const std::string& textBox) {
+    return Handled([&] { return course.Session().Leave(textBox); });
+}
+// A hand-in's text, the file name offered for it and what handing it in did; or the reason
+// the name is no name.
+JsHandIn HandInOf(const WebCourse& course, const std::string& name) {
+    emscripten::val result = emscripten::val::object();
+    result.set("text", std::string());
+    result.set("file", std::string());
+    result.set("message", std::string());
+    result.set("error", std::string());
+    try {
+        const CourseProgress handIn = course.Session().HandIn(name);
+        const std::string file = CourseSession::HandInFileName(*handIn.Learner);
+        result.set("text", WriteProgressText(handIn));
+        result.set("file", file);
+        result.set("message", course.Session().HandedIn(file).Message);
+    } catch (const RobotSimError& error) {
+        result.set("error", std::string(error.what()));
+    }
+    return result;
+}
+std::string CourseTitle(const WebCourse& course) {
+    return course.Session().Title();
+}
+int LessonOf(const WebCourse& course) {
+    const auto lesson = course.Session().Lesson();
+    return lesson ? static_cast<int>(*lesson) : -1;
+}
+std::string LessonStateName(LessonState state) {
+    switch (state) {
+        case LessonState::NotTried:
+            return "not-tried";
+        case LessonState::Tried:
+            return "tried";
+        case LessonState::Passed:
+            break;
+    }
+    return "passed";
+}
+// Each lesson as the list shows it, in the learner's language.
+JsCourseRows RowsOf(const WebCourse& course) {
+    emscripten::val rows = emscripten::val::array();
+    for (const CourseRow& row : course.Session().Rows()) {
+        emscripten::val shown = emscripten::val::object();
+        shown.set("title", row.Title);
+        shown.set("state", row.State);
+        shown.set("text", row.Text);
+        shown.set("progress", LessonStateName(row.Progress));
+        shown.set("open", row.Open);
+        shown.set("current", row.Current);
+        rows.call<void>("push", shown);
+    }
+    return rows;
+}
+// The open lesson: its state sentence, its opened hints and which buttons work; null for none.
+JsOpenLesson CurrentOf(const WebCourse& course) {
+    const std::optional<OpenLessonView> view = course.Session().Current();
+    if (!view)
+        return emscripten::val::null();
+    emscripten::val shown = emscripten::val::object();
+    shown.set("lesson", static_cast<int>(view->Lesson));
+    shown.set("title", view->Title);
+    shown.set("state", view->State);
+    shown.set("hints", ArrayOf(view->Hints));
+    shown.set("canOpenHint", view->CanOpenHint);
+    shown.set("canOpenNext", view->CanOpenNext);
+    return shown;
+}
+std::string LessonFileOf(const WebCourse& course, int lesson) {
+    return lesson < 0 ? std::string() : course.LessonFile(static_cast<std::size_t>(lesson));
 }
 std::string LessonTextOf(const WebCourse& course, int lesson) {
     return lesson < 0 ? std::string() : course.LessonText(static_cast<std::size_t>(lesson));
 }
-void RecordCheckOf(WebCourse& course, int lesson, const std::string& program, bool passed) {
-    if (lesson >= 0)
-        course.RecordCheck(static_cast<std::size_t>(lesson), program, passed);
+std::string ProgressTextOf(const WebCourse& course) {
+    return course.Session().IsOpen() ? course.Session().ProgressText() : std::string();
 }
-bool OpenHintOf(WebCourse& course, int lesson) {
-    return lesson >= 0 && course.OpenHint(static_cast<std::size_t>(lesson));
+std::string DraftsTextOf(const WebCourse& course) {
+    return course.Session().DraftsText();
 }
-// A hand-in's text, or the reason the name is no name.
-JsHandIn HandInOf(const WebCourse& course, const std::string& name) {
-    emscripten::val result = emscripten::val::object();
-    try {
-        result.set("text", course.HandInText(name));
-        result.set("error", std::string());
-    } catch (const RobotSimError& error) {
-        result.set("text", std::string());
-        result.set("error", std::string(error.what()));
-    }
-    return result;
+std::string ExportFileNameOf(const WebCourse& course) {
+    return course.Session().ExportFileName();
+}
+std::string CourseFileOf(const WebCourse& course) {
+    return course.CourseFile();
+}
+std::string CourseTextOf(const WebCourse& course) {
+    return course.CourseText();
+}
+JsStrings FilesOf(const WebCourse& course) {
+    return ArrayOf(course.Files());
 }
 JsStrings ChallengeFiles(const std::string& text) {
     return ArrayOf(ChallengeFilesNamed(text));
@@ -397,18 +479,30 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("BoardText", &BoardTextOf);
     emscripten::class_<WebCourse>("WebCourse")
         .constructor<>()
-        .function("Open", &OpenCourse)
-        .function("Restore", &WebCourse::Restore)
-        .function("Title", &CourseTitle)
-        .function("Lessons", &LessonsOf)
-        .function("LessonText", &LessonTextOf)
-        .function("RecordCheck", &RecordCheckOf)
+        .function("Read", &ReadCourse)
+        .function("KeptTitle", &WebCourse::KeptTitle)
+        .function("Start", &StartCourse)
+        .function("OpenLesson", &OpenLessonOf)
+        .function("OpenNextLesson", &OpenNextLessonOf)
+        .function("Typed", &TypedIn)
+        .function("CheckFinished", &CheckFinishedOf)
         .function("OpenHint", &OpenHintOf)
-        .function("NextLesson", &NextLessonOf)
-        .function("FirstToDo", &FirstToDoOf)
-        .function("ProgressText", &WebCourse::ProgressText)
+        .function("Import", &ImportInto)
+        .function("Exported", &ExportedOf)
         .function("HandIn", &HandInOf)
-        .function("Import", &WebCourse::Import);
+        .function("Leave", &LeaveCourse)
+        .function("Title", &CourseTitle)
+        .function("Lesson", &LessonOf)
+        .function("Rows", &RowsOf)
+        .function("Current", &CurrentOf)
+        .function("LessonFile", &LessonFileOf)
+        .function("LessonText", &LessonTextOf)
+        .function("ProgressText", &ProgressTextOf)
+        .function("DraftsText", &DraftsTextOf)
+        .function("ExportFileName", &ExportFileNameOf)
+        .function("CourseFile", &CourseFileOf)
+        .function("CourseText", &CourseTextOf)
+        .function("Files", &FilesOf);
     emscripten::function("BoardFilesNamed", &BoardFiles);
     emscripten::function("ChallengeFilesNamed", &ChallengeFiles);
     emscripten::function("ChallengeTitle", &ChallengeTitleIn);

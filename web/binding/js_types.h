@@ -15,6 +15,13 @@ namespace robotsim {
 // TypeScript interface: BoardEntry { kind: "file" | "drawn" | "generated"; firstRun: number;
 // name?: string; cols?: number; rows?: number; borders?: number; firstSeed?: number;
 // lastSeed?: number }
+// TypeScript interface: CourseUpdate { text: string | null; lesson: number; rowsChanged: boolean;
+// hintReady: boolean; keepProgress: boolean; keepDrafts: boolean; setAside: boolean; left:
+// boolean; message: string; error: string }
+// TypeScript interface: CourseRow { title: string; state: string; text: string; progress:
+// "not-tried" | "tried" | "passed"; open: boolean; current: boolean }
+// TypeScript interface: OpenLessonView { lesson: number; title: string; state: string; hints:
+// string[]; canOpenHint: boolean; canOpenNext: boolean }
 
 // TypeScript: string[]
 using JsStrings = emscripten::val;
@@ -36,9 +43,15 @@ using JsRunDetails = emscripten::val;
 using JsChallenge = emscripten::val;
 // TypeScript: CheckResult
 using JsCheckResult = emscripten::val;
-// TypeScript: import("./course_store.js").LessonRow[]
-using JsLessonRows = emscripten::val;
-// TypeScript: { text: string; error: string }
+// TypeScript: CourseUpdate
+using JsCourseUpdate = emscripten::val;
+// TypeScript: CourseRow[]
+using JsCourseRows = emscripten::val;
+// TypeScript: OpenLessonView | null
+using JsOpenLesson = emscripten::val;
+// TypeScript: string | null
+using JsKeptProgress = emscripten::val;
+// TypeScript: { text: string; file: string; message: string; error: string }
 using JsHandIn = emscripten::val;
 // TypeScript: Finding[]
 using JsFindings = emscripten::val;

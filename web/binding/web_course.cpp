@@ -4,7 +4,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
-#include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "web_check.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
@@ -47,14 +47,12 @@ Course ReadCourseWithFiles(const std::string& text, const std::vector<std::strin
     });
 }
 
-std::string WebCourse::Open(const std::string& file, const std::string& text,
+std::string WebCourse::Read(const std::string& file, const std::string& text,
                             const std::vector<std::string>& files) {
     std::vector<std::string> lessonTexts;
     try {
         Course course = ReadCourseWithFiles(text, files, &lessonTexts);
-        const CourseProgress progress = NewProgress(course);
-        following_.emplace(std::move(course), progress);
-        lessonTexts_ = std::move(lessonTexts);
+        read_.emplace(ReadCourse{std::move(course), file, text, files, std::move(lessonTexts)});
         return "";
     } catch (const CourseFileError& error) {
         return FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason());
@@ -63,55 +61,37 @@ std::string WebCourse::Open(const std::string& file, const std::string& text,
     }
 }
 
-std::string WebCourse::Restore(const std::string& kept) {
-    if (!following_)
+std::string WebCourse::KeptTitle() const {
+    if (read_)
+        return read_->Lessons.Title;
+    return session_.IsOpen() ? session_.Following().Lessons().Title : std::string();
+}
+
+CourseUpdate WebCourse::Start(const std::optional<std::string>& kept, const std::string& asideName,
+                              const std::string& drafts, const std::string& textBox) {
+    if (!read_)
+        throw RobotSimError(Core::Tr("No course is open: open one with \"Open course…\" first"));
+    std::optional<KeptProgress> progress;
+    if (kept)
+        progress = KeptProgress{*kept, "", asideName};
+    ReadCourse read = std::move(*read_);
+    read_.reset();
+    CourseUpdate update = session_.Open(std::move(read.Lessons), progress, drafts, textBox);
+    file_ = std::move(read.File);
+    text_ = std::move(read.Text);
+    files_ = std::move(read.Files);
+    lessonTexts_ = std::move(read.LessonTexts);
+    return update;
+}
+
+std::string WebCourse::LessonFile(std::size_t lesson) const {
+    if (!session_.IsOpen() || lesson >= session_.Following().Lessons().Lessons.size())
         return "";
-    try {
-        const CourseProgress progress = ReadProgressText(kept);
-        following_.emplace(Course(following_->Lessons()), progress);
-        return "";
-    } catch (const RobotSimError& error) {
-        return error.what();
-    }
+    return session_.Following().Lessons().Lessons[lesson].ChallengeName;
 }
 
 std::string WebCourse::LessonText(std::size_t lesson) const {
     return lesson < lessonTexts_.size() ? lessonTexts_[lesson] : std::string();
-}
-
-void WebCourse::RecordCheck(std::size_t lesson, const std::string& program, bool passed) {
-    if (following_ && lesson < following_->Lessons().Lessons.size())
-        following_->RecordCheck(lesson, LineList::FromText(program).Lines(), passed);
-}
-
-bool WebCourse::OpenHint(std::size_t lesson) {
-    return following_ && lesson < following_->Lessons().Lessons.size() &&
-           following_->OpenHint(lesson) != nullptr;
-}
-
-std::string WebCourse::ProgressText() const {
-    return following_ ? WriteProgressText(following_->Progress()) : std::string();
-}
-
-std::string WebCourse::HandInText(const std::string& name) const {
-    if (!following_)
-        return "";
-    CourseProgress handIn = following_->Progress();
-    handIn.Learner = LearnerName(name);
-    return WriteProgressText(handIn);
-}
-
-std::string WebCourse::Import(const std::string& file, const std::string& text) {
-    if (!following_)
-        return "";
-    try {
-        following_->Import(ReadProgressText(text));
-        return "";
-    } catch (const ProgressFileError& error) {
-        return FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason());
-    } catch (const RobotSimError& error) {
-        return error.what();
-    }
 }
 
 }  // namespace robotsim

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "world/course_progress.h"
+#include "world/course_session.h"
 
 namespace robotsim {
 
@@ -22,37 +22,47 @@ Course ReadCourseWithFiles(const std::string& text, const std::vector<std::strin
                            std::vector<std::string>* lessonTexts = nullptr);
 
 // A course as the page follows it: read by the one reader, its lessons' challenges from the
-// files the page fetched beside it, and the learner's progress as a progress file's text,
-// which the page keeps in the browser's storage.
+// files the page fetched beside it, and followed by the core's CourseSession. The page keeps
+// the progress and the drafts in the browser's storage and shows what each event gives.
 class WebCourse {
   public:
-    // Reads the course, with no progress yet; its challenge files and their board files are
-    // looked up among the names and texts given (name, text, name, text, ...). The error, as
-    // the error box shows it, or "".
-    std::string Open(const std::string& file, const std::string& text,
+    // Reads a course, which opens with Start (what the page keeps for it is found by its
+    // title, so it is read first). The error, as the error box shows it, or "": a course that
+    // cannot be read leaves the one open before as it was.
+    std::string Read(const std::string& file, const std::string& text,
                      const std::vector<std::string>& files);
-    bool IsOpen() const { return following_.has_value(); }
-    const CourseFollowing& Following() const { return *following_; }
-    // Takes up the progress the page kept for the open course, as a progress file's text. Why
-    // it could not be read, when it could not, and the progress stays as it was; else "".
-    std::string Restore(const std::string& kept);
-    // The challenge file's text of a lesson, as the page fetched it.
-    std::string LessonText(std::size_t lesson) const;
+    // The title of the course read, as the course file gives it, by which the page keeps what
+    // belongs to it.
+    std::string KeptTitle() const;
+    // Opens the course read, with the progress kept for it (none: nothing kept; set aside
+    // under asideName when it cannot be read), the drafts kept with it, and the text box.
+    CourseUpdate Start(const std::optional<std::string>& kept, const std::string& asideName,
+                       const std::string& drafts, const std::string& textBox);
 
-    void RecordCheck(std::size_t lesson, const std::string& program, bool passed);
-    // Opens the lesson's next hint; false when none is available.
-    bool OpenHint(std::size_t lesson);
-    // The progress as a progress file's text, for the page to keep.
-    std::string ProgressText() const;
-    // A hand-in's text with the learner's name, or throws RobotSimError for a name that is no
-    // name.
-    std::string HandInText(const std::string& name) const;
-    // Brings a progress file's or a hand-in's text in; the error, as the error box shows it,
-    // or "".
-    std::string Import(const std::string& file, const std::string& text);
+    CourseSession& Session() { return session_; }
+    const CourseSession& Session() const { return session_; }
+    // A lesson's challenge file, as the course names it, and its text as the page fetched it;
+    // "" for a lesson the course has not.
+    std::string LessonFile(std::size_t lesson) const;
+    std::string LessonText(std::size_t lesson) const;
+    // The course file and the files fetched beside it, for a grading of hand-ins.
+    const std::string& CourseFile() const { return file_; }
+    const std::string& CourseText() const { return text_; }
+    const std::vector<std::string>& Files() const { return files_; }
 
   private:
-    std::optional<CourseFollowing> following_;
+    struct ReadCourse {
+        Course Lessons;
+        std::string File;
+        std::string Text;
+        std::vector<std::string> Files;
+        std::vector<std::string> LessonTexts;
+    };
+    std::optional<ReadCourse> read_;
+    CourseSession session_;
+    std::string file_;
+    std::string text_;
+    std::vector<std::string> files_;
     std::vector<std::string> lessonTexts_;
 };
 

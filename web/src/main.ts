@@ -5,7 +5,8 @@ import CreateCore from "./robotsim_core.js";
 import { BoardSizes } from "./board_sizes.js";
 import { BoardView } from "./board_view.js";
 import { ChallengePanel } from "./challenge_panel.js";
-import { CoursePanel } from "./course_panel.js";
+import { MakeCourse } from "./course_parts.js";
+import { kShippedCourse } from "./course_following.js";
 import { DeviceKeyboard, KeysIn } from "./device_keys.js";
 import { ElementById } from "./dom.js";
 import { KeptWork } from "./kept_work.js";
@@ -52,11 +53,7 @@ async function Boot(): Promise<void> {
             handle(() => run.OpenBoardText(Tr("the failing board"), boardText));
             sizes.Show();
         },
-        Checked: (file, program, passed) => {
-            course.Checked(file, program, passed);
-            // The lesson's next step, a hint or the next lesson, in sight with the verdict.
-            if (course.IsOpen()) ElementById("btnHint").scrollIntoView({ block: "nearest" });
-        },
+        Checked: (file, program, passed) => void course.Checked(file, program, passed),
         OpenChallengeBoard: (file, boardText) => {
             handle(() => {
                 run.Reset();
@@ -71,11 +68,9 @@ async function Boot(): Promise<void> {
         },
         GiveBackOwn: () => {
             const kept = own.Take();
-            // A course put its lessons' texts in the box; a challenge alone leaves the text.
-            if (course.IsOpen()) {
-                course.Leave();
-                if (kept) text.Load(kept.text);
-            }
+            // A course put its lessons' texts in the box, and gives back the text from before it
+            // as an edit Undo takes back; a challenge alone leaves the text.
+            if (course.IsOpen()) void course.Leave();
             if (kept?.board) {
                 handle(() => {
                     run.Reset();
@@ -87,21 +82,19 @@ async function Boot(): Promise<void> {
     });
     // The learner's board and text from before the first challenge or lesson they opened.
     const own = new OwnWorkStore(localStorage);
-    const course = new CoursePanel(core, challenges, {
+    const course = MakeCourse(core, challenges, {
         ProgramText: () => text.Text(),
-        LoadText: (program) => text.Load(program),
+        ReplaceText: (program) => text.Replace(program),
         ShowError: (error) => void messages.ShowBox(error, true),
         Tell: (notice) => void messages.Tell(notice),
     });
-    // A hint opened is read where it opens.
-    ElementById("btnHint").addEventListener("click", () =>
-        ElementById("lblHints").lastElementChild?.scrollIntoView({ block: "nearest" }),
-    );
     const files = new PageFiles(core, run, messages, challenges, {
         Text: () => text.Text(),
         LoadText: (program) => text.Load(program),
         Handle: handle,
         SizesChanged: () => sizes.Show(),
+        OpenShippedCourse: () => void course.OpenServed(`challenges/${kShippedCourse}.course`),
+        PickCourse: () => course.PickCourse(),
     });
     const work = new KeptWork(core, run, messages, {
         Text: () => text.Text(),
@@ -121,7 +114,7 @@ async function Boot(): Promise<void> {
             gutter.title = KeysIn(gutter.title, DeviceKeyboard(), Tr);
             text.ShowFindingCount();
             await challenges.UseLanguage(code, texts);
-            course.UseLanguage(code);
+            course.UseLanguage();
             files.UseLanguage(code);
             presenter.Show();
         },
@@ -174,7 +167,10 @@ async function Boot(): Promise<void> {
         () => messages.IsBoxOpen(),
         () => text.HasFocus(),
     );
-    presenter.ShowParts([board, text, details, toolbar, challenges], () => work.SaveSoon());
+    presenter.ShowParts([board, text, details, toolbar, challenges], () => {
+        work.SaveSoon();
+        course.Typed();
+    });
 
     // The page, and the core's texts (the error box, the run details, the checker, what is
     // said), in the learner's language; then the work kept, or a link's.
@@ -190,6 +186,8 @@ async function Boot(): Promise<void> {
     presenter.Show();
     ElementById<HTMLButtonElement>("btnStart").focus();
     presenter.Begin();
+    // The course open at the last visit, at the lesson the learner was on, with its draft.
+    await course.Reopen();
     await work.OpenLink();
     presenter.Show();
     // A link pasted into the address of the open page.

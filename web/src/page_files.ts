@@ -7,7 +7,7 @@ import { ChallengePanel, kShippedChallenges } from "./challenge_panel.js";
 import { OverCapacity, ReadFileStart, ReadProgramFile } from "./bounded_read.js";
 import { ChooserTitles } from "./chooser_titles.js";
 import { Download, DownloadBlob, ElementById } from "./dom.js";
-import { kShippedCourse } from "./course_panel.js";
+import { kShippedCourse } from "./course_following.js";
 import { PageMessages } from "./messages.js";
 import { Tr } from "./page_text.js";
 
@@ -18,6 +18,9 @@ export interface FilesHost {
     Handle(action: () => string | void): void;
     // The board changed its size: the size boxes follow.
     SizesChanged(): void;
+    // The course shipped with the page, and one from a file the learner picks.
+    OpenShippedCourse(): void;
+    PickCourse(): void;
 }
 
 export class PageFiles {
@@ -44,6 +47,14 @@ export class PageFiles {
         });
         this.challengePicker.addEventListener("change", () => void this.OpenPickedChallenge());
         this.titles = new ChooserTitles(core);
+        ElementById("btnShippedCourse").addEventListener("click", () => {
+            ElementById<HTMLDialogElement>("dlgChallenges").close();
+            host.OpenShippedCourse();
+        });
+        ElementById("btnCourseFile").addEventListener("click", () => {
+            ElementById<HTMLDialogElement>("dlgChallenges").close();
+            host.PickCourse();
+        });
         ElementById("shippedChallenges").replaceChildren(
             ...kShippedChallenges.map((name) => {
                 const button = ChooserTitles.Button(`${name}.challenge`);

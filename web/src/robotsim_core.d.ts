@@ -39,6 +39,37 @@ export interface BoardEntry {
     lastSeed?: number;
 }
 
+export interface CourseUpdate {
+    text: string | null;
+    lesson: number;
+    rowsChanged: boolean;
+    hintReady: boolean;
+    keepProgress: boolean;
+    keepDrafts: boolean;
+    setAside: boolean;
+    left: boolean;
+    message: string;
+    error: string;
+}
+
+export interface CourseRow {
+    title: string;
+    state: string;
+    text: string;
+    progress: "not-tried" | "tried" | "passed";
+    open: boolean;
+    current: boolean;
+}
+
+export interface OpenLessonView {
+    lesson: number;
+    title: string;
+    state: string;
+    hints: string[];
+    canOpenHint: boolean;
+    canOpenNext: boolean;
+}
+
 export interface WebRun {
     /** "Generate Grid". */
     Generate(cols: number, rows: number, borders: number): string;
@@ -159,33 +190,42 @@ export interface WebCheck {
 }
 
 export interface WebCourse {
-    Open(file: string, text: string, files: string[]): string;
+    Read(file: string, text: string, files: string[]): string;
     /**
-     * Takes up the progress the page kept for the open course, as a progress file's text. Why it
-     * could not be read, when it could not, and the progress stays as it was; else "".
+     * The title of the course read, as the course file gives it, by which the page keeps what
+     * belongs to it.
      */
-    Restore(kept: string): string;
-    Title(language: string): string;
+    KeptTitle(): string;
+    Start(kept: string | null, asideName: string, drafts: string, textBox: string): CourseUpdate;
+    OpenLesson(lesson: number, textBox: string): CourseUpdate;
+    OpenNextLesson(textBox: string): CourseUpdate;
+    Typed(textBox: string): CourseUpdate;
+    CheckFinished(lesson: number, program: string, passed: boolean): CourseUpdate;
+    OpenHint(): CourseUpdate;
+    Import(file: string, text: string, textBox: string): CourseUpdate;
+    Exported(file: string): CourseUpdate;
     /**
-     * Each lesson as the page lists it, in the learner's language: its title, what the learner
-     * did, whether it is open, its hints opened (their texts) and how many failed checks open the
-     * next, its starter and the program last checked.
+     * A hand-in's text, the file name offered for it and what handing it in did; or the reason the
+     * name is no name.
      */
-    Lessons(language: string): import("./course_store.js").LessonRow[];
+    HandIn(name: string): { text: string; file: string; message: string; error: string };
+    Leave(textBox: string): CourseUpdate;
+    Title(): string;
+    Lesson(): number;
+    /** Each lesson as the list shows it, in the learner's language. */
+    Rows(): CourseRow[];
+    /**
+     * The open lesson: its state sentence, its opened hints and which buttons work; null for none.
+     */
+    Current(): OpenLessonView | null;
+    LessonFile(lesson: number): string;
     LessonText(lesson: number): string;
-    RecordCheck(lesson: number, program: string, passed: boolean): void;
-    OpenHint(lesson: number): boolean;
-    NextLesson(lesson: number): number;
-    FirstToDo(): number;
-    /** The progress as a progress file's text, for the page to keep. */
     ProgressText(): string;
-    /** A hand-in's text, or the reason the name is no name. */
-    HandIn(name: string): { text: string; error: string };
-    /**
-     * Brings a progress file's or a hand-in's text in; the error, as the error box shows it, or
-     * "".
-     */
-    Import(file: string, text: string): string;
+    DraftsText(): string;
+    ExportFileName(): string;
+    CourseFile(): string;
+    CourseText(): string;
+    Files(): string[];
     delete(): void;
 }
 

@@ -24,6 +24,7 @@ export class TextBox {
     private breakpoints = new Set<number>();
     private textBefore = "";
     private checkDue = 0;
+    private replacing = false;
 
     // edited: the text changed, by typing or whole, and the page shows it anew.
     constructor(
@@ -72,9 +73,38 @@ export class TextBox {
 
     // A program put into the box whole starts with no breakpoints.
     Load(text: string): void {
-        this.CheckSoon();
         this.memo.value = text;
-        this.textBefore = text;
+        this.TakenWhole();
+    }
+
+    // A program put into the box whole as one edit of it, which the box's own Undo (Ctrl+Z)
+    // takes back, so that nothing typed before is lost; it too starts with no breakpoints. The
+    // focus stays where it was.
+    Replace(text: string): void {
+        if (text === this.memo.value) return;
+        const focused = document.activeElement;
+        this.replacing = true;
+        this.memo.focus();
+        this.memo.setSelectionRange(0, this.memo.value.length);
+        // The browser's own edit is the one its undo knows; where it has none, the text is set.
+        const edited =
+            typeof document.execCommand === "function" &&
+            document.execCommand(text ? "insertText" : "delete", false, text);
+        this.replacing = false;
+        if (!edited || this.memo.value !== text) this.memo.value = text;
+        this.memo.setSelectionRange(0, 0);
+        this.memo.scrollTop = 0;
+        if (focused !== this.memo) {
+            if (focused instanceof HTMLElement && focused !== document.body) focused.focus();
+            else this.memo.blur();
+        }
+        this.TakenWhole();
+        this.edited();
+    }
+
+    private TakenWhole(): void {
+        this.CheckSoon();
+        this.textBefore = this.memo.value;
         this.breakpoints.clear();
         this.run.TextEdited();
         this.GiveBreakpoints();
@@ -158,6 +188,7 @@ export class TextBox {
 
     // Typed: breakpoints go with their lines, and no line is marked.
     private TextChanged(): void {
+        if (this.replacing) return; // Replace does the rest once the edit is made
         this.CheckSoon();
         this.breakpoints = MovedBreakpoints(this.breakpoints, this.textBefore, this.memo.value);
         this.textBefore = this.memo.value;

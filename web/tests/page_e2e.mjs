@@ -848,6 +848,12 @@ await check(
         await SetProgram("00Go\n01Go\n");
         await CheckLesson();
         expect((await Lessons())[0] === "1. One step forward: tried once", (await Lessons())[0]);
+        expect(
+            (await page.textContent("#lblLessonState")).endsWith(
+                "\nA hint is ready: press Hint to read it.",
+            ) && (await page.getAttribute("#btnHint", "class")) === "ready",
+            "a hint is ready, and nothing says so",
+        );
         await page.click("#btnHint");
         expect(
             (await page.textContent("#lblHints")).startsWith(
@@ -877,9 +883,12 @@ await check(
             JSON.stringify(await page.inputValue("#memProgram")),
         );
 
-        // After a reload the course opens where the learner left it.
+        // After a reload the course opens by itself where the learner left it.
         await Reload();
-        await OpenShippedCourse();
+        await page.waitForFunction(
+            () => document.getElementById("lblChallengeTitle").textContent === "Clean three cells",
+        );
+        expect(await page.isVisible("#frmCourse"), "the course is not open after a reload");
         expect((await Lessons())[0] === "1. One step forward: passed", (await Lessons())[0]);
         expect(
             (await page.textContent("#lblChallengeTitle")) === "Clean three cells",
@@ -1015,6 +1024,11 @@ await check(
             exported.suggestedFilename() === "First-steps-with-the-robot.progress",
             exported.suggestedFilename(),
         );
+        expect(
+            (await page.textContent("#notice")) ===
+                "Exported the progress to First-steps-with-the-robot.progress.",
+            await page.textContent("#notice"),
+        );
         const progressFile = join(work, "mine.progress");
         writeFileSync(progressFile, readFileSync(await exported.path(), "utf8"));
         await page.evaluate(() => localStorage.clear());
@@ -1026,6 +1040,69 @@ await check(
             document.querySelector("#lstLessons button").textContent.endsWith("passed"),
         );
         expect((await Lessons())[1] === "2. Clean three cells: tried once", (await Lessons())[1]);
+        // The import says what it did, and the lesson open shows the program brought in.
+        expect(
+            (await page.textContent("#notice")) ===
+                "Imported the progress from mine.progress: 1 of 12 lessons passed.",
+            await page.textContent("#notice"),
+        );
+        expect(
+            (await page.inputValue("#memProgram")) === "00Go\n",
+            JSON.stringify(await page.inputValue("#memProgram")),
+        );
+    },
+);
+
+await check(
+    "nothing typed is lost: Undo brings back the program from before the course, a reload reopens the lesson with its draft",
+    async () => {
+        await Open();
+        const Type = async (text) => {
+            await page.focus("#memProgram");
+            await page.keyboard.press("Control+A");
+            await page.keyboard.insertText(text);
+        };
+        await Type("00Left\n01Left\n");
+        await OpenShippedCourse();
+        const starter = await page.inputValue("#memProgram");
+        expect(starter !== "00Left\n01Left\n", "the course did not put in its lesson's text");
+        await page.focus("#memProgram");
+        await page.keyboard.press("Control+Z");
+        expect(
+            (await page.inputValue("#memProgram")) === "00Left\n01Left\n",
+            `Undo gives ${JSON.stringify(await page.inputValue("#memProgram"))}`,
+        );
+        // The lesson's draft, then a reload: the lesson opens again with it.
+        await Type("00Go\n01Right\n");
+        await Reload();
+        await page.waitForFunction(
+            () => document.getElementById("lblChallengeTitle").textContent === "One step forward",
+        );
+        expect(
+            (await page.inputValue("#memProgram")) === "00Go\n01Right\n",
+            `after a reload: ${JSON.stringify(await page.inputValue("#memProgram"))}`,
+        );
+        expect(
+            (await page.getAttribute("#lstLessons li:nth-child(1) button", "aria-current")) ===
+                "step",
+            "the lesson reopened is not marked as the open one",
+        );
+        // Closing the lesson leaves the course: the text from before it comes back, and a
+        // reload opens no course.
+        await page.click("#btnCloseChallenge");
+        expect(
+            (await page.inputValue("#memProgram")) === "00Left\n01Left\n" &&
+                !(await page.isVisible("#frmCourse")),
+            `after leaving: ${JSON.stringify(await page.inputValue("#memProgram"))}`,
+        );
+        await Reload();
+        expect(!(await page.isVisible("#frmCourse")), "a course left opens again after a reload");
+        // The draft stays for the next time the course is opened.
+        await OpenShippedCourse();
+        expect(
+            (await page.inputValue("#memProgram")) === "00Go\n01Right\n",
+            `the course opened again: ${JSON.stringify(await page.inputValue("#memProgram"))}`,
+        );
     },
 );
 

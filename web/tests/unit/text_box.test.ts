@@ -41,4 +41,28 @@ describe("the text box", () => {
         expect(shown).toBeGreaterThan(0);
         vi.useRealTimers();
     });
+
+    it("replaces the text whole as one edit, leaving the focus where it was", () => {
+        vi.useFakeTimers();
+        const core = { InstructionNames: () => ["Go"], CheckText: () => [] };
+        const { run, calls } = MakeRun({ RunningLine: -1, FailingLine: -1 });
+        let shown = 0;
+        const box = new TextBox(core as never, run, () => ++shown);
+        box.Load("00Go\n01Go\n");
+        const memo = document.getElementById("memProgram") as HTMLTextAreaElement;
+        memo.setSelectionRange(6, 6);
+        box.ToggleBreakpointAtCursor();
+        const hint = document.getElementById("btnExportProgress") as HTMLButtonElement;
+        hint.focus();
+        calls.length = 0;
+        shown = 0;
+        box.Replace("00Left\n");
+        expect(box.Text()).toBe("00Left\n");
+        expect(document.activeElement).toBe(hint);
+        expect(calls).toEqual(["TextEdited()", "ClearBreakpoints()"]); // no breakpoint stays
+        expect(shown).toBe(1);
+        box.Replace("00Left\n"); // the same text is no edit
+        expect(shown).toBe(1);
+        vi.useRealTimers();
+    });
 });

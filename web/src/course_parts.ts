@@ -1,0 +1,94 @@
+// The page's course put together from its parts: following it (on the core's course session),
+// grading hand-ins (in a worker), and showing it. Each part has one host; this only joins them
+// and gives the page what it asks of a course.
+import type { Core } from "./robotsim_core.js";
+import type { ChallengePanel } from "./challenge_panel.js";
+import { CourseFollowing } from "./course_following.js";
+import { CourseGrading } from "./course_grading.js";
+import { CourseStore } from "./course_store.js";
+import { CourseView } from "./course_view.js";
+import { DownloadBlob } from "./dom.js";
+
+export interface CourseHost {
+    ProgramText(): string;
+    // Puts a text in the text box as one edit, which Undo takes back.
+    ReplaceText(text: string): void;
+    ShowError(text: string): void;
+    Tell(text: string): void;
+}
+
+export interface PageCourse {
+    IsOpen(): boolean;
+    OpenServed(address: string): Promise<void>;
+    PickCourse(): void;
+    Reopen(): Promise<void>;
+    Checked(file: string, program: string, passed: boolean): Promise<void>;
+    Typed(): void;
+    Leave(): Promise<void>;
+    UseLanguage(): void;
+}
+
+export function MakeCourse(core: Core, challenges: ChallengePanel, host: CourseHost): PageCourse {
+    const following: CourseFollowing = new CourseFollowing(core, new CourseStore(localStorage), {
+        ProgramText: () => host.ProgramText(),
+        ReplaceText: (text) => host.ReplaceText(text),
+        OpenChallenge: (file, text, fetchFile) => challenges.Open(file, text, fetchFile),
+        Changed: (update) => {
+            const course = following.Course();
+            view.Show(
+                course && { title: course.Title(), rows: course.Rows(), current: course.Current() },
+            );
+            if (update.hintReady || update.lesson >= 0 || update.left)
+                view.ShowHintReady(update.hintReady, update.message);
+        },
+        ShowError: (text) => host.ShowError(text),
+        Tell: (text) => host.Tell(text),
+    });
+    const grading = new CourseGrading({
+        Course: () => {
+            const course = following.Course();
+            return (
+                course && {
+                    file: course.CourseFile(),
+                    text: course.CourseText(),
+                    files: course.Files(),
+                }
+            );
+        },
+        Show: (busy, text) => view.ShowGrading(busy, text),
+        ShowError: (text) => host.ShowError(text),
+        SaveReport: (name, page) => DownloadBlob(name, page),
+    });
+    const view: CourseView = new CourseView(
+        {
+            OpenLesson: (lesson) => void following.OpenLesson(lesson),
+            OpenHint: () => {
+                view.ShowHintReady(false);
+                void following.OpenHint().then(() => view.BringHintIntoView());
+            },
+            OpenNext: () => void following.OpenNext(),
+            HandIn: (name) => following.HandIn(name),
+            Export: () => following.Export(),
+            Import: (file, text) => void following.Import(file, text),
+            OpenPicked: (file, text) => void following.OpenPicked(file, text),
+            Grade: (handIns) => void grading.Grade(handIns),
+            CancelGrading: () => grading.Cancel(),
+            ShowError: (text) => host.ShowError(text),
+        },
+        core.FileCapacities().challenge,
+    );
+    return {
+        IsOpen: () => following.Course() !== null,
+        OpenServed: (address) => following.OpenServed(address),
+        PickCourse: () => view.PickCourse(),
+        Reopen: () => following.Reopen(),
+        Checked: async (file, program, passed) => {
+            await following.Checked(file, program, passed);
+            // The lesson's next step, a hint or the next lesson, in sight with the verdict.
+            if (following.Course()) view.BringStepIntoView();
+        },
+        Typed: () => following.Typed(),
+        Leave: () => following.Leave(),
+        UseLanguage: () => following.UseLanguage(),
+    };
+}
