@@ -1798,18 +1798,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>نُقلت ملفات كثيرة جدًا جانبًا من قبل</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>لا توجد دورة مفتوحة: افتح دورة أولًا من «فتح دورة…»</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>يُفتح هذا الدرس حين تنجح في الدرس الذي قبله</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>لا يوجد تلميح مفتوح بعد: افحص برنامجك أولًا</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>لا يمكن إنشاء المجلد %1 لتقدم الدورة</translation>
     </message>
@@ -1822,40 +1810,12 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>اسمك:</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>سُلِّم باسم %1: أعطِ هذا الملف لمعلمك.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>تصدير التقدم</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>استيراد التقدم</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>مقفل</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>ناجح</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>لم تُجرَّب</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>جُرِّبت مرة واحدة</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>عدد المحاولات: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>اختر درسًا لتبدأ.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>التلميح %1: %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>الدرس %1 من %2: %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>نجحت! التالي: %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>نجحت!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>يُفتح التلميح التالي بعد فحص فاشل واحد آخر.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>يُفتح التلميح التالي بعد فحوص فاشلة أخرى عددها %1.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>فتح دورة…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Robot simulation</source>
         <translation>محاكاة الروبوت</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>كل تلميحات هذا الدرس مفتوحة بالفعل</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>صُدِّر التقدم إلى %1: استورده على حاسوب آخر لتتابع هناك.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>استُورد التقدم من %1: نجحت في %2 من %3 دروس.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

@@ -1798,18 +1798,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>es sind schon zu viele Dateien beiseitegelegt</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>Kein Kurs ist geöffnet: Öffne zuerst einen mit „Kurs öffnen…“</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>Diese Lektion öffnet sich, sobald die Lektion davor bestanden ist</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>Noch ist kein Hinweis offen: Prüfe zuerst dein Programm</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>Der Ordner %1 für den Fortschritt des Kurses kann nicht angelegt werden</translation>
     </message>
@@ -1822,40 +1810,12 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Dein Name:</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>Abgegeben als %1: Gib diese Datei deiner Lehrkraft.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>Fortschritt exportieren</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>Fortschritt importieren</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>gesperrt</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>bestanden</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>noch nicht versucht</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>einmal versucht</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>%1-mal versucht</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Wähle eine Lektion, um anzufangen.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>Hinweis %1: %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>Lektion %1 von %2: %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>Bestanden! Als Nächstes: %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>Bestanden!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>Der nächste Hinweis öffnet sich nach einer weiteren fehlgeschlagenen Prüfung.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>Der nächste Hinweis öffnet sich nach %1 weiteren fehlgeschlagenen Prüfungen.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>Kurs öffnen…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>Robot simulation</source>
         <translation>Robotersimulation</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>Jeder Hinweis dieser Lektion ist schon offen</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>Fortschritt nach %1 exportiert: Importiere ihn auf einem anderen Computer, um dort weiterzumachen.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Fortschritt aus %1 importiert: %2 von %3 Lektionen bestanden.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

@@ -1798,18 +1798,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>ya hay demasiados archivos apartados</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>No hay ningún curso abierto: abre primero uno con «Abrir un curso…»</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>Esta lección se abre cuando se supera la lección anterior</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>Todavía no hay ninguna pista abierta: comprueba primero tu programa</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>No se puede crear la carpeta %1 para el progreso del curso</translation>
     </message>
@@ -1822,40 +1810,12 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Tu nombre:</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>Entregado como %1: dale este archivo a tu profesor.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>Exportar el progreso</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>Importar un progreso</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>bloqueada</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>superada</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>sin intentar</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>intentada una vez</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>intentada %1 veces</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Elige una lección para empezar.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>Pista %1: %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>Lección %1 de %2: %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>¡Superada! Siguiente: %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>¡Superada!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>La próxima pista se abre tras una comprobación fallida más.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>La próxima pista se abre tras %1 comprobaciones fallidas más.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>Abrir un curso…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>Robot simulation</source>
         <translation>Simulación de robot</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>Todas las pistas de esta lección ya están abiertas</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>Progreso exportado a %1: impórtalo en otro ordenador para seguir allí.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Progreso importado de %1: %2 de %3 lecciones superadas.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

@@ -1798,18 +1798,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>trop de fichiers sont déjà mis de côté</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>Aucun cours n&apos;est ouvert : ouvre d&apos;abord un cours avec « Ouvrir un cours… »</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>Cette leçon s&apos;ouvre une fois la leçon précédente réussie</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>Aucun indice n&apos;est encore ouvert : vérifie d&apos;abord ton programme</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>Impossible de créer le dossier %1 pour la progression du cours</translation>
     </message>
@@ -1822,40 +1810,12 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Ton nom :</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>Rendu sous %1 : donne ce fichier à ton enseignant.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>Exporter la progression</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>Importer une progression</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>verrouillée</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>réussie</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>pas encore essayée</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>essayée une fois</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>essayée %1 fois</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Choisis une leçon pour commencer.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>Indice %1 : %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>Leçon %1 sur %2 : %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>Réussi ! Ensuite : %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>Réussi !</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>L&apos;indice suivant s&apos;ouvre après une vérification ratée de plus.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>L&apos;indice suivant s&apos;ouvre après %1 vérifications ratées de plus.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>Ouvrir un cours…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Robot simulation</source>
         <translation>Simulation de robot</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>Tous les indices de cette leçon sont déjà ouverts</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>Progression exportée dans %1 : importez-la sur un autre ordinateur pour continuer là-bas.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Progression importée depuis %1 : %2 leçons réussies sur %3.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

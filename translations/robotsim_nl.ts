@@ -1798,18 +1798,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>er zijn al te veel bestanden opzij gezet</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>Er is geen cursus geopend: open er eerst een met ‘Cursus openen…’</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>Deze les gaat open zodra de les ervoor gehaald is</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>Er is nog geen tip open: controleer eerst je programma</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>De map %1 voor de voortgang van de cursus kan niet worden gemaakt</translation>
     </message>
@@ -1822,40 +1810,12 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Je naam:</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>Ingeleverd als %1: geef dit bestand aan je leraar.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>Voortgang exporteren</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>Voortgang importeren</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>op slot</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>gehaald</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>nog niet geprobeerd</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>één keer geprobeerd</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>%1 keer geprobeerd</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Kies een les om te beginnen.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>Tip %1: %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>Les %1 van %2: %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>Gehaald! Hierna: %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>Gehaald!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>De volgende tip gaat open na nog één mislukte controle.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>De volgende tip gaat open na nog %1 mislukte controles.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>Cursus openen…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>Robot simulation</source>
         <translation>Robotsimulatie</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>Elke tip van deze les is al open</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>Voortgang geëxporteerd naar %1: importeer die op een andere computer om daar verder te gaan.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Voortgang geïmporteerd uit %1: %2 van %3 lessen gehaald.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

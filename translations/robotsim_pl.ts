@@ -1798,18 +1798,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>odłożono już zbyt wiele plików</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>Żaden kurs nie jest otwarty: najpierw otwórz kurs przez „Otwórz kurs…”</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>Ta lekcja otworzy się, gdy zaliczysz poprzednią</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>Żadna podpowiedź nie jest jeszcze otwarta: najpierw sprawdź swój program</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>Nie można utworzyć folderu %1 na postępy kursu</translation>
     </message>
@@ -1822,40 +1810,12 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Twoje imię:</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>Oddano jako %1: daj ten plik nauczycielowi.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>Eksportuj postępy</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>Importuj postępy</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>zablokowana</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>zaliczona</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>jeszcze nie próbowana</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>próbowana raz</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>prób: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Wybierz lekcję, aby zacząć.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>Podpowiedź %1: %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>Lekcja %1 z %2: %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>Zaliczone! Dalej: %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>Zaliczone!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>Następna podpowiedź otworzy się po jeszcze jednym nieudanym sprawdzeniu.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>Następna podpowiedź otworzy się po kolejnych nieudanych sprawdzeniach: %1.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>Otwórz kurs…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>Robot simulation</source>
         <translation>Symulacja robota</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>Wszystkie podpowiedzi tej lekcji są już otwarte</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>Postęp wyeksportowano do %1: zaimportuj go na innym komputerze, aby tam kontynuować.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Zaimportowano postępy z %1: zaliczone lekcje: %2 z %3.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

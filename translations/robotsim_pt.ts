@@ -1798,18 +1798,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>já há demasiados ficheiros postos de parte</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>Nenhum curso está aberto: abre primeiro um com «Abrir um curso…»</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>Esta lição abre quando passares a lição anterior</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>Ainda não há nenhuma dica aberta: verifica primeiro o teu programa</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>Não é possível criar a pasta %1 para o progresso do curso</translation>
     </message>
@@ -1822,40 +1810,12 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>O teu nome:</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>Entregue como %1: dá este ficheiro ao teu professor.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>Exportar o progresso</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>Importar um progresso</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>bloqueada</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>passada</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>por tentar</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>tentada uma vez</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>tentada %1 vezes</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Escolhe uma lição para começar.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>Dica %1: %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>Lição %1 de %2: %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>Passaste! A seguir: %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>Passaste!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>A próxima dica abre depois de mais uma verificação falhada.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>A próxima dica abre depois de mais %1 verificações falhadas.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>Abrir um curso…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>Robot simulation</source>
         <translation>Simulação de robô</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>Todas as dicas desta lição já estão abertas</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>Progresso exportado para %1: importe-o noutro computador para continuar lá.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Progresso importado de %1: %2 de %3 lições passadas.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

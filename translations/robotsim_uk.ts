@@ -1798,18 +1798,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>відкладених файлів уже забагато</translation>
     </message>
     <message>
-        <source>No course is open: open one with &quot;Open course…&quot; first</source>
-        <translation>Жоден курс не відкрито: спершу відкрий курс через «Відкрити курс…»</translation>
-    </message>
-    <message>
-        <source>This lesson opens once the lesson before it is passed</source>
-        <translation>Цей урок відкриється, щойно пройдеш попередній</translation>
-    </message>
-    <message>
-        <source>No hint is open yet: check your program first</source>
-        <translation>Жодна підказка ще не відкрита: спершу перевір свою програму</translation>
-    </message>
-    <message>
         <source>Cannot make the folder %1 for the course&apos;s progress</source>
         <translation>Не вдається створити теку %1 для поступу курсу</translation>
     </message>
@@ -1822,40 +1810,12 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Твоє ім&apos;я:</translation>
     </message>
     <message>
-        <source>Handed in as %1: give this file to your teacher.</source>
-        <translation>Здано як %1: віддай цей файл учителеві.</translation>
-    </message>
-    <message>
         <source>Export progress</source>
         <translation>Експортувати поступ</translation>
     </message>
     <message>
         <source>Import progress</source>
         <translation>Імпортувати поступ</translation>
-    </message>
-    <message>
-        <source>locked</source>
-        <translation>заблоковано</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>пройдено</translation>
-    </message>
-    <message>
-        <source>not tried</source>
-        <translation>ще не спробовано</translation>
-    </message>
-    <message>
-        <source>tried once</source>
-        <translation>спроб: 1</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>спроб: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lessons (choose one to open it):</source>
@@ -1894,30 +1854,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Вибери урок, щоб почати.</translation>
     </message>
     <message>
-        <source>Hint %1: %2</source>
-        <translation>Підказка %1: %2</translation>
-    </message>
-    <message>
-        <source>Lesson %1 of %2: %3</source>
-        <translation>Урок %1 з %2: %3</translation>
-    </message>
-    <message>
-        <source>Passed! Next: %1</source>
-        <translation>Пройдено! Далі: %1</translation>
-    </message>
-    <message>
-        <source>Passed!</source>
-        <translation>Пройдено!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>Наступна підказка відкриється після ще однієї невдалої перевірки.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>Наступна підказка відкриється після ще кількох невдалих перевірок: %1.</translation>
-    </message>
-    <message>
         <source>Open course…</source>
         <translation>Відкрити курс…</translation>
     </message>
@@ -1944,18 +1880,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Robot simulation</source>
         <translation>Симуляція робота</translation>
-    </message>
-    <message>
-        <source>Every hint of this lesson is open already</source>
-        <translation>Усі підказки цього уроку вже відкрито</translation>
-    </message>
-    <message>
-        <source>Exported the progress to %1: import it on another computer to go on there.</source>
-        <translation>Поступ експортовано в %1: імпортуйте його на іншому комп’ютері, щоб продовжити там.</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Поступ імпортовано з %1: пройдено уроків: %2 з %3.</translation>
     </message>
     <message>
         <source>A hint is ready: press Hint to read it.</source>

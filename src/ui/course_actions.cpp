@@ -7,10 +7,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
-#include "runtime/file_name_of.h"
 #include "runtime/file_position.h"
-#include "runtime/text_lines.h"
-#include "ui/challenge_panel.h"
 #include "ui/course_panel.h"
 #include "ui/lesson_panel.h"
 #include "ui/window_text.h"
@@ -39,11 +36,6 @@ QStringList HandInFilters() {
 }
 QStringList ProgressFilters() {
     return {Window::Tr("Progress files (*.progress *.hand-in)"), Window::Tr("All files (*)")};
-}
-
-// The name offered for a file made of a title or a name.
-QString OfferedName(const QString& text, const char* otherwise) {
-    return QString::fromStdString(FileNameOf(text.toStdString(), otherwise));
 }
 
 }  // namespace
@@ -83,11 +75,14 @@ CourseActions::~CourseActions() {
     challenges_.SetOnOwnChallenge(nullptr);
 }
 
+QString CourseActions::ProgramText() const {
+    return hooks_.ProgramText();
+}
+
 void CourseActions::Close() {
-    if (!following_)
+    if (!session_.IsOpen())
         return;
-    if (lesson_)
-        drafts_[*lesson_] = hooks_.ProgramText();
+    Apply(session_.Typed(ProgramText().toStdString()));
     Remember(true);
 }
 
@@ -102,7 +97,11 @@ void CourseActions::OpenCourse() {
 }
 
 QString CourseActions::ProgressFile() const {
-    return following_ ? kept_.FileOf(following_->Lessons()) : QString();
+    return session_.IsOpen() ? kept_.FileOf(session_.Following().Lessons()) : QString();
+}
+
+QString CourseActions::DraftsFile() const {
+    return ProgressFile() + QStringLiteral(".drafts");
 }
 
 QString CourseActions::RememberedFile() const {
@@ -111,17 +110,10 @@ QString CourseActions::RememberedFile() const {
 
 void CourseActions::Remember(bool open) {
     if (courseFile_.isEmpty() || !QDir().mkpath(progressFolder_))
-        return;  // nothing to lose: the course and its progress are kept apart from this
+        return;  // nothing to lose: the course's progress and drafts are kept apart from this
     QSettings kept(RememberedFile(), QSettings::IniFormat);
-    kept.clear();
     kept.setValue(QStringLiteral("course"), courseFile_);
     kept.setValue(QStringLiteral("open"), open);
-    if (lesson_)
-        kept.setValue(QStringLiteral("lesson"), static_cast<qulonglong>(*lesson_));
-    if (beforeCourse_)
-        kept.setValue(QStringLiteral("before"), *beforeCourse_);
-    for (const auto& [lesson, draft] : drafts_)
-        kept.setValue(QStringLiteral("drafts/%1").arg(lesson), draft);
 }
 
 void CourseActions::Reopen() {
@@ -129,222 +121,152 @@ void CourseActions::Reopen() {
     const QString file = kept.value(QStringLiteral("course")).toString();
     if (file.isEmpty() || !kept.value(QStringLiteral("open")).toBool())
         return;
-    beforeCourse_ = kept.value(QStringLiteral("before")).toString();
-    bool read = false;
-    const qulonglong lesson = kept.value(QStringLiteral("lesson")).toULongLong(&read);
     try {
-        OpenRead(file.toStdString(), read ? std::optional<std::size_t>(lesson) : std::nullopt);
+        OpenRead(file.toStdString());
     } catch (const RobotSimError&) {
         QFile::remove(RememberedFile());
-        beforeCourse_.reset();
         throw;
     }
 }
 
 void CourseActions::OpenCourseFile(const std::string& file) {
-    OpenRead(file, std::nullopt);
+    OpenRead(file);
 }
 
-void CourseActions::OpenRead(const std::string& file, std::optional<std::size_t> lesson) {
+void CourseActions::OpenRead(const std::string& file) {
     Course course = ReadCourseFile(file);
-    ProgressStore::Kept kept = kept_.Load(course);
+    const ProgressStore::Kept kept = kept_.Load(course);
     std::vector<std::shared_ptr<const Challenge>> tasks;
     for (const CourseLesson& each : course.Lessons)
         tasks.push_back(std::make_shared<const Challenge>(each.Task));
-    if (following_ && lesson_)
-        drafts_[*lesson_] = hooks_.ProgramText();
-    else if (!following_ && !beforeCourse_)
-        beforeCourse_ = hooks_.ProgramText();
-    const QString absolute = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
-    if (absolute != courseFile_)
-        drafts_.clear();
-    // The drafts of this course kept from an earlier time, where the window holds none.
-    const QSettings remembered(RememberedFile(), QSettings::IniFormat);
-    if (drafts_.empty() && remembered.value(QStringLiteral("course")).toString() == absolute) {
-        for (std::size_t l = 0; l < tasks.size(); ++l) {
-            const QVariant draft = remembered.value(QStringLiteral("drafts/%1").arg(l));
-            if (draft.isValid())
-                drafts_[l] = draft.toString();
+    const QString drafts = kept_.FileOf(course) + QStringLiteral(".drafts");
+    std::string keptDrafts;
+    if (disk_.Exists(drafts)) {
+        try {
+            keptDrafts = disk_.Read(drafts);
+        } catch (const RobotSimError&) {
+            keptDrafts.clear();  // drafts that cannot be read are none; the progress is apart
         }
     }
-    courseFile_ = absolute;
-    following_.emplace(std::move(course), kept.Progress);
+    // Another course open before keeps its drafts.
+    if (session_.IsOpen())
+        Apply(session_.Typed(ProgramText().toStdString()));
     tasks_ = std::move(tasks);
-    lesson_.reset();
-    const std::size_t first = following_->FirstToDo();
-    OpenLesson(lesson && *lesson < tasks_.size() && following_->IsOpen(*lesson) ? *lesson : first);
+    courseFile_ = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+    const CourseUpdate update =
+        session_.Open(std::move(course), KeptProgress{WriteProgressText(kept.Progress), {}, {}},
+                      keptDrafts, ProgramText().toStdString());
+    Apply(update);
+    Remember(true);
     if (!kept.Problem.isEmpty())
         dialogs_.ShowError(&mainWindow_, ErrorDisplayText(kept.Problem));
 }
 
-void CourseActions::RequireCourse() const {
-    if (!following_)
-        throw RobotSimError(
-            Window::Tr("No course is open: open one with \"Open course…\" first").toStdString());
+void CourseActions::Apply(const CourseUpdate& update) {
+    if (update.Lesson && *update.Lesson < tasks_.size())
+        challenges_.OpenReadChallenge(tasks_[*update.Lesson]);
+    if (update.Text)
+        hooks_.ReplaceProgramText(QString::fromStdString(*update.Text));
+    if (update.KeepProgress)
+        kept_.Save(session_.Following().Lessons(), session_.Following().Progress());
+    if (update.KeepDrafts && !courseFile_.isEmpty()) {
+        const QString drafts = session_.IsOpen() ? DraftsFile() : QString();
+        if (!drafts.isEmpty() && disk_.MakeFolder(progressFolder_))
+            disk_.Write(drafts, session_.DraftsText());
+    }
+    if (update.RowsChanged || update.Lesson)
+        panel_.Course().ShowCourse(session_);
+    if (update.Lesson)
+        panel_.Open(true);
 }
 
 void CourseActions::OpenLesson(std::size_t lesson) {
-    RequireCourse();
-    if (lesson >= tasks_.size() || lesson_ == lesson)
-        return;
-    if (!following_->IsOpen(lesson)) {
-        throw RobotSimError(
-            Window::Tr("This lesson opens once the lesson before it is passed").toStdString());
-    }
-    if (lesson_)
-        drafts_[*lesson_] = hooks_.ProgramText();
-    challenges_.OpenReadChallenge(tasks_[lesson]);
-    lesson_ = lesson;
-    ShowLessonText();
-    Show();
-    panel_.Open(true);
-    Remember(true);
-}
-
-void CourseActions::ShowLessonText() {
-    const std::size_t lesson = *lesson_;
-    const LessonProgress& progress = following_->Of(lesson);
-    const auto draft = drafts_.find(lesson);
-    const QString text =
-        draft != drafts_.end() ? draft->second
-        : !progress.Program.empty()
-            ? QString::fromStdString(JoinedLines(progress.Program))
-            : QString::fromStdString(JoinedLines(following_->Lessons().Lessons[lesson].Starter));
-    if (text != hooks_.ProgramText())
-        hooks_.ReplaceProgramText(text);
+    if (session_.Lesson() == lesson)
+        return;  // a second click on the lesson open changes nothing
+    Apply(session_.OpenLesson(lesson, ProgramText().toStdString()));
 }
 
 void CourseActions::OpenHint() {
-    RequireCourse();
-    if (!lesson_)
-        return;
-    if (!following_->OpenHint(*lesson_)) {
-        const bool allOpen = static_cast<std::size_t>(following_->Of(*lesson_).HintsOpened) >=
-                             following_->Lessons().Lessons[*lesson_].Hints.size();
-        throw RobotSimError((allOpen ? Window::Tr("Every hint of this lesson is open already")
-                                     : Window::Tr("No hint is open yet: check your program first"))
-                                .toStdString());
-    }
-    SaveProgress();
-    Show();
+    Apply(session_.OpenHint());
 }
 
 void CourseActions::OpenNextLesson() {
-    RequireCourse();
-    if (!lesson_)
-        return;
-    if (const std::optional<std::size_t> next = following_->NextLesson(*lesson_))
-        OpenLesson(*next);
+    Apply(session_.OpenNextLesson(ProgramText().toStdString()));
 }
 
 void CourseActions::Leave() {
-    if (!following_)
+    if (!session_.IsOpen())
         return;
-    if (lesson_)
-        drafts_[*lesson_] = hooks_.ProgramText();
+    // The drafts are written while the course is still open, where they belong.
+    const QString drafts = DraftsFile();
+    const CourseUpdate update = session_.Leave(ProgramText().toStdString());
+    if (disk_.MakeFolder(progressFolder_))
+        disk_.Write(drafts, session_.DraftsText());
     Remember(false);
-    following_.reset();
     tasks_.clear();
-    lesson_.reset();
-    if (beforeCourse_ && *beforeCourse_ != hooks_.ProgramText())
-        hooks_.ReplaceProgramText(*beforeCourse_);
-    beforeCourse_.reset();
+    if (update.Text)
+        hooks_.ReplaceProgramText(QString::fromStdString(*update.Text));
 }
 
 QString CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challenge,
                                   const QString& text, bool passed) {
-    // A check of another challenge, opened meanwhile, is no check of the lesson.
-    if (!following_ || !lesson_ || challenge != tasks_[*lesson_])
+    // A check of a challenge of its own, opened meanwhile, is no check of the course.
+    const auto task = std::find(tasks_.begin(), tasks_.end(), challenge);
+    if (!session_.IsOpen() || task == tasks_.end())
         return {};
-    const bool hintWasReady = !HintReadyText(*following_, *lesson_).isEmpty();
-    following_->RecordCheck(*lesson_, LineList::FromText(text.toStdString()).Lines(), passed);
-    drafts_.erase(*lesson_);
-    hooks_.Handle([this] { SaveProgress(); });
-    Show();
-    Remember(true);
-    return hintWasReady ? QString() : HintReadyText(*following_, *lesson_);
-}
-
-void CourseActions::SaveProgress() {
-    if (!following_)
-        return;
-    kept_.Save(following_->Lessons(), following_->Progress());
+    const CourseUpdate update = session_.CheckFinished(
+        static_cast<std::size_t>(task - tasks_.begin()), text.toStdString(), passed);
+    hooks_.Handle([this, &update] { Apply(update); });
+    return update.HintReady ? QString::fromStdString(update.Message) : QString();
 }
 
 void CourseActions::HandIn() {
-    RequireCourse();
+    const CourseProgress& progress = session_.Following().Progress();
+    static_cast<void>(progress);  // throws while no course is open
     const auto typed =
         dialogs_.AskText(&mainWindow_, Window::Tr("Hand in"), Window::Tr("Your name:"), lastName_);
     if (!typed)
         return;
-    CourseProgress handIn = following_->Progress();
-    handIn.Learner = LearnerName(typed->toStdString());
+    const CourseProgress handIn = session_.HandIn(typed->toStdString());
     lastName_ = QString::fromStdString(*handIn.Learner);
-    const auto file =
-        dialogs_.ChooseFileToSave(&mainWindow_, Window::Tr("Hand in"), QDir::currentPath(),
-                                  OfferedName(lastName_, "hand-in") + QStringLiteral(".hand-in"),
-                                  HandInFilters(), QStringLiteral("hand-in"));
+    const auto file = dialogs_.ChooseFileToSave(
+        &mainWindow_, Window::Tr("Hand in"), QDir::currentPath(),
+        QString::fromStdString(CourseSession::HandInFileName(*handIn.Learner)), HandInFilters(),
+        QStringLiteral("hand-in"));
     if (!file)
         return;
     SaveProgressFile(file->toStdString(), handIn);
-    dialogs_.ShowMessage(&mainWindow_,
-                         Window::Tr("Handed in as %1: give this file to your teacher.")
-                             .arg(QDir::toNativeSeparators(*file)));
+    dialogs_.ShowMessage(
+        &mainWindow_,
+        QString::fromStdString(
+            session_.HandedIn(QDir::toNativeSeparators(*file).toStdString()).Message));
 }
 
 void CourseActions::ExportProgress() {
-    RequireCourse();
-    const QString title = QString::fromStdString(following_->Lessons().Title);
-    const auto file =
-        dialogs_.ChooseFileToSave(&mainWindow_, Window::Tr("Export progress"), QDir::currentPath(),
-                                  OfferedName(title, "course") + QStringLiteral(".progress"),
-                                  ProgressFilters(), QStringLiteral("progress"));
+    const std::string name = session_.ExportFileName();  // throws while no course is open
+    const auto file = dialogs_.ChooseFileToSave(&mainWindow_, Window::Tr("Export progress"),
+                                                QDir::currentPath(), QString::fromStdString(name),
+                                                ProgressFilters(), QStringLiteral("progress"));
     if (!file)
         return;
-    CourseProgress progress = following_->Progress();
-    progress.Learner.reset();
-    SaveProgressFile(file->toStdString(), progress);
-    dialogs_.ShowMessage(&mainWindow_,
-                         Window::Tr("Exported the progress to %1: import it on another computer "
-                                    "to go on there.")
-                             .arg(QDir::toNativeSeparators(*file)));
+    disk_.Write(*file, session_.ProgressText());
+    dialogs_.ShowMessage(
+        &mainWindow_,
+        QString::fromStdString(
+            session_.Exported(QDir::toNativeSeparators(*file).toStdString()).Message));
 }
 
 void CourseActions::ImportProgress() {
-    RequireCourse();
+    static_cast<void>(session_.Following());  // throws while no course is open
     const auto file = dialogs_.ChooseFileToOpen(&mainWindow_, Window::Tr("Import progress"),
                                                 QDir::currentPath(), {}, ProgressFilters());
     if (!file)
         return;
-    CourseProgress other;
-    try {
-        other = LoadProgressFile(file->toStdString());
-    } catch (const ProgressFileError& error) {
-        throw FileError(FilePositionMessage(file->toStdString(), error.FileLine(),
-                                            error.FileColumn(), error.Reason()));
-    }
-    following_->Import(other);
-    SaveProgress();
-    // The open lesson shows the program it now has; Undo brings back what was typed.
-    if (lesson_) {
-        drafts_.erase(*lesson_);
-        ShowLessonText();
-    }
-    Show();
-    Remember(true);
-    std::size_t passed = 0;
-    for (std::size_t l = 0; l < tasks_.size(); ++l)
-        passed += following_->Of(l).Passed ? 1 : 0;
-    dialogs_.ShowMessage(&mainWindow_, Window::Tr("Imported the progress from %1: %2 of %3 "
-                                                  "lessons passed.")
-                                           .arg(QDir::toNativeSeparators(*file))
-                                           .arg(passed)
-                                           .arg(tasks_.size()));
-}
-
-void CourseActions::Show() {
-    if (following_)
-        panel_.Course().ShowCourse(*following_, lesson_);
+    const std::string text = disk_.Read(*file);
+    const CourseUpdate update = session_.Import(QDir::toNativeSeparators(*file).toStdString(), text,
+                                                ProgramText().toStdString());
+    Apply(update);
+    dialogs_.ShowMessage(&mainWindow_, QString::fromStdString(update.Message));
 }
 
 }  // namespace robotsim

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "ui/dialogs.h"
 #include "ui/progress_store.h"
 #include "world/course_progress.h"
+#include "world/course_session.h"
 
 namespace robotsim {
 
@@ -25,15 +25,14 @@ Course ReadCourseFile(const std::string& file);
 // The open dialog's kinds of file for a course.
 QStringList CourseFilters();
 
-// "Open course…" and following it in the lesson panel: the course's lessons, each opened as
-// its challenge (task, boards and "Check program"), every check of the lesson's program
-// counted, hints opened, and the learner's progress kept in a folder of the user's settings,
-// written whole each time. Nothing typed is lost: each lesson keeps its draft, the text from
-// before the course comes back when the course is left, and each replacement of the text is an
-// edit that Undo takes back. A course still open when the window closes opens again at the next
-// start, at its lesson, with its drafts. The progress is handed in with the learner's name,
-// exported to a progress file and imported from one; an import never drops what the window
-// already holds.
+// "Open course…" and following it in the lesson panel through the course session, which holds
+// every rule of it: this part only passes the learner's input on and shows what the session
+// says. Each lesson opens as its challenge (task, boards and "Check program"), every check of
+// the lesson's program is counted, and the progress is kept in a folder of the user's settings,
+// with the drafts beside it; each replacement of the text is an edit that Undo takes back. A
+// course still open when the window closes opens again at the next start, at its lesson, with
+// its drafts. The progress is handed in with the learner's name, exported to a progress file
+// and imported from one.
 class CourseActions {
   public:
     // progressFolder: where each course's progress is kept, made when it is first written.
@@ -51,12 +50,10 @@ class CourseActions {
     // Asks for a course file and opens it; nothing when the dialog is cancelled.
     void OpenCourse();
     // Reads a course with its lessons' challenges, brings in the progress kept for it and
-    // shows it, with the first lesson to do opened. Throws FileError naming the file,
-    // line and column, and changes nothing, when it cannot be read.
+    // shows it. Throws FileError naming the file, line and column, and changes nothing, when
+    // it cannot be read.
     void OpenCourseFile(const std::string& file);
-    // Opens a lesson: its challenge, and in the text box what was typed for it, or else the
-    // program last checked on it, or else its starter. Throws RobotSimError for a lesson not
-    // open yet.
+    // Throws RobotSimError for a lesson not open yet.
     void OpenLesson(std::size_t lesson);
     void OpenHint();
     void OpenNextLesson();
@@ -67,8 +64,10 @@ class CourseActions {
     void ExportProgress();
     void ImportProgress();
 
-    const CourseFollowing* Following() const { return following_ ? &*following_ : nullptr; }
-    std::optional<std::size_t> OpenLessonIndex() const { return lesson_; }
+    const CourseFollowing* Following() const {
+        return session_.IsOpen() ? &session_.Following() : nullptr;
+    }
+    std::optional<std::size_t> OpenLessonIndex() const { return session_.Lesson(); }
     // Where the progress of the open course is kept.
     QString ProgressFile() const;
 
@@ -76,16 +75,14 @@ class CourseActions {
     // Records a check of the lesson; says "A hint is ready…" when the check opened one.
     QString CheckEnded(const std::shared_ptr<const Challenge>& challenge, const QString& text,
                        bool passed);
-    void OpenRead(const std::string& file, std::optional<std::size_t> lesson);
-    void RequireCourse() const;
-    void SaveProgress();
-    // Puts the lesson's text in the text box, as an edit.
-    void ShowLessonText();
-    void Show();
-    // What opens again at the next start: the course, its lesson, its drafts and the text from
-    // before it, in the settings folder beside the progress.
+    void OpenRead(const std::string& file);
+    // Shows what the session says after an event, and keeps what it says to keep.
+    void Apply(const CourseUpdate& update);
+    QString DraftsFile() const;
+    // What opens again at the next start: the course's file, while it is open.
     void Remember(bool open);
     QString RememberedFile() const;
+    QString ProgramText() const;
 
     QWidget& mainWindow_;
     Dialogs& dialogs_;
@@ -95,12 +92,9 @@ class CourseActions {
     DiskProgressFileSystem disk_;
     ProgressStore kept_;
     LessonHooks hooks_;
-    std::optional<CourseFollowing> following_;
+    CourseSession session_;
     std::vector<std::shared_ptr<const Challenge>> tasks_;  // each lesson's, shared with checks
-    std::optional<std::size_t> lesson_;
-    std::map<std::size_t, QString> drafts_;  // what was typed for a lesson before leaving it
-    std::optional<QString> beforeCourse_;    // the text box's text before the course opened
-    QString courseFile_;                     // the open course's file, as an absolute path
+    QString courseFile_;                                   // the open course's, absolute
     QString lastCourseFile_;
     QString lastName_;
 };

@@ -11,37 +11,6 @@
 #include "ui/window_text.h"
 
 namespace robotsim {
-namespace {
-
-QString LessonTitle(const CourseFollowing& following, std::size_t lesson) {
-    return QString::fromStdString(
-        following.Lessons().Lessons[lesson].Task.TitleIn(std::string(CurrentLanguage())));
-}
-
-}  // namespace
-
-QString LessonLineText(const CourseFollowing& following, std::size_t lesson) {
-    const QString title =
-        QStringLiteral("%1. %2").arg(lesson + 1).arg(LessonTitle(following, lesson));
-    const LessonProgress& progress = following.Of(lesson);
-    QString state;
-    if (!following.IsOpen(lesson))
-        state = Window::Tr("locked");
-    else if (progress.Passed)
-        state = Window::Tr("passed");
-    else if (progress.Tries == 0)
-        state = Window::Tr("not tried");
-    else
-        state = progress.Tries == 1 ? Window::Tr("tried once")
-                                    : Window::Tr("tried %1 times").arg(progress.Tries);
-    return Window::Tr("%1: %2").arg(title, state);
-}
-
-QString HintReadyText(const CourseFollowing& following, std::size_t lesson) {
-    return following.HintsAvailable(lesson) > following.Of(lesson).HintsOpened
-               ? Window::Tr("A hint is ready: press Hint to read it.")
-               : QString();
-}
 
 CoursePanel::CoursePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pnlCourse"));
@@ -118,14 +87,13 @@ void CoursePanel::changeEvent(QEvent* event) {
         Translate();
 }
 
-void CoursePanel::ShowCourse(const CourseFollowing& following, std::optional<std::size_t> lesson) {
-    following_ = &following;
-    lesson_ = lesson;
+void CoursePanel::ShowCourse(const CourseSession& session) {
+    session_ = &session;
     Translate();
 }
 
 // Every caption in the language in use, and the course's own titles and hints in it where it
-// has them.
+// has them, as the session words them.
 void CoursePanel::Translate() {
     lessonsLabel_->setText(Window::Tr("Lessons (choose one to open it):"));
     lessons_->setAccessibleName(Window::Tr("Lessons of the course"));
@@ -135,61 +103,34 @@ void CoursePanel::Translate() {
     handIn_->setToolTip(Window::Tr("Write the progress with your name, for the teacher"));
     export_->setText(Window::Tr("Export progress…"));
     import_->setText(Window::Tr("Import progress…"));
-    if (!following_)
+    if (!session_ || !session_->IsOpen())
         return;
-    const CourseFollowing& following = *following_;
-    const std::string language(CurrentLanguage());
-    title_->setText(QString::fromStdString(following.Lessons().TitleIn(language)));
-    const int current = lessons_->currentRow();
+    title_->setText(QString::fromStdString(session_->Title()));
     lessons_->clear();
-    for (std::size_t l = 0; l < following.Lessons().Lessons.size(); ++l) {
-        auto* item = new QListWidgetItem(LessonLineText(following, l), lessons_);
-        if (!following.IsOpen(l))
+    for (const CourseRow& row : session_->Rows()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(row.Text), lessons_);
+        if (!row.Open)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        if (row.Current)
+            lessons_->setCurrentItem(item);
     }
-    lessons_->setCurrentRow(lesson_ ? static_cast<int>(*lesson_) : current);
-
+    const std::optional<OpenLessonView> open = session_->Current();
     hints_->clear();
-    // Hint stays enabled in a lesson with hints, so that the focus stays on it once pressed.
-    hint_->setEnabled(lesson_ && !following.Lessons().Lessons[*lesson_].Hints.empty());
-    next_->setEnabled(false);
-    if (!lesson_) {
+    next_->setEnabled(open && open->CanOpenNext);
+    if (!open) {
+        hint_->setEnabled(false);
         state_->setText(Window::Tr("Choose a lesson to begin."));
         return;
     }
-    const std::size_t l = *lesson_;
-    const LessonProgress& progress = following.Of(l);
-    const CourseLesson& lesson = following.Lessons().Lessons[l];
     QStringList opened;
-    for (int h = 0; h < progress.HintsOpened && h < static_cast<int>(lesson.Hints.size()); ++h) {
-        const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(h)];
-        opened << Window::Tr("Hint %1: %2")
-                      .arg(h + 1)
-                      .arg(QString::fromStdString(hint.TextIn(language)));
-    }
+    for (const std::string& hint : open->Hints)
+        opened << QString::fromStdString(hint);
     hints_->setText(InLanguageDirection(opened.join(QLatin1Char('\n'))));
-    const std::optional<std::size_t> next = following.NextLesson(l);
-    QString text = Window::Tr("Lesson %1 of %2: %3")
-                       .arg(l + 1)
-                       .arg(following.Lessons().Lessons.size())
-                       .arg(LessonTitle(following, l));
-    const QString ready = HintReadyText(following, l);
-    if (progress.Passed && next) {
-        text +=
-            QLatin1Char('\n') + Window::Tr("Passed! Next: %1").arg(LessonTitle(following, *next));
-        next_->setEnabled(true);
-    } else if (progress.Passed) {
-        text += QLatin1Char('\n') + Window::Tr("Passed!");
-    } else if (!ready.isEmpty()) {
-        text += QLatin1Char('\n') + ready;
-    } else if (lesson.Hints.size() > static_cast<std::size_t>(progress.HintsOpened)) {
-        const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(progress.HintsOpened)];
-        const int more = hint.AfterFailures - progress.Failures;
-        text +=
-            QLatin1Char('\n') +
-            (more == 1 ? Window::Tr("The next hint opens after one more failed check.")
-                       : Window::Tr("The next hint opens after %1 more failed checks.").arg(more));
-    }
+    // Hint stays enabled in a lesson with hints, so that the focus stays on it once pressed.
+    hint_->setEnabled(!session_->Following().Lessons().Lessons[open->Lesson].Hints.empty());
+    QString text = QString::fromStdString(open->State);
+    if (open->CanOpenHint)
+        text += QLatin1Char('\n') + Window::Tr("A hint is ready: press Hint to read it.");
     state_->setText(InLanguageDirection(text));
 }
 

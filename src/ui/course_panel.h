@@ -4,10 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
-#include <cstddef>
-#include <optional>
 
-#include "world/course_progress.h"
+#include "world/course_session.h"
 
 namespace robotsim {
 
@@ -20,8 +18,8 @@ class CoursePanel final : public QWidget {
   public:
     explicit CoursePanel(QWidget* parent);
 
-    // The course as it now stands, with the lesson that is open, if any.
-    void ShowCourse(const CourseFollowing& following, std::optional<std::size_t> lesson);
+    // The course as the session has it now: its lessons' rows and the lesson open, if any.
+    void ShowCourse(const CourseSession& session);
     // What the state line says, for tests and screen readers.
     QString StateText() const { return state_->text(); }
 
@@ -49,14 +47,7 @@ class CoursePanel final : public QWidget {
     QPushButton* handIn_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* import_ = nullptr;
-    const CourseFollowing* following_ = nullptr;  // the one shown, owned by the course actions
-    std::optional<std::size_t> lesson_;
+    const CourseSession* session_ = nullptr;  // the one shown, owned by the course actions
 };
-
-// A lesson's line in the list: "3. Turn around: tried 2 times".
-QString LessonLineText(const CourseFollowing& following, std::size_t lesson);
-
-// "A hint is ready: press Hint to read it." when a lesson has a hint to open, else "".
-QString HintReadyText(const CourseFollowing& following, std::size_t lesson);
 
 }  // namespace robotsim

@@ -203,7 +203,7 @@ class CourseTest : public robotsim::testing::WindowTest {
     }
 
     // Export says where it wrote; an import puts the open lesson's program in the text box, as
-    // an edit that Undo takes back.
+    // an edit that Undo takes back, where it holds what the lesson opened with.
     void exportAndImportSayWhatTheyDidAndTheLessonShowsItsProgram() {
         OpenCourse();
         Memo()->setPlainText("00CanGo(00,-1)\n");
@@ -211,9 +211,8 @@ class CourseTest : public robotsim::testing::WindowTest {
         dialogs->nextFile = QDir::current().absoluteFilePath("mine.progress");
         Click(CourseButton("btnExportProgress"));
         QCOMPARE(dialogs->errors, QStringList());
-        QCOMPARE(dialogs->messages.back(), "Exported the progress to " +
-                                               QDir::toNativeSeparators(*dialogs->nextFile) +
-                                               ": import it on another computer to go on there.");
+        QCOMPARE(dialogs->messages.back(),
+                 "Exported the progress to " + QDir::toNativeSeparators(*dialogs->nextFile) + ".");
         // Another computer, where lesson 2 was tried with a program of its own.
         robotsim::CourseProgress other = Kept();
         other.Lessons[1].Tries = 1;
@@ -221,13 +220,13 @@ class CourseTest : public robotsim::testing::WindowTest {
         other.Lessons[1].Program = {"00Clean", "01Turn"};
         robotsim::SaveProgressFile("other.progress", other);
         Click(CourseButton("btnNextLesson"));
-        Memo()->setPlainText("00Typed\n");
+        QCOMPARE(Text(), QString("00Clean\n"));
         dialogs->nextFile = QDir::current().absoluteFilePath("other.progress");
         Click(CourseButton("btnImportProgress"));
         QCOMPARE(dialogs->errors, QStringList());
         QCOMPARE(Text(), QString("00Clean\n01Turn\n"));
         Memo()->undo();
-        QCOMPARE(Text(), QString("00Typed\n"));
+        QCOMPARE(Text(), QString("00Clean\n"));
     }
 
     // A teacher grades hand-ins from the teacher's window, without a course open: the course's
