@@ -1205,6 +1205,10 @@
         <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
         <translation>ينجح البرنامج في هذه اللوحة مع رميات أخرى للعملة: Rnd يرمي عملة، ولا يذهب دائمًا في الطريق نفسه</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1205,6 +1205,10 @@
         <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
         <translation>le programme réussit ce plateau avec d&apos;autres tirages : Rnd tire à pile ou face, il ne va pas toujours du même côté</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1205,6 +1205,10 @@
         <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
         <translation>het programma haalt dit bord met andere muntworpen: Rnd gooit een munt en gaat niet altijd dezelfde kant op</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

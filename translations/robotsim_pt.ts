@@ -1205,6 +1205,10 @@
         <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
         <translation>o programa passa este tabuleiro com outros lançamentos: Rnd lança uma moeda, não vai sempre pelo mesmo lado</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1205,6 +1205,10 @@
         <source>the program passes this board with other coin flips: Rnd flips a coin, it does not always go one way</source>
         <translation>програма проходить це поле з іншими підкиданнями монетки: Rnd підкидає монетку і не завжди йде в той самий бік</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -6,14 +6,16 @@
 #include <utility>
 
 #include "batch/class_grading.h"
+#include "batch/mistake_finder.h"
 #include "runtime/translation.h"
 
 namespace robotsim {
 
 ChallengeCheck::ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program,
-                               int threads)
+                               int threads, std::vector<std::string> text)
     : challenge_(std::move(challenge)),
       program_(std::move(program)),
+      text_(std::move(text)),
       threads_(threads),
       runs_(ChallengeRuns(*challenge_)) {
     SetBoards(static_cast<std::int64_t>(runs_.size()));
@@ -31,6 +33,11 @@ void ChallengeCheck::Work(BatchStop& stop) {
         });
     cancelled_ = grading.Cancelled();
     grade_ = grading.Builders.front().Grade(cancelled_);
+    if (!cancelled_ && grade_.FirstFailing) {
+        grade_.LikelyMistake = FindMistake(program_, *challenge_,
+                                           runs_[static_cast<std::size_t>(*grade_.FirstFailing)],
+                                           text_.empty() ? nullptr : &text_);
+    }
 }
 
 std::string FailedBoardText(const FailedBoard& failed) {
@@ -64,6 +71,9 @@ std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int6
                     {std::to_string(grade.BoardsPassed), std::to_string(grade.Boards)});
         if (!grade.FirstFailing)
             text = Fill(Core::Tr("%1 %2."), {text, grade.Failure.Why});
+        else if (grade.LikelyMistake)
+            text = Fill(Core::Tr("%1 %2"),
+                        {text, MistakeText(*grade.LikelyMistake, grade.FirstFailingLabel)});
     }
     if (!cancelled && medianBar && grade.MedianSteps) {
         char median[32];

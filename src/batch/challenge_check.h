@@ -56,7 +56,10 @@ class ChallengeCheck final : public GradingJob {
     // The most failing boards kept for the list; the grade counts every one.
     static constexpr std::size_t kMaxFailures = 1000;
 
-    ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program, int threads);
+    // The text, when given, is the program's lines as the learner wrote them, for the mistakes
+    // that show in the text.
+    ChallengeCheck(std::shared_ptr<const Challenge> challenge, ProgramStore program, int threads,
+                   std::vector<std::string> text = {});
 
     const std::vector<ChallengeRun>& Runs() const { return runs_; }
 
@@ -71,6 +74,7 @@ class ChallengeCheck final : public GradingJob {
 
     std::shared_ptr<const Challenge> challenge_;
     ProgramStore program_;
+    std::vector<std::string> text_;
     int threads_;
     std::vector<ChallengeRun> runs_;
     ProgramGrade grade_;
@@ -80,7 +84,8 @@ class ChallengeCheck final : public GradingJob {
 
 // What a finished check says, as every front end says it: "Passed: the program passed all 4
 // boards.", "Not passed: 0 of 4 boards passed.", "Check cancelled after 10 of 200 boards: 9
-// passed so far.", with the median steps against the challenge's bar when it has one.
+// passed so far.", with the median steps against the challenge's bar when it has one, and the
+// likely mistake of the first failing board when there is one.
 std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int64_t boards,
                             std::optional<std::int64_t> medianBar);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/board_run.h"
+#include "batch/mistake.h"
 #include "batch/value_distribution.h"
 #include "program/program_store.h"
 #include "world/challenge.h"
@@ -75,6 +76,8 @@ struct ProgramGrade {
     std::string FirstFailingLabel;
     BoardGrade Failure;                    // the first failing board's, or the challenge's own
     std::optional<std::int64_t> Findings;  // what the checker finds in its text, in a class
+    // What its first failing board shows, where a rule of the catalogue is sure of it.
+    std::optional<Mistake> LikelyMistake;
 };
 
 // Adds a program's boards up in their order, in memory that does not grow with their number.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "batch/mistake_finder.h"
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "runtime/program_file.h"
@@ -35,6 +36,22 @@ std::vector<ProgramGrade> ClassPrograms::Table(const ClassGrading& grading, bool
             table.push_back(*row);
     }
     return table;
+}
+
+void ClassPrograms::NameMistakes(std::vector<ProgramGrade>& table, const Challenge& challenge,
+                                 const std::vector<ChallengeRun>& runs) const {
+    const std::vector<std::optional<std::size_t>> programOf = ProgramOfRow();
+    for (std::size_t row = 0; row < table.size() && row < programOf.size(); ++row) {
+        ProgramGrade& grade = table[row];
+        if (!programOf[row] || !grade.FirstFailing ||
+            static_cast<std::size_t>(*grade.FirstFailing) >= runs.size() ||
+            grade.Failure.Reason == FailReason::Cancelled)
+            continue;
+        const ClassProgram& program = Loaded[*programOf[row]];
+        grade.LikelyMistake =
+            FindMistake(program.Store, challenge,
+                        runs[static_cast<std::size_t>(*grade.FirstFailing)], &program.Lines);
+    }
 }
 
 std::vector<std::optional<std::size_t>> ClassPrograms::ProgramOfRow() const {

@@ -33,6 +33,9 @@ struct ClassPrograms {
     std::vector<std::string> Names() const;
     // The class table once the loaded programs were graded: every file's row in its order.
     std::vector<ProgramGrade> Table(const ClassGrading& grading, bool cancelled) const;
+    // Names the likely mistake of each failing row of the table, from its first failing board.
+    void NameMistakes(std::vector<ProgramGrade>& table, const Challenge& challenge,
+                      const std::vector<ChallengeRun>& runs) const;
     // For each row of the table, the loaded program it grades, or nothing.
     std::vector<std::optional<std::size_t>> ProgramOfRow() const;
 };

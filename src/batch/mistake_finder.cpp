@@ -294,15 +294,15 @@ std::optional<Mistake> EndlessLoop(const RunFacts& facts, const BoardResult& res
         low = std::min(low, it->Slot);
         high = std::max(high, it->Slot);
     }
-    Step first = *(facts.Recent.end() - static_cast<std::ptrdiff_t>(length));
-    first.Slot = low;
-    return Named(kMistakeEndlessLoop, first,
-                 low == high ? Fill(Core::Tr("line %1 repeats for ever and the robot gets no "
-                                             "further"),
-                                    {SlotText(low)})
-                             : Fill(Core::Tr("lines %1 to %2 repeat for ever and the robot gets "
-                                             "no further"),
-                                    {SlotText(low), SlotText(high)}));
+    const Step& first = *(facts.Recent.end() - static_cast<std::ptrdiff_t>(length));
+    // The words name the lines; no one line is at fault.
+    return Mistake{std::string(kMistakeEndlessLoop), first.Number, std::nullopt,
+                   low == high ? Fill(Core::Tr("line %1 repeats for ever and the robot gets no "
+                                               "further"),
+                                      {SlotText(low)})
+                               : Fill(Core::Tr("lines %1 to %2 repeat for ever and the robot gets "
+                                               "no further"),
+                                      {SlotText(low), SlotText(high)})};
 }
 
 std::optional<Mistake> StopsTooEarly(const RunFacts& facts, const BoardResult& result,

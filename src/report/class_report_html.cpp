@@ -306,6 +306,15 @@ void Coverage(std::ostream& html, const ProgramReport& program, std::int64_t boa
     html << "</tbody></table></div>\n";
 }
 
+// The mistake the first failing board shows, in words, with its code for scripts.
+void LikelyMistake(std::ostream& html, const ProgramGrade& grade) {
+    if (!grade.LikelyMistake)
+        return;
+    html << "<p class=\"mistake\" data-mistake=\"" << MarkupText(grade.LikelyMistake->Code)
+         << "\">Likely mistake: "
+         << MarkupText(MistakeText(*grade.LikelyMistake, grade.FirstFailingLabel)) << "</p>\n";
+}
+
 void EveryBoard(std::ostream& html, const ProgramReport& program) {
     html << "<details><summary>Every board</summary><div class=\"scroll\"><table "
             "class=\"boards\"><thead><tr><th>board</th><th>outcome</th><th "
@@ -330,6 +339,7 @@ void Program(std::ostream& html, const ProgramReport& program, std::size_t row,
     if (!grade.Failure.Why.empty())
         html << "; " << MarkupText(grade.Failure.Why);
     html << ".</p>\n";
+    LikelyMistake(html, grade);
     if (!program.Loaded) {
         html << "</section>\n";
         return;
@@ -359,7 +369,9 @@ void FoldedProgram(std::ostream& html, const ProgramReport& program, std::size_t
          << grade.BoardsPassed << " of " << grade.Boards << " boards passed";
     if (!grade.Failure.Why.empty())
         html << "; " << MarkupText(grade.Failure.Why);
-    html << ".</p>\n<ul class=\"failures\">";
+    html << ".</p>\n";
+    LikelyMistake(html, grade);
+    html << "<ul class=\"failures\">";
     for (const FailureGroup& group : program.Failures) {
         html << "<li data-reason=\"" << FailReasonName(group.Reason) << "\">"
              << MarkupText(std::string(FailReasonName(group.Reason)) + ": " +

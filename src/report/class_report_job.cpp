@@ -44,6 +44,8 @@ void ClassReportJob::Work(BatchStop& stop) {
         settings_.Report);
     const bool cancelled = grading.Cancelled() || stop.Requested();
     table_ = programs_.Table(grading, cancelled);
+    if (!cancelled)
+        programs_.NameMistakes(table_, *challenge_, runs_);
     if (report && !cancelled)
         page_ = ClassReportHtml(report->Finish(table_, programs_.ProgramOfRow(), threads_));
 }

@@ -110,6 +110,9 @@ const Column<ProgramGrade> kGrade[] = {
      "-", false, true},
     {"reason", nullptr, 0, 0, [](const G& g) { return Text(FailReasonName(g.Failure.Reason)); }},
     {"why", "why", 0, 2, [](const G& g) { return Text(g.Failure.Why); }, nullptr, true},
+    // The text table says the mistake in words below it.
+    {"mistake", nullptr, 0, 0,
+     [](const G& g) { return Text(g.LikelyMistake ? g.LikelyMistake->Code : std::string()); }},
 };
 
 // What became of a learner's lesson, in a word or two.

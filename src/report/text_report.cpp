@@ -211,6 +211,13 @@ class TextWriter final : public ReportWriter {
         table.Header(out);
         for (const ProgramGrade& grade : grades)
             table.Line(out, grade);
+        for (const ProgramGrade& grade : grades) {
+            if (!grade.LikelyMistake)
+                continue;
+            const std::string said = "likely mistake " + grade.LikelyMistake->Code + ": " +
+                                     MistakeText(*grade.LikelyMistake, grade.FirstFailingLabel);
+            out << EscapeControls(grades.size() == 1 ? said : grade.Program + ": " + said) << '\n';
+        }
     }
 
     ReportStreams s_;

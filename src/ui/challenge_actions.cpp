@@ -135,7 +135,8 @@ void ChallengeActions::CheckProgram() {
     EndCheck();
     work_.reset();
     checkedText_ = text;
-    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(program), GradingThreads());
+    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(program), GradingThreads(),
+                                              LineList::FromText(text.toStdString()).Lines());
     panel_.Challenge().ShowProgress(0, check_->Boards());
     work_ = makeWork_();
     work_->Start([check = check_.get()] { check->Run(); });

@@ -38,6 +38,8 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
         std::istringstream fields(line);
         for (std::string field; std::getline(fields, field, ',');)
             row.push_back(field);
+        if (line.ends_with(','))
+            row.emplace_back();  // getline gives no last field when it is empty
         rows.push_back(row);
     }
     return rows;
@@ -77,7 +79,7 @@ TEST_F(ChallengeRunnerTest, AClassTableEqualsTheProgramsGradedOneByOne) {
     // A grade's columns, with the checker's findings after the program's name.
     EXPECT_EQ(table[0], (std::vector<std::string>{"program", "findings", "passed", "boards_passed",
                                                   "boards", "median_steps", "mean_steps",
-                                                  "first_failing", "reason", "why"}));
+                                                  "first_failing", "reason", "why", "mistake"}));
     EXPECT_EQ(table[3][0], programs[2]);
     EXPECT_EQ(table[3][1], "1");  // the slot number that loading refuses
     EXPECT_EQ(table[3][2], "no");
@@ -95,6 +97,8 @@ TEST_F(ChallengeRunnerTest, AClassTableEqualsTheProgramsGradedOneByOne) {
     EXPECT_EQ(table[1][2], "yes");
     EXPECT_EQ(table[1][3], "200");
     EXPECT_EQ(table[2][8], "not clean");
+    EXPECT_EQ(table[1][10], "");                 // passed: no mistake
+    EXPECT_EQ(table[4][10], "stops-too-early");  // a walk to the wall, where a room is asked
 }
 
 TEST_F(ChallengeRunnerTest, JsonHasTheGradeWithTheBoardsOrTheClassAlone) {
@@ -106,6 +110,7 @@ TEST_F(ChallengeRunnerTest, JsonHasTheGradeWithTheBoardsOrTheClassAlone) {
     EXPECT_EQ(one["grade"]["passed"], false);
     EXPECT_EQ(one["grade"]["reason"], "crashed");
     EXPECT_EQ(one["grade"]["first_failing"], "seed 1");
+    EXPECT_EQ(one["grade"]["mistake"], "go-without-looking");
     const std::string right = Shipped("examples/1-walk-to-a-wall.solution.txt");
     EXPECT_EQ(Run({"--challenge", challenge, "--format", "json", right, wrong}),
               kExitChallengeFailed);
@@ -114,6 +119,25 @@ TEST_F(ChallengeRunnerTest, JsonHasTheGradeWithTheBoardsOrTheClassAlone) {
     EXPECT_EQ(all["class"][0]["passed"], true);
     EXPECT_EQ(all["class"][0]["boards_passed"], 100);
     EXPECT_EQ(all["class"][1]["why"], one["grade"]["why"]);
+}
+
+// The text output names a failing program's likely mistake below its table, with the board,
+// the step and the line; a passing program and a class's passing rows get none.
+TEST_F(ChallengeRunnerTest, TextNamesTheLikelyMistakeOfEachFailingProgram) {
+    const std::string corridor = Shipped("2-clean-a-corridor.challenge");
+    const std::string wrong = Shipped("examples/2-clean-a-corridor.wrong.txt");
+    const std::string right = Shipped("examples/2-clean-a-corridor.solution.txt");
+    EXPECT_EQ(Run({"--challenge", corridor, wrong}), kExitChallengeFailed);
+    EXPECT_NE(out.str().find("likely mistake clean-after-step: On board "
+                             "boards/corridor-short.board, at step 1, the robot stepped before "
+                             "cleaning, so the cell it started on stays white (line 00).\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(Run({"--challenge", corridor, right}), kExitDone);
+    EXPECT_EQ(out.str().find("likely mistake"), std::string::npos);
+    EXPECT_EQ(Run({"--challenge", corridor, right, wrong}), kExitChallengeFailed);
+    EXPECT_NE(out.str().find(wrong + ": likely mistake clean-after-step"), std::string::npos);
+    EXPECT_EQ(out.str().find(right + ": likely"), std::string::npos);
 }
 
 TEST_F(ChallengeRunnerTest, AChallengeThatCannotBeReadIsNamedWithItsLine) {

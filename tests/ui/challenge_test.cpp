@@ -86,7 +86,11 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY(Tick(3));
         QVERIFY(work.RunPending());
         QVERIFY(timers->progress->Fire());
-        QCOMPARE(Result(), QString("Not passed: 0 of 4 boards passed."));
+        // The verdict names the likely mistake where the first failing board shows it.
+        QCOMPARE(Result(), QString("Not passed: 0 of 4 boards passed. On board "
+                                   "boards/corridor-short.board, at step 1, the robot stepped "
+                                   "before cleaning, so the cell it started on stays white (line "
+                                   "00)."));
         const QListWidget* failures = Failures();
         QCOMPARE(failures->count(), 4);
         QCOMPARE(failures->item(0)->text(),

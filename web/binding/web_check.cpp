@@ -86,7 +86,8 @@ std::string WebCheck::Check(const std::string& program,
     } catch (const std::exception& error) {
         return ErrorBoxText(error.what());
     }
-    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(store), 1);
+    check_ = std::make_unique<ChallengeCheck>(challenge_, std::move(store), 1,
+                                              LineList::FromText(program).Lines());
     check_->Run(progress);
     return {};
 }

@@ -738,8 +738,11 @@ await check(
         await page.waitForFunction(() =>
             document.getElementById("lblCheckResult").textContent.startsWith("Not passed"),
         );
+        // The verdict names the likely mistake that the first failing board shows.
         expect(
-            (await page.textContent("#lblCheckResult")) === "Not passed: 0 of 4 boards passed.",
+            (await page.textContent("#lblCheckResult")) ===
+                "Not passed: 0 of 4 boards passed. On board boards/corridor-short.board, at step 1, " +
+                    "the robot stepped before cleaning, so the cell it started on stays white (line 00).",
             await page.textContent("#lblCheckResult"),
         );
         const failures = await page.locator("#lstFailingBoards button").allTextContents();
