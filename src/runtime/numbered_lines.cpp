@@ -62,6 +62,17 @@ std::string StrayCharacterReason() {
     return Core::Tr("a stray character");
 }
 
+std::string GivenTwiceReason(std::string_view key, int firstLine) {
+    return Fill(Core::Tr("%1 is given twice; the first is on line %2"),
+                {Quoted(key), std::to_string(firstLine)});
+}
+
+std::string WholeNumberReason(const std::string& what, const std::string& low,
+                              const std::string& high, std::string_view text) {
+    return Fill(Core::Tr("%1 is a whole number from %2 to %3, not %4"),
+                {what, low, high, Quoted(text)});
+}
+
 std::string Quoted(std::string_view text) {
     return "'" + VisibleNul(text) + "'";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,38 @@ void RefuseStrayCharacters(const NumberedLine& line,
                            LineCharacters allowed = LineCharacters::Text) {
     if (const int column = StrayCharacterColumn(line.Text, allowed); column > 0)
         throw FileError(line.Number, column, StrayCharacterReason());
+}
+
+// "'key' is given twice; the first is on line 3", in the language in use.
+std::string GivenTwiceReason(std::string_view key, int firstLine);
+
+// "the step limit is a whole number from 1 to 100, not 'x'", in the language in use.
+std::string WholeNumberReason(const std::string& what, const std::string& low,
+                              const std::string& high, std::string_view text);
+
+// A setting that a file gives once: seen holds the line of the first (0 before it), and a
+// second is refused, as the file's own kind of error.
+template <typename FileError>
+void RefuseSecond(int& seen, const NumberedLine& line, std::string_view key) {
+    if (seen != 0)
+        throw FileError(line.Number, 1, GivenTwiceReason(key, seen));
+    seen = line.Number;
+}
+
+// The whole number a word of a line gives, from low to high, or the file's own kind of error
+// at the word; `what` names the number in the learner's words, as in "the step limit".
+template <typename FileError, typename Int>
+Int WholeNumberIn(const NumberedLine& line, const Word& word, Int low, Int high,
+                  const std::string& what) {
+    Int value{};
+    const char* end = word.Text.data() + word.Text.size();
+    const auto [stop, error] = std::from_chars(word.Text.data(), end, value);
+    if (error != std::errc() || stop != end || value < low || value > high) {
+        throw FileError(
+            line.Number, word.Column,
+            WholeNumberReason(what, std::to_string(low), std::to_string(high), word.Text));
+    }
+    return value;
 }
 
 // A text as a message quotes it: 'text'.

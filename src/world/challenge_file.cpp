@@ -109,28 +109,10 @@ class Reader {
         next_ = 1;
     }
 
-    // `what` names the number in the learner's words, as in "the step limit".
     template <typename Int>
     Int Number(const NumberedLine& line, const Word& word, Int low, Int high,
                const std::string& what) const {
-        Int value{};
-        const char* end = word.Text.data() + word.Text.size();
-        const auto [stop, error] = std::from_chars(word.Text.data(), end, value);
-        if (error != std::errc() || stop != end || value < low || value > high) {
-            Fail(line.Number, word.Column,
-                 Fill(Core::Tr("%1 is a whole number from %2 to %3, not %4"),
-                      {what, std::to_string(low), std::to_string(high), Quoted(word.Text)}));
-        }
-        return value;
-    }
-
-    void Once(int& seen, const NumberedLine& line, std::string_view key) const {
-        if (seen != 0) {
-            Fail(line.Number, 1,
-                 Fill(Core::Tr("%1 is given twice; the first is on line %2"),
-                      {Quoted(key), std::to_string(seen)}));
-        }
-        seen = line.Number;
+        return WholeNumberIn<ChallengeFileError>(line, word, low, high, what);
     }
 
     // The language of a setting written as "title[de]" or "task[pt-BR]", in lower case; none
@@ -161,14 +143,14 @@ class Reader {
         if (words.front().Column != 1)
             Fail(line.Number, 1, Core::Tr("a setting starts at the beginning of its line"));
         if (key == "title") {
-            Once(titleLine_, line, key);
+            RefuseSecond<ChallengeFileError>(titleLine_, line, key);
             challenge_.Title = std::string(RestAfter(line.Text, key));
             if (challenge_.Title.empty())
                 Fail(line.Number, 0, Core::Tr("the title is empty"));
         } else if (key == "task") {
             challenge_.Task.emplace_back(RestAfter(line.Text, key));
         } else if (const std::optional<std::string> language = LanguageOf(line, key, "title[")) {
-            Once(titleLines_[*language], line, key);
+            RefuseSecond<ChallengeFileError>(titleLines_[*language], line, key);
             std::string& title = challenge_.Languages[*language].Title;
             title = std::string(RestAfter(line.Text, key));
             if (title.empty())
@@ -178,12 +160,12 @@ class Reader {
         } else if (key == "goal") {
             ReadGoal(line, words);
         } else if (key == "step-limit") {
-            Once(stepLimitLine_, line, key);
+            RefuseSecond<ChallengeFileError>(stepLimitLine_, line, key);
             WordCount(line, words, 2, "'step-limit N', as in 'step-limit 10000'");
             challenge_.StepLimit = Number<std::int64_t>(line, words[1], 1, kMaxChallengeStepLimit,
                                                         Core::Tr("the step limit"));
         } else if (key == "median-steps") {
-            Once(medianLine_, line, key);
+            RefuseSecond<ChallengeFileError>(medianLine_, line, key);
             WordCount(line, words, 2, "'median-steps N', as in 'median-steps 20000'");
             challenge_.MedianStepsBar =
                 Number<std::int64_t>(line, words[1], 1, kMaxChallengeStepLimit,

@@ -129,24 +129,14 @@ class Reader {
         return *language;
     }
 
-    // The first line a setting was given on, which must be 0: it may be given once.
-    void Once(int& seen, const NumberedLine& line, std::string_view key) const {
-        if (seen != 0) {
-            Fail(line.Number, 1,
-                 Fill(Core::Tr("%1 is given twice; the first is on line %2"),
-                      {Quoted(key), std::to_string(seen)}));
-        }
-        seen = line.Number;
-    }
-
     void ReadTitle(const NumberedLine& line, std::string_view key) {
         const std::string text(RestAfter(line.Text, key));
         if (key == "title") {
-            Once(titleLine_, line, key);
+            RefuseSecond<CourseFileError>(titleLine_, line, key);
             course_.Title = text;
         } else {
             const std::string language = LanguageOf(line, key, "title[");
-            Once(titleLines_[language], line, key);
+            RefuseSecond<CourseFileError>(titleLines_[language], line, key);
             course_.Titles[language] = text;
         }
         if (text.empty())
@@ -154,7 +144,7 @@ class Reader {
     }
 
     void ReadOrder(const NumberedLine& line, const std::vector<Word>& words) {
-        Once(orderLine_, line, "lessons");
+        RefuseSecond<CourseFileError>(orderLine_, line, "lessons");
         if (words.size() == 2 && words[1].Text == "in-turn") {
             course_.Order = LessonOrder::InTurn;
         } else if (words.size() == 2 && words[1].Text == "any-order") {
@@ -220,17 +210,8 @@ class Reader {
                  Core::Tr("a hint is written 'hint FAILURES TEXT', the failed checks after which "
                           "it opens and its text, as in 'hint 2 Turn before you go.'"));
         }
-        int failures = 0;
-        const std::string_view number = words[1].Text;
-        const auto [stop, error] =
-            std::from_chars(number.data(), number.data() + number.size(), failures);
-        if (error != std::errc() || stop != number.data() + number.size() || failures < 0 ||
-            failures > kMaxHintFailures) {
-            Fail(line.Number, words[1].Column,
-                 Fill(Core::Tr("%1 is a whole number from %2 to %3, not %4"),
-                      {Core::Tr("the failed checks before a hint"), "0",
-                       std::to_string(kMaxHintFailures), Quoted(number)}));
-        }
+        const int failures = WholeNumberIn<CourseFileError>(
+            line, words[1], 0, kMaxHintFailures, Core::Tr("the failed checks before a hint"));
         if (!lesson.Hints.empty() && failures < lesson.Hints.back().AfterFailures) {
             Fail(line.Number, words[1].Column,
                  Fill(Core::Tr("the hints open in their order, and the hint before this one opens "
@@ -258,7 +239,7 @@ class Reader {
                                "translates"),
                       {Quoted(key)}));
         }
-        Once(hintLines_[language], line, key);
+        RefuseSecond<CourseFileError>(hintLines_[language], line, key);
         const std::string text(RestAfter(line.Text, key));
         if (text.empty())
             Fail(line.Number, 0, Core::Tr("the hint is empty"));

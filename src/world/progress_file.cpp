@@ -76,14 +76,6 @@ class Reader {
                      {Quoted(kProgressFileHeader), Quoted(kHandInFileHeader)}));
     }
 
-    void Once(int& seen, const NumberedLine& line, std::string_view key) const {
-        if (seen != 0) {
-            Fail(line.Number, Fill(Core::Tr("%1 is given twice; the first is on line %2"),
-                                   {Quoted(key), std::to_string(seen)}));
-        }
-        seen = line.Number;
-    }
-
     LessonProgress& InLesson(const NumberedLine& line, std::string_view key) {
         if (progress_.Lessons.empty()) {
             Fail(line.Number, Fill(Core::Tr("%1 belongs to a lesson; name the lesson above it "
@@ -98,17 +90,7 @@ class Reader {
         if (words.size() != 2)
             Fail(line.Number,
                  Fill(Core::Tr("written %1"), {"'" + std::string(words[0].Text) + " N'"}));
-        std::int32_t value = 0;
-        const std::string_view text = words[1].Text;
-        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || stop != text.data() + text.size() || value < 0 ||
-            value > high) {
-            Fail(line.Number,
-                 Fill(Core::Tr("%1 is a whole number from %2 to %3, not %4"),
-                      {what, "0", std::to_string(high), Quoted(text)}),
-                 words[1].Column);
-        }
-        return value;
+        return WholeNumberIn<ProgressFileError>(line, words[1], std::int32_t{0}, high, what);
     }
 
     void ReadSetting(const NumberedLine& line) {
@@ -138,12 +120,12 @@ class Reader {
                            std::string_view key) {
         const std::string text(RestAfter(line.Text, key));
         if (key == "course") {
-            Once(courseLine_, line, key);
+            RefuseSecond<ProgressFileError>(courseLine_, line, key);
             if (text.empty())
                 Fail(line.Number, Core::Tr("the course's title is empty"));
             progress_.Course = text;
         } else if (key == "course-hash") {
-            Once(hashLine_, line, key);
+            RefuseSecond<ProgressFileError>(hashLine_, line, key);
             const bool hex = words.size() == 2 && text.size() == 16 &&
                              std::all_of(text.begin(), text.end(), [](char c) {
                                  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -155,7 +137,7 @@ class Reader {
             }
             progress_.CourseHash = text;
         } else {
-            Once(nameLine_, line, key);
+            RefuseSecond<ProgressFileError>(nameLine_, line, key);
             if (!handIn_) {
                 Fail(line.Number,
                      Core::Tr("a progress file has no learner's name; only a hand-in gives one"));
@@ -202,7 +184,7 @@ class Reader {
     void ReadLessonSetting(const NumberedLine& line, const std::vector<Word>& words,
                            std::string_view key) {
         LessonProgress& lesson = InLesson(line, key);
-        Once(lessonSettings_[std::string(key)], line, key);
+        RefuseSecond<ProgressFileError>(lessonSettings_[std::string(key)], line, key);
         if (key == "tries") {
             lesson.Tries = Count(line, words, kMaxProgressCount, Core::Tr("the tries"));
         } else if (key == "failures") {
