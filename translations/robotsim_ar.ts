@@ -1349,10 +1349,6 @@
         <translation>قُيِّمت التسليمات: التقرير هو %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>لوحتك الخاصة</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>البذرة:</translation>
     </message>
@@ -1928,6 +1924,14 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Teacher…</source>
         <translation>المعلّم…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>لوحتك الخاصة</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>على اللوحة</translation>
     </message>
 </context>
 </TS>

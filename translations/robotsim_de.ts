@@ -1349,10 +1349,6 @@
         <translation>Abgaben bewertet: Der Bericht ist %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>Dein eigenes Spielfeld</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>Seed:</translation>
     </message>
@@ -1928,6 +1924,14 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>Teacher…</source>
         <translation>Lehrkraft…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Dein eigenes Spielfeld</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>auf dem Spielfeld</translation>
     </message>
 </context>
 </TS>

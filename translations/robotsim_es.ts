@@ -1349,10 +1349,6 @@
         <translation>Entregas calificadas: el informe es %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>Tu propio tablero</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>Semilla:</translation>
     </message>
@@ -1928,6 +1924,14 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>Teacher…</source>
         <translation>Docente…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Tu propio tablero</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>en el tablero</translation>
     </message>
 </context>
 </TS>

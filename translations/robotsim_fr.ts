@@ -1349,10 +1349,6 @@
         <translation>Rendus notés : le rapport est %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>Ton propre plateau</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>Graine :</translation>
     </message>
@@ -1928,6 +1924,14 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Teacher…</source>
         <translation>Enseignant…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Ton propre plateau</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>sur le plateau</translation>
     </message>
 </context>
 </TS>

@@ -1349,10 +1349,6 @@
         <translation>Inzendingen beoordeeld: het verslag is %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>Je eigen bord</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>Seed:</translation>
     </message>
@@ -1928,6 +1924,14 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>Teacher…</source>
         <translation>Leraar…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Je eigen bord</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>op het bord</translation>
     </message>
 </context>
 </TS>

@@ -1349,10 +1349,6 @@
         <translation>Oddane prace ocenione: raport to %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>Twoja własna plansza</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>Ziarno:</translation>
     </message>
@@ -1928,6 +1924,14 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>Teacher…</source>
         <translation>Nauczyciel…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Twoja własna plansza</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>na planszy</translation>
     </message>
 </context>
 </TS>

@@ -1349,10 +1349,6 @@
         <translation>Entregas avaliadas: o relatório é %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>O teu próprio tabuleiro</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>Semente:</translation>
     </message>
@@ -1928,6 +1924,14 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>Teacher…</source>
         <translation>Professor…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>O teu próprio tabuleiro</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>no tabuleiro</translation>
     </message>
 </context>
 </TS>

@@ -1349,10 +1349,6 @@
         <translation>Здані роботи оцінено: звіт — %1.</translation>
     </message>
     <message>
-        <source>Your own board</source>
-        <translation>Твоє власне поле</translation>
-    </message>
-    <message>
         <source>Seed:</source>
         <translation>Зерно:</translation>
     </message>
@@ -1928,6 +1924,14 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Teacher…</source>
         <translation>Учитель…</translation>
+    </message>
+    <message>
+        <source>Your own board</source>
+        <translation>Твоє власне поле</translation>
+    </message>
+    <message>
+        <source>on the board</source>
+        <translation>на полі</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,11 @@ BoardEditor::BoardEditor(Board& board, BoardView& view, const RunPresenter& run,
       borders_(borders),
       fitWindow_(std::move(fitWindow)) {
     undo_.setUndoLimit(kUndoSteps);
+    QObject::connect(&undo_, &QUndoStack::indexChanged, &undo_, [this] {
+        ++changes_;
+        if (changed_)
+            changed_();
+    });
 }
 
 void BoardEditor::Generate() {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <QUndoStack>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class BoardEditor {
     void ActOnCell(Cell cell);
     // Hatches the shut-off cells when asked to, and no cells otherwise.
     void UpdateShutOffHatch(bool shown);
+    // How many times the board was changed, undone or redone; changed hears of each.
+    std::uint64_t Changes() const { return changes_; }
+    void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
   private:
     // An edit by hand, refused while a run goes, undoable when it changed the board.
@@ -63,6 +67,8 @@ class BoardEditor {
     SpinEdit& borders_;
     std::function<void()> fitWindow_;
     QUndoStack undo_;
+    std::uint64_t changes_ = 0;
+    std::function<void()> changed_;
 };
 
 }  // namespace robotsim

@@ -169,6 +169,20 @@ void ChallengeActions::OpenBoardEntry(int entry) {
     const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge_);
     hooks_.OpenBoard(
         ChallengeBoardAt(runs[static_cast<std::size_t>(FirstRunOf(*challenge_, entry))]));
+    Shown(entry);
+}
+
+void ChallengeActions::Shown(int entry) {
+    shownEntry_ = entry;
+    changesAtShown_ = hooks_.BoardChanges ? hooks_.BoardChanges() : 0;
+    panel_.Challenge().MarkBoard(entry, false);
+}
+
+void ChallengeActions::BoardChanged() {
+    if (!challenge_ || !hooks_.BoardChanges)
+        return;
+    const bool own = hooks_.BoardChanges() != changesAtShown_;
+    panel_.Challenge().MarkBoard(own ? -1 : shownEntry_, own);
 }
 
 void ChallengeActions::OpenFailingBoard(int failure) {
@@ -182,6 +196,7 @@ void ChallengeActions::OpenFailingBoard(int failure) {
     if (hooks_.ProgramText() != checkedText_)
         hooks_.ReplaceProgramText(checkedText_);
     hooks_.OpenBoard(board);
+    Shown(-1);
 }
 
 }  // namespace robotsim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ struct LessonHooks {
     std::function<QString()> ProgramText;
     std::function<void(const QString&)> ReplaceProgramText;
     std::function<void(const BoardDescription&)> OpenBoard;
+    // How many times the board was changed from outside the program.
+    std::function<std::uint64_t()> BoardChanges;
 };
 
 // "Open challenge…" and "Check program": the open challenge in the lesson panel, and a check of
@@ -72,6 +75,9 @@ class ChallengeActions {
     void CancelCheck();
     void OpenBoardEntry(int entry);
     void OpenFailingBoard(int failure);
+    // The board changed from outside the program: one the learner edited or generated is
+    // marked as their own.
+    void BoardChanged();
 
     bool Checking() const { return check_ != nullptr && !check_->Finished(); }
     const ChallengeCheck* LastCheck() const { return check_.get(); }
@@ -81,6 +87,8 @@ class ChallengeActions {
     // On the progress timer: how far the check has come, and its result once it is done.
     void FollowCheck();
     void EndCheck();
+    // The challenge's board shown (an entry, or -1 for a failing board), as opened now.
+    void Shown(int entry);
 
     QWidget& mainWindow_;
     Dialogs& dialogs_;
@@ -95,6 +103,8 @@ class ChallengeActions {
     QString checkedText_;  // the program the last check ran
     CheckEnd onCheckEnd_;
     std::function<void()> onOwnChallenge_;
+    int shownEntry_ = -1;
+    std::uint64_t changesAtShown_ = 0;
 };
 
 }  // namespace robotsim

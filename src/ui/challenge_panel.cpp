@@ -115,6 +115,12 @@ ChallengePanel::ChallengePanel(QWidget* parent) : QWidget(parent) {
     boardsLabel_->setWordWrap(true);
     layout->addWidget(boardsLabel_);
     layout->addWidget(boards_, 1);
+    ownBoard_ = new QLabel(this);
+    ownBoard_->setObjectName(QStringLiteral("lblOwnBoard"));
+    ownBoard_->setWordWrap(true);
+    ownBoard_->setFont(bold);
+    ownBoard_->hide();
+    layout->addWidget(ownBoard_);
     layout->addLayout(buttons);
     layout->addWidget(result_);
     failingLabel_ = new QLabel(this);
@@ -144,6 +150,7 @@ void ChallengePanel::Translate() {
     cancel_->setText(Window::Tr("Cancel"));
     failures_->setAccessibleName(Window::Tr("Failing boards"));
     boardsLabel_->setText(Window::Tr("Boards (choose one to open it):"));
+    ownBoard_->setText(Window::Tr("Your own board"));
     failingLabel_->setText(
         Window::Tr("Failing boards (choose one to open it with the program that failed):"));
     if (!challenge_)
@@ -156,6 +163,21 @@ void ChallengePanel::Translate() {
     for (std::size_t i = 0; i < challenge_->Boards.size(); ++i)
         boards_->addItem(BoardEntryText(challenge_->Boards[i], static_cast<int>(i)));
     boards_->setCurrentRow(current);
+    MarkBoard(markedEntry_, !ownBoard_->isHidden());
+}
+
+void ChallengePanel::MarkBoard(int entry, bool own) {
+    markedEntry_ = entry;
+    for (int row = 0; row < boards_->count(); ++row) {
+        QListWidgetItem* item = boards_->item(row);
+        QFont font = item->font();
+        font.setBold(row == entry);
+        item->setFont(font);
+        // A screen reader hears which board is on the board, as the eye sees it in bold.
+        item->setData(Qt::AccessibleDescriptionRole,
+                      row == entry ? Window::Tr("on the board") : QString());
+    }
+    ownBoard_->setVisible(own);
 }
 
 void ChallengePanel::SetBusy(bool busy) {
@@ -166,6 +188,8 @@ void ChallengePanel::SetBusy(bool busy) {
 void ChallengePanel::ShowChallenge(const Challenge& challenge) {
     challenge_ = challenge;
     medianBar_ = challenge.MedianStepsBar;
+    markedEntry_ = -1;
+    ownBoard_->hide();
     boards_->setCurrentRow(-1);
     Translate();
     result_->clear();

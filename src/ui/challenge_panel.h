@@ -29,6 +29,10 @@ class ChallengePanel final : public QWidget {
     // The check's result; said to a screen reader with what the lesson adds, if anything.
     void ShowResult(const ChallengeCheck& check, const QString& added = {});
 
+    // The challenge's board on the board marked (-1: none of its entries), or the learner's
+    // own board, edited or generated.
+    void MarkBoard(int entry, bool own);
+
     // What the result line says ("Passed: ...", "Not passed: ..."), for tests and screen
     // readers.
     QString ResultText() const { return result_->text(); }
@@ -57,6 +61,8 @@ class ChallengePanel final : public QWidget {
     QListWidget* failures_ = nullptr;
     QLabel* boardsLabel_ = nullptr;
     QLabel* failingLabel_ = nullptr;
+    QLabel* ownBoard_ = nullptr;
+    int markedEntry_ = -1;
     std::optional<Challenge> challenge_;     // the one shown, for its texts in each language
     std::optional<std::int64_t> medianBar_;  // the challenge's median-steps bar, if it has one
 };

@@ -25,8 +25,10 @@ LessonParts::LessonParts(QWidget& window, Dialogs& dialogs, TimerFactory& timers
             cursor.select(QTextCursor::Document);
             cursor.insertText(text);
         },
-        [&editor](const BoardDescription& board) { editor.OpenDescribedBoard(board); }};
+        [&editor](const BoardDescription& board) { editor.OpenDescribedBoard(board); },
+        [&editor] { return editor.Changes(); }};
     challenges_ = std::make_unique<ChallengeActions>(window, dialogs, timers, work, *panel_, hooks);
+    editor.OnChange([this] { challenges_->BoardChanged(); });
     courses_ = std::make_unique<CourseActions>(
         window, dialogs, *challenges_, *panel_,
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

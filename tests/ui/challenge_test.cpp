@@ -72,6 +72,36 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QCOMPARE(window->board().Settings().Cols, 6);
     }
 
+    // The board on the board is marked in the list; once the learner edits or generates one,
+    // it is marked as their own, and a board of the list chosen again is marked again.
+    void theBoardShownIsMarkedAndAnEditedOneIsTheLearners() {
+        OpenShipped("2-clean-a-corridor");
+        auto* boards = TaskWindow()->findChild<QListWidget*>("lstChallengeBoards");
+        const auto* own = TaskWindow()->findChild<QLabel*>("lblOwnBoard");
+        const auto marked = [boards] {
+            QList<int> rows;
+            for (int row = 0; row < boards->count(); ++row) {
+                if (boards->item(row)->font().bold())
+                    rows << row;
+            }
+            return rows;
+        };
+        QCOMPARE(marked(), QList<int>{0});
+        QVERIFY(own->isHidden());
+        emit boards->itemActivated(boards->item(3));
+        QCOMPARE(marked(), QList<int>{3});
+        Click(Button("btnGenerate"));
+        QCOMPARE(marked(), QList<int>());
+        QVERIFY(!own->isHidden());
+        // A board of the list chosen again is the lesson's.
+        emit boards->itemActivated(boards->item(1));
+        QCOMPARE(marked(), QList<int>{1});
+        QVERIFY(own->isHidden());
+        // The marks stay through a change of language.
+        robotsim::UseWindowLanguage("de");
+        QCOMPARE(marked(), QList<int>{1});
+    }
+
     void aCheckRunsAwayFromTheWindowAndShowsEachFailingBoard() {
         OpenShipped("2-clean-a-corridor");
         Memo()->setPlainText(FileText(Shipped("examples/2-clean-a-corridor.wrong.txt")));
