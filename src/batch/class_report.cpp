@@ -35,8 +35,8 @@ void ClassReportBuilder::Add(const GradedBoard& board) {
     // A folded report shows a program's failing boards alone.
     if (!folded_) {
         g.Steps.Add(result.Steps);
-        g.Boards.push_back(ReportedBoard{board.Index, board.Run.Label, result.Outcome,
-                                         result.Steps, board.Grade});
+        g.Boards.push_back(
+            ReportedBoard{board.Index, board.Run.Label, result.Outcome, result.Steps, board.Grade});
     }
     if (!board.Grade.Passed()) {
         ++failedBy_[static_cast<std::size_t>(board.Index)];
