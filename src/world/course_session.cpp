@@ -367,9 +367,8 @@ std::optional<OpenLessonView> CourseSession::Current() const {
     OpenLessonView view;
     view.Lesson = l;
     view.Title = TitleOf(*following_, l);
-    for (std::size_t h = 0;
-         h < lesson.Hints.size() && h < static_cast<std::size_t>(std::max(progress.HintsOpened, 0));
-         ++h) {
+    const auto opened = static_cast<std::size_t>(std::max(progress.HintsOpened, 0));
+    for (std::size_t h = 0; h < lesson.Hints.size() && h < opened; ++h) {
         view.Hints.push_back(Fill(Core::Tr("Hint %1: %2"),
                                   {std::to_string(h + 1), lesson.Hints[h].TextIn(language)}));
     }
@@ -383,9 +382,8 @@ std::optional<OpenLessonView> CourseSession::Current() const {
         view.CanOpenNext = true;
     } else if (progress.Passed) {
         view.State += '\n' + Core::Tr("Passed!");
-    } else if (!view.CanOpenHint &&
-               lesson.Hints.size() > static_cast<std::size_t>(std::max(progress.HintsOpened, 0))) {
-        const CourseHint& hint = lesson.Hints[static_cast<std::size_t>(progress.HintsOpened)];
+    } else if (!view.CanOpenHint && lesson.Hints.size() > opened) {
+        const CourseHint& hint = lesson.Hints[opened];
         const int more = hint.AfterFailures - progress.Failures;
         view.State +=
             '\n' + (more == 1 ? Core::Tr("The next hint opens after one more failed check.")
