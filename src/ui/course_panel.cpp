@@ -107,7 +107,7 @@ void CoursePanel::Translate() {
         return;
     title_->setText(QString::fromStdString(session_->Title()));
     lessons_->clear();
-    for (const CourseRow& row : session_->Rows()) {
+    for (const LessonRow& row : session_->Rows()) {
         auto* item = new QListWidgetItem(QString::fromStdString(row.Text), lessons_);
         if (!row.Open)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);

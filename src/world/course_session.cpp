@@ -339,12 +339,12 @@ std::string CourseSession::Title() const {
     return following_ ? following_->Lessons().TitleIn(CurrentLanguage()) : std::string();
 }
 
-std::vector<CourseRow> CourseSession::Rows() const {
-    std::vector<CourseRow> rows;
+std::vector<LessonRow> CourseSession::Rows() const {
+    std::vector<LessonRow> rows;
     if (!following_)
         return rows;
     for (std::size_t l = 0; l < following_->Lessons().Lessons.size(); ++l) {
-        CourseRow row;
+        LessonRow row;
         row.Title = TitleOf(*following_, l);
         row.State = StateWord(*following_, l);
         row.Text = Fill(Core::Tr("%1: %2"),

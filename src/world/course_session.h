@@ -37,7 +37,7 @@ struct CourseUpdate {
 };
 
 // A lesson as the course's list shows it, in the learner's language.
-struct CourseRow {
+struct LessonRow {
     std::string Title;  // "Walk to a wall"
     std::string State;  // "locked", "not tried", "tried 2 times", "passed"
     std::string Text;   // "1. Walk to a wall: tried 2 times"
@@ -108,7 +108,7 @@ class CourseSession {
     const CourseFollowing& Following() const;
     std::optional<std::size_t> Lesson() const { return lesson_; }
     std::string Title() const;
-    std::vector<CourseRow> Rows() const;
+    std::vector<LessonRow> Rows() const;
     // The open lesson, if any.
     std::optional<OpenLessonView> Current() const;
     // The progress as a progress file's text, without a learner's name.

@@ -48,7 +48,7 @@ json Shown(const CourseSession& session, const CourseUpdate& update, const std::
         {"exportFileName", session.ExportFileName()},
     };
     json rows = json::array();
-    for (const CourseRow& row : session.Rows())
+    for (const LessonRow& row : session.Rows())
         rows.push_back(row.Text);
     shown["rows"] = rows;
     if (const std::optional<OpenLessonView> view = session.Current()) {

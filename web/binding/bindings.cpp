@@ -265,9 +265,9 @@ std::string LessonStateName(LessonState state) {
     return "passed";
 }
 // Each lesson as the list shows it, in the learner's language.
-JsCourseRows RowsOf(const WebCourse& course) {
+JsLessonRows RowsOf(const WebCourse& course) {
     emscripten::val rows = emscripten::val::array();
-    for (const CourseRow& row : course.Session().Rows()) {
+    for (const LessonRow& row : course.Session().Rows()) {
         emscripten::val shown = emscripten::val::object();
         shown.set("title", row.Title);
         shown.set("state", row.State);

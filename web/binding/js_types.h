@@ -18,7 +18,7 @@ namespace robotsim {
 // TypeScript interface: CourseUpdate { text: string | null; lesson: number; rowsChanged: boolean;
 // hintReady: boolean; keepProgress: boolean; keepDrafts: boolean; setAside: boolean; left:
 // boolean; message: string; error: string }
-// TypeScript interface: CourseRow { title: string; state: string; text: string; progress:
+// TypeScript interface: LessonRow { title: string; state: string; text: string; progress:
 // "not-tried" | "tried" | "passed"; open: boolean; current: boolean }
 // TypeScript interface: OpenLessonView { lesson: number; title: string; state: string; hints:
 // string[]; canOpenHint: boolean; canOpenNext: boolean }
@@ -45,8 +45,8 @@ using JsChallenge = emscripten::val;
 using JsCheckResult = emscripten::val;
 // TypeScript: CourseUpdate
 using JsCourseUpdate = emscripten::val;
-// TypeScript: CourseRow[]
-using JsCourseRows = emscripten::val;
+// TypeScript: LessonRow[]
+using JsLessonRows = emscripten::val;
 // TypeScript: OpenLessonView | null
 using JsOpenLesson = emscripten::val;
 // TypeScript: string | null

@@ -3,7 +3,7 @@
 // and imported, and the teacher's grading of hand-ins. It shows what the core's
 // course session gives and passes every press on to its host; it owns its elements and the
 // file pickers it reads from, and no other part looks them up.
-import type { CourseRow, OpenLessonView } from "./robotsim_core.js";
+import type { LessonRow, OpenLessonView } from "./robotsim_core.js";
 import { ReadFileStart } from "./bounded_read.js";
 import { ElementById } from "./dom.js";
 import { InLanguageDirection, Tr } from "./page_text.js";
@@ -26,7 +26,7 @@ export interface CourseViewHost {
 
 export interface ShownCourse {
     title: string;
-    rows: CourseRow[];
+    rows: LessonRow[];
     current: OpenLessonView | null;
 }
 

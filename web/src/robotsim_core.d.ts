@@ -52,7 +52,7 @@ export interface CourseUpdate {
     error: string;
 }
 
-export interface CourseRow {
+export interface LessonRow {
     title: string;
     state: string;
     text: string;
@@ -213,7 +213,7 @@ export interface WebCourse {
     Title(): string;
     Lesson(): number;
     /** Each lesson as the list shows it, in the learner's language. */
-    Rows(): CourseRow[];
+    Rows(): LessonRow[];
     /**
      * The open lesson: its state sentence, its opened hints and which buttons work; null for none.
      */

@@ -1,10 +1,10 @@
 // @vitest-environment happy-dom
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { CourseView, type CourseViewHost } from "../../src/course_view.js";
-import type { CourseRow } from "../../src/robotsim_core.js";
+import type { LessonRow } from "../../src/robotsim_core.js";
 import { LoadPage } from "./page_dom.js";
 
-const Row = (text: string, open: boolean, current = false): CourseRow => ({
+const Row = (text: string, open: boolean, current = false): LessonRow => ({
     title: text,
     state: "",
     text,
