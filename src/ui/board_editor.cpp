@@ -6,6 +6,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
+#include "ui/accessible_texts.h"
 #include "ui/board_change.h"
 #include "ui/board_view.h"
 #include "ui/run_presenter.h"
@@ -14,6 +15,7 @@
 #include "view/board_hit.h"
 #include "world/board_click.h"
 #include "world/board_file.h"
+#include "world/board_words.h"
 #include "world/reachable_cells.h"
 
 namespace robotsim {
@@ -131,6 +133,32 @@ void BoardEditor::UpdateShutOffHatch(bool shown) {
             cells.emplace_back(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
     }
     view_.SetHatched(std::move(cells));
+}
+
+void BoardEditor::ConnectKeys(QWidget& window,
+                              const std::function<void(const std::function<void()>&)>& handle) {
+    const auto sayEdit = [this, &window](const std::function<void()>& edit,
+                                         const std::function<std::string(bool)>& said) {
+        if (run_.Going())
+            return edit();  // refused, as a click is
+        const std::uint64_t before = board_.Revision();
+        edit();
+        Announce(window, said(board_.Revision() != before));
+    };
+    QObject::connect(
+        &view_, &BoardView::WallKey, &window, [this, handle, sayEdit](Cell cell, Heading side) {
+            handle([this, sayEdit, cell, side] {
+                sayEdit([&] { ToggleWallAt(cell, side); },
+                        [&](bool changed) { return WallEditText(board_, cell, side, changed); });
+            });
+        });
+    QObject::connect(&view_, &BoardView::CellKey, &window, [this, handle, sayEdit](Cell cell) {
+        handle([this, sayEdit, cell] {
+            sayEdit([&] { ActOnCell(cell); }, [&](bool) { return CellEditText(board_, cell); });
+        });
+    });
+    QObject::connect(&view_, &BoardView::CursorMoved, &window,
+                     [this, &window](Cell cell) { Announce(window, CellText(board_, cell)); });
 }
 
 }  // namespace robotsim

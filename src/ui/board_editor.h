@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <QUndoStack>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,6 +50,10 @@ class BoardEditor {
     // How many times the board was changed, undone or redone; changed hears of each.
     std::uint64_t Changes() const { return changes_; }
     void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
+    // A blind learner edits by keys on the board view: each edit is said (what it changed),
+    // each move of the view's cursor the cell, through the window's handler.
+    void ConnectKeys(QWidget& window,
+                     const std::function<void(const std::function<void()>&)>& handle);
 
   private:
     // An edit by hand, refused while a run goes, undoable when it changed the board.

@@ -7,6 +7,7 @@
 
 #include "instruction_reference_text.h"  // made from docs/learners.md by the build
 #include "program/instruction_set.h"
+#include "program/name_suggestion.h"
 #include "runtime/translation.h"
 #include "ui/escape_closes.h"
 #include "ui/window_text.h"
@@ -43,6 +44,18 @@ QString InstructionReferenceWindow::Markdown() {
             return QString::fromUtf8(reference.markdown);
     }
     return QString::fromUtf8(kInstructionReferences[0].markdown);
+}
+
+void InstructionReferenceWindow::ShowAt(InstructionReferenceWindow*& window, QWidget& mainWindow,
+                                        QString name) {
+    if (!window)
+        window = new InstructionReferenceWindow(&mainWindow);
+    if (const auto meant = NearestInstruction(name.toStdString()))
+        name = QString::fromUtf8(meant->data(), static_cast<qsizetype>(meant->size()));
+    window->ShowInstruction(name);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void InstructionReferenceWindow::changeEvent(QEvent* event) {

@@ -17,6 +17,9 @@ class InstructionReferenceWindow final : public QTextBrowser {
     // Scrolls to the first place that names the instruction and selects the name there; the
     // start of the reference for a name that is none.
     void ShowInstruction(const QString& name);
+    // Shows the window beside the main one (made at the first time) at the instruction a name
+    // is, or the one it was meant to be.
+    static void ShowAt(InstructionReferenceWindow*& window, QWidget& mainWindow, QString name);
     // The reference as Markdown, in the language in use (English where none is translated).
     static QString Markdown();
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "program/name_suggestion.h"
 #include "program/run_announcement.h"
 #include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
@@ -144,7 +143,9 @@ void MainWindow::ConnectHandlers() {
             FitWindowToBoard();
         });
     });
-    item("mitReference", [this] { ShowReference(); });
+    item("mitReference", [this] {
+        InstructionReferenceWindow::ShowAt(reference_, *this, controls_.memProg->NameAtCursor());
+    });
     item("mitUndo", [&editor] { editor.Undo(); });
     item("mitRedo", [&editor] { editor.Redo(); });
     item("mitOpenBoard", [&files, &editor] {
@@ -162,31 +163,7 @@ void MainWindow::ConnectHandlers() {
     connect(mitShowShutOff, &QAction::toggled, this, &MainWindow::RefreshView);
     connect(controls_.imgMain, &BoardView::Clicked, this,
             [this, &editor](QPoint point) { Handle([&editor, point] { editor.Click(point); }); });
-    // A blind learner edits by keys: each edit says what it changed, each cursor move the cell.
-    const auto sayEdit = [this](const std::function<void()>& edit,
-                                const std::function<std::string(bool)>& said) {
-        if (presenter_->Going())
-            return edit();  // refused, as a click is
-        const std::uint64_t before = board_.Revision();
-        edit();
-        Announce(*this, said(board_.Revision() != before));
-    };
-    connect(controls_.imgMain, &BoardView::WallKey, this,
-            [this, &editor, sayEdit](Cell cell, Heading side) {
-                Handle([this, &editor, sayEdit, cell, side] {
-                    sayEdit(
-                        [&] { editor.ToggleWallAt(cell, side); },
-                        [&](bool changed) { return WallEditText(board_, cell, side, changed); });
-                });
-            });
-    connect(controls_.imgMain, &BoardView::CellKey, this, [this, &editor, sayEdit](Cell cell) {
-        Handle([this, &editor, sayEdit, cell] {
-            sayEdit([&] { editor.ActOnCell(cell); },
-                    [&](bool) { return CellEditText(board_, cell); });
-        });
-    });
-    connect(controls_.imgMain, &BoardView::CursorMoved, this,
-            [this](Cell cell) { Announce(*this, CellText(board_, cell)); });
+    editor.ConnectKeys(*this, [this](const std::function<void()>& handler) { Handle(handler); });
     item("mitRobotState", [this] { Announce(*this, presenter_->RobotState()); });
     connect(controls_.memProg, &QPlainTextEdit::textChanged, this, [&run] { run.TextEdited(); });
     presenter_->ConnectTicks([this, &run] { Handle([&run] { run.Tick(); }, true); },
@@ -312,19 +289,6 @@ void MainWindow::ShowHelpNotice() {
 
 QAction* MainWindow::Item(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-void MainWindow::ShowReference() {
-    if (!reference_)
-        reference_ = new InstructionReferenceWindow(this);
-    // At the instruction under the cursor, or the one a name that is none was meant to be.
-    QString name = controls_.memProg->NameAtCursor();
-    if (const auto meant = NearestInstruction(name.toStdString()))
-        name = QString::fromUtf8(meant->data(), static_cast<qsizetype>(meant->size()));
-    reference_->ShowInstruction(name);
-    reference_->show();
-    reference_->raise();
-    reference_->activateWindow();
 }
 
 void MainWindow::OpenBoardFile(const QString& file) {

@@ -95,7 +95,6 @@ class MainWindow final : public QWidget {
     void ShowHelpNotice();
     // A context-menu item by its object name.
     QAction* Item(const char* name) const;
-    void ShowReference();
 
     Dialogs& dialogs_;
     std::function<std::uint32_t()> clock_;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
+#include "batch/grading_job.h"
 
 #include "report/class_report_job.h"
 #include "report/course_report_job.h"
@@ -14,18 +15,12 @@
 
 namespace robotsim {
 
-// What the window follows of either job, and the sentence each ends with.
-class TeacherActions::Job {
-  public:
-    virtual ~Job() = default;
-    virtual void Run() = 0;
-    virtual void Cancel() = 0;
-    virtual bool Finished() const = 0;
-    virtual std::int64_t BoardsDone() const = 0;
-    virtual std::int64_t Boards() const = 0;
-    virtual const std::optional<std::string>& Page() const = 0;
-    virtual QString Progress() const = 0;
-    virtual QString Summary(const QString& report) const = 0;
+// A grading under way: its job, and the words of how far it has come and how it ended.
+struct TeacherActions::Job {
+    std::unique_ptr<GradingJob> Run;
+    std::function<const std::optional<std::string>&()> Page;
+    const char* Progress;  // "… %1 of %2 boards"
+    std::function<QString(const QString& report)> Summary;
 };
 
 namespace {
@@ -36,59 +31,6 @@ QStringList ProgramFilters() {
 QStringList HandInFilters() {
     return {Window::Tr("Hand-ins (*.hand-in)"), Window::Tr("All files (*)")};
 }
-
-template <typename Made>
-class JobOf : public TeacherActions::Job {
-  public:
-    explicit JobOf(std::unique_ptr<Made> job) : job_(std::move(job)) {}
-    void Run() override { job_->Run(); }
-    void Cancel() override { job_->Cancel(); }
-    bool Finished() const override { return job_->Finished(); }
-    std::int64_t BoardsDone() const override { return job_->BoardsDone(); }
-    std::int64_t Boards() const override { return job_->Boards(); }
-    const std::optional<std::string>& Page() const override { return job_->Page(); }
-
-  protected:
-    const Made& Done() const { return *job_; }
-
-  private:
-    std::unique_ptr<Made> job_;
-};
-
-class ClassJob final : public JobOf<ClassReportJob> {
-  public:
-    using JobOf::JobOf;
-    QString Progress() const override {
-        return Window::Tr("Grading the class: %1 of %2 boards").arg(BoardsDone()).arg(Boards());
-    }
-    QString Summary(const QString& report) const override {
-        std::int64_t passed = 0;
-        for (const ProgramGrade& row : Done().Table())
-            passed += row.Passed ? 1 : 0;
-        return Window::Tr("Graded %1 programs, %2 passed: the report is %3.")
-            .arg(Done().Table().size())
-            .arg(passed)
-            .arg(report);
-    }
-};
-
-class HandInJob final : public JobOf<CourseReportJob> {
-  public:
-    HandInJob(std::unique_ptr<CourseReportJob> job, std::size_t lessons)
-        : JobOf(std::move(job)), lessons_(lessons) {}
-    QString Progress() const override {
-        return Window::Tr("Grading the hand-ins: %1 of %2 boards").arg(BoardsDone()).arg(Boards());
-    }
-    QString Summary(const QString& report) const override {
-        return Window::Tr("Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.")
-            .arg(Done().Grading().PassedEveryLesson(lessons_))
-            .arg(Done().Grading().Learners.size())
-            .arg(report);
-    }
-
-  private:
-    std::size_t lessons_;
-};
 
 }  // namespace
 
@@ -115,16 +57,20 @@ void TeacherActions::Close() {
         window_->close();
 }
 
+QString TeacherActions::Progress() const {
+    return Window::Tr(job_->Progress).arg(job_->Run->BoardsDone()).arg(job_->Run->Boards());
+}
+
 void TeacherActions::EndGrading() {
     if (job_)
-        job_->Cancel();
+        job_->Run->Cancel();
     if (work_)
         work_->Wait();
     progressTimer_->SetEnabled(false);
 }
 
 bool TeacherActions::Grading() const {
-    return job_ != nullptr && !job_->Finished();
+    return job_ != nullptr && !job_->Run->Finished();
 }
 
 void TeacherActions::ShowWindow() {
@@ -212,9 +158,23 @@ void TeacherActions::GradeFiles(std::shared_ptr<const Challenge> challenge,
         names.push_back(file.toStdString());
     Start(lastFolder_, Window::Tr("Save the class report"), QStringLiteral("class-report.html"),
           [&] {
-              return std::make_unique<ClassJob>(std::make_unique<ClassReportJob>(
-                  std::move(challenge), std::move(names), GradingThreads()));
-          });
+        auto made = std::make_unique<ClassReportJob>(std::move(challenge), std::move(names),
+                                                     GradingThreads());
+        const ClassReportJob& job = *made;
+              return std::make_unique<Job>(Job{
+                  std::move(made), [&job]() -> const auto& { return job.Page(); },
+                  QT_TRANSLATE_NOOP("Window", "Grading the class: %1 of %2 boards"),
+                  [&job](const QString& report) {
+        std::int64_t passed = 0;
+        for (const ProgramGrade& row : job.Table())
+            passed += row.Passed ? 1 : 0;
+        return Window::Tr("Graded %1 programs, %2 passed: the report is %3.")
+            .arg(job.Table().size())
+            .arg(passed)
+            .arg(report);
+                  }
+});
+});
 }
 
 void TeacherActions::GradeHandIns() {
@@ -236,10 +196,21 @@ void TeacherActions::GradeHandIns() {
         places.push_back(file.toStdString());
     Start(lastFolder_, Window::Tr("Save the course report"), QStringLiteral("course-report.html"),
           [&] {
-              const std::size_t lessons = course->Lessons.size();
-              return std::make_unique<HandInJob>(
-                  std::make_unique<CourseReportJob>(course, places, GradingThreads()), lessons);
-          });
+        auto made = std::make_unique<CourseReportJob>(course, places, GradingThreads());
+        const CourseReportJob& job = *made;
+              return std::make_unique<Job>(Job{
+                  std::move(made), [&job]() -> const auto& { return job.Page(); },
+                  QT_TRANSLATE_NOOP("Window", "Grading the hand-ins: %1 of %2 boards"),
+                  [&job, lessons = course->Lessons.size()](const QString& report) {
+        return Window::Tr(
+                   "Graded the hand-ins: %1 of %2 passed every lesson; the "
+                   "report is %3.")
+            .arg(job.Grading().PassedEveryLesson(lessons))
+            .arg(job.Grading().Learners.size())
+            .arg(report);
+                  }
+});
+});
 }
 
 void TeacherActions::Start(const QString& folder, const QString& title, const QString& name,
@@ -253,22 +224,22 @@ void TeacherActions::Start(const QString& folder, const QString& title, const QS
     work_.reset();
     job_ = std::move(job);
     reportFile_ = *report;
-    window_->ShowProgress(job_->Progress(), 0, job_->Boards());
+    window_->ShowProgress(Progress(), 0, job_->Run->Boards());
     work_ = makeWork_();
-    work_->Start([job = job_.get()] { job->Run(); });
+    work_->Start([job = job_->Run.get()] { job->Run(); });
     progressTimer_->SetEnabled(true);
 }
 
 void TeacherActions::CancelGrading() {
     if (job_)
-        job_->Cancel();
+        job_->Run->Cancel();
 }
 
 void TeacherActions::FollowGrading() {
     if (!job_ || !window_ || !work_)
         return;
-    if (!job_->Finished()) {
-        window_->ShowProgress(job_->Progress(), job_->BoardsDone(), job_->Boards());
+    if (!job_->Run->Finished()) {
+        window_->ShowProgress(Progress(), job_->Run->BoardsDone(), job_->Run->Boards());
         return;
     }
     progressTimer_->SetEnabled(false);

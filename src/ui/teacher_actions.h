@@ -40,7 +40,7 @@ class TeacherActions {
     TeacherWindow* Window() const { return window_; }
 
     // A grading under way, whichever kind it is.
-    class Job;
+    struct Job;
 
   private:
     void RefuseWhileGrading() const;
@@ -53,6 +53,8 @@ class TeacherActions {
     void EndGrading();
     // On the progress timer: how far the grading has come, and its report once it is done.
     void FollowGrading();
+    // How far the grading has come, in words.
+    QString Progress() const;
     // Where the dialogs open: the folder last graded, or the current one.
     QString Folder() const;
 
