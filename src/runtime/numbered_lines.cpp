@@ -62,6 +62,13 @@ std::string StrayCharacterReason() {
     return Core::Tr("a stray character");
 }
 
+std::optional<std::string_view> HeaderVersion(std::string_view first, std::string_view header) {
+    const std::string_view kind = header.substr(0, header.rfind(' ') + 1);
+    if (!first.starts_with(kind) || first.size() <= kind.size())
+        return std::nullopt;
+    return first.substr(kind.size());
+}
+
 std::string GivenTwiceReason(std::string_view key, int firstLine) {
     return Fill(Core::Tr("%1 is given twice; the first is on line %2"),
                 {Quoted(key), std::to_string(firstLine)});

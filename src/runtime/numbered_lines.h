@@ -1,11 +1,13 @@
 #pragma once
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/file_position.h"
+#include "runtime/translation.h"
 
 namespace robotsim {
 
@@ -32,6 +34,9 @@ struct Word {
 // The words of a line, between blanks.
 std::vector<Word> Words(std::string_view text);
 
+// A text as a message quotes it: 'text'.
+std::string Quoted(std::string_view text);
+
 // The rest of a line after its first word (key) and the blank after it.
 std::string_view RestAfter(std::string_view text, std::string_view key);
 
@@ -52,6 +57,24 @@ void RefuseStrayCharacters(const NumberedLine& line,
                            LineCharacters allowed = LineCharacters::Text) {
     if (const int column = StrayCharacterColumn(line.Text, allowed); column > 0)
         throw FileError(line.Number, column, StrayCharacterReason());
+}
+
+// The version a first line gives of the kind of file whose header is given: "2" for
+// "robotsim course 2" against "robotsim course 1"; none when it names another kind or none.
+std::optional<std::string_view> HeaderVersion(std::string_view first, std::string_view header);
+
+// Refuses a text whose first line is not its kind's header ("robotsim course 1"), by the
+// file's own kind of error: a later version of that kind ("robotsim course 2") as newerVersion
+// says it (%1: the version), anything else as notThisKind says it (%1: the header).
+template <typename FileError>
+void RefuseOtherHeader(const std::vector<NumberedLine>& lines, std::string_view header,
+                       const std::string& newerVersion, const std::string& notThisKind) {
+    const std::string_view first = lines.empty() ? std::string_view() : lines[0].Text;
+    if (first == header)
+        return;
+    if (const std::optional<std::string_view> version = HeaderVersion(first, header))
+        throw FileError(1, 1, Fill(newerVersion, {*version}));
+    throw FileError(1, 1, Fill(notThisKind, {Quoted(header)}));
 }
 
 // "'key' is given twice; the first is on line 3", in the language in use.
@@ -86,7 +109,5 @@ Int WholeNumberIn(const NumberedLine& line, const Word& word, Int low, Int high,
     return value;
 }
 
-// A text as a message quotes it: 'text'.
-std::string Quoted(std::string_view text);
 
 }  // namespace robotsim

@@ -93,19 +93,10 @@ class Reader {
     }
 
     void ReadHeader() {
-        const std::string_view first = lines_.empty() ? std::string_view() : lines_[0].Text;
-        if (first != kChallengeFileHeader) {
-            constexpr std::string_view kName = "robotsim challenge ";
-            if (first.starts_with(kName) && first.size() > kName.size()) {
-                Fail(1, 0,
-                     Fill(Core::Tr("this challenge file is of version %1, and this program "
-                                   "reads version 1"),
-                          {first.substr(kName.size())}));
-            }
-            Fail(1, 0,
-                 Fill(Core::Tr("not a challenge file: the first line must be %1"),
-                      {Quoted(kChallengeFileHeader)}));
-        }
+        RefuseOtherHeader<ChallengeFileError>(
+            lines_, kChallengeFileHeader,
+            Core::Tr("this challenge file is of version %1, and this program reads version 1"),
+            Core::Tr("not a challenge file: the first line must be %1"));
         next_ = 1;
     }
 

@@ -52,19 +52,10 @@ class Reader {
     }
 
     void ReadHeader() const {
-        const std::string_view first = lines_.empty() ? std::string_view() : lines_[0].Text;
-        if (first == kCourseFileHeader)
-            return;
-        constexpr std::string_view kName = "robotsim course ";
-        if (first.starts_with(kName) && first.size() > kName.size()) {
-            Fail(1, 0,
-                 Fill(Core::Tr("this course file is of version %1, and this program reads "
-                               "version 1"),
-                      {first.substr(kName.size())}));
-        }
-        Fail(1, 0,
-             Fill(Core::Tr("not a course file: the first line must be %1"),
-                  {Quoted(kCourseFileHeader)}));
+        RefuseOtherHeader<CourseFileError>(
+            lines_, kCourseFileHeader,
+            Core::Tr("this course file is of version %1, and this program reads version 1"),
+            Core::Tr("not a course file: the first line must be %1"));
     }
 
     void ReadSetting(const NumberedLine& line) {

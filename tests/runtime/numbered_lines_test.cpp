@@ -64,5 +64,30 @@ TEST(NumberedLinesTest, AStrayCharacterIsFoundAtItsColumnByTheFilesRule) {
     EXPECT_EQ(RestAfter("task", "task"), "");
 }
 
+TEST(NumberedLinesTest, AFirstLineOtherThanTheHeaderIsRefusedNamingALaterVersion) {
+    struct Case {
+        const char* Text;
+        const char* Message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"robotsim course 1\ntitle A", ""},
+        {"robotsim course 2", "Line 1, column 1: of version 2"},
+        {"robotsim course 1.5 beta", "Line 1, column 1: of version 1.5 beta"},
+        {"robotsim course ", "Line 1, column 1: not 'robotsim course 1'"},
+        {"robotsim board 1", "Line 1, column 1: not 'robotsim course 1'"},
+        {"", "Line 1, column 1: not 'robotsim course 1'"},
+    };
+    for (const Case& c : cases) {
+        std::string message;
+        try {
+            RefuseOtherHeader<TextFileError>(NumberedLines(c.Text), "robotsim course 1",
+                                             "of version %1", "not %1");
+        } catch (const TextFileError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, c.Message) << c.Text;
+    }
+}
+
 }  // namespace
 }  // namespace robotsim
