@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>أُلغي الفحص بعد %1 من %2 لوحة: نجح %3 حتى الآن.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>نجح: نجح البرنامج في كل اللوحات (%1).</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>لم ينجح: نجح في %1 من %2 لوحة.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,42 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحة: نجح %2 حتى الآن.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من لوحة واحدة: نجح %2 حتى الآن.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من لوحتين: نجح %2 حتى الآن.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحات: نجح %2 حتى الآن.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحة: نجح %2 حتى الآن.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحة: نجح %2 حتى الآن.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>نجح: نجح البرنامج في %n لوحة.</numerusform>
+            <numerusform>نجح: نجح البرنامج في اللوحة الوحيدة.</numerusform>
+            <numerusform>نجح: نجح البرنامج في اللوحتين كلتيهما.</numerusform>
+            <numerusform>نجح: نجح البرنامج في كل اللوحات الـ%n.</numerusform>
+            <numerusform>نجح: نجح البرنامج في كل اللوحات (%n لوحة).</numerusform>
+            <numerusform>نجح: نجح البرنامج في كل اللوحات (%n لوحة).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>لم ينجح: نجح في %1 من %n لوحة.</numerusform>
+            <numerusform>لم ينجح: نجح في %1 من لوحة واحدة.</numerusform>
+            <numerusform>لم ينجح: نجح في %1 من لوحتين.</numerusform>
+            <numerusform>لم ينجح: نجح في %1 من %n لوحات.</numerusform>
+            <numerusform>لم ينجح: نجح في %1 من %n لوحة.</numerusform>
+            <numerusform>لم ينجح: نجح في %1 من %n لوحة.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1630,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>لم يوجد شيء: كل سطر يفعل ما يقوله.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>ملاحظة واحدة. اخترها للانتقال إلى مكانها في النص.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>الملاحظات: %1. اختر واحدة للانتقال إلى مكانها في النص.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>فحص النص</translation>
     </message>
@@ -1932,6 +1948,18 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>on the board</source>
         <translation>على اللوحة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n ملاحظة. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
+            <numerusform>ملاحظة واحدة. اخترها للانتقال إلى مكانها في النص.</numerusform>
+            <numerusform>ملاحظتان. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
+            <numerusform>%n ملاحظات. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
+            <numerusform>%n ملاحظة. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
+            <numerusform>%n ملاحظة. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>Prüfung abgebrochen nach %1 von %2 Spielfeldern: %3 bisher bestanden.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>Bestanden: Das Programm hat alle %1 Spielfelder bestanden.</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>Nicht bestanden: %1 von %2 Spielfeldern bestanden.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,30 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>Prüfung abgebrochen nach %1 von %n Spielfeld: %2 bisher bestanden.</numerusform>
+            <numerusform>Prüfung abgebrochen nach %1 von %n Spielfeldern: %2 bisher bestanden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>Bestanden: Das Programm hat das eine Spielfeld bestanden.</numerusform>
+            <numerusform>Bestanden: Das Programm hat alle %n Spielfelder bestanden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>Nicht bestanden: %1 von %n Spielfeld bestanden.</numerusform>
+            <numerusform>Nicht bestanden: %1 von %n Spielfeldern bestanden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1618,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Nichts gefunden: Jede Zeile tut, was sie sagt.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>1 Fund. Wähle ihn, um zu seiner Stelle im Text zu gehen.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>%1 Funde. Wähle einen, um zu seiner Stelle im Text zu gehen.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>Text prüfen</translation>
     </message>
@@ -1932,6 +1936,14 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>on the board</source>
         <translation>auf dem Spielfeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n Fund. Wähle ihn, um zu seiner Stelle im Text zu gehen.</numerusform>
+            <numerusform>%n Funde. Wähle einen, um zu seiner Stelle im Text zu gehen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>Comprobación cancelada tras %1 de %2 tableros: %3 superados hasta ahora.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>Superado: el programa superó los %1 tableros.</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>No superado: %1 de %2 tableros superados.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,30 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>Comprobación cancelada tras %1 de %n tablero: %2 superados hasta ahora.</numerusform>
+            <numerusform>Comprobación cancelada tras %1 de %n tableros: %2 superados hasta ahora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>Superado: el programa superó el único tablero.</numerusform>
+            <numerusform>Superado: el programa superó los %n tableros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>No superado: %1 de %n tablero superado.</numerusform>
+            <numerusform>No superado: %1 de %n tableros superados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1618,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Nada encontrado: cada línea hace lo que dice.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>1 hallazgo. Elígelo para ir a su lugar en el texto.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>%1 hallazgos. Elige uno para ir a su lugar en el texto.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>Comprobar texto</translation>
     </message>
@@ -1932,6 +1936,14 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>on the board</source>
         <translation>en el tablero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n hallazgo. Elígelo para ir a su lugar en el texto.</numerusform>
+            <numerusform>%n hallazgos. Elige uno para ir a su lugar en el texto.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>Vérification annulée après %1 plateaux sur %2 : %3 réussis jusqu&apos;ici.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>Réussi : le programme a réussi les %1 plateaux.</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>Pas réussi : %1 plateaux réussis sur %2.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,30 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>Vérification annulée après %1 sur %n plateau : %2 réussi jusqu&apos;ici.</numerusform>
+            <numerusform>Vérification annulée après %1 sur %n plateaux : %2 réussis jusqu&apos;ici.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>Réussi : le programme a réussi %n plateau.</numerusform>
+            <numerusform>Réussi : le programme a réussi les %n plateaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>Pas réussi : %1 sur %n plateau réussi.</numerusform>
+            <numerusform>Pas réussi : %1 sur %n plateaux réussis.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1618,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Rien trouvé : chaque ligne fait ce qu&apos;elle dit.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>1 remarque. Choisis-la pour aller à sa place dans le texte.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>%1 remarques. Choisis-en une pour aller à sa place dans le texte.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>Vérifier le texte</translation>
     </message>
@@ -1932,6 +1936,14 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>on the board</source>
         <translation>sur le plateau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n remarque. Choisis-la pour aller à sa place dans le texte.</numerusform>
+            <numerusform>%n remarques. Choisis-en une pour aller à sa place dans le texte.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

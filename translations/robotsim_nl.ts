@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>Controle afgebroken na %1 van %2 borden: %3 tot nu toe geslaagd.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>Geslaagd: het programma slaagde op alle %1 borden.</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>Niet geslaagd: %1 van %2 borden geslaagd.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,30 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>Controle afgebroken na %1 van %n bord: %2 tot nu toe geslaagd.</numerusform>
+            <numerusform>Controle afgebroken na %1 van %n borden: %2 tot nu toe geslaagd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>Geslaagd: het programma slaagde op het ene bord.</numerusform>
+            <numerusform>Geslaagd: het programma slaagde op alle %n borden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>Niet geslaagd: %1 van %n bord geslaagd.</numerusform>
+            <numerusform>Niet geslaagd: %1 van %n borden geslaagd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1618,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Niets gevonden: elke regel doet wat hij zegt.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>1 vondst. Kies hem om naar zijn plek in de tekst te gaan.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>%1 vondsten. Kies er een om naar zijn plek in de tekst te gaan.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>Tekst controleren</translation>
     </message>
@@ -1932,6 +1936,14 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>on the board</source>
         <translation>op het bord</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n vondst. Kies hem om naar zijn plek in de tekst te gaan.</numerusform>
+            <numerusform>%n vondsten. Kies er een om naar zijn plek in de tekst te gaan.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>Sprawdzanie przerwane po %1 z %2 plansz: dotąd zaliczono %3.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>Zaliczone: program zaliczył wszystkie plansze (%1).</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>Niezaliczone: zaliczono %1 z %2 plansz.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,33 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>Sprawdzanie przerwane po %1 z %n planszy: dotąd zaliczono %2.</numerusform>
+            <numerusform>Sprawdzanie przerwane po %1 z %n plansz: dotąd zaliczono %2.</numerusform>
+            <numerusform>Sprawdzanie przerwane po %1 z %n plansz: dotąd zaliczono %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>Zaliczone: program zaliczył jedyną planszę.</numerusform>
+            <numerusform>Zaliczone: program zaliczył wszystkie %n plansze.</numerusform>
+            <numerusform>Zaliczone: program zaliczył wszystkie %n plansz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>Niezaliczone: zaliczono %1 z %n planszy.</numerusform>
+            <numerusform>Niezaliczone: zaliczono %1 z %n plansz.</numerusform>
+            <numerusform>Niezaliczone: zaliczono %1 z %n plansz.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1621,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Nic nie znaleziono: każdy wiersz robi to, co mówi.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>1 uwaga. Wybierz ją, aby przejść do jej miejsca w tekście.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>Uwagi: %1. Wybierz jedną, aby przejść do jej miejsca w tekście.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>Sprawdź tekst</translation>
     </message>
@@ -1932,6 +1939,15 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>on the board</source>
         <translation>na planszy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n uwaga. Wybierz ją, aby przejść do jej miejsca w tekście.</numerusform>
+            <numerusform>%n uwagi. Wybierz jedną, aby przejść do jej miejsca w tekście.</numerusform>
+            <numerusform>%n uwag. Wybierz jedną, aby przejść do jej miejsca w tekście.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

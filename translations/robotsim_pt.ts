@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>Verificação cancelada após %1 de %2 tabuleiros: %3 aprovados até agora.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>Aprovado: o programa passou nos %1 tabuleiros.</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>Não aprovado: %1 de %2 tabuleiros aprovados.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,30 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>Verificação cancelada após %1 de %n tabuleiro: %2 aprovados até agora.</numerusform>
+            <numerusform>Verificação cancelada após %1 de %n tabuleiros: %2 aprovados até agora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>Aprovado: o programa passou no único tabuleiro.</numerusform>
+            <numerusform>Aprovado: o programa passou nos %n tabuleiros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>Não aprovado: %1 de %n tabuleiro aprovado.</numerusform>
+            <numerusform>Não aprovado: %1 de %n tabuleiros aprovados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1618,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Nada encontrado: cada linha faz o que diz.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>1 achado. Escolhe-o para ir ao seu lugar no texto.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>%1 achados. Escolhe um para ir ao seu lugar no texto.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>Verificar texto</translation>
     </message>
@@ -1932,6 +1936,14 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>on the board</source>
         <translation>no tabuleiro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n achado. Escolhe-o para ir ao seu lugar no texto.</numerusform>
+            <numerusform>%n achados. Escolhe um para ir ao seu lugar no texto.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

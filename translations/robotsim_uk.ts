@@ -4,18 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Check cancelled after %1 of %2 boards: %3 passed so far.</source>
-        <translation>Перевірку скасовано після %1 з %2 полів: досі пройдено %3.</translation>
-    </message>
-    <message>
-        <source>Passed: the program passed all %1 boards.</source>
-        <translation>Пройдено: програма пройшла всі поля (%1).</translation>
-    </message>
-    <message>
-        <source>Not passed: %1 of %2 boards passed.</source>
-        <translation>Не пройдено: пройдено %1 з %2 полів.</translation>
-    </message>
-    <message>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
@@ -1209,6 +1197,33 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards: %2 passed so far.</source>
+        <comment>Check cancelled after %1 of %n board: %2 passed so far.</comment>
+        <translation>
+            <numerusform>Перевірку скасовано після %1 з %n поля: досі пройдено %2.</numerusform>
+            <numerusform>Перевірку скасовано після %1 з %n полів: досі пройдено %2.</numerusform>
+            <numerusform>Перевірку скасовано після %1 з %n полів: досі пройдено %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed: the program passed all %n boards.</source>
+        <comment>Passed: the program passed the %n board.</comment>
+        <translation>
+            <numerusform>Пройдено: програма пройшла %n поле.</numerusform>
+            <numerusform>Пройдено: програма пройшла всі %n поля.</numerusform>
+            <numerusform>Пройдено: програма пройшла всі %n полів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not passed: %1 of %n boards passed.</source>
+        <comment>Not passed: %1 of %n board passed.</comment>
+        <translation>
+            <numerusform>Не пройдено: пройдено %1 з %n поля.</numerusform>
+            <numerusform>Не пройдено: пройдено %1 з %n полів.</numerusform>
+            <numerusform>Не пройдено: пройдено %1 з %n полів.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1606,14 +1621,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Нічого не знайдено: кожен рядок робить те, що каже.</translation>
     </message>
     <message>
-        <source>1 finding. Choose it to go to its place in the text.</source>
-        <translation>1 зауваження. Вибери його, щоб перейти до його місця в тексті.</translation>
-    </message>
-    <message>
-        <source>%1 findings. Choose one to go to its place in the text.</source>
-        <translation>Зауважень: %1. Вибери одне, щоб перейти до його місця в тексті.</translation>
-    </message>
-    <message>
         <source>Check text</source>
         <translation>Перевірити текст</translation>
     </message>
@@ -1932,6 +1939,15 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>on the board</source>
         <translation>на полі</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings. Choose one to go to its place in the text.</source>
+        <comment>%n finding. Choose it to go to its place in the text.</comment>
+        <translation>
+            <numerusform>%n зауваження. Вибери його, щоб перейти до його місця в тексті.</numerusform>
+            <numerusform>%n зауваження. Вибери одне, щоб перейти до його місця в тексті.</numerusform>
+            <numerusform>%n зауважень. Вибери одне, щоб перейти до його місця в тексті.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

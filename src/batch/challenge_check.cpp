@@ -60,15 +60,16 @@ std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int6
                             std::optional<std::int64_t> medianBar) {
     std::string text;
     if (cancelled) {
-        text = Fill(Core::Tr("Check cancelled after %1 of %2 boards: %3 passed so far."),
-                    {std::to_string(grade.Boards), std::to_string(boards),
-                     std::to_string(grade.BoardsPassed)});
+        text = Fill(Core::Tr("Check cancelled after %1 of %n boards: %2 passed so far.",
+                             "Check cancelled after %1 of %n board: %2 passed so far.", boards),
+                    {std::to_string(grade.Boards), std::to_string(grade.BoardsPassed)});
     } else if (grade.Passed) {
-        text = Fill(Core::Tr("Passed: the program passed all %1 boards."),
-                    {std::to_string(grade.Boards)});
+        text = Core::Tr("Passed: the program passed all %n boards.",
+                        "Passed: the program passed the %n board.", grade.Boards);
     } else {
-        text = Fill(Core::Tr("Not passed: %1 of %2 boards passed."),
-                    {std::to_string(grade.BoardsPassed), std::to_string(grade.Boards)});
+        text = Fill(Core::Tr("Not passed: %1 of %n boards passed.",
+                             "Not passed: %1 of %n board passed.", grade.Boards),
+                    {std::to_string(grade.BoardsPassed)});
         if (!grade.FirstFailing)
             text = Fill(Core::Tr("%1 %2."), {text, grade.Failure.Why});
         else if (grade.LikelyMistake)

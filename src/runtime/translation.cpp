@@ -4,6 +4,8 @@
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "runtime/built_in_catalogues.h"
 
@@ -49,8 +51,24 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-}  // namespace
+// A text's translation in a catalogue, when it has one.
+std::optional<std::string_view> TranslationIn(const BuiltInCatalogue& catalogue,
+                                              std::string_view key) {
+    const auto entries = catalogue.Entries;
+    const auto found =
+        std::lower_bound(entries.begin(), entries.end(), key,
+                         [&catalogue](const CatalogueEntry& entry, std::string_view k) {
+                             return catalogue.EnglishOf(entry) < k;
+                         });
+    if (found == entries.end() || catalogue.EnglishOf(*found) != key)
+        return std::nullopt;
+    return catalogue.TranslationOf(*found);
+}
 
+// The catalogues keep a text's forms for counts one after another, this between them.
+constexpr char kFormEnd = '\x1f';
+
+}  // namespace
 }  // namespace robotsim
 
 std::string Core::Tr(const char* english) {
@@ -58,16 +76,39 @@ std::string Core::Tr(const char* english) {
     const BuiltInCatalogue* catalogue = current.load(std::memory_order_acquire);
     if (catalogue == nullptr)
         return english;
-    const std::string_view key(english);
-    const auto entries = catalogue->Entries;
-    const auto found =
-        std::lower_bound(entries.begin(), entries.end(), key,
-                         [catalogue](const CatalogueEntry& entry, std::string_view k) {
-                             return catalogue->EnglishOf(entry) < k;
-                         });
-    if (found == entries.end() || catalogue->EnglishOf(*found) != key)
-        return english;
-    return std::string(catalogue->TranslationOf(*found));
+    return std::string(TranslationIn(*catalogue, english).value_or(english));
+}
+
+std::string Core::Tr(const char* english, const char* englishForOne, std::int64_t n) {
+    using namespace robotsim;
+    const BuiltInCatalogue* catalogue = current.load(std::memory_order_acquire);
+    std::string_view pattern = n == 1 ? englishForOne : english;
+    if (catalogue != nullptr) {
+        if (const auto forms = TranslationIn(*catalogue, english)) {
+            // The form for the count, or the last where the catalogue has fewer.
+            std::size_t form = PluralForm(catalogue->Code, n);
+            std::string_view rest = *forms;
+            for (;;) {
+                const std::size_t end = rest.find(kFormEnd);
+                pattern = rest.substr(0, end);
+                if (form == 0 || end == std::string_view::npos || end + 1 == rest.size())
+                    break;
+                rest.remove_prefix(end + 1);
+                --form;
+            }
+        }
+    }
+    std::string text;
+    const std::string count = std::to_string(n);
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern.substr(at, 2) == "%n") {
+            text += count;
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
 }
 
 namespace robotsim {
@@ -88,6 +129,33 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
         text += c;
     }
     return text;
+}
+
+std::size_t PluralForm(std::string_view code, std::int64_t n) {
+    const std::uint64_t abs =
+        n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const std::uint64_t ten = abs % 10;
+    const std::uint64_t hundred = abs % 100;
+    if (code == "fr")
+        return abs < 2 ? 0 : 1;
+    if (code == "pl") {
+        if (abs == 1)
+            return 0;
+        return ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? 1 : 2;
+    }
+    if (code == "uk") {
+        if (ten == 1 && hundred != 11)
+            return 0;
+        return ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? 1 : 2;
+    }
+    if (code == "ar") {
+        if (abs <= 2)
+            return static_cast<std::size_t>(abs);
+        if (hundred >= 3 && hundred <= 10)
+            return 3;
+        return hundred >= 11 ? 4 : 5;
+    }
+    return abs == 1 ? 0 : 1;  // English, German, Spanish, Dutch, Portuguese
 }
 
 const std::vector<Language>& Languages() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@
 struct Core {
     // The text in the chosen language, or the English one where the language has none.
     static std::string Tr(const char* english);
+    // A text about a count n, in the form the language gives that count (Arabic has six, Polish
+    // three, German two), its %n the count. The English has two: for one, the second argument
+    // (which lupdate lists as the text's comment), and for any other count, the first.
+    static std::string Tr(const char* english, const char* englishForOne, std::int64_t n);
 };
 
 namespace robotsim {
@@ -22,6 +28,10 @@ namespace robotsim {
 // A text's %1, %2, ... (up to %9) filled with the values in their order, in one pass, so that a
 // value that itself holds "%2" stays as it is. A placeholder without a value stays too.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// Which of a language's forms of a text about a count is said for the count n, in the order
+// of Qt's numerus forms for the language (for Arabic: zero, one, two, a few, many, other).
+std::size_t PluralForm(std::string_view code, std::int64_t n);
 
 // One language the program speaks.
 struct Language {

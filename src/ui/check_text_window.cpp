@@ -11,9 +11,9 @@ namespace robotsim {
 QString FindingsSummary(std::size_t count) {
     if (count == 0)
         return Window::Tr("Nothing found: every line does what it says.");
-    return count == 1
-               ? Window::Tr("1 finding. Choose it to go to its place in the text.")
-               : Window::Tr("%1 findings. Choose one to go to its place in the text.").arg(count);
+    return Window::Tr("%n findings. Choose one to go to its place in the text.",
+                      "%n finding. Choose it to go to its place in the text.",
+                      static_cast<int>(count));
 }
 
 CheckTextWindow::CheckTextWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {

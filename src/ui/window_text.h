@@ -13,6 +13,18 @@ struct Window {
     static QString Tr(const char* english) {
         return QCoreApplication::translate("Window", english);
     }
+    // A text about a count n, in the language's form for it (Qt's numerus forms, its %n the
+    // count); the English has two, for one (the second argument, the text's comment for
+    // lupdate) and for any other count.
+    static QString Tr(const char* english, const char* englishForOne, int n) {
+        const QString translated = QCoreApplication::translate("Window", english, englishForOne, n);
+        // Untranslated, Qt gives the first English text whatever the count.
+        if (n == 1 && translated == QString::fromUtf8(english).replace(QLatin1String("%n"),
+                                                                       QString::number(n)))
+            return QString::fromUtf8(englishForOne)
+                .replace(QLatin1String("%n"), QString::number(n));
+        return translated;
+    }
 };
 
 namespace robotsim {

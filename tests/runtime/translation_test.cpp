@@ -101,5 +101,41 @@ TEST(LanguageTest, TheCoreSpeaksTheChosenLanguageAndFallsBackToEnglish) {
     EXPECT_EQ(CurrentLanguage(), "en");
 }
 
+// Each language's form for a count, in Qt's order of its numerus forms.
+TEST(LanguageTest, ACountTakesItsLanguagesForm) {
+    const struct {
+        const char* Code;
+        std::int64_t N;
+        std::size_t Form;
+    } cases[] = {
+        {"en", 1, 0},  {"en", 0, 1},  {"de", 2, 1},   {"fr", 0, 0},   {"fr", 1, 0},
+        {"fr", 2, 1},  {"pl", 1, 0},  {"pl", 3, 1},   {"pl", 5, 2},   {"pl", 12, 2},
+        {"pl", 22, 1}, {"pl", 21, 2}, {"uk", 21, 0},  {"uk", 11, 2},  {"uk", 24, 1},
+        {"ar", 0, 0},  {"ar", 1, 1},  {"ar", 2, 2},   {"ar", 3, 3},   {"ar", 10, 3},
+        {"ar", 11, 4}, {"ar", 99, 4}, {"ar", 100, 5}, {"ar", 102, 5}, {"ar", 103, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PluralForm(c.Code, c.N), c.Form) << c.Code << " " << c.N;
+}
+
+TEST(LanguageTest, ATextAboutACountSaysTheFormForIt) {
+    const char* passed = "Passed: the program passed all %n boards.";
+    const char* passedOne = "Passed: the program passed the %n board.";
+    EXPECT_EQ(Core::Tr(passed, passedOne, 1), "Passed: the program passed the 1 board.");
+    EXPECT_EQ(Core::Tr(passed, passedOne, 4), "Passed: the program passed all 4 boards.");
+    {
+        const LanguageScope polish("pl");
+        EXPECT_EQ(Core::Tr(passed, passedOne, 3),
+                  "Zaliczone: program zaliczył wszystkie 3 plansze.");
+        EXPECT_EQ(Core::Tr(passed, passedOne, 5),
+                  "Zaliczone: program zaliczył wszystkie 5 plansz.");
+    }
+    const LanguageScope arabic("ar");
+    EXPECT_EQ(Core::Tr(passed, passedOne, 2), "نجح: نجح البرنامج في اللوحتين كلتيهما.");
+    EXPECT_EQ(Core::Tr(passed, passedOne, 11), "نجح: نجح البرنامج في كل اللوحات (11 لوحة).");
+    // A text the language lacks is the English, in its form for the count.
+    EXPECT_EQ(Core::Tr("%n things", "%n thing", 1), "1 thing");
+}
+
 }  // namespace
 }  // namespace robotsim

@@ -126,6 +126,22 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QCOMPARE(AccessibleName(steps), QString("Steps: 2"));
     }
 
+    // A count takes its language's form: Polish has three, Arabic six; English two.
+    void aCountTakesTheFormOfItsLanguage() {
+        QCOMPARE(robotsim::FindingsSummary(1),
+                 QString("1 finding. Choose it to go to its place in the text."));
+        QCOMPARE(robotsim::FindingsSummary(2),
+                 QString("2 findings. Choose one to go to its place in the text."));
+        robotsim::UseWindowLanguage("pl");
+        QVERIFY(robotsim::FindingsSummary(3).startsWith("3 uwagi."));
+        QVERIFY(robotsim::FindingsSummary(5).startsWith("5 uwag."));
+        QVERIFY(robotsim::FindingsSummary(22).startsWith("22 uwagi."));
+        robotsim::UseWindowLanguage("ar");
+        QVERIFY(robotsim::FindingsSummary(2).startsWith(QString::fromUtf8("ملاحظتان.")));
+        QVERIFY(robotsim::FindingsSummary(7).startsWith(QString::fromUtf8("7 ملاحظات.")));
+        QVERIFY(robotsim::FindingsSummary(11).startsWith(QString::fromUtf8("11 ملاحظة.")));
+    }
+
     // In a locale with digits of its own the size boxes show them, and they read back as shown,
     // in both Arabic-Indic sets, with the same rules (and the same errors) as ASCII digits.
     void theSizeBoxesReadTheLocalesOwnDigits_data() {
