@@ -1265,10 +1265,6 @@
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>أُلغي الفحص بعد %1 من %2 من اللوحات.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>اللوحة التي فشل فيها</translation>
     </message>
@@ -1385,6 +1381,30 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Course</source>
         <translation>الدورة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحة.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من لوحة واحدة.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من لوحتين.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحات.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحة.</numerusform>
+            <numerusform>أُلغي الفحص بعد %1 من %n لوحة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
+            <numerusform>جارٍ الفحص: %1 من لوحة واحدة</numerusform>
+            <numerusform>جارٍ الفحص: %1 من لوحتين</numerusform>
+            <numerusform>جارٍ الفحص: %1 من %n لوحات</numerusform>
+            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
+            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1253,10 +1253,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>Prüfung abgebrochen nach %1 von %2 Spielfeldern.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>das nicht bestandene Spielfeld</translation>
     </message>
@@ -1373,6 +1369,22 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>Course</source>
         <translation>Kurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>Prüfung abgebrochen nach %1 von %n Spielfeld.</numerusform>
+            <numerusform>Prüfung abgebrochen nach %1 von %n Spielfeldern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>Prüfe: %1 von %n Spielfeld</numerusform>
+            <numerusform>Prüfe: %1 von %n Spielfeldern</numerusform>
+        </translation>
     </message>
 </context>
 <context>

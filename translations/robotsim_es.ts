@@ -1253,10 +1253,6 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>Comprobación cancelada después de %1 de %2 tableros.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>el tablero fallado</translation>
     </message>
@@ -1373,6 +1369,22 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>Course</source>
         <translation>Curso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>Comprobación cancelada después de %1 de %n tablero.</numerusform>
+            <numerusform>Comprobación cancelada después de %1 de %n tableros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>Comprobando: %1 de %n tablero</numerusform>
+            <numerusform>Comprobando: %1 de %n tableros</numerusform>
+        </translation>
     </message>
 </context>
 <context>

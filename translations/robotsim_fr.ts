@@ -1253,10 +1253,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>Vérification annulée après %1 plateaux sur %2.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>le plateau raté</translation>
     </message>
@@ -1373,6 +1369,22 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Course</source>
         <translation>Cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>Vérification annulée après %1 sur %n plateau.</numerusform>
+            <numerusform>Vérification annulée après %1 sur %n plateaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>Vérification : %1 sur %n plateau</numerusform>
+            <numerusform>Vérification : %1 sur %n plateaux</numerusform>
+        </translation>
     </message>
 </context>
 <context>

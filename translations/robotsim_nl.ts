@@ -1253,10 +1253,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>Controle afgebroken na %1 van %2 borden.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>het bord dat mislukte</translation>
     </message>
@@ -1373,6 +1369,22 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>Course</source>
         <translation>Cursus</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>Controle afgebroken na %1 van %n bord.</numerusform>
+            <numerusform>Controle afgebroken na %1 van %n borden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>Controleren: %1 van %n bord</numerusform>
+            <numerusform>Controleren: %1 van %n borden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

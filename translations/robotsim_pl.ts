@@ -1256,10 +1256,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>Sprawdzanie przerwane po planszach: %1 z %2.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>plansza, na której się nie udało</translation>
     </message>
@@ -1376,6 +1372,24 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>Course</source>
         <translation>Kurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>Sprawdzanie przerwane po %1 z %n planszy.</numerusform>
+            <numerusform>Sprawdzanie przerwane po %1 z %n plansz.</numerusform>
+            <numerusform>Sprawdzanie przerwane po %1 z %n plansz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>Sprawdzanie: %1 z %n planszy</numerusform>
+            <numerusform>Sprawdzanie: %1 z %n plansz</numerusform>
+            <numerusform>Sprawdzanie: %1 z %n plansz</numerusform>
+        </translation>
     </message>
 </context>
 <context>

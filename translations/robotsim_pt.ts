@@ -1253,10 +1253,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>Verificação cancelada depois de %1 de %2 tabuleiros.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>o tabuleiro falhado</translation>
     </message>
@@ -1373,6 +1369,22 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>Course</source>
         <translation>Curso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>Verificação cancelada depois de %1 de %n tabuleiro.</numerusform>
+            <numerusform>Verificação cancelada depois de %1 de %n tabuleiros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>A verificar: %1 de %n tabuleiro</numerusform>
+            <numerusform>A verificar: %1 de %n tabuleiros</numerusform>
+        </translation>
     </message>
 </context>
 <context>

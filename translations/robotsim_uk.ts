@@ -1256,10 +1256,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Check cancelled after %1 of %2 boards.</source>
-        <translation>Перевірку скасовано після полів: %1 з %2.</translation>
-    </message>
-    <message>
         <source>the failing board</source>
         <translation>поле, на якому не вдалося</translation>
     </message>
@@ -1376,6 +1372,24 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Course</source>
         <translation>Курс</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check cancelled after %1 of %n boards.</source>
+        <comment>Check cancelled after %1 of %n board.</comment>
+        <translation>
+            <numerusform>Перевірку скасовано після %1 з %n поля.</numerusform>
+            <numerusform>Перевірку скасовано після %1 з %n полів.</numerusform>
+            <numerusform>Перевірку скасовано після %1 з %n полів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n board</comment>
+        <translation>
+            <numerusform>Перевірка: %1 з %n поля</numerusform>
+            <numerusform>Перевірка: %1 з %n полів</numerusform>
+            <numerusform>Перевірка: %1 з %n полів</numerusform>
+        </translation>
     </message>
 </context>
 <context>

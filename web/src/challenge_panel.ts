@@ -6,7 +6,7 @@
 import type { CheckReply, CheckRequest } from "./check_worker.js";
 import { kShippedLessons } from "../generated/shipped_lessons.js";
 import { LessonBoards } from "./lesson_boards.js";
-import { InLanguageDirection, Tr, type Texts } from "./page_text.js";
+import { InLanguageDirection, Tr, TrCount, type Texts } from "./page_text.js";
 
 // In the order of the shipped course's lessons, which takes them all in: made from the course
 // file when the page is built.
@@ -239,10 +239,11 @@ export class ChallengePanel {
         this.worker = null;
         this.checking = false;
         this.SetBusy(false);
-        ElementById("lblCheckResult").textContent = Tr(
-            "Check cancelled after %1 of %2 boards.",
-            done,
+        ElementById("lblCheckResult").textContent = TrCount(
+            "Check cancelled after %1 of %n boards.",
+            "Check cancelled after %1 of %n board.",
             this.boards,
+            done,
         );
     }
 
@@ -250,10 +251,11 @@ export class ChallengePanel {
         const bar = ElementById<HTMLProgressElement>("barCheck");
         bar.max = Math.max(1, this.boards);
         bar.value = done;
-        ElementById("lblCheckResult").textContent = Tr(
-            "Checking: %1 of %2 boards",
-            done,
+        ElementById("lblCheckResult").textContent = TrCount(
+            "Checking: %1 of %n boards",
+            "Checking: %1 of %n board",
             this.boards,
+            done,
         );
     }
 

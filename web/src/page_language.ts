@@ -52,7 +52,7 @@ export class PageLanguageChoice {
                 code = "en";
             }
         }
-        UseTexts(texts);
+        UseTexts(texts, code);
         this.core.AddTexts(code, texts);
         this.code = this.core.UseLanguage(code);
         const spoken = this.core.Languages().find((language) => language.code === this.code);

@@ -11,9 +11,11 @@ export interface PageLanguage {
 }
 
 let texts: Texts = {};
+let language = "en";
 
-export function UseTexts(next: Texts): void {
+export function UseTexts(next: Texts, code = "en"): void {
     texts = next;
+    language = code;
 }
 
 // %1 to %9 filled in one pass, so that a value holding "%2" is never read again.
@@ -26,6 +28,35 @@ export function Fill(pattern: string, values: readonly (string | number)[]): str
 
 export function Tr(english: string, ...values: (string | number)[]): string {
     return Fill(texts[english] || english, values);
+}
+
+// The order of a language's forms of a text about a count, as Qt's numerus forms keep them in
+// the translation files; a language not listed has one and other.
+const kFormOrder: Record<string, readonly Intl.LDMLPluralRule[]> = {
+    ar: ["zero", "one", "two", "few", "many", "other"],
+    pl: ["one", "few", "many"],
+    uk: ["one", "few", "many"],
+};
+// A translation keeps its forms one after another with this between them.
+const kFormSeparator = "\u001f";
+
+// A text about a count n in the language's form for it, as the browser's plural rules choose
+// it; its %n the count. The English has two forms: for one, and for any other count.
+export function TrCount(
+    english: string,
+    englishForOne: string,
+    n: number,
+    ...values: (string | number)[]
+): string {
+    const forms = texts[english]?.split(kFormSeparator);
+    let pattern = n === 1 ? englishForOne : english;
+    if (forms) {
+        const order = kFormOrder[language] ?? ["one", "other"];
+        const index = order.indexOf(new Intl.PluralRules(language).select(n));
+        // A rule the files have no form of ("many" for a French million) takes the last.
+        pattern = forms[Math.min(index < 0 ? order.length - 1 : index, forms.length - 1)];
+    }
+    return Fill(pattern.replaceAll("%n", String(n)), values);
 }
 
 // A task, a hint or a message as the page shows it: the core's rule, which in a right-to-left

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { Fill, StartLanguage, Tr, UseTexts } from "../../src/page_text.js";
+import { Fill, StartLanguage, Tr, TrCount, UseTexts } from "../../src/page_text.js";
 
 const kSpoken = [
     { code: "en", name: "English", rtl: false },
@@ -22,6 +22,31 @@ describe("the page's texts", () => {
         expect(Tr("Copy link")).toBe("Link kopieren");
         expect(Tr("Close")).toBe("Close");
         expect(Tr("Line %1, column %2: %3", 3, 5, "x")).toBe("Line 3, column 5: x");
+    });
+
+    const many = "Checking: %1 of %n boards";
+    const one = "Checking: %1 of %n board";
+    it.each([
+        ["en", 1, "Checking: 0 of 1 board"],
+        ["en", 4, "Checking: 0 of 4 boards"],
+        ["fr", 0, "zero and one 0"],
+        ["fr", 2, "other 2"],
+        ["pl", 3, "few 3"],
+        ["pl", 5, "many 5"],
+        ["pl", 22, "few 22"],
+        ["ar", 0, "zero 0"],
+        ["ar", 2, "two 2"],
+        ["ar", 7, "few 7"],
+        ["ar", 11, "many 11"],
+        ["ar", 100, "other 100"],
+    ])("says a count in %s in its form for %i", (code, n, shown) => {
+        const forms: Record<string, string[]> = {
+            fr: ["zero and one %n", "other %n"],
+            pl: ["one %n", "few %n", "many %n"],
+            ar: ["zero %n", "one %n", "two %n", "few %n", "many %n", "other %n"],
+        };
+        UseTexts(forms[code] ? { [many]: forms[code].join("\u001f") } : {}, code);
+        expect(TrCount(many, one, n, 0)).toBe(shown);
     });
 });
 
