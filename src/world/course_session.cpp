@@ -156,6 +156,9 @@ CourseUpdate CourseSession::Open(Course course, const std::optional<KeptProgress
     }
     CourseUpdate shown = Show(lesson, textBox);
     shown.SetAsideKept = update.SetAsideKept;
+    // The fresh progress takes the place of the text set aside, so that the next opening does
+    // not set it aside again.
+    shown.KeepProgress = update.SetAsideKept;
     shown.Message = std::move(update.Message);
     return shown;
 }

@@ -28,7 +28,8 @@ struct CourseUpdate {
     // The drafts changed: the front end keeps DraftsText() beside the progress.
     bool KeepDrafts = false;
     // The progress kept for the course cannot be read: the front end keeps it aside under the
-    // name it gave, and never writes over it. Message says so.
+    // name it gave, and never writes over it, before it keeps the fresh progress in its place
+    // (KeepProgress). Message says so.
     bool SetAsideKept = false;
     // The course is left: the front end shows no course any more.
     bool Left = false;

@@ -153,6 +153,12 @@ describe("following a course in the page", () => {
         expect(storage.getItem("robotsim.course.First steps.unreadable")).toBe(
             "robotsim progress 1\nnonsense\n",
         );
+        // The fresh progress takes its place: the next opening sets nothing aside again.
+        expect(storage.getItem("robotsim.course.First steps")).toMatch(
+            /^robotsim progress 1\ncourse First steps\n/,
+        );
+        await following.OpenServed("courses/first.course");
+        expect(seen.errors.length).toBe(3);
 
         const progress =
             "robotsim progress 1\ncourse First steps\ncourse-hash 0123456789abcdef\n" +
