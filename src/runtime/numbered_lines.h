@@ -109,5 +109,4 @@ Int WholeNumberIn(const NumberedLine& line, const Word& word, Int low, Int high,
     return value;
 }
 
-
 }  // namespace robotsim
