@@ -85,13 +85,8 @@ void ChallengeActions::EndCheck() {
 }
 
 void ChallengeActions::OpenChallenge() {
-    const auto file =
-        dialogs_.ChooseFileToOpen(&mainWindow_, Window::Tr("Open challenge"), QDir::currentPath(),
-                                  lastChallengeFile_, ChallengeFilters());
-    if (!file)
-        return;
-    OpenChallengeFile(file->toStdString());
-    lastChallengeFile_ = *file;
+    ChooseAndOpen(dialogs_, &mainWindow_, Window::Tr("Open challenge"), lastChallengeFile_,
+                  ChallengeFilters(), [this](const std::string& file) { OpenChallengeFile(file); });
 }
 
 void ChallengeActions::OpenChallengeFile(const std::string& file) {

@@ -87,13 +87,8 @@ void CourseActions::Close() {
 }
 
 void CourseActions::OpenCourse() {
-    const auto file =
-        dialogs_.ChooseFileToOpen(&mainWindow_, Window::Tr("Open course"), QDir::currentPath(),
-                                  lastCourseFile_, CourseFilters());
-    if (!file)
-        return;
-    OpenCourseFile(file->toStdString());
-    lastCourseFile_ = *file;
+    ChooseAndOpen(dialogs_, &mainWindow_, Window::Tr("Open course"), lastCourseFile_,
+                  CourseFilters(), [this](const std::string& file) { OpenCourseFile(file); });
 }
 
 QString CourseActions::ProgressFile() const {

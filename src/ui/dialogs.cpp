@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -114,6 +115,16 @@ std::optional<QString> QtDialogs::AskText(QWidget* parent, const QString& title,
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+void ChooseAndOpen(Dialogs& dialogs, QWidget* parent, const QString& title, QString& last,
+                   const QStringList& filters,
+                   const std::function<void(const std::string&)>& open) {
+    const auto file = dialogs.ChooseFileToOpen(parent, title, QDir::currentPath(), last, filters);
+    if (!file)
+        return;
+    open(file->toStdString());
+    last = *file;
 }
 
 }  // namespace robotsim

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "ui/window_text.h"
 
@@ -81,5 +83,11 @@ inline const QString kApplicationTitle = QStringLiteral("Robot simulation");
 inline QString ApplicationTitleText() {
     return Window::Tr("Robot simulation");
 }
+
+// Asks for a file to open from the current folder, offering the one opened last, and opens it;
+// it is remembered as the last only once open has taken it. Nothing when the dialog is
+// cancelled.
+void ChooseAndOpen(Dialogs& dialogs, QWidget* parent, const QString& title, QString& last,
+                   const QStringList& filters, const std::function<void(const std::string&)>& open);
 
 }  // namespace robotsim

@@ -10,7 +10,6 @@
 #include "program/run_state.h"
 #include "ui/challenge_actions.h"
 #include "ui/challenge_panel.h"
-#include "ui/teacher_window.h"
 #include "ui/window_language.h"
 #include "ui/window_test.h"
 #include "world/board_file.h"
@@ -306,17 +305,6 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         return task;
     }
     QString Title() const { return TaskWindow()->findChild<QLabel*>("lblChallengeTitle")->text(); }
-    // The teacher's window, opened from the menu as a teacher opens it.
-    QPushButton* TeacherButton(const char* name) {
-        Item("mitTeacher")->trigger();
-        auto* teacher = window->findChild<robotsim::TeacherWindow*>("frmTeacher");
-        if (!teacher || !teacher->isVisible())
-            qFatal("no teacher's window");
-        return teacher->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-    QString Graded() const {
-        return window->findChild<robotsim::TeacherWindow*>("frmTeacher")->ResultText();
-    }
     QString Result() const { return TaskWindow()->ResultText(); }
     QListWidget* Failures() const {
         return TaskWindow()->findChild<QListWidget*>("lstFailingBoards");

@@ -12,7 +12,6 @@
 #include "ui/course_actions.h"
 #include "ui/course_panel.h"
 #include "ui/lesson_panel.h"
-#include "ui/teacher_window.h"
 #include "ui/window_test.h"
 #include "world/course_file.h"
 #include "world/progress_file.h"
@@ -392,17 +391,6 @@ class CourseTest : public robotsim::testing::WindowTest {
         if (!course)
             qFatal("no course panel");
         return course;
-    }
-    // The teacher's window, opened from the menu as a teacher opens it.
-    QPushButton* TeacherButton(const char* name) {
-        Item("mitTeacher")->trigger();
-        auto* teacher = window->findChild<robotsim::TeacherWindow*>("frmTeacher");
-        if (!teacher || !teacher->isVisible())
-            qFatal("no teacher's window");
-        return teacher->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-    QString Graded() const {
-        return window->findChild<robotsim::TeacherWindow*>("frmTeacher")->ResultText();
     }
     QListWidget* Lessons() const { return Course()->findChild<QListWidget*>("lstLessons"); }
     QPushButton* CourseButton(const char* name) const {

@@ -15,6 +15,7 @@
 #include "ui/fake_work.h"
 #include "ui/main_window.h"
 #include "ui/run_details_window.h"
+#include "ui/teacher_window.h"
 
 namespace robotsim::testing {
 
@@ -87,6 +88,15 @@ class WindowTest : public QObject {
     ProgramMemo* Memo() const { return Find<ProgramMemo>("memProg"); }
     BoardView* View() const { return Find<BoardView>("imgMain"); }
     QAction* Item(const char* name) const { return Find<QAction>(name); }
+    // The teacher's window, opened from the menu as a teacher opens it.
+    QPushButton* TeacherButton(const char* name) {
+        Item("mitTeacher")->trigger();
+        auto* teacher = window->findChild<TeacherWindow*>("frmTeacher");
+        if (!teacher || !teacher->isVisible())
+            qFatal("no teacher's window");
+        return teacher->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QString Graded() const { return window->findChild<TeacherWindow*>("frmTeacher")->ResultText(); }
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void TypeInto(SpinEdit* spin, const QString& text) {
         spin->setFocus();
