@@ -1406,6 +1406,14 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>للمعلّم:</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>قيّم تسليمات صفّك: اختر الدورة، ثم التسليمات؛ يُنزَّل التقرير.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

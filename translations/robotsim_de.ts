@@ -1386,6 +1386,14 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
             <numerusform>Prüfe: %1 von %n Spielfeldern</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>Für die Lehrkraft:</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>Bewerte die Abgaben deiner Klasse: Wähle den Kurs, dann die Abgaben; der Bericht wird heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1386,6 +1386,14 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
             <numerusform>Comprobando: %1 de %n tableros</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>Para el docente:</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>Califica las entregas de tu clase: elige el curso y luego las entregas; el informe se descarga.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

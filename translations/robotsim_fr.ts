@@ -1386,6 +1386,14 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
             <numerusform>Vérification : %1 sur %n plateaux</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>Pour l&apos;enseignant :</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>Évalue les rendus de ta classe : choisis le cours, puis les rendus ; le rapport est téléchargé.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1386,6 +1386,14 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
             <numerusform>Controleren: %1 van %n borden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>Voor de leraar:</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>Beoordeel de inzendingen van je klas: kies de cursus, dan de inzendingen; het verslag wordt gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1391,6 +1391,14 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>Sprawdzanie: %1 z %n plansz</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>Dla nauczyciela:</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>Oceń oddane prace klasy: wybierz kurs, potem oddane prace; raport zostanie pobrany.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1386,6 +1386,14 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
             <numerusform>A verificar: %1 de %n tabuleiros</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>Para o professor:</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>Avalia as entregas da tua turma: escolhe o curso e depois as entregas; o relatório é descarregado.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1391,6 +1391,14 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>Перевірка: %1 з %n полів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For the teacher:</source>
+        <translation>Для учителя:</translation>
+    </message>
+    <message>
+        <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
+        <translation>Оціни здані роботи класу: вибери курс, потім здані роботи; звіт буде завантажено.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

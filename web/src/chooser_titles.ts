@@ -37,7 +37,7 @@ export class ChooserTitles {
     async Show(): Promise<void> {
         this.opened = true;
         const language = this.language;
-        const buttons = document.querySelectorAll<HTMLButtonElement>("#dlgChallenges [data-file]");
+        const buttons = document.querySelectorAll<HTMLButtonElement>("dialog [data-file]");
         await Promise.all(
             [...buttons].map(async (button) => {
                 const file = button.dataset.file!;

@@ -3,6 +3,7 @@
 // left), and what it answers done: the text box's text replaced as an edit Undo takes back,
 // the lesson's challenge opened, the progress and the drafts kept in the browser's storage,
 // and the learner told. The rules are the session's; this part touches no element.
+import { FetchCourseFiles } from "./course_files.js";
 import type { Core, CourseUpdate, WebCourse } from "./robotsim_core.js";
 import { CourseStore } from "./course_store.js";
 import { Download } from "./dom.js";
@@ -146,17 +147,7 @@ export class CourseFollowing {
         address: string,
         fetchFile: (name: string) => Promise<string>,
     ): Promise<void> {
-        const files: string[] = [];
-        for (const challenge of this.core.ChallengeFilesNamed(text)) {
-            const challengeText = await fetchFile(challenge).catch(() => null);
-            if (challengeText === null) continue; // the reader says which file it cannot open
-            files.push(challenge, challengeText);
-            const folder = challenge.slice(0, challenge.lastIndexOf("/") + 1);
-            for (const board of this.core.BoardFilesNamed(challengeText)) {
-                const boardText = await fetchFile(folder + board).catch(() => null);
-                if (boardText !== null) files.push(board, boardText);
-            }
-        }
+        const files = await FetchCourseFiles(this.core, text, fetchFile);
         const error = this.course.Read(file, text, files);
         if (error) {
             this.host.ShowError(Sentence(error));

@@ -18,6 +18,7 @@ import { ShowReference } from "./reference_dialog.js";
 import { Tr, UseDirectionRule } from "./page_text.js";
 import { RunDetails } from "./run_details.js";
 import { RunPresenter } from "./run_presenter.js";
+import { TeacherTasks } from "./teacher_tasks.js";
 import { TextBox } from "./text_box.js";
 import { Toolbar, type Actions } from "./toolbar.js";
 
@@ -96,6 +97,11 @@ async function Boot(): Promise<void> {
         OpenShippedCourse: () => void course.OpenServed(`challenges/${kShippedCourse}.course`),
         PickCourse: () => course.PickCourse(),
     });
+    new TeacherTasks(
+        core,
+        (error) => void messages.ShowBox(error, true),
+        () => files.ShowTitles(),
+    );
     const work = new KeptWork(core, run, messages, {
         Text: () => text.Text(),
         OpenWork: (program, boardText) => {

@@ -77,6 +77,11 @@ export class PageFiles {
         void this.titles.Show();
     }
 
+    // The shipped files' titles on their buttons, in the dialogs that offer them.
+    ShowTitles(): void {
+        void this.titles.Show();
+    }
+
     // The page's language changed: the chooser's titles follow.
     UseLanguage(code: string): void {
         this.titles.UseLanguage(code);

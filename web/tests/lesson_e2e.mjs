@@ -326,6 +326,52 @@ await check(
     },
 );
 
+await check(
+    "the teacher grades a course's hand-ins without opening the course as a learner",
+    async () => {
+        const context = await browser.newContext({ ...kDevices.chromebook, acceptDownloads: true });
+        const page = await context.newPage();
+        page.setDefaultTimeout(kWait);
+        await page.goto(address);
+        await page.waitForSelector("body[data-ready=true]");
+        await page.click("#btnOpenChallenge");
+        await page.click("#btnTeacher");
+        await page.waitForSelector("#dlgTeacher[open]");
+        await page.click("#btnTeacherShippedCourse");
+        await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
+        expect(
+            (await page.textContent("#lblTeacherGrading")) === "Course: First steps with the robot",
+            await page.textContent("#lblTeacherGrading"),
+        );
+        const handIn = join(work, "ada.hand-in");
+        writeFileSync(
+            handIn,
+            "robotsim hand-in 1\ncourse First steps with the robot\ncourse-hash 0000000000000000\n" +
+                "name Ada\nlesson one-step.challenge\ntries 1\nfailures 0\npassed yes\nprogram 00Go\n",
+        );
+        const [report] = await Promise.all([
+            page.waitForEvent("download"),
+            page.setInputFiles("#fileTeacherHandIns", handIn),
+        ]);
+        expect(report.suggestedFilename() === "course-report.html", report.suggestedFilename());
+        expect(
+            readFileSync(await report.path(), "utf8").includes("Ada"),
+            "the report names no learner",
+        );
+        await page.waitForFunction(() =>
+            document
+                .getElementById("lblTeacherGrading")
+                .textContent.startsWith("Graded the hand-ins"),
+        );
+        const lesson = await page.evaluate(() => [
+            document.body.dataset.lesson ?? "",
+            document.getElementById("frmCourse").hidden,
+        ]);
+        expect(lesson[0] === "" && lesson[1], "a lesson was opened for the teacher");
+        await context.close();
+    },
+);
+
 await browser.close();
 server.close();
 Finish();
