@@ -16,7 +16,7 @@ int CaptionWidth(const QWidget& control) {
         // A label's text starts at its edge, so its last letter's ink is what must fit.
         const QRect ink = metrics.tightBoundingRect(label->text());
         return ink.right() + 1 - std::min(0, ink.left()) + 2 * label->margin() +
-               (label->width() - label->contentsRect().width());
+               std::max(0, label->indent()) + (label->width() - label->contentsRect().width());
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         if (button->text().isEmpty())

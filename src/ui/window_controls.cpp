@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "program/program_text.h"
+#include "runtime/translation.h"
 #include "ui/accessible_texts.h"
 #include "ui/window_layout.h"
 #include "ui/window_text.h"
@@ -95,6 +96,10 @@ void TranslateWindowControls(QWidget& window, const WindowControls& c) {
     c.Label3->setText(Window::Tr("Rows:"));
     c.Label4->setText(Window::Tr("Max borders:"));
     c.btnGenerate->setText(Window::Tr("Generate Grid"));
+    // The labels at the window's edge keep 4 px from it in the other languages (mirrored in
+    // Arabic); English keeps its design, whose labels start at the edge.
+    for (QLabel* edge : {c.Label1, c.Label2})
+        edge->setIndent(CurrentLanguage() == "en" ? -1 : 4);
     DescribeWindowControls(window);
 }
 

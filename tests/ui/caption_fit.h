@@ -71,7 +71,8 @@ inline QStringList CutCaptions(const QWidget& window) {
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty())
                 continue;
-            const int room = label->contentsRect().width() - 2 * label->margin();
+            const int room =
+                label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
             if (label->wordWrap()) {
                 report(*label, label->text(), label->heightForWidth(label->width()),
                        label->height());

@@ -5,6 +5,8 @@
 // in every language, its lesson panel's controls all on it and none over another.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -54,6 +56,33 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
     void cleanup() {
         robotsim::UseWindowLanguage("en");
         window.reset();
+    }
+
+    // The labels at the window's edge keep 4 px between their first letter's ink and the edge
+    // (the right one in Arabic); English keeps its design, its labels starting at the edge.
+    void theLabelsKeepTheirRoomFromTheWindowsEdge_data() { EveryLanguage(); }
+    void theLabelsKeepTheirRoomFromTheWindowsEdge() {
+        QFETCH(QString, code);
+        if (code == QLatin1String("en"))
+            return;
+        Item(qPrintable(QStringLiteral("mitLanguage_") + code))->trigger();
+        QCoreApplication::processEvents();
+        const QImage shot = window->grab().toImage();
+        for (const char* name : {"Label1", "Label2"}) {
+            const QRect place = Find<QLabel>(name)->geometry();
+            int nearest = shot.width();
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (qGray(shot.pixel(x, y)) < 128) {
+                        const int fromEdge =
+                            QGuiApplication::isRightToLeft() ? shot.width() - 1 - x : x;
+                        nearest = std::min(nearest, fromEdge);
+                    }
+                }
+            }
+            QVERIFY2(nearest >= 4 && nearest < shot.width(),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(name).arg(nearest)));
+        }
     }
 
     void everyCaptionFitsItsControl_data() { EveryLanguage(); }
