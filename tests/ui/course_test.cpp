@@ -297,6 +297,19 @@ class CourseTest : public robotsim::testing::WindowTest {
         QCOMPARE(Text(), QString("00Go\n01Turn\n"));
     }
 
+    // A course left open whose file is gone is said once at the next start, and forgotten.
+    void aCourseGoneSinceIsSaidOnceAtTheStart() {
+        OpenCourse();
+        QVERIFY(QFile::remove("first.course"));
+        Restart();
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.front().contains("first.course"),
+                 qPrintable(dialogs->errors.front()));
+        QVERIFY(!Find<robotsim::LessonPanel>("pnlLesson")->isVisible());
+        Restart();
+        QCOMPARE(dialogs->errors, QStringList());
+    }
+
     // One click opens a lesson; the window's keys work with the focus anywhere in the panel.
     void oneClickOpensALessonAndKeysWorkInThePanel() {
         OpenCourse();
