@@ -29,11 +29,12 @@ Course ReadCourseFile(const std::string& file) {
     }
 }
 
-namespace {
-
 QStringList HandInFilters() {
     return {Window::Tr("Hand-ins (*.hand-in)"), Window::Tr("All files (*)")};
 }
+
+namespace {
+
 QStringList ProgressFilters() {
     return {Window::Tr("Progress files (*.progress *.hand-in)"), Window::Tr("All files (*)")};
 }

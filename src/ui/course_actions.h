@@ -22,8 +22,9 @@ class LessonPanel;
 // Reads a course file with its lessons' challenges; throws FileError naming the file, line and
 // column.
 Course ReadCourseFile(const std::string& file);
-// The open dialog's kinds of file for a course.
+// The open dialog's kinds of file for a course, and for hand-ins.
 QStringList CourseFilters();
+QStringList HandInFilters();
 
 // "Open course…" and following it in the lesson panel through the course session, which holds
 // every rule of it: this part only passes the learner's input on and shows what the session

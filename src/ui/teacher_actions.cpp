@@ -28,10 +28,6 @@ namespace {
 QStringList ProgramFilters() {
     return {Window::Tr("Program files (*.txt)"), Window::Tr("All files (*)")};
 }
-QStringList HandInFilters() {
-    return {Window::Tr("Hand-ins (*.hand-in)"), Window::Tr("All files (*)")};
-}
-
 }  // namespace
 
 TeacherActions::TeacherActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
