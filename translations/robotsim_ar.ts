@@ -1233,6 +1233,26 @@
             <numerusform>لم ينجح: نجح في %1 من %n لوحة.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>لا يوجد سطر %1</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>سطر فارغ: لا يقرأ &quot;ابدأ&quot; أبعد من هنا</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>هذا السطر غير مكتوب كما تكتب الكتلة أمرها، فيبقى كما كُتب</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>لا يقرأ &quot;ابدأ&quot; أبعد من السطر الفارغ %1، فالسطر المُدرج بعده لن يُحمَّل أبدًا</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>ستضطر الخانة 99 إلى الانتقال إلى ما بعد آخر خانة، فلا يمكن إدراج سطر هنا</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1221,6 +1221,26 @@
             <numerusform>Nicht bestanden: %1 von %n Spielfeldern bestanden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>es gibt keine Zeile %1</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>eine leere Zeile: &quot;Start&quot; liest nur bis hierher</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>diese Zeile ist anders geschrieben, als ein Block seinen Befehl schreibt, also bleibt sie, wie sie ist</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>&quot;Start&quot; liest nur bis zur leeren Zeile %1, also würde eine danach eingefügte Zeile nie geladen</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>Platz 99 müsste hinter den letzten Platz rücken, also kann hier keine Zeile eingefügt werden</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1221,6 +1221,26 @@
             <numerusform>No superado: %1 de %n tableros superados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>no hay ninguna línea %1</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>una línea vacía: &quot;Iniciar&quot; no lee más allá de aquí</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>esta línea no está escrita como un bloque escribe su instrucción, así que se queda tal como está escrita</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>&quot;Iniciar&quot; no lee más allá de la línea vacía %1, así que una línea insertada después nunca se cargaría</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>la posición 99 tendría que pasar más allá de la última posición, así que aquí no se puede insertar ninguna línea</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

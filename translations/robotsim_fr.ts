@@ -1221,6 +1221,26 @@
             <numerusform>Pas réussi : %1 sur %n plateaux réussis.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>il n&apos;y a pas de ligne %1</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>une ligne vide : « Démarrer » ne lit pas plus loin qu&apos;ici</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>cette ligne n&apos;est pas écrite comme un bloc écrit son instruction, donc elle reste telle qu&apos;elle est écrite</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>« Démarrer » ne lit pas plus loin que la ligne vide %1, donc une ligne insérée après elle ne serait jamais chargée</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>l&apos;emplacement 99 devrait passer après le dernier emplacement, donc aucune ligne ne peut être insérée ici</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

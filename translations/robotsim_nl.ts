@@ -1221,6 +1221,26 @@
             <numerusform>Niet geslaagd: %1 van %n borden geslaagd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>er is geen regel %1</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>een lege regel: &quot;Start&quot; leest niet verder dan hier</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>deze regel is anders geschreven dan een blok zijn opdracht schrijft, dus blijft hij zoals hij geschreven is</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>&quot;Start&quot; leest niet verder dan de lege regel %1, dus een regel die erna wordt ingevoegd, zou nooit worden geladen</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>plaats 99 zou voorbij de laatste plaats moeten schuiven, dus hier kan geen regel worden ingevoegd</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1224,6 +1224,26 @@
             <numerusform>Niezaliczone: zaliczono %1 z %n plansz.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>nie ma wiersza %1</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>pusty wiersz: &quot;Uruchom&quot; czyta tylko do tego miejsca</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>ten wiersz nie jest zapisany tak, jak blok zapisuje swoje polecenie, więc zostaje taki, jak go zapisano</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>&quot;Uruchom&quot; czyta tylko do pustego wiersza %1, więc wiersz wstawiony po nim nigdy nie zostałby wczytany</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>miejsce 99 musiałoby się przesunąć za ostatnie miejsce, więc nie można tu wstawić wiersza</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1221,6 +1221,26 @@
             <numerusform>Não aprovado: %1 de %n tabuleiros aprovados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>não existe a linha %1</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>uma linha vazia: &quot;Iniciar&quot; não lê além daqui</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>esta linha não está escrita como um bloco escreve a sua instrução, por isso fica tal como está escrita</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>&quot;Iniciar&quot; não lê além da linha vazia %1, por isso uma linha inserida depois dela nunca seria carregada</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>a posição 99 teria de passar para além da última posição, por isso não se pode inserir nenhuma linha aqui</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

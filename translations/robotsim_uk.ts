@@ -1224,6 +1224,26 @@
             <numerusform>Не пройдено: пройдено %1 з %n полів.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>there is no line %1</source>
+        <translation>рядка %1 немає</translation>
+    </message>
+    <message>
+        <source>an empty line: &quot;Start&quot; reads no further than here</source>
+        <translation>порожній рядок: &quot;Пуск&quot; читає лише до цього місця</translation>
+    </message>
+    <message>
+        <source>this line is not written the way a block writes its instruction, so it stays as written</source>
+        <translation>цей рядок записано не так, як блок записує свою команду, тож він лишається таким, як його записано</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; reads no further than the empty line %1, so a line inserted after it would never be loaded</source>
+        <translation>&quot;Пуск&quot; читає лише до порожнього рядка %1, тож рядок, вставлений після нього, ніколи не завантажився б</translation>
+    </message>
+    <message>
+        <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
+        <translation>місце 99 мусило б зсунутися за останнє місце, тож тут не можна вставити рядок</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
