@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "program/run_details_text.h"
+#include "ui/escape_closes.h"
 #include "ui/window_text.h"
 
 namespace robotsim {
@@ -14,6 +15,7 @@ RunDetailsWindow::RunDetailsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
     setObjectName(QStringLiteral("frmRunDetails"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    CloseOnEscape(*this);  // once a click has made it the active window
     captions_ = {QStringLiteral("State"),          QStringLiteral("Steps"),
                  QStringLiteral("Next"),           QStringLiteral("Step interval"),
                  QStringLiteral("Run clock"),      QStringLiteral("Cells cleaned"),

@@ -197,12 +197,14 @@ class TextCheckTest : public robotsim::testing::WindowTest {
 
     // Escape closes each window of the program's own, as it closes a box, and leaves the main
     // window and the text as they were.
-    void escapeClosesCheckTextAndTheReference() {
+    void escapeClosesCheckTextTheReferenceAndTheRunDetails() {
         Memo()->setPlainText("00go");
         Item("mitCheckText")->trigger();
         Item("mitReference")->trigger();
+        QTest::keyClick(Memo(), Qt::Key_F6);
         QWidget* reference = window->findChild<QWidget*>("frmInstructionReference");
-        for (QWidget* shown : {static_cast<QWidget*>(CheckWindow()), reference}) {
+        QWidget* details = window->findChild<QWidget*>("frmRunDetails");
+        for (QWidget* shown : {static_cast<QWidget*>(CheckWindow()), reference, details}) {
             QVERIFY(shown && shown->isVisible());
             QApplication::setActiveWindow(shown);
             QCOMPARE(QApplication::activeWindow(), shown);
