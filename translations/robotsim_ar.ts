@@ -938,8 +938,8 @@
         <translation>%1 يأتي قبل الدرس الأول، في السطر %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 ليس إعدادًا؛ استعمل course أو course-hash أو name أو lesson أو tries أو failures أو hints أو passed أو program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 ليس إعدادًا؛ استعمل course أو course-hash أو name أو lesson أو lesson-hash أو tries أو failures أو hints أو passed أو program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>بصمة الدورة ستة عشر رمزًا من 0 إلى 9 ومن a إلى f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>بصمة الدرس ستة عشر رمزًا من 0 إلى 9 ومن a إلى f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>سُلِّم لإصدار سابق من الدورة: قُيِّم على دروس اليوم، وقد تكون تغيّرت منذ ذلك الحين</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>سُلِّم لإصدار سابق؛ تغيّر الدرس %1 منذ ذلك الحين</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>سُلِّم لإصدار سابق؛ تغيّرت الدروس %1 منذ ذلك الحين</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

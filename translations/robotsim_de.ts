@@ -938,8 +938,8 @@
         <translation>%1 steht vor der ersten Lektion in Zeile %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 ist keine Einstellung; nimm course, course-hash, name, lesson, tries, failures, hints, passed oder program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 ist keine Einstellung; nimm course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed oder program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>der Hash des Kurses besteht aus sechzehn Zeichen von 0 bis 9 und a bis f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>der Hash der Lektion besteht aus sechzehn Zeichen von 0 bis 9 und a bis f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>für eine frühere Fassung des Kurses abgegeben: nach den heutigen Lektionen bewertet, die sich seither geändert haben können</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>für eine frühere Fassung abgegeben; die Lektion %1 hat sich seither geändert</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>für eine frühere Fassung abgegeben; die Lektionen %1 haben sich seither geändert</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

@@ -938,8 +938,8 @@
         <translation>%1 va antes de la primera lección, en la línea %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 no es un ajuste; usa course, course-hash, name, lesson, tries, failures, hints, passed o program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 no es un ajuste; usa course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed o program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>el hash del curso son dieciséis dígitos de 0 a 9 y de a a f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>el hash de la lección son dieciséis dígitos de 0 a 9 y de a a f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>entregado para una versión anterior del curso: calificado con las lecciones de hoy, que pueden haber cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>entregado para una versión anterior; la lección %1 ha cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>entregado para una versión anterior; las lecciones %1 han cambiado desde entonces</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

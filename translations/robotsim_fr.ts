@@ -938,8 +938,8 @@
         <translation>%1 vient avant la première leçon, à la ligne %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 n&apos;est pas un réglage ; prends course, course-hash, name, lesson, tries, failures, hints, passed ou program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 n&apos;est pas un réglage ; prends course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed ou program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>l&apos;empreinte du cours est faite de seize chiffres de 0 à 9 et de a à f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>l&apos;empreinte de la leçon est faite de seize chiffres de 0 à 9 et de a à f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>rendu pour une version antérieure du cours : évalué sur les leçons d&apos;aujourd&apos;hui, qui ont pu changer depuis</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>rendu pour une version antérieure ; la leçon %1 a changé depuis</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>rendu pour une version antérieure ; les leçons %1 ont changé depuis</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

@@ -938,8 +938,8 @@
         <translation>%1 staat vóór de eerste les, op regel %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 is geen instelling; gebruik course, course-hash, name, lesson, tries, failures, hints, passed of program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 is geen instelling; gebruik course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed of program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>de hash van de cursus is zestien tekens van 0 tot 9 en a tot f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>de hash van de les is zestien tekens van 0 tot 9 en a tot f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>ingeleverd voor een eerdere versie van de cursus: beoordeeld op de lessen van vandaag, die sindsdien veranderd kunnen zijn</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>ingeleverd voor een eerdere versie; de les %1 is sindsdien veranderd</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>ingeleverd voor een eerdere versie; de lessen %1 zijn sindsdien veranderd</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

@@ -938,8 +938,8 @@
         <translation>%1 stoi przed pierwszą lekcją, w wierszu %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 nie jest ustawieniem; użyj course, course-hash, name, lesson, tries, failures, hints, passed albo program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 nie jest ustawieniem; użyj course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed albo program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>skrót kursu to szesnaście znaków od 0 do 9 i od a do f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>skrót lekcji to szesnaście znaków od 0 do 9 i od a do f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>oddane do wcześniejszej wersji kursu: ocenione według dzisiejszych lekcji, które mogły się od tego czasu zmienić</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>oddane do wcześniejszej wersji; lekcja %1 zmieniła się od tego czasu</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>oddane do wcześniejszej wersji; lekcje %1 zmieniły się od tego czasu</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

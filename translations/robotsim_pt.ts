@@ -938,8 +938,8 @@
         <translation>%1 vem antes da primeira lição, na linha %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 não é uma definição; usa course, course-hash, name, lesson, tries, failures, hints, passed ou program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 não é uma definição; usa course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed ou program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>o hash do curso são dezasseis dígitos de 0 a 9 e de a a f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>o hash da lição são dezasseis dígitos de 0 a 9 e de a a f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>entregue para uma versão anterior do curso: avaliado com as lições de hoje, que podem ter mudado desde então</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>entregue para uma versão anterior; a lição %1 mudou desde então</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>entregue para uma versão anterior; as lições %1 mudaram desde então</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

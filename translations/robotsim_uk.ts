@@ -938,8 +938,8 @@
         <translation>%1 стоїть перед першим уроком, у рядку %2</translation>
     </message>
     <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, tries, failures, hints, passed or program</source>
-        <translation>%1 не є налаштуванням; беріть course, course-hash, name, lesson, tries, failures, hints, passed або program</translation>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
+        <translation>%1 не є налаштуванням; беріть course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed або program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -948,6 +948,10 @@
     <message>
         <source>the course&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
         <translation>хеш курсу — це шістнадцять знаків від 0 до 9 і від a до f</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s hash is sixteen digits of 0 to 9 and a to f</source>
+        <translation>хеш уроку — це шістнадцять знаків від 0 до 9 і від a до f</translation>
     </message>
     <message>
         <source>a progress file has no learner&apos;s name; only a hand-in gives one</source>
@@ -1100,6 +1104,14 @@
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
         <translation>здано для попередньої версії курсу: оцінено за сьогоднішніми уроками, які відтоді могли змінитися</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lesson %1 has changed since</source>
+        <translation>здано для попередньої версії; урок %1 відтоді змінився</translation>
+    </message>
+    <message>
+        <source>handed in for an earlier version; lessons %1 have changed since</source>
+        <translation>здано для попередньої версії; уроки %1 відтоді змінилися</translation>
     </message>
     <message>
         <source>not graded, as the course has no such lesson: %1</source>

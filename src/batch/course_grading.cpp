@@ -14,6 +14,39 @@
 namespace robotsim {
 namespace {
 
+// For a hand-in of an earlier version: the lessons of its work that have changed since, by
+// their versions; where it gives none (a file written before they were kept), that any may have.
+void NoteChangedLessons(const Course& course, HandIn& handIn) {
+    std::vector<std::string> changed;
+    bool unknown = false;
+    for (const CourseLesson& lesson : course.Lessons) {
+        const LessonProgress* said = handIn.Progress.Find(lesson.ChallengeName);
+        // A lesson not tried holds nothing of the learner's that a change could touch.
+        if (said == nullptr || (said->Tries == 0 && !HandsInAProgram(*said)))
+            continue;
+        if (said->Hash.empty())
+            unknown = true;
+        else if (said->Hash != lesson.Hash)
+            changed.push_back(Quoted(lesson.ChallengeName));
+    }
+    if (unknown) {
+        handIn.Notes.push_back(
+            Core::Tr("handed in for an earlier version of the course: graded on today's "
+                     "lessons, which may have changed since"));
+    }
+    if (changed.size() == 1) {
+        handIn.Notes.push_back(
+            Fill(Core::Tr("handed in for an earlier version; lesson %1 has changed since"),
+                 {changed.front()}));
+    } else if (!changed.empty()) {
+        std::string list;
+        for (const std::string& name : changed)
+            list += (list.empty() ? "" : ", ") + name;
+        handIn.Notes.push_back(Fill(
+            Core::Tr("handed in for an earlier version; lessons %1 have changed since"), {list}));
+    }
+}
+
 // Whether a hand-in that could be read is for this course, and what the teacher should know of
 // it: a hand-in for an earlier version is graded by its lessons' names.
 void SortOut(const Course& course, HandIn& handIn) {
@@ -28,11 +61,8 @@ void SortOut(const Course& course, HandIn& handIn) {
                               {Quoted(handIn.Progress.Course)});
         return;
     }
-    if (handIn.Progress.CourseHash != course.Hash) {
-        handIn.Notes.push_back(
-            Core::Tr("handed in for an earlier version of the course: graded on today's "
-                     "lessons, which may have changed since"));
-    }
+    if (handIn.Progress.CourseHash != course.Hash)
+        NoteChangedLessons(course, handIn);
     std::string unknown;
     for (const LessonProgress& lesson : handIn.Progress.Lessons) {
         if (course.Lesson(lesson.Lesson) == nullptr)
@@ -50,9 +80,10 @@ LessonResult ResultToGrade(const HandIn& handIn, const CourseLesson& lesson) {
     LessonResult result;
     // The counts alone: the program is graded from the hand-in, and a class's grades stay
     // small.
-    result.Said = said ? LessonProgress{said->Lesson,      said->Tries,  said->Failures,
-                                        said->HintsOpened, said->Passed, {}}
-                       : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}};
+    result.Said = said
+                      ? LessonProgress{said->Lesson, said->Tries, said->Failures, said->HintsOpened,
+                                       said->Passed, {},          said->Hash}
+                      : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}, {}};
     for (const CountMisfit& misfit : handIn.Misfits) {
         if (misfit.Lesson == lesson.ChallengeName)
             result.Misfit =

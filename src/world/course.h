@@ -26,6 +26,9 @@ struct CourseLesson {
     Challenge Task;
     std::vector<std::string> Starter;  // the starter program's lines; none: an empty text box
     std::vector<CourseHint> Hints;     // their AfterFailures never decrease
+    // The version of what grading checks of the lesson (LessonHash of its Task), which a
+    // learner's record of the lesson carries, so that grading can name the lessons changed since.
+    std::string Hash;
 
     // How many of the hints a learner may open after so many failed checks.
     int HintsOpenAfter(int failures) const;

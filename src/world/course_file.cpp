@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "runtime/file_bytes.h"
@@ -15,6 +16,7 @@
 #include "runtime/numbered_lines.h"
 #include "runtime/translation.h"
 #include "runtime/utf8.h"
+#include "world/board_file.h"
 #include "world/challenge_file.h"
 #include "world/language_tag.h"
 
@@ -188,6 +190,7 @@ class Reader {
         } catch (const RobotSimError& error) {
             Fail(line.Number, first.Column, error.what());
         }
+        lesson.Hash = LessonHash(lesson.Task);
         if (course_.Lessons.empty())
             firstLessonLine_ = line.Number;
         course_.Lessons.push_back(std::move(lesson));
@@ -308,6 +311,19 @@ std::string CourseTextHash(std::string_view text) {
     for (int i = 15; i >= 0; --i, hash >>= 4)
         hex[static_cast<std::size_t>(i)] = kDigits[hash & 0xF];
     return hex;
+}
+
+std::string LessonHash(const Challenge& task) {
+    Challenge checked = task;
+    checked.Title.clear();
+    checked.Task.clear();
+    checked.Languages.clear();
+    std::string text = WriteChallengeText(checked);
+    for (const ChallengeBoards& boards : task.Boards) {
+        if (const auto* named = std::get_if<NamedBoard>(&boards))
+            text += WriteBoardText(named->Board);
+    }
+    return CourseTextHash(text);
 }
 
 Course LoadCourseFile(const std::string& name) {

@@ -60,6 +60,11 @@ std::string WriteCourseText(const Course& course);
 // with or without a byte-order mark: a course copied between machines stays the same version.
 std::string CourseTextHash(std::string_view text);
 
+// The version of a lesson as grading sees it, sixteen hexadecimal digits: the hash of its
+// challenge's goals, limits and boards (a board file's board included), not of the words a
+// learner reads, so that a mended task text or a new translation keeps the lesson's version.
+std::string LessonHash(const Challenge& task);
+
 // Reads a course file, with the challenge files of its lessons taken from its folder. Throws
 // FileError "Cannot open file <name>" when it cannot be read, and CourseFileError.
 Course LoadCourseFile(const std::string& name);

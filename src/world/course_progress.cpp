@@ -41,6 +41,7 @@ CourseProgress NewProgress(const Course& course) {
     for (const CourseLesson& lesson : course.Lessons) {
         progress.Lessons.emplace_back();
         progress.Lessons.back().Lesson = lesson.ChallengeName;
+        progress.Lessons.back().Hash = lesson.Hash;
     }
     return progress;
 }
@@ -56,8 +57,10 @@ void MergeProgress(CourseProgress& into, const CourseProgress& from) {
         // kind, the record with more tries holds the later one.
         const bool theirProgram =
             theirs.Passed != ours->Passed ? theirs.Passed : theirs.Tries > ours->Tries;
-        if (theirProgram)
+        if (theirProgram) {
             ours->Program = theirs.Program;
+            ours->Hash = theirs.Hash;
+        }
         ours->Tries = std::max(ours->Tries, theirs.Tries);
         ours->Failures = std::max(ours->Failures, theirs.Failures);
         ours->HintsOpened = std::max(ours->HintsOpened, theirs.HintsOpened);
@@ -112,8 +115,10 @@ void CourseFollowing::RecordCheck(std::size_t lesson, std::vector<std::string> p
     // At the most tries, a pass still leaves one try that passed, as a file must say.
     else if (progress.Failures >= progress.Tries)
         progress.Failures = progress.Tries - 1;
-    if (passed || !progress.Passed)
+    if (passed || !progress.Passed) {
         progress.Program = std::move(program);
+        progress.Hash = course_.Lessons.at(lesson).Hash;
+    }
     progress.Passed = progress.Passed || passed;
     progress_.CourseHash = course_.Hash;
 }

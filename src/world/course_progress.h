@@ -26,6 +26,9 @@ struct LessonProgress {
     bool Passed = false;
     // The program that last passed, or while none has, the one last checked.
     std::vector<std::string> Program;
+    // The lesson's version (CourseLesson::Hash) its program was checked on; "" where unknown,
+    // as in a file written before records carried it.
+    std::string Hash;
 
     LessonState State() const;
     friend bool operator==(const LessonProgress&, const LessonProgress&) = default;
@@ -50,7 +53,8 @@ CourseProgress NewProgress(const Course& course);
 
 // Brings another record of the same course's progress into this one, lesson by lesson, so that
 // nothing either holds is lost: the most tries, failures and hints, passed when either passed,
-// and the program of the record with more tries (a passing one before one that did not pass).
+// and the program of the record with more tries (a passing one before one that did not pass),
+// with the lesson's version it was checked on.
 // The title, hash and learner stay this record's.
 void MergeProgress(CourseProgress& into, const CourseProgress& from);
 

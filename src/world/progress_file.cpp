@@ -21,6 +21,13 @@
 namespace robotsim {
 namespace {
 
+// A hash as the writer gives it: one word of sixteen lower-case hexadecimal digits.
+bool IsShortHash(const std::vector<Word>& words, std::string_view text) {
+    return words.size() == 2 && text.size() == 16 &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 class Reader {
   public:
     Reader(std::string_view text, std::vector<CountMisfit>* misfits)
@@ -106,12 +113,13 @@ class Reader {
             ReadCourseSetting(line, words, key);
         } else if (key == "lesson") {
             ReadLesson(line, words);
-        } else if (key == "tries" || key == "failures" || key == "hints" || key == "passed") {
+        } else if (key == "tries" || key == "failures" || key == "hints" || key == "passed" ||
+                   key == "lesson-hash") {
             ReadLessonSetting(line, words, key);
         } else {
             Fail(line.Number,
-                 Fill(Core::Tr("%1 is no setting; use course, course-hash, name, lesson, tries, "
-                               "failures, hints, passed or program"),
+                 Fill(Core::Tr("%1 is no setting; use course, course-hash, name, lesson, "
+                               "lesson-hash, tries, failures, hints, passed or program"),
                       {Quoted(key)}));
         }
     }
@@ -126,11 +134,7 @@ class Reader {
             progress_.Course = text;
         } else if (key == "course-hash") {
             RefuseSecond<ProgressFileError>(hashLine_, line, key);
-            const bool hex = words.size() == 2 && text.size() == 16 &&
-                             std::all_of(text.begin(), text.end(), [](char c) {
-                                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                             });
-            if (!hex) {
+            if (!IsShortHash(words, text)) {
                 Fail(line.Number,
                      Core::Tr("the course's hash is sixteen digits of 0 to 9 and a to f"),
                      words.size() > 1 ? words[1].Column : 1);
@@ -192,6 +196,14 @@ class Reader {
         } else if (key == "hints") {
             lesson.HintsOpened = Count(line, words, static_cast<std::int32_t>(kMaxLessonHints),
                                        Core::Tr("the hints opened"));
+        } else if (key == "lesson-hash") {
+            const std::string text(RestAfter(line.Text, key));
+            if (!IsShortHash(words, text)) {
+                Fail(line.Number,
+                     Core::Tr("the lesson's hash is sixteen digits of 0 to 9 and a to f"),
+                     words.size() > 1 ? words[1].Column : 1);
+            }
+            lesson.Hash = text;
         } else if (words.size() == 2 && (words[1].Text == "yes" || words[1].Text == "no")) {
             lesson.Passed = words[1].Text == "yes";
             passedLines_[lesson.Lesson] = line.Number;
@@ -256,6 +268,8 @@ std::string WriteProgressText(const CourseProgress& progress) {
         line({"name ", *progress.Learner});
     for (const LessonProgress& lesson : progress.Lessons) {
         line({"lesson ", lesson.Lesson});
+        if (!lesson.Hash.empty())
+            line({"lesson-hash ", lesson.Hash});
         line({"tries ", std::to_string(lesson.Tries)});
         line({"failures ", std::to_string(lesson.Failures)});
         line({"hints ", std::to_string(lesson.HintsOpened)});

@@ -19,6 +19,7 @@ namespace robotsim {
 //     course-hash 8c1f0a2d93be4f57
 //     name Ada Lovelace
 //     lesson 1-walk-to-a-wall.challenge
+//     lesson-hash 3e0b5c9a71d2f846
 //     tries 3
 //     failures 2
 //     hints 1
@@ -33,6 +34,8 @@ namespace robotsim {
 //
 // A progress file starts "robotsim progress 1" and has no name. The program lines are the
 // lesson's program as it was typed, each after "program " (a line of its own for an empty one).
+// "lesson-hash" is the lesson's version its program was checked on; files written before it
+// was kept have none, and read as they always did.
 inline constexpr std::string_view kProgressFileHeader = "robotsim progress 1";
 inline constexpr std::string_view kHandInFileHeader = "robotsim hand-in 1";
 inline constexpr std::string_view kProgressFileExtension = ".progress";

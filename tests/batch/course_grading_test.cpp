@@ -50,7 +50,7 @@ const std::vector<std::string> kRandomClean{"00Clean",       "01Can(02,04)", "02
 
 LessonProgress Lesson(const char* name, int tries, int failures, bool passed,
                       std::vector<std::string> program) {
-    return LessonProgress{name, tries, failures, 0, passed, std::move(program)};
+    return LessonProgress{name, tries, failures, 0, passed, std::move(program), ""};
 }
 
 class CourseGradingTest : public ::testing::Test {
@@ -233,6 +233,46 @@ TEST_F(CourseGradingTest, GradesAHandInLessonByLessonLosingOnlyWhatDoesNotFit) {
     EXPECT_EQ(fs::path(cy.File).filename(), "cy-2.hand-in");
     EXPECT_TRUE(cy.Lessons[0].Grade->Passed);
     EXPECT_EQ(cy.Notes.size(), 1U);
+}
+
+// A hand-in of an earlier version names the lessons of its work that changed since, by the
+// versions its records carry; one whose records carry none keeps the note that any may have.
+TEST_F(CourseGradingTest, AnEarlierVersionNamesExactlyTheLessonsChangedSince) {
+    const std::string walk = course.Lessons[0].Hash;
+    const std::string clean = course.Lessons[1].Hash;
+    const std::string before = "0123456789abcdef";
+    struct Case {
+        std::string WalkHash, CleanHash;
+        int CleanTries;
+        std::vector<std::string> Notes;
+    };
+    const std::vector<Case> cases = {
+        {walk,
+         before,
+         1,
+         {"handed in for an earlier version; lesson 'clean.challenge' has changed since"}},
+        {before,
+         before,
+         1,
+         {"handed in for an earlier version; lessons 'walk.challenge', 'clean.challenge' have "
+          "changed since"}},
+        // A hint's typo mended: the course's text changed, neither lesson did.
+        {walk, clean, 1, {}},
+        // A lesson never tried holds nothing that its change could touch.
+        {walk, before, 0, {}},
+    };
+    for (const Case& c : cases) {
+        CourseProgress progress{
+            "First steps",
+            before,
+            "Ada",
+            {{"walk.challenge", 1, 0, 0, true, kWalks, c.WalkHash},
+             {"clean.challenge", c.CleanTries, c.CleanTries, 0, false,
+              c.CleanTries > 0 ? kWalks : std::vector<std::string>{}, c.CleanHash}}};
+        const HandIn handIn = HandInOfText(course, "ada.hand-in", WriteProgressText(progress));
+        ASSERT_EQ(handIn.Status, HandInStatus::Graded) << handIn.Problem;
+        EXPECT_EQ(handIn.Notes, c.Notes) << c.WalkHash << " " << c.CleanHash;
+    }
 }
 
 // A class taken a group at a time is the class read at once: the same hand-ins in the same

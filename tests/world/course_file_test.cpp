@@ -10,6 +10,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/file_position.h"
+#include "world/board_file.h"
 #include "world/challenge_file.h"
 
 namespace robotsim {
@@ -197,6 +198,36 @@ TEST(CourseFileTest, HashesTheTextWhateverItsLineEndsAndByteOrderMark) {
     EXPECT_EQ(Read("\xEF\xBB\xBF" + text).Hash, hash);
     EXPECT_NE(Read(text + "# a new line\n").Hash, hash);
     EXPECT_EQ(CourseTextHash(""), "cbf29ce484222325");  // FNV-1a's offset basis
+}
+
+// A lesson's version follows what grading checks of it, and not the words a learner reads.
+TEST(CourseFileTest, ALessonsHashChangesWithWhatGradingChecksAlone) {
+    const Challenge walk = FromFolder("walk.challenge");
+    const std::string hash = LessonHash(walk);
+    EXPECT_EQ(Read(kHead + "lesson walk.challenge\n").Lessons[0].Hash, hash);
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        std::string text = kWalk;
+        text.replace(text.find(from), from.size(), to);
+        return LessonHash(ReadChallengeText(text, nullptr));
+    };
+    EXPECT_EQ(edited("title Walk to a wall\n", "title Walk up to a wall\ntask Go on.\n"), hash);
+    EXPECT_EQ(edited("title[de]", "# a comment\ntitle[fr] Va au mur\ntitle[de]"), hash);
+    EXPECT_NE(edited("goal halts\n", ""), hash);
+    EXPECT_NE(edited("seeds 1 to 3", "seeds 1 to 4"), hash);
+
+    // A board file's board is a part of it, not only its name.
+    const auto named = [](const std::string& board) {
+        return LessonHash(
+            ReadChallengeText("robotsim challenge 1\ntitle Room\ngoal clean\nboard room.board\n",
+                              [&](const std::string&) { return ReadBoardText(board); }));
+    };
+    const std::string small =
+        "robotsim board 1\nsize 3 2\nrobot 0 0 north\n"
+        "+---+---+---+\n|           |\n+   +   +   +\n"
+        "|           |\n+---+---+---+\n";
+    std::string walled = small;
+    walled.replace(walled.find("+   +   +   +"), 13, "+---+   +   +");
+    EXPECT_NE(named(small), named(walled));
 }
 
 // A lesson or a board that is not there cannot be opened, whether the course is named by its

@@ -17,9 +17,11 @@ Course ThreeLessons(LessonOrder order) {
     course.Title = "First steps";
     course.Hash = "0123456789abcdef";
     course.Order = order;
+    char version = 'a';
     for (const char* name : {"walk.challenge", "clean.challenge", "home.challenge"}) {
         course.Lessons.emplace_back();
         course.Lessons.back().ChallengeName = name;
+        course.Lessons.back().Hash = std::string(16, version++);
     }
     course.Lessons[0].Hints = {CourseHint{0, "Look first.", {}}, CourseHint{2, "Go moves.", {}},
                                CourseHint{2, "Can jumps.", {}}};
@@ -42,9 +44,11 @@ TEST(CourseFollowingTest, OpensLessonsInTurnAsEachIsPassed) {
     EXPECT_FALSE(following.IsOpen(2));
     EXPECT_EQ(following.NextLesson(0), 1U);
     EXPECT_EQ(following.FirstToDo(), 1U);
-    // A failed check after a pass keeps the passing program and the pass.
+    // A failed check after a pass keeps the passing program, the pass and the lesson's version
+    // it passed on.
     following.RecordCheck(0, {"00Turn"}, false);
-    EXPECT_EQ(following.Of(0), (LessonProgress{"walk.challenge", 3, 2, 0, true, {"00Go"}}));
+    EXPECT_EQ(following.Of(0),
+              (LessonProgress{"walk.challenge", 3, 2, 0, true, {"00Go"}, "aaaaaaaaaaaaaaaa"}));
     EXPECT_EQ(following.Progress().CourseHash, "0123456789abcdef");
 
     CourseFollowing any(ThreeLessons(LessonOrder::AnyOrder), CourseProgress{});
@@ -56,15 +60,19 @@ TEST(CourseFollowingTest, OpensLessonsInTurnAsEachIsPassed) {
 TEST(CourseFollowingTest, CountsStopAtTheMostAFileHoldsAndStayReadable) {
     CourseProgress progress;
     progress.Lessons.push_back(
-        LessonProgress{"walk.challenge", kMaxProgressCount, kMaxProgressCount, 0, false, {}});
+        LessonProgress{"walk.challenge", kMaxProgressCount, kMaxProgressCount, 0, false, {}, ""});
     CourseFollowing following(ThreeLessons(LessonOrder::InTurn), progress);
     following.RecordCheck(0, {"00Turn"}, false);
     EXPECT_EQ(following.Of(0).Tries, kMaxProgressCount);
     following.RecordCheck(0, {"00Go"}, true);
     const CourseProgress read = ReadProgressText(WriteProgressText(following.Progress()));
-    EXPECT_EQ(read.Lessons.front(),
-              (LessonProgress{
-                  "walk.challenge", kMaxProgressCount, kMaxProgressCount - 1, 0, true, {"00Go"}}));
+    EXPECT_EQ(read.Lessons.front(), (LessonProgress{"walk.challenge",
+                                                    kMaxProgressCount,
+                                                    kMaxProgressCount - 1,
+                                                    0,
+                                                    true,
+                                                    {"00Go"},
+                                                    "aaaaaaaaaaaaaaaa"}));
 }
 
 TEST(CourseFollowingTest, OpensHintsInOrderAsFailuresReachThemAndOnlyWhenAsked) {
@@ -94,25 +102,25 @@ TEST(CourseProgressTest, MergingKeepsWhatEitherRecordHolds) {
     };
     const std::vector<Case> cases = {
         {"more tries bring their program",
-         {"walk.challenge", 2, 2, 0, false, {"a"}},
-         {"walk.challenge", 4, 4, 1, false, {"b"}},
-         {"walk.challenge", 4, 4, 1, false, {"b"}}},
+         {"walk.challenge", 2, 2, 0, false, {"a"}, "ours"},
+         {"walk.challenge", 4, 4, 1, false, {"b"}, "theirs"},
+         {"walk.challenge", 4, 4, 1, false, {"b"}, "theirs"}},
         {"fewer tries keep ours",
-         {"walk.challenge", 4, 3, 2, false, {"a"}},
-         {"walk.challenge", 2, 2, 0, false, {"b"}},
-         {"walk.challenge", 4, 3, 2, false, {"a"}}},
+         {"walk.challenge", 4, 3, 2, false, {"a"}, "ours"},
+         {"walk.challenge", 2, 2, 0, false, {"b"}, "theirs"},
+         {"walk.challenge", 4, 3, 2, false, {"a"}, "ours"}},
         {"a pass beats more tries without one",
-         {"walk.challenge", 5, 5, 0, false, {"a"}},
-         {"walk.challenge", 2, 1, 0, true, {"b"}},
-         {"walk.challenge", 5, 5, 0, true, {"b"}}},
+         {"walk.challenge", 5, 5, 0, false, {"a"}, "ours"},
+         {"walk.challenge", 2, 1, 0, true, {"b"}, "theirs"},
+         {"walk.challenge", 5, 5, 0, true, {"b"}, "theirs"}},
         {"our pass stays",
-         {"walk.challenge", 2, 1, 1, true, {"a"}},
-         {"walk.challenge", 9, 9, 0, false, {"b"}},
-         {"walk.challenge", 9, 9, 1, true, {"a"}}},
+         {"walk.challenge", 2, 1, 1, true, {"a"}, "ours"},
+         {"walk.challenge", 9, 9, 0, false, {"b"}, "theirs"},
+         {"walk.challenge", 9, 9, 1, true, {"a"}, "ours"}},
         {"the later of two passes",
-         {"walk.challenge", 2, 1, 0, true, {"a"}},
-         {"walk.challenge", 3, 1, 0, true, {"b"}},
-         {"walk.challenge", 3, 1, 0, true, {"b"}}},
+         {"walk.challenge", 2, 1, 0, true, {"a"}, "ours"},
+         {"walk.challenge", 3, 1, 0, true, {"b"}, "theirs"},
+         {"walk.challenge", 3, 1, 0, true, {"b"}, "theirs"}},
     };
     for (const Case& c : cases) {
         CourseProgress into{"First steps", "0123456789abcdef", std::nullopt, {c.Ours}};
@@ -132,10 +140,11 @@ TEST(CourseProgressTest, ImportNeverDropsNewerProgressAndKeepsLessonsOfOtherVers
     const CourseProgress older{"First steps",
                                "fedcba9876543210",
                                std::nullopt,
-                               {{"walk.challenge", 1, 1, 0, false, {"00Turn"}},
-                                {"gone.challenge", 2, 1, 0, true, {"00Go"}}}};
+                               {{"walk.challenge", 1, 1, 0, false, {"00Turn"}, ""},
+                                {"gone.challenge", 2, 1, 0, true, {"00Go"}, ""}}};
     following.Import(older);
-    EXPECT_EQ(following.Of(0), (LessonProgress{"walk.challenge", 1, 1, 0, true, {"00Go"}}));
+    EXPECT_EQ(following.Of(0),
+              (LessonProgress{"walk.challenge", 1, 1, 0, true, {"00Go"}, "aaaaaaaaaaaaaaaa"}));
     EXPECT_EQ(following.Of(1).Tries, 1);
     ASSERT_EQ(following.Progress().Lessons.size(), 4U);
     EXPECT_EQ(following.Progress().Lessons[3].Lesson, "gone.challenge");

@@ -17,6 +17,7 @@ const std::string kHandIn =
     "course-hash 0123456789abcdef\n"
     "name  Ada Lovelace\n"
     "lesson walk.challenge\n"
+    "lesson-hash 00ff00ff00ff00ff\n"
     "tries 3\n"
     "failures 2\n"
     "hints 1\n"
@@ -35,11 +36,17 @@ TEST(ProgressFileTest, ReadsAHandInWithEachLessonAndItsProgramAsTyped) {
     EXPECT_EQ(progress.CourseHash, "0123456789abcdef");
     EXPECT_EQ(progress.Learner, "Ada Lovelace");
     ASSERT_EQ(progress.Lessons.size(), 2U);
-    EXPECT_EQ(
-        progress.Lessons[0],
-        (LessonProgress{
-            "walk.challenge", 3, 2, 1, true, {"00Go", "", "  01Can(00,02)  ", "# not a comment"}}));
-    EXPECT_EQ(progress.Lessons[1], (LessonProgress{"lessons/clean.challenge", 1, 1, 0, false, {}}));
+    EXPECT_EQ(progress.Lessons[0],
+              (LessonProgress{"walk.challenge",
+                              3,
+                              2,
+                              1,
+                              true,
+                              {"00Go", "", "  01Can(00,02)  ", "# not a comment"},
+                              "00ff00ff00ff00ff"}));
+    // A lesson without its version, as files were written before they carried it.
+    EXPECT_EQ(progress.Lessons[1],
+              (LessonProgress{"lessons/clean.challenge", 1, 1, 0, false, {}, ""}));
     EXPECT_EQ(progress.Lessons[1].State(), LessonState::Tried);
     EXPECT_EQ(progress.Find("walk.challenge")->State(), LessonState::Passed);
 }
