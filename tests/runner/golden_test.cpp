@@ -150,11 +150,15 @@ TEST_F(GoldenCourseTest, ReportLinksEachLessonOfEachLearnerToItsProgram) {
     const std::string html = Read(page);
     fs::remove(page);
     EXPECT_NE(html.find("<h1>Course report: First steps</h1>"), std::string::npos);
-    EXPECT_NE(html.find("3 hand-ins of 2 lessons: 1 passed every lesson."), std::string::npos);
+    EXPECT_NE(html.find("4 hand-ins of 2 lessons: 1 passed every lesson."), std::string::npos);
     EXPECT_NE(html.find("<a href=\"#l1-program-2\">failed</a></span><br><span "
                         "class=\"differs\">the hand-in says passed</span>"),
               std::string::npos);
-    // Cy's hand-in, of an earlier version, is graded with its notes.
+    // Dee's and Cy's hand-ins, of an earlier version, are graded with their notes: Dee's names
+    // the lesson changed since, Cy's gives no lesson's version.
+    EXPECT_NE(html.find(">Dee<br><small class=\"note\">handed in for an earlier version; lesson "
+                        "'walk.challenge' has changed since</small>"),
+              std::string::npos);
     EXPECT_NE(html.find(">Cy<br><small class=\"note\">handed in for an earlier version of the "
                         "course: graded on today's lessons"),
               std::string::npos);

@@ -27,18 +27,20 @@ TEST(WebGradingTest, MakesTheRunnersCoursePageFromTheTextsItIsGiven) {
     for (const char* name : {"walk.challenge", "corridor.challenge", "corridor.board"})
         files.insert(files.end(), {name, Read(folder / name)});
     std::vector<std::string> handIns;
-    for (const char* name : {"ada.hand-in", "bob.hand-in", "old.hand-in"})
+    for (const char* name : {"ada.hand-in", "bob.hand-in", "old.hand-in", "dee.hand-in"})
         handIns.insert(handIns.end(), {name, Read(folder / name)});
     std::int64_t told = 0;
     const WebGrading grading = GradeHandInsPage(
         "first-steps.course", Read(folder / "first-steps.course"), files, handIns,
         [&](std::int64_t done, std::int64_t boards) {
             EXPECT_EQ(done, told + 1);
-            EXPECT_EQ(boards, 13);  // four boards of walking three times, one corridor
+            EXPECT_EQ(boards, 17);  // four boards of walking four times, one corridor
             told = done;
         });
     ASSERT_EQ(grading.Error, "");
-    EXPECT_EQ(told, 13);
+    EXPECT_EQ(told, 17);
+    // The lesson changed since an earlier version is named on the page as in the runner's.
+    EXPECT_NE(grading.Page.find("lesson 'walk.challenge' has changed since"), std::string::npos);
 
     const fs::path page = fs::temp_directory_path() / "robotsim-web-grading-test.html";
     const fs::path before = fs::current_path();
@@ -46,7 +48,7 @@ TEST(WebGradingTest, MakesTheRunnersCoursePageFromTheTextsItIsGiven) {
     std::ostringstream out;
     std::ostringstream err;
     RunnerMain({"--course", "first-steps.course", "--hand-ins", "ada.hand-in", "bob.hand-in",
-                "old.hand-in", "--report", page.string()},
+                "old.hand-in", "dee.hand-in", "--report", page.string()},
                out, err);
     fs::current_path(before);
     EXPECT_EQ(grading.Page, Read(page));
