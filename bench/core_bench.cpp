@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/board_run.h"
+#include "program/program_blocks.h"
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_control.h"
@@ -137,9 +138,8 @@ void BM_GenerateBoard30x30(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateBoard30x30);
 
-// The checker on a program of 100 lines, every slot filled, with tests, jumps and a few names
-// that are none: what the window does after a pause in typing.
-void BM_CheckProgram100Lines(benchmark::State& state) {
+// A program of 100 lines, every slot filled, with tests, jumps and a few names that are none.
+std::string Program100Lines() {
     std::string text;
     const char* names[] = {"Go", "Turn", "Clean", "Trun"};
     for (int s = 0; s < 100; ++s) {
@@ -150,11 +150,33 @@ void BM_CheckProgram100Lines(benchmark::State& state) {
             std::snprintf(line, sizeof line, "%02d%s\n", s, names[s % 4]);
         text += line;
     }
-    const LineList lines = LineList::FromText(text);
+    return text;
+}
+
+// The checker on it: what the window does after a pause in typing.
+void BM_CheckProgram100Lines(benchmark::State& state) {
+    const LineList lines = LineList::FromText(Program100Lines());
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckProgram(lines));
 }
 BENCHMARK(BM_CheckProgram100Lines);
+
+// The same program cut into blocks, as the block view shows it after an edit, and a block
+// inserted at its top, which moves every slot and jump.
+void BM_Blocks100Lines(benchmark::State& state) {
+    const std::string text = Program100Lines();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BlocksOfText(text));
+}
+BENCHMARK(BM_Blocks100Lines);
+
+void BM_InsertBlock99Lines(benchmark::State& state) {
+    std::string text = Program100Lines();
+    text.erase(text.rfind("99"));  // a slot left to move into
+    for (auto _ : state)
+        benchmark::DoNotOptimize(InsertBlock(text, 0, *FindInstruction("Go")));
+}
+BENCHMARK(BM_InsertBlock99Lines);
 
 }  // namespace
 }  // namespace robotsim
