@@ -10,6 +10,7 @@
 #include "js_types.h"
 #include "program/help_notice.h"
 #include "program/instruction_set.h"
+#include "program/program_blocks.h"
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "program/run_details_text.h"
@@ -341,6 +342,56 @@ JsFindings CheckText(const std::string& text) {
     return findings;
 }
 
+// A program's text as blocks, one a line, for the block view; joined, the lines and their
+// ends give back the text.
+JsProgramBlocks ProgramBlocksOf(const std::string& text) {
+    const ProgramBlocks program = BlocksOfText(text);
+    emscripten::val blocks = emscripten::val::array();
+    for (const ProgramBlock& block : program.Blocks) {
+        emscripten::val item = emscripten::val::object();
+        item.set("line", block.Line);
+        item.set("lineEnd", block.LineEnd);
+        item.set("slot", block.Slot ? emscripten::val(*block.Slot) : emscripten::val::null());
+        item.set("instruction", block.Kind ? emscripten::val(std::string(block.Kind->Name))
+                                           : emscripten::val::null());
+        item.set("first", block.First);
+        item.set("second", block.Second);
+        item.set("reason", block.Reason);
+        blocks.call<void>("push", item);
+    }
+    emscripten::val result = emscripten::val::object();
+    result.set("byteOrderMark", program.ByteOrderMark);
+    result.set("blocks", blocks);
+    return result;
+}
+
+JsBlockEdit EditOf(const BlockEdit& edit) {
+    emscripten::val result = emscripten::val::object();
+    result.set("text", edit.Text);
+    result.set("refusal", edit.Refusal ? emscripten::val(*edit.Refusal) : emscripten::val::null());
+    return result;
+}
+
+// Inserts an instruction (by its name) as a line before block `at`, renumbering the slots
+// after it; a name that is no instruction is refused as the checker words it.
+JsBlockEdit InsertProgramBlock(const std::string& text, int at, const std::string& name, int first,
+                               int second) {
+    const InstructionKind* kind = FindInstruction(name);
+    if (!kind) {
+        return EditOf({text, Fill(Core::Tr("%1 is no instruction, so this line does nothing"),
+                                  {"'" + name + "'"})});
+    }
+    if (at < 0)
+        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+    return EditOf(InsertBlock(text, static_cast<std::size_t>(at), *kind, first, second));
+}
+
+JsBlockEdit DeleteProgramBlock(const std::string& text, int at) {
+    if (at < 0)
+        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+    return EditOf(DeleteBlock(text, static_cast<std::size_t>(at)));
+}
+
 // "Save animation…": each frame's pixels (copied by the page before the next), its size and
 // its period, to the page's encoder.
 std::string ReplayFrames(const WebRun& run, const JsFrameSink& frame) {
@@ -508,6 +559,9 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("ChallengeTitle", &ChallengeTitleIn);
     emscripten::function("CourseTitle", &CourseTitleIn);
     emscripten::function("CheckText", &CheckText);
+    emscripten::function("BlocksOfText", &ProgramBlocksOf);
+    emscripten::function("InsertProgramBlock", &InsertProgramBlock);
+    emscripten::function("DeleteProgramBlock", &DeleteProgramBlock);
     emscripten::function("DefaultProgram", &DefaultProgram);
     emscripten::function("HelpNotice", &HelpNotice);
     emscripten::function("InLanguageDirection", &InLanguageDirection);

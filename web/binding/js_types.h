@@ -10,6 +10,9 @@ namespace robotsim {
 // TypeScript interface: Finding { line: number; column: number; length: number; kind: string;
 // message: string }
 // TypeScript interface: CheckResult { text: string; passed: boolean; failures: string[] }
+// TypeScript interface: ProgramBlock { line: string; lineEnd: string; slot: number | null;
+// instruction: string | null; first: number; second: number; reason: string }
+// TypeScript interface: BlockEdit { text: string; refusal: string | null }
 // TypeScript interface: FileCapacities { text: number; board: number; challenge: number }
 // TypeScript interface: Language { code: string; name: string; rtl: boolean }
 // TypeScript interface: BoardEntry { kind: "file" | "drawn" | "generated"; firstRun: number;
@@ -55,6 +58,10 @@ using JsKeptProgress = emscripten::val;
 using JsHandIn = emscripten::val;
 // TypeScript: Finding[]
 using JsFindings = emscripten::val;
+// TypeScript: { byteOrderMark: string; blocks: ProgramBlock[] }
+using JsProgramBlocks = emscripten::val;
+// TypeScript: BlockEdit
+using JsBlockEdit = emscripten::val;
 // TypeScript: FileCapacities
 using JsFileCapacities = emscripten::val;
 // TypeScript: Language[]

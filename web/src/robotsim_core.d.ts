@@ -16,6 +16,21 @@ export interface CheckResult {
     failures: string[];
 }
 
+export interface ProgramBlock {
+    line: string;
+    lineEnd: string;
+    slot: number | null;
+    instruction: string | null;
+    first: number;
+    second: number;
+    reason: string;
+}
+
+export interface BlockEdit {
+    text: string;
+    refusal: string | null;
+}
+
 export interface FileCapacities {
     text: number;
     board: number;
@@ -247,6 +262,23 @@ export interface Core {
      * kind and its sentence.
      */
     CheckText(text: string): Finding[];
+    /**
+     * A program's text as blocks, one a line, for the block view; joined, the lines and their ends
+     * give back the text.
+     */
+    BlocksOfText(text: string): { byteOrderMark: string; blocks: ProgramBlock[] };
+    /**
+     * Inserts an instruction (by its name) as a line before block `at`, renumbering the slots
+     * after it; a name that is no instruction is refused as the checker words it.
+     */
+    InsertProgramBlock(
+        text: string,
+        at: number,
+        name: string,
+        first: number,
+        second: number,
+    ): BlockEdit;
+    DeleteProgramBlock(text: string, at: number): BlockEdit;
     DefaultProgram(): string;
     HelpNotice(): string;
     /** A task, a hint or a message as the page shows it in the language's direction. */

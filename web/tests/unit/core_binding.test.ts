@@ -1,7 +1,7 @@
 // The binding layer as the page calls it: the core built as WebAssembly (by `scripts/web
 // build`, before these tests), loaded in Node as the browser loads it.
 import { beforeAll, describe, expect, it } from "vitest";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import type { Core } from "../../src/robotsim_core.js";
@@ -84,6 +84,54 @@ describe("the core's binding", () => {
         expect(finding).toMatchObject({ line: 2, column: 3, length: 4 });
         expect(finding?.message).toContain("Turn");
         run.delete();
+    });
+
+    it("gives a program's text as blocks that join back to the same text", () => {
+        const root = fileURLToPath(new URL("../../../", import.meta.url));
+        const files = [
+            ...readdirSync(`${root}programs`).map((f) => `${root}programs/${f}`),
+            ...readdirSync(`${root}challenges/examples`).map(
+                (f) => `${root}challenges/examples/${f}`,
+            ),
+        ];
+        const odd = [
+            "",
+            "\n",
+            "\r\n\r",
+            "\uFEFF00Go\r\n01Turn",
+            "00Go\u0000\n05 Can(1,2",
+            "10go\n\n11Gö  ",
+        ];
+        for (const text of [...files.map((f) => readFileSync(f, "utf8")), ...odd]) {
+            const { byteOrderMark, blocks } = core.BlocksOfText(text);
+            expect(byteOrderMark + blocks.map((b) => b.line + b.lineEnd).join("")).toBe(text);
+        }
+        const [can, raw] = core.BlocksOfText("00Can(01,-1)\r\n01go\n").blocks;
+        expect(can).toEqual({
+            line: "00Can(01,-1)",
+            lineEnd: "\r\n",
+            slot: 0,
+            instruction: "Can",
+            first: 1,
+            second: -1,
+            reason: "",
+        });
+        expect(raw).toMatchObject({ slot: 1, instruction: null });
+        expect(raw?.reason).toContain("'go' is no instruction");
+    });
+
+    it("inserts and deletes blocks through the core, moving every later slot and jump", () => {
+        const text = "00Can(01,02)\n01Go\n02Go\n";
+        const inserted = core.InsertProgramBlock(text, 1, "Turn", 0, 0);
+        expect(inserted).toEqual({ text: "00Can(02,03)\n01Turn\n02Go\n03Go\n", refusal: null });
+        expect(core.DeleteProgramBlock(inserted.text, 1)).toEqual({ text, refusal: null });
+        expect(core.InsertProgramBlock("00Go\n99Go\n", 1, "Go", 0, 0)).toMatchObject({
+            text: "00Go\n99Go\n",
+            refusal: expect.stringContaining("slot 99"),
+        });
+        expect(core.InsertProgramBlock(text, 0, "Trun", 0, 0).refusal).toContain("'Trun'");
+        expect(core.DeleteProgramBlock(text, 7).refusal).toBe("there is no line 8");
+        expect(core.DeleteProgramBlock(text, -1)).toEqual({ text, refusal: "there is no line 0" });
     });
 
     it("checks a challenge whose boards the page fetched, and lists the failing ones", () => {
