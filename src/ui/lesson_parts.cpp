@@ -14,7 +14,7 @@ namespace robotsim {
 LessonParts::LessonParts(QWidget& window, Dialogs& dialogs, TimerFactory& timers,
                          WorkRunnerFactory work, ProgramMemo& memo, BoardEditor& editor,
                          std::function<void(const std::function<void()>&)> handle)
-    : handle_(std::move(handle)), panel_(new LessonPanel(window)) {
+    : handle_(std::move(handle)), editor_(editor), panel_(new LessonPanel(window)) {
     if (!work)
         work = [] { return std::make_unique<ThreadWorkRunner>(); };
     const LessonHooks hooks{
@@ -39,7 +39,10 @@ LessonParts::LessonParts(QWidget& window, Dialogs& dialogs, TimerFactory& timers
                      [this] { handle_([this] { Leave(); }); });
 }
 
-LessonParts::~LessonParts() = default;
+LessonParts::~LessonParts() {
+    // The board editor outlives this part, and its undo stack says it changed as it goes.
+    editor_.OnChange(nullptr);
+}
 
 void LessonParts::ConnectItems(const std::function<QAction*(const char*)>& item) {
     const auto on = [this, &item](const char* name, const std::function<void()>& action) {

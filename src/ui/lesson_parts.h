@@ -45,6 +45,7 @@ class LessonParts {
 
   private:
     std::function<void(const std::function<void()>&)> handle_;
+    BoardEditor& editor_;
     LessonPanel* panel_;  // a child of the window
     std::unique_ptr<ChallengeActions> challenges_;
     std::unique_ptr<CourseActions> courses_;
