@@ -912,8 +912,8 @@ await check(
         expect(
             handIn.startsWith("robotsim hand-in 1\ncourse First steps with the robot\n") &&
                 handIn.includes("\nname Ada\n") &&
-                handIn.includes(
-                    "\nlesson one-step.challenge\ntries 2\nfailures 1\nhints 1\npassed yes\nprogram 00Go\n",
+                /\nlesson one-step\.challenge\nlesson-hash [0-9a-f]{16}\ntries 2\nfailures 1\nhints 1\npassed yes\nprogram 00Go\n/.test(
+                    handIn,
                 ),
             handIn,
         );
