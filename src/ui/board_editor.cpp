@@ -43,6 +43,12 @@ BoardEditor::BoardEditor(Board& board, BoardView& view, const RunPresenter& run,
     });
 }
 
+// The undo stack tells of its clearing while it is destroyed, when whoever listens to the
+// board's changes may be gone already.
+BoardEditor::~BoardEditor() {
+    QObject::disconnect(&undo_, nullptr, nullptr, nullptr);
+}
+
 void BoardEditor::Generate() {
     const int cols = cols_.ReadValue();
     const int rows = rows_.ReadValue();

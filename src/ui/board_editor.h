@@ -27,6 +27,9 @@ class BoardEditor {
   public:
     BoardEditor(Board& board, BoardView& view, const RunPresenter& run, SpinEdit& cols,
                 SpinEdit& rows, SpinEdit& borders, std::function<void()> fitWindow);
+    ~BoardEditor();
+    BoardEditor(const BoardEditor&) = delete;
+    BoardEditor& operator=(const BoardEditor&) = delete;
 
     // "Generate Grid": a new board of the size boxes' size, undoable unless it is the first.
     void Generate();
