@@ -3,10 +3,13 @@
 // runner drives it. Any crash, sanitizer report or read outside the store, the board or the
 // marks is a finding. An input that starts with '!' is also drawn, as the window draws it;
 // the rest run without a picture, which is most of the work and reaches no other code.
+// The same bytes as blocks must give back the bytes, and a block inserted and deleted where
+// the input chooses must neither crash nor leave the text unreadable as blocks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "program/program_blocks.h"
 #include "program/program_state.h"
 #include "program/program_text.h"
 #include "program/run_control.h"
@@ -22,6 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool draw = size > 0 && data[0] == '!';
     const std::string text(reinterpret_cast<const char*>(data) + (draw ? 1 : 0),
                            size - (draw ? 1 : 0));
+    if (TextOfBlocks(BlocksOfText(text)) != text)
+        __builtin_trap();
+    const std::size_t at = size > 1 ? data[size - 1] % 8 : 0;
+    const BlockEdit inserted =
+        InsertBlock(text, at, InstructionSet()[at % InstructionSet().size()], -1, 99);
+    if (!inserted.Refusal && BlocksOfText(DeleteBlock(inserted.Text, at).Text).Blocks.size() !=
+                                 BlocksOfText(text).Blocks.size())
+        __builtin_trap();
+
     ProgramState program;
     try {
         LoadProgram(program.Store, LineList::FromText(text));
