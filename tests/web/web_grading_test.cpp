@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,9 +77,9 @@ TEST(WebGradingTest, KeepsANameAndAProgramAsText) {
     EXPECT_NE(grading.Page.find("01&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
 }
 
-// A class above a few hundred learners gets a folded page, the same from the page and the
-// runner: no class tables, a section for each failing program alone, and every link leads to a
-// place on the page.
+// A class above a few hundred learners gets a folded page, the same from the page (its
+// hand-ins given a group at a time) and the runner: no class tables, a section for each failing
+// program alone, and every link leads to a place on the page.
 TEST(WebGradingTest, FoldsTheReportOfALargeClass) {
     const fs::path golden = fs::path(ROBOTSIM_GOLDEN_DIR) / "course";
     const fs::path folder = fs::temp_directory_path() / "robotsim-web-grading-large";
@@ -101,8 +103,13 @@ TEST(WebGradingTest, FoldsTheReportOfALargeClass) {
         std::ofstream(folder / file) << text;
         handIns.insert(handIns.end(), {file, text});
     }
-    const WebGrading grading = GradeHandInsPage(
-        "first-steps.course", Read(folder / "first-steps.course"), files, handIns, nullptr);
+    // Given as the worker reads them, in groups of 100 files (the last one short).
+    WebHandInGrading grouped("first-steps.course", Read(folder / "first-steps.course"), files);
+    for (std::size_t k = 0; k < handIns.size(); k += 200)
+        grouped.Add(
+            {handIns.begin() + static_cast<std::ptrdiff_t>(k),
+             handIns.begin() + static_cast<std::ptrdiff_t>(std::min(k + 200, handIns.size()))});
+    const WebGrading grading = grouped.Grade(nullptr);
     ASSERT_EQ(grading.Error, "");
 
     const fs::path before = fs::current_path();

@@ -1,7 +1,7 @@
 #include "web_grading.h"
 
 #include <exception>
-#include <memory>
+#include <utility>
 
 #include "batch/hand_in_stream.h"
 #include "report/course_report_job.h"
@@ -11,27 +11,32 @@
 
 namespace robotsim {
 
-WebGrading GradeHandInsPage(const std::string& file, const std::string& text,
-                            const std::vector<std::string>& files,
-                            const std::vector<std::string>& handIns,
-                            const std::function<void(std::int64_t, std::int64_t)>& progress) {
-    WebGrading grading;
-    std::shared_ptr<const Course> course;
+WebHandInGrading::WebHandInGrading(const std::string& file, const std::string& text,
+                                   const std::vector<std::string>& files) {
     try {
-        course = std::make_shared<const Course>(ReadCourseWithFiles(text, files));
+        course_ = std::make_shared<const Course>(ReadCourseWithFiles(text, files));
     } catch (const CourseFileError& error) {
-        grading.Error =
-            FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason());
-        return grading;
+        error_ = FilePositionMessage(file, error.FileLine(), error.FileColumn(), error.Reason());
     } catch (const std::exception& error) {
-        grading.Error = file + ": " + error.what();
-        return grading;
+        error_ = file + ": " + error.what();
     }
-    std::vector<HandIn> read;
+}
+
+void WebHandInGrading::Add(const std::vector<std::string>& handIns) {
+    if (!course_)
+        return;
     for (std::size_t k = 0; k + 1 < handIns.size(); k += 2)
-        read.push_back(HandInOfText(*course, handIns[k], handIns[k + 1]));
+        handIns_.push_back(HandInOfText(*course_, handIns[k], handIns[k + 1]));
+}
+
+WebGrading WebHandInGrading::Grade(
+    const std::function<void(std::int64_t, std::int64_t)>& progress) {
+    WebGrading grading;
+    grading.Error = error_;
+    if (!course_)
+        return grading;
     // The worker's one thread, as the page's check has.
-    CourseReportJob job(course, OneHandInEach(std::move(read)), 1);
+    CourseReportJob job(course_, OneHandInEach(std::exchange(handIns_, {})), 1);
     grading.Boards = job.Boards();
     job.Run([&](std::int64_t done) {
         if (progress)
@@ -39,6 +44,15 @@ WebGrading GradeHandInsPage(const std::string& file, const std::string& text,
     });
     grading.Page = job.Page().value_or("");
     return grading;
+}
+
+WebGrading GradeHandInsPage(const std::string& file, const std::string& text,
+                            const std::vector<std::string>& files,
+                            const std::vector<std::string>& handIns,
+                            const std::function<void(std::int64_t, std::int64_t)>& progress) {
+    WebHandInGrading grading(file, text, files);
+    grading.Add(handIns);
+    return grading.Grade(progress);
 }
 
 }  // namespace robotsim

@@ -3,11 +3,8 @@
 // download once it is made. The worker stays for the next grading, its module compiled; a
 // cancel ends it. This part touches no element: its host shows what it says.
 import type { GradeReply, GradeRequest } from "./grade_worker.js";
-import { ReadFileStart } from "./bounded_read.js";
 import { Tr } from "./page_text.js";
 
-// A hand-in holds at most 2 MiB; the reader refuses one that goes on.
-const kHandInCapacity = 2 * 1024 * 1024;
 export const kReportName = "course-report.html";
 
 export interface GradedCourse {
@@ -50,10 +47,6 @@ export class CourseGrading {
         if (!picked.length || !course || this.grading) return;
         this.grading = true;
         this.host.Show(true, Tr("Grading the hand-ins: %1 of %2 boards", 0, "…"));
-        const handIns: string[] = [];
-        for (const file of picked)
-            handIns.push(file.name, await ReadFileStart(file, kHandInCapacity));
-        if (!this.grading) return; // cancelled while the files were read
         this.worker ??= this.makeWorker();
         const worker = this.worker;
         const listen = (event: MessageEvent<GradeReply>) => {
@@ -76,7 +69,8 @@ export class CourseGrading {
             this.host.Show(false, Tr("Graded the hand-ins: the report is %1.", kReportName));
         };
         worker.addEventListener("message", listen);
-        const request: GradeRequest = { kind: "grade", ...course, handIns };
+        // The files themselves: the worker reads them a group at a time.
+        const request: GradeRequest = { kind: "grade", ...course, handIns: picked };
         worker.postMessage(request);
     }
 

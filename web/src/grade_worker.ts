@@ -1,15 +1,16 @@
 // The page's grading of a course's hand-ins, in a worker of its own with a module of its own
 // (only this worker loads it): the core grades every program again and writes the teacher's
 // page as robotsim-run does, and the worker encodes each of its pictures as PNG, which the
-// core leaves to the browser.
+// core leaves to the browser. The hand-ins' files are read here a group at a time.
 import CreateGrading from "./robotsim_grading.js";
+import { ReadInGroups } from "./hand_in_groups.js";
 
 export type GradeRequest = {
     kind: "grade";
     file: string;
     text: string;
     files: string[];
-    handIns: string[];
+    handIns: File[];
 };
 export type GradeReply =
     | { kind: "progress"; done: number; boards: number }
@@ -56,19 +57,20 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
     const request = event.data;
     const loaded = await grading;
     let told = 0;
-    const result = loaded.GradeHandIns(
-        request.file,
-        request.text,
-        request.files,
-        request.handIns,
-        (done, boards) => {
+    const job = new loaded.HandInGrading(request.file, request.text, request.files);
+    let result: { error: string; page: string };
+    try {
+        if (!job.Error()) await ReadInGroups(request.handIns, (group) => job.Add(group));
+        result = job.Grade((done, boards) => {
             const now = performance.now();
             if (now - told > 50 || done === boards) {
                 told = now;
                 post({ kind: "progress", done, boards });
             }
-        },
-    );
+        });
+    } finally {
+        job.delete();
+    }
     post({
         kind: "graded",
         error: result.error,

@@ -2,18 +2,22 @@
 // Made by web/declarations.mjs from web/binding/grading_bindings.cpp:
 // `cd web && npm run declarations` makes it again.
 
+export interface HandInGrading {
+    /** The course's error, or "" when it could be read. */
+    Error(): string;
+    /** A group of hand-ins, name, text, ..., each read into its hand-in at once. */
+    Add(handIns: string[]): void;
+    /** Every hand-in added graded; the page's pictures are left as their pixels. */
+    Grade(progress: (done: number, boards: number) => void): {
+        error: string;
+        page: string;
+        boards: number;
+    };
+    delete(): void;
+}
+
 export interface Grading {
-    /**
-     * A course's hand-ins graded into the teacher's page; files and handIns are name, text, ...,
-     * and the page's pictures are left as their pixels.
-     */
-    GradeHandIns(
-        file: string,
-        text: string,
-        files: string[],
-        handIns: string[],
-        progress: (done: number, boards: number) => void,
-    ): { error: string; page: string; boards: number };
+    HandInGrading: new (file: string, text: string, files: string[]) => HandInGrading;
 }
 
 export default function CreateGrading(options?: object): Promise<Grading>;

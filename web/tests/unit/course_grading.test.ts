@@ -58,7 +58,7 @@ describe("grading hand-ins in the page", () => {
                 file: "c.course",
                 text: "robotsim course 1\n",
                 files: ["a", "b"],
-                handIns: ["ada.hand-in", "robotsim hand-in 1\n"],
+                handIns: [handIn],
             },
         ]);
         await grading.Grade([handIn]); // refused while one runs
