@@ -2,12 +2,13 @@
 // WebAssembly in Chromium against the native core (the same function and steps, taking turns,
 // so that a busy moment of the machine falls on both), the time from a cold load to the first
 // board, what a first visit downloads, compressed, the longest frame while a check runs, and a
-// course's hand-ins graded into the teacher's page, taking turns with robotsim-run on one thread.
+// course's hand-ins graded into the teacher's page, four and a generated class of 1000, against
+// robotsim-run on one thread.
 // Usage: node bench/web.mjs SITE_DIR STEP_MEASURE ROBOTSIM_RUN
 //        (STEP_MEASURE: robotsim_step_measure)
 import { chromium } from "../web/node_modules/playwright-core/index.mjs";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -105,6 +106,24 @@ for (let round = 0; round < 3; ++round) {
     await Promise.all([page.waitForEvent("download", { timeout: 120000 }), page.setInputFiles("#fileHandIns", handInFiles)]);
     pageGrading = Math.min(pageGrading, performance.now() - start);
 }
+// A generated class of 1000 (bench/make-hand-ins) graded the same way once each: the page's
+// worker reads the files a group at a time.
+const classSize = 1000;
+const classFolder = join(work, "class");
+execFileSync(join(site, "..", "..", "..", "bench", "make-hand-ins"), [String(classSize), classFolder]);
+const classFiles = readdirSync(classFolder).sort().map((name) => join(classFolder, name));
+let began = performance.now();
+try {
+    execFileSync(runner, ["--course", join(site, "challenges", "first-steps.course"), "--hand-ins", classFolder,
+                          "--jobs", "1", "--report", join(work, "class.html")], { stdio: "ignore" });
+} catch (error) {
+    if (error.status !== 3)
+        throw error;
+}
+const nativeClass = performance.now() - began;
+began = performance.now();
+await Promise.all([page.waitForEvent("download", { timeout: 300000 }), page.setInputFiles("#fileHandIns", classFiles)]);
+const pageClass = performance.now() - began;
 rmSync(work, { recursive: true });
 await browser.close();
 server.close();
@@ -121,3 +140,4 @@ console.log(`  a cold load from 127.0.0.1 to the first board, median of 5:      
 console.log(`  a first visit downloads, gzip-compressed:                           ${(bytes / 1024).toFixed(0)} kB  (target 400)`);
 console.log(`  the longest frame while 1000 boards are checked:                    ${longestFrame.toFixed(1)} ms  (target 50; the check took ${(checkMs / 1000).toFixed(1)} s)`);
 console.log(`  four hand-ins of the shipped course into the teacher's page, page / robotsim-run on one thread: ${(pageGrading / nativeGrading).toFixed(2)} x  (target 3; ${(pageGrading / 1000).toFixed(2)} s against ${(nativeGrading / 1000).toFixed(2)} s)`);
+console.log(`  a generated class of ${classSize} hand-ins into the teacher's page, page / robotsim-run on one thread: ${(pageClass / nativeClass).toFixed(2)} x  (${(pageClass / 1000).toFixed(2)} s against ${(nativeClass / 1000).toFixed(2)} s)`);
