@@ -118,15 +118,23 @@ export class CourseView {
         );
         if (focused >= 0) this.lessons.querySelectorAll("button")[focused]?.focus();
         const current = course.current;
+        const hintFocused = document.activeElement === this.hint;
         this.hint.disabled = !current?.canOpenHint;
         this.next.disabled = !current?.canOpenNext;
-        ElementById("lblHints").replaceChildren(
+        const hints = ElementById("lblHints");
+        hints.replaceChildren(
             ...(current?.hints ?? []).map((text) => {
                 const paragraph = document.createElement("p");
                 paragraph.textContent = InLanguageDirection(text);
+                // Focusable from script only: the last hint takes the focus from a spent Hint.
+                paragraph.tabIndex = -1;
                 return paragraph;
             }),
         );
+        // A disabled button drops the focus to the page's start; the hint it opened is read
+        // instead, and Tab goes on from there.
+        if (hintFocused && this.hint.disabled)
+            (hints.lastElementChild as HTMLElement | null)?.focus();
         ElementById("lblLessonState").textContent = current?.state ?? "";
     }
 

@@ -857,7 +857,12 @@ await check(
             ) && (await page.getAttribute("#btnHint", "class")) === "ready",
             "a hint is ready, and nothing says so",
         );
-        await page.click("#btnHint");
+        // From the keyboard: the spent button gives the focus to the hint it opened.
+        await page.focus("#btnHint");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(
+            () => document.activeElement?.parentElement?.id === "lblHints",
+        );
         expect(
             (await page.textContent("#lblHints")).startsWith(
                 "Hint 1: A program is one instruction a line",

@@ -99,6 +99,36 @@ describe("the course's part of the page", () => {
         expect(calls.at(-1)).toBe("CancelGrading()");
     });
 
+    it("keeps the keyboard's place after Hint: on the button, or on the hint once it is spent", () => {
+        const view = new CourseView(Host().host, 1000);
+        const Shown = (hints: string[], canOpenHint: boolean) =>
+            view.Show({
+                title: "First steps",
+                rows: [Row("1. Walk", true, true)],
+                current: {
+                    lesson: 0,
+                    title: "Walk",
+                    state: "Lesson 1 of 1: Walk",
+                    hints,
+                    canOpenHint,
+                    canOpenNext: false,
+                },
+            });
+        Shown([], true);
+        const hint = byId<HTMLButtonElement>("btnHint");
+        hint.focus();
+        Shown(["Hint 1: Look first."], true);
+        expect(document.activeElement).toBe(hint);
+        Shown(["Hint 1: Look first.", "Hint 2: Then go."], false);
+        expect(document.activeElement?.textContent).toBe("Hint 2: Then go.");
+        expect(byId("lblHints").contains(document.activeElement)).toBe(true);
+        // Hint spent while the learner is elsewhere: the focus is not taken from them.
+        Shown([], true);
+        byId("btnExportProgress").focus();
+        Shown(["Hint 1: Look first."], false);
+        expect(document.activeElement).toBe(byId("btnExportProgress"));
+    });
+
     it("reads a picked file no further than its capacity, and asks the learner's name for a hand-in", async () => {
         const { calls, host } = Host();
         new CourseView(host, 5);
