@@ -1,5 +1,5 @@
 // "Grade hand-ins…" in the page: the hand-ins picked or dropped, graded in a worker of their
-// own on the open course, followed as the worker reports, and the teacher's page saved as a
+// own on the chosen course, followed as the worker reports, and the teacher's page saved as a
 // download once it is made. The worker stays for the next grading, its module compiled; a
 // cancel ends it. This part touches no element: its host shows what it says.
 import type { GradeReply, GradeRequest } from "./grade_worker.js";
@@ -14,7 +14,7 @@ export interface GradedCourse {
 }
 
 export interface GradingHost {
-    // The open course, or null.
+    // The course to grade on, or null.
     Course(): GradedCourse | null;
     // Whether a grading is under way, and what to say of it.
     Show(busy: boolean, text: string): void;

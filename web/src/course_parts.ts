@@ -1,13 +1,11 @@
-// The page's course put together from its parts: following it (on the core's course session),
-// grading hand-ins (in a worker), and showing it. Each part has one host; this only joins them
+// The page's course put together from its parts: following it (on the core's course session)
+// and showing it. Each part has one host; this only joins them
 // and gives the page what it asks of a course.
 import type { Core } from "./robotsim_core.js";
 import type { ChallengePanel } from "./challenge_panel.js";
 import { CourseFollowing } from "./course_following.js";
-import { CourseGrading } from "./course_grading.js";
 import { CourseStore } from "./course_store.js";
 import { CourseView } from "./course_view.js";
-import { DownloadBlob } from "./dom.js";
 
 export interface CourseHost {
     ProgramText(): string;
@@ -44,21 +42,6 @@ export function MakeCourse(core: Core, challenges: ChallengePanel, host: CourseH
         ShowError: (text) => host.ShowError(text),
         Tell: (text) => host.Tell(text),
     });
-    const grading = new CourseGrading({
-        Course: () => {
-            const course = following.Course();
-            return (
-                course && {
-                    file: course.CourseFile(),
-                    text: course.CourseText(),
-                    files: course.Files(),
-                }
-            );
-        },
-        Show: (busy, text) => view.ShowGrading(busy, text),
-        ShowError: (text) => host.ShowError(text),
-        SaveReport: (name, page) => DownloadBlob(name, page),
-    });
     const view: CourseView = new CourseView(
         {
             OpenLesson: (lesson) => void following.OpenLesson(lesson),
@@ -71,8 +54,6 @@ export function MakeCourse(core: Core, challenges: ChallengePanel, host: CourseH
             Export: () => following.Export(),
             Import: (file, text) => void following.Import(file, text),
             OpenPicked: (file, text) => void following.OpenPicked(file, text),
-            Grade: (handIns) => void grading.Grade(handIns),
-            CancelGrading: () => grading.Cancel(),
             ShowError: (text) => host.ShowError(text),
         },
         core.FileCapacities().challenge,

@@ -1,6 +1,6 @@
 // The course's part of the page as the learner sees it: the title, the lessons with their
 // states, the open lesson's state, its hints and the way on, the progress handed in, exported
-// and imported, and the teacher's grading of hand-ins. It shows what the core's
+// and imported. (The teacher grades hand-ins in a place of their own.) It shows what the core's
 // course session gives and passes every press on to its host; it owns its elements and the
 // file pickers it reads from, and no other part looks them up.
 import type { LessonRow, OpenLessonView } from "./robotsim_core.js";
@@ -19,8 +19,6 @@ export interface CourseViewHost {
     Export(): void;
     Import(file: string, text: string): void;
     OpenPicked(file: string, text: string): void;
-    Grade(handIns: File[]): void;
-    CancelGrading(): void;
     ShowError(text: string): void;
 }
 
@@ -38,7 +36,6 @@ export class CourseView {
     private readonly handInDialog = ElementById<HTMLDialogElement>("dlgHandIn");
     private readonly coursePicker = ElementById<HTMLInputElement>("fileCourse");
     private readonly progressPicker = ElementById<HTMLInputElement>("fileProgress");
-    private readonly handInPicker = ElementById<HTMLInputElement>("fileHandIns");
     private state = "";
     private ready = ""; // what says a hint is ready, while one is
 
@@ -72,21 +69,6 @@ export class CourseView {
                     host.OpenPicked(file, text),
                 ),
         );
-        ElementById("btnGradeHandIns").addEventListener("click", () => this.handInPicker.click());
-        this.handInPicker.addEventListener("change", () => {
-            const picked = [...(this.handInPicker.files ?? [])];
-            this.handInPicker.value = "";
-            host.Grade(picked);
-        });
-        // Hand-ins dropped on the course's part are graded as picked ones are.
-        this.part.addEventListener("dragover", (event) => {
-            if (event.dataTransfer?.types.includes("Files")) event.preventDefault();
-        });
-        this.part.addEventListener("drop", (event) => {
-            event.preventDefault();
-            host.Grade([...(event.dataTransfer?.files ?? [])]);
-        });
-        ElementById("btnCancelGrading").addEventListener("click", () => host.CancelGrading());
     }
 
     // "A course from a file…": the learner picks one.
@@ -160,12 +142,6 @@ export class CourseView {
         ElementById("lblLessonState").textContent = InLanguageDirection(
             this.ready ? `${this.state}\n${this.ready}` : this.state,
         );
-    }
-
-    ShowGrading(busy: boolean, text: string): void {
-        ElementById<HTMLButtonElement>("btnGradeHandIns").disabled = busy;
-        ElementById<HTMLButtonElement>("btnCancelGrading").disabled = !busy;
-        ElementById("lblGrading").textContent = text;
     }
 
     private async Picked(

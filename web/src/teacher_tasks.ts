@@ -1,7 +1,7 @@
 // The teacher's place in the page: "Teacher…" in the challenges dialog opens a dialog of its
 // own, where the course is chosen (the shipped one or a file) without opening it as a learner,
-// and its hand-ins are graded into the teacher's page, downloaded as the course's "Grade
-// hand-ins…" does.
+// and its hand-ins, picked or dropped on the dialog, are graded into the teacher's page, which
+// is downloaded.
 import type { Core } from "./robotsim_core.js";
 import { ReadFileStart } from "./bounded_read.js";
 import { ChooserTitles } from "./chooser_titles.js";
@@ -49,6 +49,14 @@ export class TeacherTasks {
             void this.grading.Grade(picked);
         });
         ElementById("btnTeacherCancel").addEventListener("click", () => this.grading.Cancel());
+        // Hand-ins dropped on the dialog are graded as picked ones are, once a course is chosen.
+        this.dialog.addEventListener("dragover", (event) => {
+            if (event.dataTransfer?.types.includes("Files")) event.preventDefault();
+        });
+        this.dialog.addEventListener("drop", (event) => {
+            event.preventDefault();
+            void this.grading.Grade([...(event.dataTransfer?.files ?? [])]);
+        });
     }
 
     private async ChooseServed(file: string): Promise<void> {

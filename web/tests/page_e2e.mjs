@@ -860,9 +860,7 @@ await check(
         // From the keyboard: the spent button gives the focus to the hint it opened.
         await page.focus("#btnHint");
         await page.keyboard.press("Enter");
-        await page.waitForFunction(
-            () => document.activeElement?.parentElement?.id === "lblHints",
-        );
+        await page.waitForFunction(() => document.activeElement?.parentElement?.id === "lblHints");
         expect(
             (await page.textContent("#lblHints")).startsWith(
                 "Hint 1: A program is one instruction a line",
@@ -946,10 +944,16 @@ await check(
         const row = graded.split("\n")[1] ?? "";
         expect(row === `Ada,${handInFile},one-step.challenge,passed,yes,2,1,2.0,1,1,`, graded);
 
-        // The teacher's page, made in the browser, is the runner's, picture for picture.
+        // The teacher's page, made in the browser in the teacher's own place, is the runner's,
+        // picture for picture.
+        await page.click("#btnOpenChallenge");
+        await page.click("#btnTeacher");
+        await page.waitForSelector("#dlgTeacher[open]");
+        await page.click("#btnTeacherShippedCourse");
+        await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
         const [report] = await Promise.all([
             page.waitForEvent("download", { timeout: kWait }),
-            page.setInputFiles("#fileHandIns", handInFile),
+            page.setInputFiles("#fileTeacherHandIns", handInFile),
         ]);
         expect(report.suggestedFilename() === "course-report.html", report.suggestedFilename());
         const made = readFileSync(await report.path(), "utf8");
@@ -1004,11 +1008,15 @@ await check(
         );
         expect(differing === 0, `${differing} of ${ours.length} pictures differ from the runner's`);
         expect(
-            (await page.textContent("#lblGrading")).startsWith("Graded the hand-ins"),
-            await page.textContent("#lblGrading"),
+            (await page.textContent("#lblTeacherGrading")).startsWith("Graded the hand-ins"),
+            await page.textContent("#lblTeacherGrading"),
+        );
+        expect(
+            !(await page.isVisible("#btnGradeHandIns")),
+            "the learner's course still offers to grade hand-ins",
         );
 
-        // Dropped on the course's part, the hand-in is graded the same.
+        // Dropped on the teacher's dialog, the hand-in is graded the same.
         const dropped = await page.evaluateHandle((text) => {
             const transfer = new DataTransfer();
             transfer.items.add(new File([text], "ada.hand-in", { type: "text/plain" }));
@@ -1016,12 +1024,14 @@ await check(
         }, handIn);
         const [again] = await Promise.all([
             page.waitForEvent("download", { timeout: kWait }),
-            page.dispatchEvent("#frmCourse", "drop", { dataTransfer: dropped }),
+            page.dispatchEvent("#dlgTeacher", "drop", { dataTransfer: dropped }),
         ]);
         expect(
             withoutPictures(readFileSync(await again.path(), "utf8")) === withoutPictures(wanted),
             "the dropped hand-in's report differs from the runner's",
         );
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.getElementById("dlgTeacher").open);
 
         // Exported, then brought into a page that has forgotten the course: nothing is lost.
         const [exported] = await Promise.all([

@@ -23,8 +23,6 @@ function Host() {
         Export: () => void calls.push("Export()"),
         Import: (file, text) => void calls.push(`Import(${file},${text})`),
         OpenPicked: (file, text) => void calls.push(`OpenPicked(${file},${text})`),
-        Grade: (handIns) => void calls.push(`Grade(${handIns.map((f) => f.name)})`),
-        CancelGrading: () => void calls.push("CancelGrading()"),
         ShowError: (text) => void calls.push(`ShowError(${text})`),
     };
     return { calls, host };
@@ -92,11 +90,6 @@ describe("the course's part of the page", () => {
         view.ShowHintReady(false);
         expect(byId("btnHint").classList.contains("ready")).toBe(false);
         expect(byId("lblLessonState").textContent).toBe("");
-        view.ShowGrading(true, "Grading the hand-ins: 1 of 4 boards");
-        expect(byId<HTMLButtonElement>("btnGradeHandIns").disabled).toBe(true);
-        expect(byId("lblGrading").textContent).toBe("Grading the hand-ins: 1 of 4 boards");
-        byId("btnCancelGrading").click();
-        expect(calls.at(-1)).toBe("CancelGrading()");
     });
 
     it("keeps the keyboard's place after Hint: on the button, or on the hint once it is spent", () => {
