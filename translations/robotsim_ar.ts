@@ -1030,14 +1030,6 @@
         <translation>لم تُجرَّب</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>جُرِّبت مرة واحدة</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>عدد المحاولات: %1</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>لا يمكن قراءة التقدم المحفوظ لهذه الدورة (%1)؛ احتُفظ به باسم %2، وتبدأ الدورة من جديد</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>لا يوجد تلميح مفتوح بعد: افحص برنامجك أولًا</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>استُورد التقدم من %1: نجحت في %2 من %3 دروس.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>نجحت!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>يُفتح التلميح التالي بعد فحص فاشل واحد آخر.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>يُفتح التلميح التالي بعد فحوص فاشلة أخرى عددها %1.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1265,6 +1245,42 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>ستضطر الخانة 99 إلى الانتقال إلى ما بعد آخر خانة، فلا يمكن إدراج سطر هنا</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>لم تُجرَّب</numerusform>
+            <numerusform>جُرِّبت مرة واحدة</numerusform>
+            <numerusform>جُرِّبت مرتين</numerusform>
+            <numerusform>جُرِّبت %n مرات</numerusform>
+            <numerusform>جُرِّبت %n مرة</numerusform>
+            <numerusform>جُرِّبت %n مرة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>استُورد التقدم من %1: نجحت في %2 من %n درس.</numerusform>
+            <numerusform>استُورد التقدم من %1: نجحت في %2 من درس واحد.</numerusform>
+            <numerusform>استُورد التقدم من %1: نجحت في %2 من درسين.</numerusform>
+            <numerusform>استُورد التقدم من %1: نجحت في %2 من %n دروس.</numerusform>
+            <numerusform>استُورد التقدم من %1: نجحت في %2 من %n درسًا.</numerusform>
+            <numerusform>استُورد التقدم من %1: نجحت في %2 من %n درس.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>يُفتح التلميح التالي بعد %n فحص فاشل آخر.</numerusform>
+            <numerusform>يُفتح التلميح التالي بعد فحص فاشل واحد آخر.</numerusform>
+            <numerusform>يُفتح التلميح التالي بعد فحصين فاشلين آخرين.</numerusform>
+            <numerusform>يُفتح التلميح التالي بعد %n فحوص فاشلة أخرى.</numerusform>
+            <numerusform>يُفتح التلميح التالي بعد %n فحصًا فاشلًا آخر.</numerusform>
+            <numerusform>يُفتح التلميح التالي بعد %n فحص فاشل آخر.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1309,24 +1325,8 @@
         <translation>حفظت علامة تبويب أخرى عملها فوق عمل هذه العلامة. تحتفظ هذه العلامة بنصها ولوحتها، وتحفظهما من جديد عندما يتغيران.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>ملاحظة واحدة: يعرضها Shift+F7.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>عدد الملاحظات: %1. يعرضها Shift+F7.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>لا يجد الفاحص شيئًا في النص.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>يجد الفاحص شيئًا واحدًا في النص:</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>عدد ما يجده الفاحص في النص: %1:</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1426,18 +1426,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>أُلغي الفحص بعد %1 من %n لوحة.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
-            <numerusform>جارٍ الفحص: %1 من لوحة واحدة</numerusform>
-            <numerusform>جارٍ الفحص: %1 من لوحتين</numerusform>
-            <numerusform>جارٍ الفحص: %1 من %n لوحات</numerusform>
-            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
-            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>للمعلّم:</translation>
@@ -1445,6 +1433,34 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>قيّم تسليمات صفّك: اختر الدورة، ثم التسليمات؛ يُنزَّل التقرير.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>يجري تقييم التسليمات: %1 من %2 لوحة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n ملاحظة: يعرضها Shift+F7.</numerusform>
+            <numerusform>ملاحظة واحدة: يعرضها Shift+F7.</numerusform>
+            <numerusform>ملاحظتان: يعرضهما Shift+F7.</numerusform>
+            <numerusform>%n ملاحظات: يعرضها Shift+F7.</numerusform>
+            <numerusform>%n ملاحظة: يعرضها Shift+F7.</numerusform>
+            <numerusform>%n ملاحظة: يعرضها Shift+F7.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>يجد الفاحص %n شيء في النص:</numerusform>
+            <numerusform>يجد الفاحص شيئًا واحدًا في النص:</numerusform>
+            <numerusform>يجد الفاحص شيئين في النص:</numerusform>
+            <numerusform>يجد الفاحص %n أشياء في النص:</numerusform>
+            <numerusform>يجد الفاحص %n شيئًا في النص:</numerusform>
+            <numerusform>يجد الفاحص %n شيء في النص:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1676,14 +1692,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>اللوحات التي لم ينجح فيها (اختر واحدة لفتحها مع البرنامج الذي أخفق):</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>جارٍ الفحص: %1 من %2 لوحة</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>جارٍ تقييم الصف: %1 من %2 لوحة</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1950,10 +1958,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>تقييم التسليمات…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>يجري تقييم التسليمات: %1 من %2 لوحة</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>محاكاة الروبوت</translation>
     </message>
@@ -2019,6 +2023,40 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>%n ملاحظات. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
             <numerusform>%n ملاحظة. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
             <numerusform>%n ملاحظة. اختر واحدة للانتقال إلى مكانها في النص.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
+            <numerusform>جارٍ الفحص: %1 من لوحة واحدة</numerusform>
+            <numerusform>جارٍ الفحص: %1 من لوحتين</numerusform>
+            <numerusform>جارٍ الفحص: %1 من %n لوحات</numerusform>
+            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
+            <numerusform>جارٍ الفحص: %1 من %n لوحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>جارٍ تقييم الصف: %1 من %n لوحة</numerusform>
+            <numerusform>جارٍ تقييم الصف: %1 من لوحة واحدة</numerusform>
+            <numerusform>جارٍ تقييم الصف: %1 من لوحتين</numerusform>
+            <numerusform>جارٍ تقييم الصف: %1 من %n لوحات</numerusform>
+            <numerusform>جارٍ تقييم الصف: %1 من %n لوحة</numerusform>
+            <numerusform>جارٍ تقييم الصف: %1 من %n لوحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>يجري تقييم التسليمات: %1 من %n لوحة</numerusform>
+            <numerusform>يجري تقييم التسليمات: %1 من لوحة واحدة</numerusform>
+            <numerusform>يجري تقييم التسليمات: %1 من لوحتين</numerusform>
+            <numerusform>يجري تقييم التسليمات: %1 من %n لوحات</numerusform>
+            <numerusform>يجري تقييم التسليمات: %1 من %n لوحة</numerusform>
+            <numerusform>يجري تقييم التسليمات: %1 من %n لوحة</numerusform>
         </translation>
     </message>
 </context>

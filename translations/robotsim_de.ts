@@ -1030,14 +1030,6 @@
         <translation>noch nicht versucht</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>einmal versucht</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>%1-mal versucht</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>Der gespeicherte Fortschritt dieses Kurses kann nicht gelesen werden (%1); er bleibt als %2 erhalten, und der Kurs beginnt von vorn</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>Noch ist kein Hinweis offen: Prüfe zuerst dein Programm</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Fortschritt aus %1 importiert: %2 von %3 Lektionen bestanden.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>Bestanden!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>Der nächste Hinweis öffnet sich nach einer weiteren fehlgeschlagenen Prüfung.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>Der nächste Hinweis öffnet sich nach %1 weiteren fehlgeschlagenen Prüfungen.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1253,6 +1233,30 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>Platz 99 müsste hinter den letzten Platz rücken, also kann hier keine Zeile eingefügt werden</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>einmal versucht</numerusform>
+            <numerusform>%n-mal versucht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>Fortschritt aus %1 importiert: %2 von %n Lektion bestanden.</numerusform>
+            <numerusform>Fortschritt aus %1 importiert: %2 von %n Lektionen bestanden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>Der nächste Hinweis öffnet sich nach einer weiteren fehlgeschlagenen Prüfung.</numerusform>
+            <numerusform>Der nächste Hinweis öffnet sich nach %n weiteren fehlgeschlagenen Prüfungen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1297,24 +1301,8 @@
         <translation>Ein anderer Tab hat seine Arbeit über die dieses Tabs gespeichert. Dieser Tab behält seinen eigenen Text und sein Spielfeld und speichert sie wieder, wenn sie sich ändern.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>1 Fund: Umschalt+F7 listet ihn auf.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>%1 Funde: Umschalt+F7 listet sie auf.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>Der Prüfer findet nichts im Text.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>Der Prüfer findet 1 Sache im Text:</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>Der Prüfer findet %1 Sachen im Text:</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1410,14 +1398,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
             <numerusform>Prüfung abgebrochen nach %1 von %n Spielfeldern.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>Prüfe: %1 von %n Spielfeld</numerusform>
-            <numerusform>Prüfe: %1 von %n Spielfeldern</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>Für die Lehrkraft:</translation>
@@ -1425,6 +1405,26 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Bewerte die Abgaben deiner Klasse: Wähle den Kurs, dann die Abgaben; der Bericht wird heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Abgaben werden bewertet: %1 von %2 Spielfeldern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n Fund: Umschalt+F7 listet ihn auf.</numerusform>
+            <numerusform>%n Funde: Umschalt+F7 listet sie auf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>Der Prüfer findet %n Sache im Text:</numerusform>
+            <numerusform>Der Prüfer findet %n Sachen im Text:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1656,14 +1656,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Nicht bestandene Spielfelder (wähle eines, um es mit dem Programm zu öffnen, das dort scheiterte):</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>Prüfe: %1 von %2 Spielfeldern</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>Bewerte die Klasse: %1 von %2 Spielfeldern</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1930,10 +1922,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Abgaben bewerten…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Abgaben werden bewertet: %1 von %2 Spielfeldern</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>Robotersimulation</translation>
     </message>
@@ -1995,6 +1983,28 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>
             <numerusform>%n Fund. Wähle ihn, um zu seiner Stelle im Text zu gehen.</numerusform>
             <numerusform>%n Funde. Wähle einen, um zu seiner Stelle im Text zu gehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>Prüfe: %1 von %n Spielfeld</numerusform>
+            <numerusform>Prüfe: %1 von %n Spielfeldern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>Bewerte die Klasse: %1 von %n Spielfeld</numerusform>
+            <numerusform>Bewerte die Klasse: %1 von %n Spielfeldern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>Abgaben werden bewertet: %1 von %n Spielfeld</numerusform>
+            <numerusform>Abgaben werden bewertet: %1 von %n Spielfeldern</numerusform>
         </translation>
     </message>
 </context>

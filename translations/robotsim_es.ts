@@ -1030,14 +1030,6 @@
         <translation>sin intentar</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>intentada una vez</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>intentada %1 veces</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>El progreso guardado de este curso no se puede leer (%1); se conserva como %2, y el curso empieza de nuevo</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>Todavía no hay ninguna pista abierta: comprueba primero tu programa</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Progreso importado de %1: %2 de %3 lecciones superadas.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>¡Superada!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>La próxima pista se abre tras una comprobación fallida más.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>La próxima pista se abre tras %1 comprobaciones fallidas más.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1253,6 +1233,30 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>la posición 99 tendría que pasar más allá de la última posición, así que aquí no se puede insertar ninguna línea</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>intentada una vez</numerusform>
+            <numerusform>intentada %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>Progreso importado de %1: %2 de %n lección superada.</numerusform>
+            <numerusform>Progreso importado de %1: %2 de %n lecciones superadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>La próxima pista se abre tras una comprobación fallida más.</numerusform>
+            <numerusform>La próxima pista se abre tras %n comprobaciones fallidas más.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1297,24 +1301,8 @@
         <translation>Otra pestaña ha guardado su trabajo encima del de esta. Esta pestaña conserva su propio texto y su tablero, y los vuelve a guardar cuando cambian.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>1 aviso: Mayús+F7 lo muestra.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>%1 avisos: Mayús+F7 los muestra.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>El comprobador no encuentra nada en el texto.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>El comprobador encuentra 1 cosa en el texto:</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>El comprobador encuentra %1 cosas en el texto:</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1410,14 +1398,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
             <numerusform>Comprobación cancelada después de %1 de %n tableros.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>Comprobando: %1 de %n tablero</numerusform>
-            <numerusform>Comprobando: %1 de %n tableros</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>Para el docente:</translation>
@@ -1425,6 +1405,26 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Califica las entregas de tu clase: elige el curso y luego las entregas; el informe se descarga.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Calificando las entregas: %1 de %2 tableros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n aviso: Mayús+F7 lo muestra.</numerusform>
+            <numerusform>%n avisos: Mayús+F7 los muestra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>El comprobador encuentra %n cosa en el texto:</numerusform>
+            <numerusform>El comprobador encuentra %n cosas en el texto:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1656,14 +1656,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Tableros no superados (elige uno para abrirlo con el programa que falló):</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>Comprobando: %1 de %2 tableros</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>Evaluando la clase: %1 de %2 tableros</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1930,10 +1922,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Calificar entregas…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Calificando las entregas: %1 de %2 tableros</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>Simulación de robot</translation>
     </message>
@@ -1995,6 +1983,28 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>
             <numerusform>%n hallazgo. Elígelo para ir a su lugar en el texto.</numerusform>
             <numerusform>%n hallazgos. Elige uno para ir a su lugar en el texto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>Comprobando: %1 de %n tablero</numerusform>
+            <numerusform>Comprobando: %1 de %n tableros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>Evaluando la clase: %1 de %n tablero</numerusform>
+            <numerusform>Evaluando la clase: %1 de %n tableros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>Calificando las entregas: %1 de %n tablero</numerusform>
+            <numerusform>Calificando las entregas: %1 de %n tableros</numerusform>
         </translation>
     </message>
 </context>

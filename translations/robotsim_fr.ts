@@ -1030,14 +1030,6 @@
         <translation>pas encore essayée</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>essayée une fois</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>essayée %1 fois</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>La progression gardée pour ce cours ne peut pas être lue (%1) ; elle est conservée sous %2, et le cours recommence à zéro</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>Aucun indice n&apos;est encore ouvert : vérifie d&apos;abord ton programme</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Progression importée depuis %1 : %2 leçons réussies sur %3.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>Réussi !</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>L&apos;indice suivant s&apos;ouvre après une vérification ratée de plus.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>L&apos;indice suivant s&apos;ouvre après %1 vérifications ratées de plus.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1253,6 +1233,30 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>l&apos;emplacement 99 devrait passer après le dernier emplacement, donc aucune ligne ne peut être insérée ici</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>essayée %n fois</numerusform>
+            <numerusform>essayée %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>Progression importée depuis %1 : %2 leçon réussie sur %n.</numerusform>
+            <numerusform>Progression importée depuis %1 : %2 leçons réussies sur %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>L&apos;indice suivant s&apos;ouvre après %n vérification ratée de plus.</numerusform>
+            <numerusform>L&apos;indice suivant s&apos;ouvre après %n vérifications ratées de plus.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1297,24 +1301,8 @@
         <translation>Un autre onglet a enregistré son travail par-dessus celui de cet onglet. Cet onglet garde son propre texte et son plateau, et les enregistre à nouveau quand ils changent.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>1 remarque : Maj+F7 la montre.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>%1 remarques : Maj+F7 les montre.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>Le vérificateur ne trouve rien dans le texte.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>Le vérificateur trouve 1 chose dans le texte :</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>Le vérificateur trouve %1 choses dans le texte :</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1410,14 +1398,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
             <numerusform>Vérification annulée après %1 sur %n plateaux.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>Vérification : %1 sur %n plateau</numerusform>
-            <numerusform>Vérification : %1 sur %n plateaux</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>Pour l&apos;enseignant :</translation>
@@ -1425,6 +1405,26 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Évalue les rendus de ta classe : choisis le cours, puis les rendus ; le rapport est téléchargé.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Notation des rendus : %1 plateaux sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n remarque : Maj+F7 la montre.</numerusform>
+            <numerusform>%n remarques : Maj+F7 les montre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>Le vérificateur trouve %n chose dans le texte :</numerusform>
+            <numerusform>Le vérificateur trouve %n choses dans le texte :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1656,14 +1656,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Plateaux échoués (choisis-en un pour l&apos;ouvrir avec le programme qui a échoué) :</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>Vérification : %1 plateaux sur %2</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>Évaluation de la classe : %1 plateaux sur %2</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1930,10 +1922,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Noter des rendus…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Notation des rendus : %1 plateaux sur %2</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>Simulation de robot</translation>
     </message>
@@ -1995,6 +1983,28 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>
             <numerusform>%n remarque. Choisis-la pour aller à sa place dans le texte.</numerusform>
             <numerusform>%n remarques. Choisis-en une pour aller à sa place dans le texte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>Vérification : %1 plateau sur %n</numerusform>
+            <numerusform>Vérification : %1 plateaux sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>Évaluation de la classe : %1 plateau sur %n</numerusform>
+            <numerusform>Évaluation de la classe : %1 plateaux sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>Notation des rendus : %1 plateau sur %n</numerusform>
+            <numerusform>Notation des rendus : %1 plateaux sur %n</numerusform>
         </translation>
     </message>
 </context>

@@ -1030,14 +1030,6 @@
         <translation>nog niet geprobeerd</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>één keer geprobeerd</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>%1 keer geprobeerd</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>De bewaarde voortgang van deze cursus kan niet worden gelezen (%1); hij blijft bewaard als %2, en de cursus begint opnieuw</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>Er is nog geen tip open: controleer eerst je programma</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Voortgang geïmporteerd uit %1: %2 van %3 lessen gehaald.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>Gehaald!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>De volgende tip gaat open na nog één mislukte controle.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>De volgende tip gaat open na nog %1 mislukte controles.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1253,6 +1233,30 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>plaats 99 zou voorbij de laatste plaats moeten schuiven, dus hier kan geen regel worden ingevoegd</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>één keer geprobeerd</numerusform>
+            <numerusform>%n keer geprobeerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>Voortgang geïmporteerd uit %1: %2 van %n les gehaald.</numerusform>
+            <numerusform>Voortgang geïmporteerd uit %1: %2 van %n lessen gehaald.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>De volgende tip gaat open na nog één mislukte controle.</numerusform>
+            <numerusform>De volgende tip gaat open na nog %n mislukte controles.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1297,24 +1301,8 @@
         <translation>Een ander tabblad heeft zijn werk over dat van dit tabblad opgeslagen. Dit tabblad houdt zijn eigen tekst en bord, en slaat ze weer op als ze veranderen.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>1 vondst: Shift+F7 toont hem.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>%1 vondsten: Shift+F7 toont ze.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>De controle vindt niets in de tekst.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>De controle vindt 1 ding in de tekst:</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>De controle vindt %1 dingen in de tekst:</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1410,14 +1398,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
             <numerusform>Controle afgebroken na %1 van %n borden.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>Controleren: %1 van %n bord</numerusform>
-            <numerusform>Controleren: %1 van %n borden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>Voor de leraar:</translation>
@@ -1425,6 +1405,26 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Beoordeel de inzendingen van je klas: kies de cursus, dan de inzendingen; het verslag wordt gedownload.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Inzendingen beoordelen: %1 van %2 borden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n vondst: Shift+F7 toont hem.</numerusform>
+            <numerusform>%n vondsten: Shift+F7 toont ze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>De controle vindt %n ding in de tekst:</numerusform>
+            <numerusform>De controle vindt %n dingen in de tekst:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1656,14 +1656,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Niet geslaagde borden (kies er een om het te openen met het programma dat faalde):</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>Controleren: %1 van %2 borden</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>De klas beoordelen: %1 van %2 borden</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1930,10 +1922,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Inzendingen beoordelen…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Inzendingen beoordelen: %1 van %2 borden</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>Robotsimulatie</translation>
     </message>
@@ -1995,6 +1983,28 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>
             <numerusform>%n vondst. Kies hem om naar zijn plek in de tekst te gaan.</numerusform>
             <numerusform>%n vondsten. Kies er een om naar zijn plek in de tekst te gaan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>Controleren: %1 van %n bord</numerusform>
+            <numerusform>Controleren: %1 van %n borden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>De klas beoordelen: %1 van %n bord</numerusform>
+            <numerusform>De klas beoordelen: %1 van %n borden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>Inzendingen beoordelen: %1 van %n bord</numerusform>
+            <numerusform>Inzendingen beoordelen: %1 van %n borden</numerusform>
         </translation>
     </message>
 </context>

@@ -1030,14 +1030,6 @@
         <translation>jeszcze nie próbowana</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>próbowana raz</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>prób: %1</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>Nie można odczytać zapisanych postępów tego kursu (%1); zostają zachowane jako %2, a kurs zaczyna się od nowa</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>Żadna podpowiedź nie jest jeszcze otwarta: najpierw sprawdź swój program</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Zaimportowano postępy z %1: zaliczone lekcje: %2 z %3.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>Zaliczone!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>Następna podpowiedź otworzy się po jeszcze jednym nieudanym sprawdzeniu.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>Następna podpowiedź otworzy się po kolejnych nieudanych sprawdzeniach: %1.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1256,6 +1236,33 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>miejsce 99 musiałoby się przesunąć za ostatnie miejsce, więc nie można tu wstawić wiersza</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>próbowana raz</numerusform>
+            <numerusform>próbowana %n razy</numerusform>
+            <numerusform>próbowana %n razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>Zaimportowano postępy z %1: zaliczono %2 z %n lekcji.</numerusform>
+            <numerusform>Zaimportowano postępy z %1: zaliczono %2 z %n lekcji.</numerusform>
+            <numerusform>Zaimportowano postępy z %1: zaliczono %2 z %n lekcji.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>Następna podpowiedź otworzy się po jeszcze jednym nieudanym sprawdzeniu.</numerusform>
+            <numerusform>Następna podpowiedź otworzy się po jeszcze %n nieudanych sprawdzeniach.</numerusform>
+            <numerusform>Następna podpowiedź otworzy się po jeszcze %n nieudanych sprawdzeniach.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1300,24 +1307,8 @@
         <translation>Inna karta zapisała swoją pracę w miejsce pracy tej karty. Ta karta zachowuje swój tekst i planszę i zapisuje je znowu, gdy się zmienią.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>1 uwaga: Shift+F7 ją pokazuje.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>Uwagi: %1. Shift+F7 je pokazuje.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>Sprawdzanie nie znajduje w tekście niczego.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>Sprawdzanie znajduje w tekście 1 rzecz:</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>Sprawdzanie znajduje w tekście rzeczy: %1.</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1414,15 +1405,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>Sprawdzanie przerwane po %1 z %n plansz.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>Sprawdzanie: %1 z %n planszy</numerusform>
-            <numerusform>Sprawdzanie: %1 z %n plansz</numerusform>
-            <numerusform>Sprawdzanie: %1 z %n plansz</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>Dla nauczyciela:</translation>
@@ -1430,6 +1412,28 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Oceń oddane prace klasy: wybierz kurs, potem oddane prace; raport zostanie pobrany.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Ocenianie oddanych prac: %1 z %2 plansz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n uwaga: Shift+F7 ją pokazuje.</numerusform>
+            <numerusform>%n uwagi: Shift+F7 je pokazuje.</numerusform>
+            <numerusform>%n uwag: Shift+F7 je pokazuje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>Sprawdzanie znajduje w tekście %n rzecz:</numerusform>
+            <numerusform>Sprawdzanie znajduje w tekście %n rzeczy:</numerusform>
+            <numerusform>Sprawdzanie znajduje w tekście %n rzeczy:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1661,14 +1665,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Niezaliczone plansze (wybierz jedną, aby ją otworzyć z programem, który zawiódł):</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>Sprawdzanie: %1 z %2 plansz</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>Ocenianie klasy: %1 z %2 plansz</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1935,10 +1931,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Oceń oddane prace…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Ocenianie oddanych prac: %1 z %2 plansz</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>Symulacja robota</translation>
     </message>
@@ -2001,6 +1993,31 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>%n uwaga. Wybierz ją, aby przejść do jej miejsca w tekście.</numerusform>
             <numerusform>%n uwagi. Wybierz jedną, aby przejść do jej miejsca w tekście.</numerusform>
             <numerusform>%n uwag. Wybierz jedną, aby przejść do jej miejsca w tekście.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>Sprawdzanie: %1 z %n planszy</numerusform>
+            <numerusform>Sprawdzanie: %1 z %n plansz</numerusform>
+            <numerusform>Sprawdzanie: %1 z %n plansz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>Ocenianie klasy: %1 z %n planszy</numerusform>
+            <numerusform>Ocenianie klasy: %1 z %n plansz</numerusform>
+            <numerusform>Ocenianie klasy: %1 z %n plansz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>Ocenianie oddanych prac: %1 z %n planszy</numerusform>
+            <numerusform>Ocenianie oddanych prac: %1 z %n plansz</numerusform>
+            <numerusform>Ocenianie oddanych prac: %1 z %n plansz</numerusform>
         </translation>
     </message>
 </context>

@@ -1030,14 +1030,6 @@
         <translation>por tentar</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>tentada uma vez</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>tentada %1 vezes</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>O progresso guardado deste curso não pode ser lido (%1); fica guardado como %2, e o curso recomeça do início</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>Ainda não há nenhuma dica aberta: verifica primeiro o teu programa</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Progresso importado de %1: %2 de %3 lições passadas.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>Passaste!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>A próxima dica abre depois de mais uma verificação falhada.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>A próxima dica abre depois de mais %1 verificações falhadas.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1253,6 +1233,30 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>a posição 99 teria de passar para além da última posição, por isso não se pode inserir nenhuma linha aqui</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>tentada uma vez</numerusform>
+            <numerusform>tentada %n vezes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>Progresso importado de %1: %2 de %n lição passada.</numerusform>
+            <numerusform>Progresso importado de %1: %2 de %n lições passadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>A próxima dica abre depois de mais uma verificação falhada.</numerusform>
+            <numerusform>A próxima dica abre depois de mais %n verificações falhadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1297,24 +1301,8 @@
         <translation>Outro separador guardou o seu trabalho por cima do deste. Este separador fica com o seu próprio texto e tabuleiro, e guarda-os de novo quando mudarem.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>1 aviso: Shift+F7 mostra-o.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>%1 avisos: Shift+F7 mostra-os.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>O verificador não encontra nada no texto.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>O verificador encontra 1 coisa no texto:</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>O verificador encontra %1 coisas no texto:</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1410,14 +1398,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
             <numerusform>Verificação cancelada depois de %1 de %n tabuleiros.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>A verificar: %1 de %n tabuleiro</numerusform>
-            <numerusform>A verificar: %1 de %n tabuleiros</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>Para o professor:</translation>
@@ -1425,6 +1405,26 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Avalia as entregas da tua turma: escolhe o curso e depois as entregas; o relatório é descarregado.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>A avaliar as entregas: %1 de %2 tabuleiros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n aviso: Shift+F7 mostra-o.</numerusform>
+            <numerusform>%n avisos: Shift+F7 mostra-os.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>O verificador encontra %n coisa no texto:</numerusform>
+            <numerusform>O verificador encontra %n coisas no texto:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1656,14 +1656,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Tabuleiros reprovados (escolhe um para o abrir com o programa que falhou):</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>A verificar: %1 de %2 tabuleiros</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>A avaliar a turma: %1 de %2 tabuleiros</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1930,10 +1922,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Avaliar entregas…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>A avaliar as entregas: %1 de %2 tabuleiros</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>Simulação de robô</translation>
     </message>
@@ -1995,6 +1983,28 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>
             <numerusform>%n achado. Escolhe-o para ir ao seu lugar no texto.</numerusform>
             <numerusform>%n achados. Escolhe um para ir ao seu lugar no texto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>A verificar: %1 de %n tabuleiro</numerusform>
+            <numerusform>A verificar: %1 de %n tabuleiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>A avaliar a turma: %1 de %n tabuleiro</numerusform>
+            <numerusform>A avaliar a turma: %1 de %n tabuleiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>A avaliar as entregas: %1 de %n tabuleiro</numerusform>
+            <numerusform>A avaliar as entregas: %1 de %n tabuleiros</numerusform>
         </translation>
     </message>
 </context>

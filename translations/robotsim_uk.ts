@@ -1030,14 +1030,6 @@
         <translation>ще не спробовано</translation>
     </message>
     <message>
-        <source>tried once</source>
-        <translation>спроб: 1</translation>
-    </message>
-    <message>
-        <source>tried %1 times</source>
-        <translation>спроб: %1</translation>
-    </message>
-    <message>
         <source>The progress kept for this course cannot be read (%1); it is kept as %2, and the course starts afresh</source>
         <translation>Збережений поступ цього курсу не вдається прочитати (%1); його збережено як %2, і курс починається наново</translation>
     </message>
@@ -1060,10 +1052,6 @@
     <message>
         <source>No hint is open yet: check your program first</source>
         <translation>Жодна підказка ще не відкрита: спершу перевір свою програму</translation>
-    </message>
-    <message>
-        <source>Imported the progress from %1: %2 of %3 lessons passed.</source>
-        <translation>Поступ імпортовано з %1: пройдено уроків: %2 з %3.</translation>
     </message>
     <message>
         <source>Exported the progress to %1.</source>
@@ -1092,14 +1080,6 @@
     <message>
         <source>Passed!</source>
         <translation>Пройдено!</translation>
-    </message>
-    <message>
-        <source>The next hint opens after one more failed check.</source>
-        <translation>Наступна підказка відкриється після ще однієї невдалої перевірки.</translation>
-    </message>
-    <message>
-        <source>The next hint opens after %1 more failed checks.</source>
-        <translation>Наступна підказка відкриється після ще кількох невдалих перевірок: %1.</translation>
     </message>
     <message>
         <source>handed in for an earlier version of the course: graded on today&apos;s lessons, which may have changed since</source>
@@ -1256,6 +1236,33 @@
         <source>slot 99 would have to move past the last slot, so no line can be inserted here</source>
         <translation>місце 99 мусило б зсунутися за останнє місце, тож тут не можна вставити рядок</translation>
     </message>
+    <message numerus="yes">
+        <source>tried %n times</source>
+        <comment>tried once</comment>
+        <translation>
+            <numerusform>%n спроба</numerusform>
+            <numerusform>%n спроби</numerusform>
+            <numerusform>%n спроб</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported the progress from %1: %2 of %n lessons passed.</source>
+        <comment>Imported the progress from %1: %2 of %n lessons passed.</comment>
+        <translation>
+            <numerusform>Поступ імпортовано з %1: пройдено %2 з %n уроку.</numerusform>
+            <numerusform>Поступ імпортовано з %1: пройдено %2 з %n уроків.</numerusform>
+            <numerusform>Поступ імпортовано з %1: пройдено %2 з %n уроків.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The next hint opens after %n more failed checks.</source>
+        <comment>The next hint opens after one more failed check.</comment>
+        <translation>
+            <numerusform>Наступна підказка відкриється після ще %n невдалої перевірки.</numerusform>
+            <numerusform>Наступна підказка відкриється після ще %n невдалих перевірок.</numerusform>
+            <numerusform>Наступна підказка відкриється після ще %n невдалих перевірок.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1300,24 +1307,8 @@
         <translation>Інша вкладка зберегла свою роботу замість роботи цієї вкладки. Ця вкладка лишає свій текст і поле й зберігає їх знову, коли вони зміняться.</translation>
     </message>
     <message>
-        <source>1 finding: Shift+F7 lists them.</source>
-        <translation>1 зауваження: Shift+F7 його показує.</translation>
-    </message>
-    <message>
-        <source>%1 findings: Shift+F7 lists them.</source>
-        <translation>Зауважень: %1. Shift+F7 їх показує.</translation>
-    </message>
-    <message>
         <source>The checker finds nothing in the text.</source>
         <translation>Перевірка нічого не знаходить у тексті.</translation>
-    </message>
-    <message>
-        <source>The checker finds 1 thing in the text:</source>
-        <translation>Перевірка знаходить у тексті 1 річ:</translation>
-    </message>
-    <message>
-        <source>The checker finds %1 things in the text:</source>
-        <translation>Перевірка знаходить у тексті речей: %1.</translation>
     </message>
     <message>
         <source>This browser keeps no work for this page: save the program and the board as files.</source>
@@ -1414,15 +1405,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>Перевірку скасовано після %1 з %n полів.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Checking: %1 of %n boards</source>
-        <comment>Checking: %1 of %n board</comment>
-        <translation>
-            <numerusform>Перевірка: %1 з %n поля</numerusform>
-            <numerusform>Перевірка: %1 з %n полів</numerusform>
-            <numerusform>Перевірка: %1 з %n полів</numerusform>
-        </translation>
-    </message>
     <message>
         <source>For the teacher:</source>
         <translation>Для учителя:</translation>
@@ -1430,6 +1412,28 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Оціни здані роботи класу: вибери курс, потім здані роботи; звіт буде завантажено.</translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins: %1 of %2 boards</source>
+        <translation>Оцінювання зданих робіт: %1 з %2 полів</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n findings: Shift+F7 lists them.</source>
+        <comment>%n finding: Shift+F7 lists them.</comment>
+        <translation>
+            <numerusform>%n зауваження: Shift+F7 показує список.</numerusform>
+            <numerusform>%n зауваження: Shift+F7 показує список.</numerusform>
+            <numerusform>%n зауважень: Shift+F7 показує список.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checker finds %n things in the text:</source>
+        <comment>The checker finds %n thing in the text:</comment>
+        <translation>
+            <numerusform>Перевірка знаходить у тексті %n річ:</numerusform>
+            <numerusform>Перевірка знаходить у тексті %n речі:</numerusform>
+            <numerusform>Перевірка знаходить у тексті %n речей:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1661,14 +1665,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Failing boards (choose one to open it with the program that failed):</source>
         <translation>Непройдені поля (вибери одне, щоб відкрити його з програмою, що не впоралася):</translation>
-    </message>
-    <message>
-        <source>Checking: %1 of %2 boards</source>
-        <translation>Перевірка: %1 з %2 полів</translation>
-    </message>
-    <message>
-        <source>Grading the class: %1 of %2 boards</source>
-        <translation>Оцінювання класу: %1 з %2 полів</translation>
     </message>
     <message>
         <source>Nothing found: every line does what it says.</source>
@@ -1935,10 +1931,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Оцінити здані роботи…</translation>
     </message>
     <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Оцінювання зданих робіт: %1 з %2 полів</translation>
-    </message>
-    <message>
         <source>Robot simulation</source>
         <translation>Симуляція робота</translation>
     </message>
@@ -2001,6 +1993,31 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>%n зауваження. Вибери його, щоб перейти до його місця в тексті.</numerusform>
             <numerusform>%n зауваження. Вибери одне, щоб перейти до його місця в тексті.</numerusform>
             <numerusform>%n зауважень. Вибери одне, щоб перейти до його місця в тексті.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking: %1 of %n boards</source>
+        <comment>Checking: %1 of %n boards</comment>
+        <translation>
+            <numerusform>Перевірка: %1 з %n поля</numerusform>
+            <numerusform>Перевірка: %1 з %n полів</numerusform>
+            <numerusform>Перевірка: %1 з %n полів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the class: %1 of %n boards</source>
+        <translation>
+            <numerusform>Оцінювання класу: %1 з %n поля</numerusform>
+            <numerusform>Оцінювання класу: %1 з %n полів</numerusform>
+            <numerusform>Оцінювання класу: %1 з %n полів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grading the hand-ins: %1 of %n boards</source>
+        <translation>
+            <numerusform>Оцінювання зданих робіт: %1 з %n поля</numerusform>
+            <numerusform>Оцінювання зданих робіт: %1 з %n полів</numerusform>
+            <numerusform>Оцінювання зданих робіт: %1 з %n полів</numerusform>
         </translation>
     </message>
 </context>

@@ -203,7 +203,9 @@ void ChallengePanel::ShowProgress(std::int64_t done, std::int64_t boards) {
     SetBusy(true);
     progress_->setRange(0, static_cast<int>(boards));
     progress_->setValue(static_cast<int>(done));
-    result_->setText(Window::Tr("Checking: %1 of %2 boards").arg(done).arg(boards));
+    result_->setText(Window::Tr("Checking: %1 of %n boards", "Checking: %1 of %n boards",
+                                static_cast<int>(boards))
+                         .arg(done));
     failures_->clear();
 }
 

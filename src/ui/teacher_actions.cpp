@@ -1,5 +1,6 @@
 #include "ui/teacher_actions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -19,7 +20,7 @@ namespace robotsim {
 struct TeacherActions::Job {
     std::unique_ptr<GradingJob> Run;
     std::function<const std::optional<std::string>&()> Page;
-    const char* Progress;  // "… %1 of %2 boards"
+    const char* Progress;  // "… %1 of %n boards", a numerus text
     std::function<QString(const QString& report)> Summary;
 };
 
@@ -54,7 +55,10 @@ void TeacherActions::Close() {
 }
 
 QString TeacherActions::Progress() const {
-    return Window::Tr(job_->Progress).arg(job_->Run->BoardsDone()).arg(job_->Run->Boards());
+    // The English says "boards" for any count; a language's forms follow the count of boards.
+    return QCoreApplication::translate("Window", job_->Progress, nullptr,
+                                       static_cast<int>(job_->Run->Boards()))
+        .arg(job_->Run->BoardsDone());
 }
 
 void TeacherActions::EndGrading() {
@@ -159,7 +163,7 @@ void TeacherActions::GradeFiles(std::shared_ptr<const Challenge> challenge,
         const ClassReportJob& job = *made;
               return std::make_unique<Job>(Job{
                   std::move(made), [&job]() -> const auto& { return job.Page(); },
-                  QT_TRANSLATE_NOOP("Window", "Grading the class: %1 of %2 boards"),
+                  QT_TRANSLATE_N_NOOP("Window", "Grading the class: %1 of %n boards"),
                   [&job](const QString& report) {
         std::int64_t passed = 0;
         for (const ProgramGrade& row : job.Table())
@@ -196,7 +200,7 @@ void TeacherActions::GradeHandIns() {
         const CourseReportJob& job = *made;
               return std::make_unique<Job>(Job{
                   std::move(made), [&job]() -> const auto& { return job.Page(); },
-                  QT_TRANSLATE_NOOP("Window", "Grading the hand-ins: %1 of %2 boards"),
+                  QT_TRANSLATE_N_NOOP("Window", "Grading the hand-ins: %1 of %n boards"),
                   [&job, lessons = course->Lessons.size()](const QString& report) {
         return Window::Tr(
                    "Graded the hand-ins: %1 of %2 passed every lesson; the "

@@ -110,8 +110,7 @@ std::string StateWord(const CourseFollowing& following, std::size_t lesson) {
         case LessonState::Tried:
             break;
     }
-    return progress.Tries == 1 ? Core::Tr("tried once")
-                               : Fill(Core::Tr("tried %1 times"), {std::to_string(progress.Tries)});
+    return Core::Tr("tried %n times", "tried once", progress.Tries);
 }
 
 std::string TitleOf(const CourseFollowing& following, std::size_t lesson) {
@@ -305,8 +304,10 @@ CourseUpdate CourseSession::Import(std::string_view file, std::string_view text,
     std::size_t passed = 0;
     for (std::size_t l = 0; l < lessons; ++l)
         passed += following_->Of(l).Passed ? 1 : 0;
-    update.Message = Fill(Core::Tr("Imported the progress from %1: %2 of %3 lessons passed."),
-                          {file, std::to_string(passed), std::to_string(lessons)});
+    update.Message = Fill(Core::Tr("Imported the progress from %1: %2 of %n lessons passed.",
+                                   "Imported the progress from %1: %2 of %n lessons passed.",
+                                   static_cast<std::int64_t>(lessons)),
+                          {file, std::to_string(passed)});
     return update;
 }
 
@@ -388,11 +389,8 @@ std::optional<OpenLessonView> CourseSession::Current() const {
     } else if (!view.CanOpenHint && lesson.Hints.size() > opened) {
         const CourseHint& hint = lesson.Hints[opened];
         const int more = hint.AfterFailures - progress.Failures;
-        view.State +=
-            '\n' + (more == 1 ? Core::Tr("The next hint opens after one more failed check.")
-                              : Fill(Core::Tr("The next hint opens after %1 more failed "
-                                              "checks."),
-                                     {std::to_string(more)}));
+        view.State += '\n' + Core::Tr("The next hint opens after %n more failed checks.",
+                                      "The next hint opens after one more failed check.", more);
     }
     return view;
 }

@@ -137,5 +137,53 @@ TEST(LanguageTest, ATextAboutACountSaysTheFormForIt) {
     EXPECT_EQ(Core::Tr("%n things", "%n thing", 1), "1 thing");
 }
 
+// The course's counts, in the languages with more than two forms, at a count of each form.
+TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
+    const char* tried = "tried %n times";
+    const char* triedOnce = "tried once";
+    const char* hint = "The next hint opens after %n more failed checks.";
+    const char* hintOne = "The next hint opens after one more failed check.";
+    const struct {
+        const char* Code;
+        const char* English;
+        const char* EnglishForOne;
+        std::int64_t N;
+        const char* Shown;
+    } cases[] = {
+        {"en", tried, triedOnce, 1, "tried once"},
+        {"en", tried, triedOnce, 2, "tried 2 times"},
+        {"en", hint, hintOne, 1, "The next hint opens after one more failed check."},
+        {"en", hint, hintOne, 3, "The next hint opens after 3 more failed checks."},
+        {"pl", tried, triedOnce, 1, "próbowana raz"},
+        {"pl", tried, triedOnce, 5, "próbowana 5 razy"},
+        {"pl", hint, hintOne, 1,
+         "Następna podpowiedź otworzy się po jeszcze jednym nieudanym sprawdzeniu."},
+        {"pl", hint, hintOne, 22,
+         "Następna podpowiedź otworzy się po jeszcze 22 nieudanych sprawdzeniach."},
+        {"uk", tried, triedOnce, 21, "21 спроба"},
+        {"uk", tried, triedOnce, 3, "3 спроби"},
+        {"uk", tried, triedOnce, 11, "11 спроб"},
+        {"ar", tried, triedOnce, 1, "جُرِّبت مرة واحدة"},
+        {"ar", tried, triedOnce, 2, "جُرِّبت مرتين"},
+        {"ar", tried, triedOnce, 4, "جُرِّبت 4 مرات"},
+        {"ar", tried, triedOnce, 15, "جُرِّبت 15 مرة"},
+        {"ar", hint, hintOne, 2, "يُفتح التلميح التالي بعد فحصين فاشلين آخرين."},
+        {"ar", hint, hintOne, 11, "يُفتح التلميح التالي بعد 11 فحصًا فاشلًا آخر."},
+    };
+    for (const auto& c : cases) {
+        const LanguageScope language(c.Code);
+        EXPECT_EQ(Core::Tr(c.English, c.EnglishForOne, c.N), c.Shown) << c.Code << " " << c.N;
+    }
+    // The count picks the form; the other values fill in after it.
+    const char* imported = "Imported the progress from %1: %2 of %n lessons passed.";
+    EXPECT_EQ(Fill(Core::Tr(imported, imported, 1), {"a.txt", "0"}),
+              "Imported the progress from a.txt: 0 of 1 lessons passed.");
+    const LanguageScope ukrainian("uk");
+    EXPECT_EQ(Fill(Core::Tr(imported, imported, 1), {"a.txt", "1"}),
+              "Поступ імпортовано з a.txt: пройдено 1 з 1 уроку.");
+    EXPECT_EQ(Fill(Core::Tr(imported, imported, 6), {"a.txt", "2"}),
+              "Поступ імпортовано з a.txt: пройдено 2 з 6 уроків.");
+}
+
 }  // namespace
 }  // namespace robotsim

@@ -20,6 +20,7 @@
 #include "ui/window_language.h"
 #include "ui/window_layout.h"
 #include "ui/window_test.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -140,6 +141,41 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QVERIFY(robotsim::FindingsSummary(2).startsWith(QString::fromUtf8("ملاحظتان.")));
         QVERIFY(robotsim::FindingsSummary(7).startsWith(QString::fromUtf8("7 ملاحظات.")));
         QVERIFY(robotsim::FindingsSummary(11).startsWith(QString::fromUtf8("11 ملاحظة.")));
+    }
+
+    // The progress of a check or a grading takes the form for its count of boards, in the
+    // languages with three and six forms; the English says "boards" for any count.
+    void theProgressTakesTheFormForItsBoards_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<int>("boards");
+        QTest::addColumn<QString>("shown");
+        const QString checking = "Checking: %1 of %n boards";
+        const QString grading = "Grading the hand-ins: %1 of %n boards";
+        QTest::newRow("en one") << "en" << checking << 1 << "Checking: 0 of 1 boards";
+        QTest::newRow("en many") << "en" << grading << 5 << "Grading the hand-ins: 0 of 5 boards";
+        QTest::newRow("pl one") << "pl" << checking << 1 << "Sprawdzanie: 0 z 1 planszy";
+        QTest::newRow("pl few") << "pl" << grading << 3 << "Ocenianie oddanych prac: 0 z 3 plansz";
+        QTest::newRow("uk one") << "uk" << checking << 21 << "Перевірка: 0 з 21 поля";
+        QTest::newRow("uk many") << "uk" << checking << 12 << "Перевірка: 0 з 12 полів";
+        QTest::newRow("ar two") << "ar" << checking << 2 << "جارٍ الفحص: 0 من لوحتين";
+        QTest::newRow("ar few") << "ar" << grading << 4 << "يجري تقييم التسليمات: 0 من 4 لوحات";
+        QTest::newRow("ar other") << "ar" << grading << 100
+                                  << "يجري تقييم التسليمات: 0 من 100 لوحة";
+    }
+    void theProgressTakesTheFormForItsBoards() {
+        QFETCH(QString, code);
+        QFETCH(QString, english);
+        QFETCH(int, boards);
+        QFETCH(QString, shown);
+        robotsim::UseWindowLanguage(code.toStdString());
+        const QByteArray source = english.toUtf8();
+        // The check says it through Window::Tr; the grading jobs keep their text without comment.
+        const QString said =
+            english.startsWith("Checking")
+                ? Window::Tr(source.constData(), source.constData(), boards)
+                : QCoreApplication::translate("Window", source.constData(), nullptr, boards);
+        QCOMPARE(said.arg(0), shown);
     }
 
     // In a locale with digits of its own the size boxes show them, and they read back as shown,

@@ -3,7 +3,7 @@
 // download once it is made. The worker stays for the next grading, its module compiled; a
 // cancel ends it. This part touches no element: its host shows what it says.
 import type { GradeReply, GradeRequest } from "./grade_worker.js";
-import { Tr } from "./page_text.js";
+import { Tr, TrCount } from "./page_text.js";
 
 export const kReportName = "course-report.html";
 
@@ -54,7 +54,12 @@ export class CourseGrading {
             if (reply.kind === "progress") {
                 this.host.Show(
                     true,
-                    Tr("Grading the hand-ins: %1 of %2 boards", reply.done, reply.boards),
+                    TrCount(
+                        "Grading the hand-ins: %1 of %n boards",
+                        "Grading the hand-ins: %1 of %n boards",
+                        reply.boards,
+                        reply.done,
+                    ),
                 );
                 return;
             }

@@ -8,7 +8,7 @@ import { CompletionPopup } from "./completion_popup.js";
 import { DeviceKeyboard, KeysIn } from "./device_keys.js";
 import { CssPixels, ElementById } from "./dom.js";
 import { ProgramMarks } from "./program_marks.js";
-import { Tr } from "./page_text.js";
+import { Tr, TrCount } from "./page_text.js";
 
 // How long typing pauses before the checker looks, as the window's.
 const kCheckPauseMs = 400;
@@ -141,9 +141,11 @@ export class TextBox {
         const text =
             count === 0
                 ? ""
-                : count === 1
-                  ? Tr("1 finding: Shift+F7 lists them.")
-                  : Tr("%1 findings: Shift+F7 lists them.", count);
+                : TrCount(
+                      "%n findings: Shift+F7 lists them.",
+                      "%n finding: Shift+F7 lists them.",
+                      count,
+                  );
         ElementById("lblFindings").textContent = KeysIn(text, DeviceKeyboard(), Tr);
     }
 
@@ -153,9 +155,11 @@ export class TextBox {
         ElementById("lblCheckTextSummary").textContent =
             count === 0
                 ? Tr("The checker finds nothing in the text.")
-                : count === 1
-                  ? Tr("The checker finds 1 thing in the text:")
-                  : Tr("The checker finds %1 things in the text:", count);
+                : TrCount(
+                      "The checker finds %n things in the text:",
+                      "The checker finds %n thing in the text:",
+                      count,
+                  );
         const lines = this.memo.value.split(/\r\n|\n|\r/);
         const list = document.createDocumentFragment();
         for (const finding of this.findings) {
