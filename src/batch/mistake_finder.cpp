@@ -31,6 +31,7 @@ struct RunFacts {
     std::optional<Step> FirstCan;
     std::optional<Step> FirstBlocked;  // a test that found the way ahead shut
     std::optional<Step> EmptyJump;     // a jump that landed on an empty slot
+    bool EmptyJumpHalts = false;       // with no filled slot after it
     std::optional<Step> LastMove;
     bool ResetAfterClean = false;
     bool GoRan = false;
@@ -109,8 +110,12 @@ class FactGatherer {
         if (blocked && !facts_.FirstBlocked)
             facts_.FirstBlocked = step;
         if (!facts_.EmptyJump && ProgramStore::IsSlot(step.Next) && step.Next != step.Slot + 1 &&
-            program_.Slot(step.Next).empty())
+            program_.Slot(step.Next).empty()) {
             facts_.EmptyJump = step;
+            facts_.EmptyJumpHalts = true;
+            for (std::int32_t k = step.Next; k < ProgramStore::kSlotCount; ++k)
+                facts_.EmptyJumpHalts = facts_.EmptyJumpHalts && program_.Slot(k).empty();
+        }
     }
 
     const ProgramStore& program_;
@@ -244,8 +249,7 @@ bool RndDecides(const ProgramStore& program) {
 std::optional<Mistake> FromRun(const RunFacts& facts, const BoardResult& result,
                                const Challenge& challenge) {
     if (facts.EmptyJump) {
-        const bool halts = result.Outcome == RunEnd::Halted &&
-                           facts.Recent.back().Number == facts.EmptyJump->Number;
+        const bool halts = facts.EmptyJumpHalts;
         return Named(kMistakeJumpToEmpty, *facts.EmptyJump,
                      Fill(halts ? Core::Tr("the jump goes to slot %1, which is empty, so the run "
                                            "halts there")
