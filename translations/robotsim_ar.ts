@@ -1281,6 +1281,30 @@
             <numerusform>يُفتح التلميح التالي بعد %n فحص فاشل آخر.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>التلميحات التي تُفتح بالعدد تأتي قبل التي تُفتح عند خطأ</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>يُكتب تلميح الخطأ هكذا &apos;hint when CODE TEXT&apos;، رمز الخطأ ونصه، كما في &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 ليس رمز أي خطأ؛ استخدم واحدًا من %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>في الدرس تلميح عن %1 من قبل</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>وجد الفحص خطأً محتملًا: فُتح تلميح عنه.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>تلميح عن خطئك: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1257,6 +1257,30 @@
             <numerusform>Der nächste Hinweis öffnet sich nach %n weiteren fehlgeschlagenen Prüfungen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>die Hinweise, die nach Anzahl öffnen, stehen vor denen, die bei einem Fehler öffnen</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>ein Hinweis zu einem Fehler wird &apos;hint when CODE TEXT&apos; geschrieben, mit dem Code des Fehlers und seinem Text, wie in &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 ist kein Code eines Fehlers; nimm einen von %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>die Lektion hat schon einen Hinweis zu %1</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>Die Prüfung hat einen wahrscheinlichen Fehler gefunden: Ein Hinweis dazu ist offen.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>Hinweis zu deinem Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1257,6 +1257,30 @@
             <numerusform>La próxima pista se abre tras %n comprobaciones fallidas más.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>las pistas que se abren por número van antes que las que se abren con un error</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>una pista sobre un error se escribe &apos;hint when CODE TEXT&apos;, el código del error y su texto, como en &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 no es el código de ningún error; usa uno de %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>la lección ya tiene una pista sobre %1</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>La comprobación encontró un error probable: hay una pista abierta sobre él.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>Pista sobre tu error: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1257,6 +1257,30 @@
             <numerusform>L&apos;indice suivant s&apos;ouvre après %n vérifications ratées de plus.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>les indices qui s&apos;ouvrent au nombre d&apos;échecs viennent avant ceux qui s&apos;ouvrent sur une erreur</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>un indice sur une erreur s&apos;écrit &apos;hint when CODE TEXT&apos;, le code de l&apos;erreur et son texte, comme dans &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 n&apos;est le code d&apos;aucune erreur ; utilise l&apos;un de %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>la leçon a déjà un indice sur %1</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>La vérification a trouvé une erreur probable : un indice à son sujet est ouvert.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>Indice sur ton erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1257,6 +1257,30 @@
             <numerusform>De volgende tip gaat open na nog %n mislukte controles.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>de tips die op aantal opengaan komen vóór die welke bij een fout opengaan</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>een tip bij een fout schrijf je als &apos;hint when CODE TEXT&apos;, de code van de fout en de tekst, zoals in &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 is geen code van een fout; gebruik een van %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>de les heeft al een tip bij %1</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>De controle vond een waarschijnlijke fout: er is een tip over open.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>Tip bij je fout: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1263,6 +1263,30 @@
             <numerusform>Następna podpowiedź otworzy się po jeszcze %n nieudanych sprawdzeniach.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>podpowiedzi otwierane po liczbie prób są przed tymi, które otwiera błąd</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>podpowiedź do błędu pisze się &apos;hint when CODE TEXT&apos;, kod błędu i tekst, jak w &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 nie jest kodem żadnego błędu; użyj jednego z %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>lekcja ma już podpowiedź do %1</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>Sprawdzenie znalazło prawdopodobny błąd: podpowiedź do niego jest otwarta.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>Podpowiedź do twojego błędu: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

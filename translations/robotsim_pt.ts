@@ -1257,6 +1257,30 @@
             <numerusform>A próxima dica abre depois de mais %n verificações falhadas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>as dicas que abrem por contagem vêm antes das que abrem com um erro</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>uma dica sobre um erro escreve-se &apos;hint when CODE TEXT&apos;, o código do erro e o seu texto, como em &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 não é o código de nenhum erro; usa um de %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>a lição já tem uma dica sobre %1</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>A verificação encontrou um erro provável: está aberta uma dica sobre ele.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>Dica sobre o teu erro: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1263,6 +1263,30 @@
             <numerusform>Наступна підказка відкриється після ще %n невдалих перевірок.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the hints that open by count come before those that open on a mistake</source>
+        <translation>підказки, що відкриваються за кількістю, йдуть перед тими, що відкриваються через помилку</translation>
+    </message>
+    <message>
+        <source>a hint on a mistake is written &apos;hint when CODE TEXT&apos;, the mistake&apos;s code and its text, as in &apos;hint when clean-after-step Clean first.&apos;</source>
+        <translation>підказку до помилки пишуть &apos;hint when CODE TEXT&apos;, код помилки і її текст, як у &apos;hint when clean-after-step Clean first.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code; use one of %2</source>
+        <translation>%1 — не код жодної помилки; візьми один із %2</translation>
+    </message>
+    <message>
+        <source>the lesson has a hint on %1 already</source>
+        <translation>урок уже має підказку до %1</translation>
+    </message>
+    <message>
+        <source>The check found a likely mistake: a hint on it is open.</source>
+        <translation>Перевірка знайшла ймовірну помилку: підказку до неї відкрито.</translation>
+    </message>
+    <message>
+        <source>Hint on your mistake: %1</source>
+        <translation>Підказка до твоєї помилки: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

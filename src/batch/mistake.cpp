@@ -8,21 +8,6 @@
 
 namespace robotsim {
 
-const std::vector<std::string_view>& MistakeCodes() {
-    static const std::vector<std::string_view> codes = {
-        kMistakeLinesAfterEmpty, kMistakeJumpToEmpty, kMistakeCanForCanGo,
-        kMistakeCleanAfterStep,  kMistakeRndAsFixed,  kMistakeGoWithoutLooking,
-        kMistakeWrongTurns,      kMistakeEndlessLoop, kMistakeJumpOneOff,
-        kMistakeStopsTooEarly,
-    };
-    return codes;
-}
-
-bool IsMistakeCode(std::string_view code) {
-    const auto& codes = MistakeCodes();
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 namespace {
 
 // "board 3", "board seed 17" or "board room.board", in the learner's language.

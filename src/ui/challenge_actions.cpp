@@ -154,7 +154,9 @@ void ChallengeActions::FollowCheck() {
     work_->Wait();
     QString added;
     if (onCheckEnd_ && !check_->Cancelled())
-        added = onCheckEnd_(challenge_, checkedText_, check_->Grade().Passed);
+        added = onCheckEnd_(
+            challenge_, checkedText_, check_->Grade().Passed,
+            check_->Grade().LikelyMistake ? check_->Grade().LikelyMistake->Code : std::string());
     panel_.Challenge().ShowResult(*check_, added);
 }
 

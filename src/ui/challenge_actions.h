@@ -63,9 +63,11 @@ class ChallengeActions {
     // Leaves the challenge: its check cancelled, the panel closed.
     void Leave();
     // Called once each check ends that was not cancelled: the challenge it ran on, the text it
-    // checked and whether the program passed. What it returns is said after the result.
-    using CheckEnd = std::function<QString(const std::shared_ptr<const Challenge>& challenge,
-                                           const QString& text, bool passed)>;
+    // checked, whether the program passed and the code of the likely mistake it named ("" for
+    // none). What it returns is said after the result.
+    using CheckEnd =
+        std::function<QString(const std::shared_ptr<const Challenge>& challenge,
+                              const QString& text, bool passed, const std::string& mistake)>;
     void SetOnCheckEnd(CheckEnd onEnd) { onCheckEnd_ = std::move(onEnd); }
     // Called before a challenge file of its own opens, outside any course.
     void SetOnOwnChallenge(std::function<void()> onOwn) { onOwnChallenge_ = std::move(onOwn); }

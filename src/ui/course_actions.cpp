@@ -51,8 +51,9 @@ CourseActions::CourseActions(QWidget& window, Dialogs& dialogs, ChallengeActions
       kept_(disk_, progressFolder_),
       hooks_(std::move(hooks)) {
     challenges_.SetOnCheckEnd([this](const std::shared_ptr<const Challenge>& challenge,
-                                     const QString& text,
-                                     bool passed) { return CheckEnded(challenge, text, passed); });
+                                     const QString& text, bool passed, const std::string& mistake) {
+        return CheckEnded(challenge, text, passed, mistake);
+    });
     challenges_.SetOnOwnChallenge([this] { Leave(); });
     CoursePanel& shown = panel_.Course();
     const auto& handle = hooks_.Handle;
@@ -205,15 +206,15 @@ void CourseActions::Leave() {
 }
 
 QString CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challenge,
-                                  const QString& text, bool passed) {
+                                  const QString& text, bool passed, const std::string& mistake) {
     // A check of a challenge of its own, opened meanwhile, is no check of the course.
     const auto task = std::find(tasks_.begin(), tasks_.end(), challenge);
     if (!session_.IsOpen() || task == tasks_.end())
         return {};
     const CourseUpdate update = session_.CheckFinished(
-        static_cast<std::size_t>(task - tasks_.begin()), text.toStdString(), passed);
+        static_cast<std::size_t>(task - tasks_.begin()), text.toStdString(), passed, mistake);
     hooks_.Handle([this, &update] { Apply(update); });
-    return update.HintReady ? QString::fromStdString(update.Message) : QString();
+    return update.Message.empty() ? QString() : QString::fromStdString(update.Message);
 }
 
 void CourseActions::HandIn() {

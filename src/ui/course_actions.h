@@ -73,9 +73,10 @@ class CourseActions {
     QString ProgressFile() const;
 
   private:
-    // Records a check of the lesson; says "A hint is ready…" when the check opened one.
+    // Records a check of the lesson, with the code of the likely mistake it named; says "A
+    // hint is ready…" when the check made one ready, or that it opened the hint keyed to it.
     QString CheckEnded(const std::shared_ptr<const Challenge>& challenge, const QString& text,
-                       bool passed);
+                       bool passed, const std::string& mistake);
     void OpenRead(const std::string& file);
     // Shows what the session says after an event, and keeps what it says to keep.
     void Apply(const CourseUpdate& update);

@@ -20,6 +20,14 @@ const std::string& CourseHint::TextIn(std::string_view language) const {
     return robotsim::TextIn(Languages, language, Text);
 }
 
+const CourseHint* CourseLesson::HintFor(std::string_view mistake) const {
+    for (const MistakeHint& keyed : MistakeHints) {
+        if (!mistake.empty() && keyed.Mistake == mistake)
+            return &keyed.Hint;
+    }
+    return nullptr;
+}
+
 int CourseLesson::HintsOpenAfter(int failures) const {
     return static_cast<int>(std::count_if(
         Hints.begin(), Hints.end(),

@@ -20,18 +20,29 @@ struct CourseHint {
     friend bool operator==(const CourseHint&, const CourseHint&) = default;
 };
 
+// A hint keyed to a mistake: it opens once a check finds that mistake (its code), whatever
+// the count of failed checks.
+struct MistakeHint {
+    std::string Mistake;
+    CourseHint Hint;  // its AfterFailures unused
+    friend bool operator==(const MistakeHint&, const MistakeHint&) = default;
+};
+
 // A step of a course: a challenge, the program the learner starts from, and hints in order.
 struct CourseLesson {
     std::string ChallengeName;  // as the course names it: "1-walk-to-a-wall.challenge"
     Challenge Task;
-    std::vector<std::string> Starter;  // the starter program's lines; none: an empty text box
-    std::vector<CourseHint> Hints;     // their AfterFailures never decrease
+    std::vector<std::string> Starter;       // the starter program's lines; none: an empty text box
+    std::vector<CourseHint> Hints;          // their AfterFailures never decrease
+    std::vector<MistakeHint> MistakeHints;  // one for each mistake at most
     // The version of what grading checks of the lesson (LessonHash of its Task), which a
     // learner's record of the lesson carries, so that grading can name the lessons changed since.
     std::string Hash;
 
     // How many of the hints a learner may open after so many failed checks.
     int HintsOpenAfter(int failures) const;
+    // The hint keyed to a mistake's code, if the lesson has one.
+    const CourseHint* HintFor(std::string_view mistake) const;
     friend bool operator==(const CourseLesson&, const CourseLesson&) = default;
 };
 

@@ -19,6 +19,7 @@
 #include "world/board_file.h"
 #include "world/challenge_file.h"
 #include "world/language_tag.h"
+#include "world/mistake_codes.h"
 
 namespace robotsim {
 namespace {
@@ -195,10 +196,20 @@ class Reader {
             firstLessonLine_ = line.Number;
         course_.Lessons.push_back(std::move(lesson));
         hintLines_.clear();
+        lastHint_ = nullptr;
     }
 
     void ReadHint(const NumberedLine& line, const std::vector<Word>& words) {
         CourseLesson& lesson = InLesson(line, "hint");
+        if (words.size() >= 2 && words[1].Text == "when") {
+            ReadMistakeHint(line, words, lesson);
+            return;
+        }
+        if (!lesson.MistakeHints.empty()) {
+            Fail(line.Number, 1,
+                 Core::Tr("the hints that open by count come before those that open on a "
+                          "mistake"));
+        }
         if (words.size() < 3) {
             Fail(line.Number, 0,
                  Core::Tr("a hint is written 'hint FAILURES TEXT', the failed checks after which "
@@ -212,22 +223,56 @@ class Reader {
                                "after %1 failed checks"),
                       {std::to_string(lesson.Hints.back().AfterFailures)}));
         }
-        if (lesson.Hints.size() == kMaxLessonHints) {
-            Fail(
-                line.Number, 1,
-                Fill(Core::Tr("a lesson has at most %1 hints"), {std::to_string(kMaxLessonHints)}));
-        }
+        RoomForHint(line, lesson);
         CourseHint hint;
         hint.AfterFailures = failures;
         hint.Text = line.Text.substr(static_cast<std::size_t>(words[2].Column) - 1);
         lesson.Hints.push_back(std::move(hint));
         hintLines_.clear();
+        lastHint_ = &lesson.Hints.back();
+    }
+
+    void RoomForHint(const NumberedLine& line, const CourseLesson& lesson) const {
+        if (lesson.Hints.size() + lesson.MistakeHints.size() >= kMaxLessonHints) {
+            Fail(
+                line.Number, 1,
+                Fill(Core::Tr("a lesson has at most %1 hints"), {std::to_string(kMaxLessonHints)}));
+        }
+    }
+
+    void ReadMistakeHint(const NumberedLine& line, const std::vector<Word>& words,
+                         CourseLesson& lesson) {
+        if (words.size() < 4) {
+            Fail(line.Number, 0,
+                 Core::Tr("a hint on a mistake is written 'hint when CODE TEXT', the mistake's "
+                          "code and its text, as in 'hint when clean-after-step Clean first.'"));
+        }
+        const std::string_view code = words[2].Text;
+        if (!IsMistakeCode(code)) {
+            std::string codes;
+            for (const std::string_view known : MistakeCodes())
+                codes += (codes.empty() ? "" : ", ") + std::string(known);
+            Fail(line.Number, words[2].Column,
+                 Fill(Core::Tr("%1 is no mistake's code; use one of %2"), {Quoted(code), codes}));
+        }
+        if (lesson.HintFor(code)) {
+            Fail(line.Number, words[2].Column,
+                 Fill(Core::Tr("the lesson has a hint on %1 already"), {Quoted(code)}));
+        }
+        RoomForHint(line, lesson);
+        MistakeHint keyed;
+        keyed.Mistake = std::string(code);
+        keyed.Hint.AfterFailures = 0;
+        keyed.Hint.Text = line.Text.substr(static_cast<std::size_t>(words[3].Column) - 1);
+        lesson.MistakeHints.push_back(std::move(keyed));
+        hintLines_.clear();
+        lastHint_ = &lesson.MistakeHints.back().Hint;
     }
 
     void ReadHintTranslation(const NumberedLine& line, std::string_view key) {
-        CourseLesson& lesson = InLesson(line, key);
+        InLesson(line, key);  // a translation belongs to a lesson
         const std::string language = LanguageOf(line, key, "hint[");
-        if (lesson.Hints.empty()) {
+        if (!lastHint_) {
             Fail(line.Number, 1,
                  Fill(Core::Tr("%1 gives a hint in another language, and goes below the hint it "
                                "translates"),
@@ -237,7 +282,7 @@ class Reader {
         const std::string text(RestAfter(line.Text, key));
         if (text.empty())
             Fail(line.Number, 0, Core::Tr("the hint is empty"));
-        lesson.Hints.back().Languages[language] = text;
+        lastHint_->Languages[language] = text;
     }
 
     const ChallengeLoader& loadChallenge_;
@@ -248,6 +293,7 @@ class Reader {
     int firstLessonLine_ = 0;
     std::map<std::string, int> titleLines_;                // by language
     std::map<std::string, int> hintLines_;                 // the last hint's, by language
+    CourseHint* lastHint_ = nullptr;                       // of the lesson being read
     std::map<std::string, int, std::less<>> lessonLines_;  // by the challenge's name
 };
 
@@ -282,6 +328,11 @@ std::string WriteCourseText(const Course& course) {
         for (const CourseHint& hint : lesson.Hints) {
             line({"hint ", std::to_string(hint.AfterFailures), " ", hint.Text});
             for (const auto& [language, translated] : hint.Languages)
+                line({"hint[", language, "] ", translated});
+        }
+        for (const MistakeHint& keyed : lesson.MistakeHints) {
+            line({"hint when ", keyed.Mistake, " ", keyed.Hint.Text});
+            for (const auto& [language, translated] : keyed.Hint.Languages)
                 line({"hint[", language, "] ", translated});
         }
     }

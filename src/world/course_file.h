@@ -28,7 +28,9 @@ namespace robotsim {
 // "lessons in-turn" opens each lesson once the one before it is passed, "lessons any-order"
 // opens them all at once. "lesson NAME" names a challenge file beside the course (or in a
 // folder below it); "starter LINE" gives a line of the program the learner starts from, and
-// "hint N TEXT" a hint that opens after N failed checks, never fewer than the hint before it.
+// "hint N TEXT" a hint that opens after N failed checks, never fewer than the hint before it,
+// and "hint when CODE TEXT" one that opens when a check finds the mistake of that code
+// ("hint when clean-after-step Clean comes before Go."), after the hints that open by count.
 // "title[TAG]" and "hint[TAG]" give the title, and the hint above, in another language.
 inline constexpr std::string_view kCourseFileHeader = "robotsim course 1";
 inline constexpr std::string_view kCourseFileExtension = ".course";

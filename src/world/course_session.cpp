@@ -140,6 +140,7 @@ CourseUpdate CourseSession::Open(Course course, const std::optional<KeptProgress
     }
     KeptDrafts drafts = DraftsReader(keptDrafts).Read();
     following_.emplace(std::move(course), progress);
+    mistakesFound_.clear();
     lesson_.reset();
     drafts_ = std::move(drafts.Drafts);
     before_ = drafts.Open ? std::move(drafts.Before) : std::move(before);
@@ -241,8 +242,8 @@ CourseUpdate CourseSession::Typed(const std::string& textBox) {
     return update;
 }
 
-CourseUpdate CourseSession::CheckFinished(std::size_t lesson, std::string_view program,
-                                          bool passed) {
+CourseUpdate CourseSession::CheckFinished(std::size_t lesson, std::string_view program, bool passed,
+                                          std::string_view mistake) {
     RequireCourse();
     if (lesson >= following_->Lessons().Lessons.size())
         return {};
@@ -259,6 +260,18 @@ CourseUpdate CourseSession::CheckFinished(std::size_t lesson, std::string_view p
     if (lesson_ == lesson && !readyBefore && HintReady(lesson)) {
         update.HintReady = true;
         update.Message = Core::Tr("A hint is ready: press Hint to read it.");
+    }
+    // A hint keyed to the mistake the check found opens at once, beside those opened by count.
+    std::vector<std::string>& found = mistakesFound_[LessonName(lesson)];
+    if (!passed && following_->Lessons().Lessons[lesson].HintFor(mistake) &&
+        std::find(found.begin(), found.end(), mistake) == found.end()) {
+        found.emplace_back(mistake);
+        if (lesson_ == lesson) {
+            const std::string opened =
+                Core::Tr("The check found a likely mistake: a hint on it is open.");
+            update.Message =
+                update.Message.empty() ? opened : Fill(Core::Tr("%1 %2"), {update.Message, opened});
+        }
     }
     return update;
 }
@@ -375,6 +388,14 @@ std::optional<OpenLessonView> CourseSession::Current() const {
     for (std::size_t h = 0; h < lesson.Hints.size() && h < opened; ++h) {
         view.Hints.push_back(Fill(Core::Tr("Hint %1: %2"),
                                   {std::to_string(h + 1), lesson.Hints[h].TextIn(language)}));
+    }
+    const auto found = mistakesFound_.find(LessonName(l));
+    if (found != mistakesFound_.end()) {
+        for (const std::string& code : found->second) {
+            if (const CourseHint* hint = lesson.HintFor(code))
+                view.Hints.push_back(
+                    Fill(Core::Tr("Hint on your mistake: %1"), {hint->TextIn(language)}));
+        }
     }
     view.CanOpenHint = HintReady(l);
     const std::optional<std::size_t> next = following_->NextLesson(l);

@@ -54,7 +54,8 @@ struct OpenLessonView {
     // "Lesson 1 of 3: Walk to a wall", and on a line of its own what comes next: passed, the
     // next lesson, or how many failed checks open the next hint.
     std::string State;
-    std::vector<std::string> Hints;  // each opened hint: "Hint 1: ..."
+    // Each opened hint: "Hint 1: ...", then those keyed to a mistake a check found.
+    std::vector<std::string> Hints;
     bool CanOpenHint = false;
     bool CanOpenNext = false;
 };
@@ -90,8 +91,10 @@ class CourseSession {
     // The learner typed: the text box's text is the open lesson's draft.
     CourseUpdate Typed(const std::string& textBox);
     // A check of a program on a lesson ended (a check made before another lesson opened still
-    // counts for its own lesson).
-    CourseUpdate CheckFinished(std::size_t lesson, std::string_view program, bool passed);
+    // counts for its own lesson), with the code of the likely mistake it found, if any: the
+    // lesson's hint keyed to that mistake opens.
+    CourseUpdate CheckFinished(std::size_t lesson, std::string_view program, bool passed,
+                               std::string_view mistake = {});
     // Opens the open lesson's next hint; throws RobotSimError when none can be opened yet.
     CourseUpdate OpenHint();
     // Brings in a progress file's or a hand-in's text (MergeProgress). Throws FileError with
@@ -137,6 +140,8 @@ class CourseSession {
     std::optional<std::size_t> lesson_;
     std::map<std::string, std::string> drafts_;  // by the lesson's challenge name
     std::string before_;                         // the text box before the course
+    // The mistakes checks found in each lesson, in order, whose keyed hints are open.
+    std::map<std::string, std::vector<std::string>> mistakesFound_;
 };
 
 }  // namespace robotsim

@@ -297,6 +297,19 @@ TEST(MistakeTest, ShippedWrongExamplesAreNamed) {
         ASSERT_TRUE(checked.Named);
         EXPECT_EQ(checked.Named->Code, code);
     }
+    // The shipped course keys hints to these mistakes, in every language, and each such
+    // lesson's wrong example opens its hint.
+    int keyed = 0;
+    for (const CourseLesson& lesson : course.Lessons) {
+        SCOPED_TRACE(lesson.ChallengeName);
+        for (const MistakeHint& hint : lesson.MistakeHints) {
+            ++keyed;
+            EXPECT_TRUE(IsMistakeCode(hint.Mistake));
+            EXPECT_EQ(hint.Hint.Languages.size(), 8U);
+            EXPECT_EQ(expected.at(lesson.ChallengeName), hint.Mistake);
+        }
+    }
+    EXPECT_GE(keyed, 4);
 }
 
 TEST(MistakeTest, SaysTheBoardTheStepAndTheLine) {

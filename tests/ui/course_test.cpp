@@ -49,7 +49,8 @@ const QByteArray kCourse =
     "hint 1 CanGo steps only while the way is open.\n"
     "hint 3 CanGo(00,-1) is all it takes.\n"
     "lesson corridor.challenge\n"
-    "starter 00Clean\n";
+    "starter 00Clean\n"
+    "hint when clean-after-step Clean before the first step.\n";
 
 }  // namespace
 
@@ -362,6 +363,26 @@ class CourseTest : public robotsim::testing::WindowTest {
                  qPrintable(dialogs->errors.front()));
         QVERIFY(!window->courses().Following());
         QVERIFY(!Course()->isVisible());
+    }
+
+    // A check that finds a mistake the lesson keys a hint to opens that hint at once, names the
+    // mistake in the verdict, and says so with it.
+    void aHintKeyedToTheMistakeOpensWithTheVerdict() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        Click(CourseButton("btnNextLesson"));
+        Memo()->setPlainText("00CanGo(01,-1)\n01Clean\n02Can(00,00)\n");
+        Check();
+        QVERIFY(Course()
+                    ->findChild<QLabel*>("lblHints")
+                    ->text()
+                    .contains("Hint on your mistake: Clean before the first step."));
+        QVERIFY(robotsim::testing::LastSaid(window.get())
+                    .contains("the robot stepped before cleaning, so the cell it started on "
+                              "stays white (line 00)."));
+        QVERIFY(robotsim::testing::LastSaid(window.get())
+                    .endsWith("The check found a likely mistake: a hint on it is open."));
     }
 
   private:

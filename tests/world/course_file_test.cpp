@@ -135,6 +135,13 @@ TEST(CourseFileTest, NamesTheLineAndColumnOfEachFault) {
         {kHead + lesson + "hint 1 Go.\nhint[de] A\nhint[DE] B\n", 6, 1, "given twice"},
         {kHead + lesson + "hint 1 Go.\nhint[de]\n", 5, 1, "the hint is empty"},
         {kHead + lesson + "hint 1 tab\there\n", 4, 11, "a stray character"},
+        {kHead + lesson + "hint when clean-after-step\n", 4, 1, "'hint when CODE TEXT'"},
+        {kHead + lesson + "hint when tidy Clean.\n", 4, 11,
+         "'tidy' is no mistake's code; use one of lines-after-empty-line, jump-to-empty"},
+        {kHead + lesson + "hint when wrong-turns Turn.\nhint when wrong-turns Again.\n", 5, 11,
+         "a hint on 'wrong-turns' already"},
+        {kHead + lesson + "hint when wrong-turns Turn.\nhint 1 Go.\n", 5, 1,
+         "the hints that open by count come before those that open on a mistake"},
     };
     for (const Case& c : cases) {
         try {
@@ -178,7 +185,17 @@ TEST(CourseFileTest, AWrittenFileReadsAndWritesBackToTheSameBytes) {
                                "hint 0 Look first.\n"
                                "hint[pt-br] Olhe primeiro.\n"
                                "hint 2 Then go.\n"
+                               "hint when go-without-looking CanGo looks first.\n"
+                               "hint[de] CanGo schaut zuerst.\n"
+                               "hint when wrong-turns Count the turns.\n"
                                "lesson lessons/clean.challenge\n");
+    const CourseLesson& walk = course.Lessons.front();
+    ASSERT_EQ(walk.MistakeHints.size(), 2U);
+    ASSERT_NE(walk.HintFor("go-without-looking"), nullptr);
+    EXPECT_EQ(walk.HintFor("go-without-looking")->TextIn("de"), "CanGo schaut zuerst.");
+    EXPECT_EQ(walk.HintFor("wrong-turns")->Text, "Count the turns.");
+    EXPECT_EQ(walk.HintFor("endless-loop"), nullptr);
+    EXPECT_EQ(walk.Hints.size(), 2U);  // the keyed ones do not open by count
     const std::string text = WriteCourseText(course);
     Course again = Read(text);
     EXPECT_EQ(WriteCourseText(again), text);

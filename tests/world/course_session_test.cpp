@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 #include "world/progress_file.h"
 
 namespace robotsim {
@@ -94,6 +95,39 @@ TEST(CourseSessionTest, RefusesWhatNoOpenCourseOrLessonAllows) {
         RobotSimError);
     EXPECT_THROW(session.HandIn("  "), RobotSimError);
     EXPECT_EQ(ReadProgressText(WriteProgressText(session.HandIn(" Ada "))).Learner, "Ada");
+}
+
+// A hint keyed to a mistake opens when a failed check finds that mistake, beside the hints that
+// open by count, and only in its own lesson; a passing check or another mistake opens none.
+TEST(CourseSessionTest, AHintKeyedToAMistakeOpensWhenACheckFindsIt) {
+    UseLanguage("en");
+    Course course = TwoLessons();
+    course.Lessons[0].Hints[0].AfterFailures = 2;
+    course.Lessons[0].MistakeHints = {
+        MistakeHint{"go-without-looking", CourseHint{0, "Look before Go.", {{"de", "Schau."}}}}};
+    CourseSession session;
+    session.Open(course, std::nullopt, "", "");
+    const auto hints = [&session] { return session.Current()->Hints; };
+    EXPECT_EQ(session.CheckFinished(0, "00Go", false, "wrong-turns").Message, "");
+    EXPECT_TRUE(hints().empty());
+    // The second failure makes the counted hint ready as well.
+    const CourseUpdate found = session.CheckFinished(0, "00Go", false, "go-without-looking");
+    EXPECT_EQ(found.Message,
+              "A hint is ready: press Hint to read it. The check found a likely mistake: a hint "
+              "on it is open.");
+    EXPECT_TRUE(found.HintReady);
+    EXPECT_TRUE(found.RowsChanged);
+    EXPECT_EQ(hints(), (std::vector<std::string>{"Hint on your mistake: Look before Go."}));
+    EXPECT_EQ(session.CheckFinished(0, "00Go", false, "go-without-looking").Message, "");
+    session.OpenHint();
+    EXPECT_EQ(hints(), (std::vector<std::string>{"Hint 1: Look first.",
+                                                 "Hint on your mistake: Look before Go."}));
+    UseLanguage("de");
+    EXPECT_NE(hints().back().find("Schau."), std::string::npos);
+    UseLanguage("en");
+    // A passing check names no mistake, and the hint stays open.
+    EXPECT_EQ(session.CheckFinished(0, "00CanGo(00,-1)", true, "").Message, "");
+    EXPECT_EQ(hints().size(), 2U);
 }
 
 }  // namespace

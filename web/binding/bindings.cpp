@@ -143,6 +143,9 @@ JsCheckResult ResultOf(const WebCheck& check) {
     result.set("text", CheckResultText(last.Grade(), last.Cancelled(), last.Boards(),
                                        check.Task().MedianStepsBar));
     result.set("passed", last.Grade().Passed);
+    // The likely mistake's code, for the hint a course keys to it; "" when none was named.
+    result.set("mistake",
+               last.Grade().LikelyMistake ? last.Grade().LikelyMistake->Code : std::string());
     std::vector<std::string> failures;
     for (const FailedBoard& failed : last.Failures())
         failures.push_back(FailedBoardText(failed));
@@ -211,9 +214,10 @@ JsCourseUpdate TypedIn(WebCourse& course, const std::string& textBox) {
     return Handled([&] { return course.Session().Typed(textBox); });
 }
 JsCourseUpdate CheckFinishedOf(WebCourse& course, int lesson, const std::string& program,
-                               bool passed) {
-    return Handled(
-        [&] { return course.Session().CheckFinished(LessonIndex(lesson), program, passed); });
+                               bool passed, const std::string& mistake) {
+    return Handled([&] {
+        return course.Session().CheckFinished(LessonIndex(lesson), program, passed, mistake);
+    });
 }
 JsCourseUpdate OpenHintOf(WebCourse& course) {
     return Handled([&] { return course.Session().OpenHint(); });

@@ -9,7 +9,8 @@ namespace robotsim {
 
 // TypeScript interface: Finding { line: number; column: number; length: number; kind: string;
 // message: string }
-// TypeScript interface: CheckResult { text: string; passed: boolean; failures: string[] }
+// TypeScript interface: CheckResult { text: string; passed: boolean; failures: string[];
+// mistake: string }
 // TypeScript interface: ProgramBlock { line: string; lineEnd: string; slot: number | null;
 // instruction: string | null; first: number; second: number; reason: string }
 // TypeScript interface: BlockEdit { text: string; refusal: string | null }

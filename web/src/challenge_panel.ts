@@ -27,7 +27,8 @@ export interface ChallengeHost {
     KeepOwn(): void;
     GiveBackOwn(): void;
     // A check ended that was not cancelled: the challenge's file, the program and the verdict.
-    Checked?(file: string, program: string, passed: boolean): void;
+    // mistake: the code of the likely mistake the check named, or "".
+    Checked?(file: string, program: string, passed: boolean, mistake: string): void;
 }
 
 function ElementById<T extends HTMLElement>(id: string): T {
@@ -227,7 +228,12 @@ export class ChallengePanel {
                 this.ShowResult(reply.text, reply.failures);
                 ElementById("lblCheckResult").scrollIntoView({ block: "nearest" });
                 if (this.opened)
-                    this.host.Checked?.(this.opened.file, this.checkedProgram, reply.passed);
+                    this.host.Checked?.(
+                        this.opened.file,
+                        this.checkedProgram,
+                        reply.passed,
+                        reply.mistake,
+                    );
             },
         );
     }

@@ -27,7 +27,14 @@ export type CheckReply =
           entries: BoardEntry[];
       }
     | { kind: "progress"; done: number }
-    | { kind: "checked"; error: string; text: string; passed: boolean; failures: string[] }
+    | {
+          kind: "checked";
+          error: string;
+          text: string;
+          passed: boolean;
+          failures: string[];
+          mistake: string;
+      }
     | { kind: "board"; failure: number; text: string }
     | { kind: "run board"; run: number; text: string };
 
@@ -61,13 +68,16 @@ self.addEventListener("message", async (event: MessageEvent<CheckRequest>) => {
                 post({ kind: "progress", done });
             }
         });
-        const result = error ? { text: "", passed: false, failures: [] } : check.Result();
+        const result = error
+            ? { text: "", passed: false, failures: [], mistake: "" }
+            : check.Result();
         post({
             kind: "checked",
             error,
             text: result.text,
             passed: result.passed,
             failures: result.failures,
+            mistake: result.mistake,
         });
     } else if (request.kind === "run board") {
         post({ kind: "run board", run: request.run, text: check.BoardText(request.run) });

@@ -99,14 +99,14 @@ export class CourseFollowing {
 
     // A check of a challenge ended: when it is a lesson's, the course counts it (the open
     // lesson's first, as two lessons may share a challenge).
-    async Checked(file: string, program: string, passed: boolean): Promise<void> {
+    async Checked(file: string, program: string, passed: boolean, mistake = ""): Promise<void> {
         if (!this.title) return;
         const lessons = this.course.Rows().length;
         const open = this.course.Lesson();
         const order = [open, ...Array.from({ length: lessons }, (_, k) => k)];
         const lesson = order.find((k) => k >= 0 && this.course.LessonFile(k) === file);
         if (lesson !== undefined)
-            await this.Apply(this.course.CheckFinished(lesson, program, passed));
+            await this.Apply(this.course.CheckFinished(lesson, program, passed, mistake));
     }
 
     async Import(file: string, text: string): Promise<void> {

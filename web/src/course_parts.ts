@@ -20,7 +20,7 @@ export interface PageCourse {
     OpenServed(address: string): Promise<void>;
     PickCourse(): void;
     Reopen(): Promise<void>;
-    Checked(file: string, program: string, passed: boolean): Promise<void>;
+    Checked(file: string, program: string, passed: boolean, mistake: string): Promise<void>;
     Typed(): void;
     Leave(): Promise<void>;
     UseLanguage(): void;
@@ -63,8 +63,8 @@ export function MakeCourse(core: Core, challenges: ChallengePanel, host: CourseH
         OpenServed: (address) => following.OpenServed(address),
         PickCourse: () => view.PickCourse(),
         Reopen: () => following.Reopen(),
-        Checked: async (file, program, passed) => {
-            await following.Checked(file, program, passed);
+        Checked: async (file, program, passed, mistake) => {
+            await following.Checked(file, program, passed, mistake);
             // The lesson's next step, a hint or the next lesson, in sight with the verdict.
             if (following.Course()) view.BringStepIntoView();
         },

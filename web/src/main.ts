@@ -54,7 +54,8 @@ async function Boot(): Promise<void> {
             handle(() => run.OpenBoardText(Tr("the failing board"), boardText));
             sizes.Show();
         },
-        Checked: (file, program, passed) => void course.Checked(file, program, passed),
+        Checked: (file, program, passed, mistake) =>
+            void course.Checked(file, program, passed, mistake),
         OpenChallengeBoard: (file, boardText) => {
             handle(() => {
                 run.Reset();

@@ -14,6 +14,7 @@ export interface CheckResult {
     text: string;
     passed: boolean;
     failures: string[];
+    mistake: string;
 }
 
 export interface ProgramBlock {
@@ -215,7 +216,7 @@ export interface WebCourse {
     OpenLesson(lesson: number, textBox: string): CourseUpdate;
     OpenNextLesson(textBox: string): CourseUpdate;
     Typed(textBox: string): CourseUpdate;
-    CheckFinished(lesson: number, program: string, passed: boolean): CourseUpdate;
+    CheckFinished(lesson: number, program: string, passed: boolean, mistake: string): CourseUpdate;
     OpenHint(): CourseUpdate;
     Import(file: string, text: string, textBox: string): CourseUpdate;
     Exported(file: string): CourseUpdate;

@@ -824,6 +824,37 @@ const CheckLesson = async () => {
     );
 };
 
+await check("a check that finds a mistake opens the lesson's hint keyed to it", async () => {
+    await Open();
+    await OpenShippedCourse();
+    for (const [program, next] of [
+        ["00Go\n", "Clean three cells"],
+        ["00Clean\n01Go\n02Clean\n03Go\n04Clean\n", "Turn around"],
+    ]) {
+        await SetProgram(program);
+        await CheckLesson();
+        await page.click("#btnNextLesson");
+        await page.waitForFunction(
+            (title) => document.getElementById("lblChallengeTitle").textContent === title,
+            next,
+        );
+    }
+    await SetProgram("00Left\n");
+    await CheckLesson();
+    expect(
+        (await page.textContent("#lblCheckResult")).includes(
+            "the robot turned the wrong number of times",
+        ),
+        await page.textContent("#lblCheckResult"),
+    );
+    expect(
+        (await page.textContent("#lblHints")).includes(
+            "Hint on your mistake: Count the quarter turns",
+        ),
+        await page.textContent("#lblHints"),
+    );
+});
+
 await check(
     "a course's lesson is failed, helped, passed, and the next one opens; its progress is kept",
     async () => {

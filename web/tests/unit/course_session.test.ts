@@ -58,6 +58,7 @@ function Apply(
                 step.lesson as number,
                 step.program as string,
                 step.passed as boolean,
+                (step.mistake as string | undefined) ?? "",
             );
         case "hint":
             return course.OpenHint();
