@@ -11,7 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "batch/batch_stop.h"
 #include "batch/challenge_check.h"
+#include "batch/class_grading.h"
 #include "program/program_text.h"
 #include "runner/challenge_batch.h"
 #include "runner/runner_main.h"
@@ -46,6 +48,34 @@ void BM_ChallengeCheckInWindow(benchmark::State& state) {
     state.SetItemsProcessed(boards);  // items per second are boards per second
 }
 BENCHMARK(BM_ChallengeCheckInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A failing program's check as the window makes it, its likely mistake named (1), against its
+// boards graded alone (0). The wrong example of "Clean any room" fails from its first board and
+// no rule is sure of it, so every rule and repair is tried: naming's dearest case.
+void BM_ChallengeFailingCheck(benchmark::State& state) {
+    const auto challenge = std::make_shared<const Challenge>(LoadChallengeFile(kChallenge));
+    const std::string wrong =
+        std::string(ROBOTSIM_CHALLENGES) + "/examples/4-clean-any-room.wrong.txt";
+    const std::vector<std::string> lines = LineList::FromText(ReadProgramText(wrong)).Lines();
+    ProgramStore program;
+    LoadProgram(program, LineList(lines));
+    const std::vector<ChallengeRun> runs = ChallengeRuns(*challenge);
+    const int threads = std::max(1, Cores() - 1);
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            ChallengeCheck check(challenge, program, threads, lines);
+            check.Run();
+            benchmark::DoNotOptimize(check.Grade().LikelyMistake);
+        } else {
+            BatchStop stop;
+            const ClassGrading grading =
+                GradePrograms(*challenge, runs, {program}, {""}, threads, stop,
+                              [](const GradedBoard&) { return true; });
+            benchmark::DoNotOptimize(grading.Builders.front().Grade().Passed);
+        }
+    }
+}
+BENCHMARK(BM_ChallengeFailingCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ChallengeGradeInRunner(benchmark::State& state) {
     std::int64_t boards = 0;
