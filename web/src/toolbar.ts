@@ -9,6 +9,7 @@ import { DeviceKeyboard, ShownKey } from "./device_keys.js";
 import { ElementById } from "./dom.js";
 import { PopupMenu } from "./popup_menu.js";
 import { Tr } from "./page_text.js";
+import { LocaleNumber } from "./spin_text.js";
 
 export type Actions = Record<ActionName, () => void>;
 
@@ -73,7 +74,7 @@ export class Toolbar {
         ElementById("lblRunState").textContent =
             words.charAt(0).toLocaleUpperCase(document.documentElement.lang || undefined) +
             words.slice(1);
-        ElementById("lblInterval").textContent = Tr("%1 ms", this.run.StepInterval());
+        ElementById("lblInterval").textContent = Tr("%1 ms", LocaleNumber(this.run.StepInterval()));
     }
 
     private Enable(action: ActionName, enabled: boolean): void {

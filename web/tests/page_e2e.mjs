@@ -233,7 +233,7 @@ await check(
 );
 
 await check(
-    "in ar-EG the page starts on 15 x 9 and reads Arabic-Indic digits typed in the size boxes",
+    "in ar-EG the size boxes show and read Arabic-Indic digits, from 15 x 9 to 20 x 12",
     async () => {
         await Open(address, "ar-EG");
         expect((await page.getAttribute("html", "lang")) === "ar", "the page is not in Arabic");
@@ -243,9 +243,9 @@ await check(
                 return [board.width, board.height];
             });
         expect(
-            (await page.inputValue("#spinCols")) === "15" &&
-                (await page.inputValue("#spinRows")) === "9",
-            "the boxes do not say 15 x 9",
+            (await page.inputValue("#spinCols")) === "\u0661\u0665" &&
+                (await page.inputValue("#spinRows")) === "\u0669",
+            "the boxes do not say 15 x 9 in Arabic-Indic digits",
         );
         const [width15, height9] = await size();
         await page.fill("#spinCols", "");
@@ -254,10 +254,13 @@ await check(
         await page.type("#spinRows", "\u06F1\u06F2");
         await page.click("#btnGenerate");
         expect(
-            (await page.inputValue("#spinCols")) === "20" &&
-                (await page.inputValue("#spinRows")) === "12",
-            "the boxes do not say 20 x 12",
+            (await page.inputValue("#spinCols")) === "\u0662\u0660" &&
+                (await page.inputValue("#spinRows")) === "\u0661\u0662",
+            "the boxes do not say 20 x 12 in Arabic-Indic digits",
         );
+        // The interval says its milliseconds in the same digits; the program's text keeps its own.
+        const interval = await page.textContent("#lblInterval");
+        expect(/^[\u0660-\u0669]+ /.test(interval ?? ""), `the interval says ${interval}`);
         // Five more columns and three more rows, of cells of one size.
         const [width20, height12] = await size();
         const cell = (width20 - width15) / 5;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { ClampedSpinValue, SpinValue } from "../../src/spin_text.js";
+import { ClampedSpinValue, LocaleNumber, SpinValue } from "../../src/spin_text.js";
 
 describe("the size boxes' reading", () => {
     it.each([
@@ -28,5 +28,23 @@ describe("the size boxes' reading", () => {
         expect(ClampedSpinValue("99", 2, 30)).toBe(30);
         expect(ClampedSpinValue("-4", 2, 30)).toBe(2);
         expect(ClampedSpinValue("zz", 1, 30)).toBe(1);
+    });
+});
+
+describe("the size boxes' showing", () => {
+    it.each([
+        ["ar-EG", 20, "\u0662\u0660"],
+        ["ar-SA", 9, "\u0669"],
+        ["fa", 15, "\u06F1\u06F5"],
+        ["ar-MA", 20, "20"],
+        ["en-US", 1234, "1234"],
+        ["de-DE", 1000, "1000"],
+    ])("shows in %s %i as %j", (locale, n, shown) => {
+        expect(LocaleNumber(n, locale)).toBe(shown);
+    });
+
+    // What a box shows, it reads back as the same value, a sign and its direction mark too.
+    it.each(["ar-EG", "fa", "en-US", "ar-MA"])("reads back what it shows in %s", (locale) => {
+        for (const n of [-4, 0, 7, 30, 250]) expect(SpinValue(LocaleNumber(n, locale), 2)).toBe(n);
     });
 });
