@@ -26,6 +26,26 @@ std::string BoardText(const std::string& label) {
 
 }  // namespace
 
+std::string MistakeTitle(std::string_view code) {
+    static const std::pair<std::string_view, std::string_view> kTitles[] = {
+        {kMistakeCleanAfterStep, "stepped before cleaning"},
+        {kMistakeGoWithoutLooking, "stepped without looking"},
+        {kMistakeJumpOneOff, "a jump one slot off"},
+        {kMistakeEndlessLoop, "a loop that never ends"},
+        {kMistakeStopsTooEarly, "stopped too early"},
+        {kMistakeWrongTurns, "turned the wrong number of times"},
+        {kMistakeRndAsFixed, "took Rnd as fixed"},
+        {kMistakeCanForCanGo, "took Can for CanGo"},
+        {kMistakeJumpToEmpty, "a jump to an empty slot"},
+        {kMistakeLinesAfterEmpty, "lines after an empty line"},
+    };
+    for (const auto& [known, title] : kTitles) {
+        if (known == code)
+            return std::string(title);
+    }
+    return std::string(code);
+}
+
 std::string MistakeText(const Mistake& mistake, const std::string& boardLabel) {
     const std::string board = BoardText(boardLabel);
     std::string line;

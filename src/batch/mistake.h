@@ -20,6 +20,10 @@ struct Mistake {
     friend bool operator==(const Mistake&, const Mistake&) = default;
 };
 
+// A mistake in a few words, as a teacher's report names a group of learners by it: "stepped
+// before cleaning". English, as the reports are; the code itself for an unknown one.
+std::string MistakeTitle(std::string_view code);
+
 // The sentence a learner reads: "On board seed 7, at step 12, the robot stepped before
 // cleaning, so the cell it started on stays white (line 01)." The label is the run's, as
 // FailedBoardText says it.

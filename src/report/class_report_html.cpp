@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "report/base64.h"
 #include "report/class_report_sections.h"
@@ -388,6 +390,44 @@ std::string ProgramAnchor(const ReportPlace& place, std::size_t row) {
     return place.Prefix + "program-" + std::to_string(row + 1);
 }
 
+// The class's failing programs grouped by the likely mistake named, the largest group first:
+// "14 of 30: stepped before cleaning", with the first program of each and its board.
+void MistakeGroups(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
+    struct Group {
+        std::string Code;
+        std::int64_t Count = 0;
+        std::size_t First = 0;
+    };
+    std::vector<Group> groups;
+    for (std::size_t row = 0; row < report.Programs.size(); ++row) {
+        const std::optional<Mistake>& mistake = report.Programs[row].Grade.LikelyMistake;
+        if (!mistake)
+            continue;
+        const auto group = std::find_if(groups.begin(), groups.end(),
+                                        [&](const Group& g) { return g.Code == mistake->Code; });
+        if (group == groups.end())
+            groups.push_back(Group{mistake->Code, 1, row});
+        else
+            ++group->Count;
+    }
+    if (groups.empty())
+        return;
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.Count > b.Count; });
+    html << "<section id=\"mistakes\">" << Open(place) << "Likely mistakes" << Close(place)
+         << "\n<ul class=\"mistakes\">";
+    for (const Group& group : groups) {
+        const ProgramGrade& sample = report.Programs[group.First].Grade;
+        html << "<li data-mistake=\"" << MarkupText(group.Code) << "\">" << group.Count << " of "
+             << report.ProgramCount << ": " << MarkupText(MistakeTitle(group.Code))
+             << "; for example <a href=\"#" << ProgramAnchor(place, group.First) << "\">"
+             << MarkupText(sample.Program)
+             << "</a>: " << MarkupText(MistakeText(*sample.LikelyMistake, sample.FirstFailingLabel))
+             << "</li>\n";
+    }
+    html << "</ul>\n</section>\n";
+}
+
 void ClassReportSections(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
     if (report.Folded) {
         html << "<p>A class this large is folded: the programs that failed alone follow, each "
@@ -396,6 +436,7 @@ void ClassReportSections(std::ostream& html, const ClassReport& report, const Re
         ClassTable(html, report, place);
         html << "</section>\n";
     }
+    MistakeGroups(html, report, place);
     HardBoards(html, report, place);
     const StepsAxis axis(report);
     for (std::size_t row = 0; row < report.Programs.size(); ++row) {

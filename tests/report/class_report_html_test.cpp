@@ -52,5 +52,38 @@ TEST(ClassReportHtmlTest, KeepsNamesAndLinesAsText) {
     EXPECT_NE(html.find("href=\"#program-1\""), std::string::npos);
 }
 
+// The failing programs are grouped by their likely mistake, the largest group first, each with
+// its first program and the board it failed on.
+TEST(ClassReportHtmlTest, GroupsTheClassByItsLikelyMistakes) {
+    ClassReport report;
+    report.Title = "Clean a corridor";
+    report.BoardCount = 4;
+    report.ProgramCount = 4;
+    report.LoadedCount = 4;
+    const auto add = [&report](const char* name, std::optional<Mistake> mistake) {
+        ProgramReport program;
+        program.Grade.Program = name;
+        program.Grade.Boards = 4;
+        program.Grade.FirstFailingLabel = "seed 7";
+        program.Grade.LikelyMistake = std::move(mistake);
+        report.Programs.push_back(program);
+    };
+    const Mistake early{"stops-too-early", 3, 1, "the robot stopped at the first wall"};
+    add("ada.txt", Mistake{"go-without-looking", 5, 0, "the robot ran into a wall"});
+    add("bo.txt", early);
+    add("cy.txt", std::nullopt);
+    add("di.txt", early);
+    const std::string html = ClassReportHtml(report);
+    const std::size_t twice = html.find(
+        "2 of 4: stopped too early; for example <a "
+        "href=\"#program-2\">bo.txt</a>: On board seed 7, at "
+        "step 3, the robot stopped at the first wall (line 01).");
+    const std::size_t once = html.find("1 of 4: stepped without looking");
+    ASSERT_NE(twice, std::string::npos) << html;
+    ASSERT_NE(once, std::string::npos);
+    EXPECT_LT(twice, once);
+    EXPECT_EQ(ClassReportHtml(ClassReport{}).find("Likely mistakes"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace robotsim
