@@ -12,22 +12,6 @@
         <translation>%1 وسيط الخطوات: %2، وحدّ التحدي %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>عدد الخطوات: %1</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>عدد الخطوات: %1</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>خلايا يمكن بلوغها بقيت: %1</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>خلايا يمكن بلوغها بقيت: %1</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>اصطدم في الخطوة %1</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>لا روبوت على اللوحة</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1؛ نُظِّفت خلية واحدة</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1؛ الخلايا المنظفة: %2</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1304,6 +1280,42 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>تلميح عن خطئك: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n خطوة</numerusform>
+            <numerusform>خطوة واحدة</numerusform>
+            <numerusform>خطوتان</numerusform>
+            <numerusform>%n خطوات</numerusform>
+            <numerusform>%n خطوة</numerusform>
+            <numerusform>%n خطوة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>لم تبقَ خلية يمكن بلوغها</numerusform>
+            <numerusform>بقيت خلية واحدة يمكن بلوغها</numerusform>
+            <numerusform>بقيت خليتان يمكن بلوغهما</numerusform>
+            <numerusform>بقيت %n خلايا يمكن بلوغها</numerusform>
+            <numerusform>بقيت %n خلية يمكن بلوغها</numerusform>
+            <numerusform>بقيت %n خلية يمكن بلوغها</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1؛ لم تُنظَّف أي خلية</numerusform>
+            <numerusform>%1؛ نُظِّفت خلية واحدة</numerusform>
+            <numerusform>%1؛ نُظِّفت خليتان</numerusform>
+            <numerusform>%1؛ نُظِّفت %n خلايا</numerusform>
+            <numerusform>%1؛ نُظِّفت %n خلية</numerusform>
+            <numerusform>%1؛ نُظِّفت %n خلية</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>%1 Median der Schritte: %2, die Grenze der Aufgabe ist %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 Schritt</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 Schritte</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>%1 erreichbares Feld übrig</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>%1 erreichbare Felder übrig</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>bei Schritt %1 gegen eine Wand gefahren</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>kein Roboter auf dem Spielfeld</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 Feld gereinigt</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1; %2 Felder gereinigt</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1280,6 +1256,30 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>Hinweis zu deinem Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>%n erreichbares Feld übrig</numerusform>
+            <numerusform>%n erreichbare Felder übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1; %n Feld gereinigt</numerusform>
+            <numerusform>%1; %n Felder gereinigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>%1 Mediana de pasos: %2, frente al límite del reto de %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 paso</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 pasos</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>queda %1 casilla alcanzable</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>quedan %1 casillas alcanzables</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>chocó en el paso %1</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>no hay robot en el tablero</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 casilla limpia</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1; %2 casillas limpias</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1280,6 +1256,30 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>Pista sobre tu error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>queda %n casilla alcanzable</numerusform>
+            <numerusform>quedan %n casillas alcanzables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1; %n casilla limpia</numerusform>
+            <numerusform>%1; %n casillas limpias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>%1 Médiane des pas : %2, pour une limite du défi de %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 pas</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 pas</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>%1 case atteignable restante</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>%1 cases atteignables restantes</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>s&apos;est écrasé au pas %1</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>pas de robot sur le plateau</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1 ; 1 case nettoyée</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1 ; %2 cases nettoyées</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1280,6 +1256,30 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>Indice sur ton erreur : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n pas</numerusform>
+            <numerusform>%n pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>%n case atteignable restante</numerusform>
+            <numerusform>%n cases atteignables restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1 ; %n case nettoyée</numerusform>
+            <numerusform>%1 ; %n cases nettoyées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>%1 Mediaan van de stappen: %2, tegen de grens van de uitdaging van %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 stap</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 stappen</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>nog %1 bereikbaar vak over</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>nog %1 bereikbare vakken over</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>botste bij stap %1</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>geen robot op het bord</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 vak schoon</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1; %2 vakken schoon</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1280,6 +1256,30 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>Tip bij je fout: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n stap</numerusform>
+            <numerusform>%n stappen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>nog %n bereikbaar vak over</numerusform>
+            <numerusform>nog %n bereikbare vakken over</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1; %n vak schoon</numerusform>
+            <numerusform>%1; %n vakken schoon</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>%1 Mediana kroków: %2, przy granicy zadania %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>kroki: %1</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>kroki: %1</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>pozostałe osiągalne pola: %1</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>pozostałe osiągalne pola: %1</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>rozbił się w kroku %1</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>brak robota na planszy</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 pole wyczyszczone</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1; wyczyszczone pola: %2</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1286,6 +1262,33 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>Podpowiedź do twojego błędu: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n krok</numerusform>
+            <numerusform>%n kroki</numerusform>
+            <numerusform>%n kroków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>pozostało %n osiągalne pole</numerusform>
+            <numerusform>pozostały %n osiągalne pola</numerusform>
+            <numerusform>pozostało %n osiągalnych pól</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1; %n pole wyczyszczone</numerusform>
+            <numerusform>%1; %n pola wyczyszczone</numerusform>
+            <numerusform>%1; %n pól wyczyszczonych</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>%1 Mediana de passos: %2, contra o limite do desafio de %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 passo</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 passos</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>falta %1 casa alcançável</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>faltam %1 casas alcançáveis</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>bateu no passo %1</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>nenhum robô no tabuleiro</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1; 1 casa limpa</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1; %2 casas limpas</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1280,6 +1256,30 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>Dica sobre o teu erro: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>falta %n casa alcançável</numerusform>
+            <numerusform>faltam %n casas alcançáveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1; %n casa limpa</numerusform>
+            <numerusform>%1; %n casas limpas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>%1 Медіана кроків: %2, межа завдання — %3.</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>кроків: %1</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>кроків: %1</translation>
-    </message>
-    <message>
-        <source>%1 reachable cell left</source>
-        <translation>лишилося досяжних клітинок: %1</translation>
-    </message>
-    <message>
-        <source>%1 reachable cells left</source>
-        <translation>лишилося досяжних клітинок: %1</translation>
-    </message>
-    <message>
         <source>crashed at step %1</source>
         <translation>розбився на кроці %1</translation>
     </message>
@@ -467,14 +451,6 @@
     <message>
         <source>no robot on the board</source>
         <translation>на полі немає робота</translation>
-    </message>
-    <message>
-        <source>%1; 1 cell cleaned</source>
-        <translation>%1; прибрано 1 клітинку</translation>
-    </message>
-    <message>
-        <source>%1; %2 cells cleaned</source>
-        <translation>%1; прибрано клітинок: %2</translation>
     </message>
     <message>
         <source>%1; no walls</source>
@@ -1286,6 +1262,33 @@
     <message>
         <source>Hint on your mistake: %1</source>
         <translation>Підказка до твоєї помилки: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <comment>%n step</comment>
+        <translation>
+            <numerusform>%n крок</numerusform>
+            <numerusform>%n кроки</numerusform>
+            <numerusform>%n кроків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reachable cells left</source>
+        <comment>%n reachable cell left</comment>
+        <translation>
+            <numerusform>лишилася %n досяжна клітинка</numerusform>
+            <numerusform>лишилися %n досяжні клітинки</numerusform>
+            <numerusform>лишилося %n досяжних клітинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n cells cleaned</source>
+        <comment>%1; %n cell cleaned</comment>
+        <translation>
+            <numerusform>%1; прибрано %n клітинку</numerusform>
+            <numerusform>%1; прибрано %n клітинки</numerusform>
+            <numerusform>%1; прибрано %n клітинок</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@ namespace robotsim {
 namespace {
 
 std::string Steps(std::int64_t n) {
-    return Fill(n == 1 ? Core::Tr("%1 step") : Core::Tr("%1 steps"), {std::to_string(n)});
+    return Core::Tr("%n steps", "%n step", n);
 }
 
 // The cells the robot could reach from its start that are not cleaned at the end.
@@ -32,9 +32,7 @@ std::int32_t CellsLeft(const BoardDescription& start, const BoardDescription& en
 }
 
 std::string CellsLeftText(std::int32_t left) {
-    return Fill(
-        left == 1 ? Core::Tr("%1 reachable cell left") : Core::Tr("%1 reachable cells left"),
-        {std::to_string(left)});
+    return Core::Tr("%n reachable cells left", "%n reachable cell left", left);
 }
 
 std::string CellText(Cell cell) {

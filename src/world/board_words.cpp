@@ -50,8 +50,7 @@ std::string RobotStateText(const Board& board) {
         text = Core::Tr("no robot on the board");
     }
     const std::int32_t cleaned = board.MarkedCellCount();
-    return Fill(cleaned == 1 ? Core::Tr("%1; 1 cell cleaned") : Core::Tr("%1; %2 cells cleaned"),
-                {text, std::to_string(cleaned)});
+    return Fill(Core::Tr("%1; %n cells cleaned", "%1; %n cell cleaned", cleaned), {text});
 }
 
 std::string CellText(const Board& board, Cell cell) {

@@ -137,12 +137,17 @@ TEST(LanguageTest, ATextAboutACountSaysTheFormForIt) {
     EXPECT_EQ(Core::Tr("%n things", "%n thing", 1), "1 thing");
 }
 
-// The course's counts, in the languages with more than two forms, at a count of each form.
+// The course's and the grading's counts, in the languages with more than two forms, at a count of
+// each form.
 TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
     const char* tried = "tried %n times";
     const char* triedOnce = "tried once";
     const char* hint = "The next hint opens after %n more failed checks.";
     const char* hintOne = "The next hint opens after one more failed check.";
+    const char* steps = "%n steps";
+    const char* stepsOne = "%n step";
+    const char* left = "%n reachable cells left";
+    const char* leftOne = "%n reachable cell left";
     const struct {
         const char* Code;
         const char* English;
@@ -169,6 +174,13 @@ TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
         {"ar", tried, triedOnce, 15, "جُرِّبت 15 مرة"},
         {"ar", hint, hintOne, 2, "يُفتح التلميح التالي بعد فحصين فاشلين آخرين."},
         {"ar", hint, hintOne, 11, "يُفتح التلميح التالي بعد 11 فحصًا فاشلًا آخر."},
+        {"en", steps, stepsOne, 1, "1 step"},
+        {"pl", steps, stepsOne, 4, "4 kroki"},
+        {"pl", steps, stepsOne, 25, "25 kroków"},
+        {"uk", left, leftOne, 1, "лишилася 1 досяжна клітинка"},
+        {"uk", left, leftOne, 7, "лишилося 7 досяжних клітинок"},
+        {"ar", steps, stepsOne, 2, "خطوتان"},
+        {"ar", left, leftOne, 0, "لم تبقَ خلية يمكن بلوغها"},
     };
     for (const auto& c : cases) {
         const LanguageScope language(c.Code);
