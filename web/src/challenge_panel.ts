@@ -64,6 +64,11 @@ export class ChallengePanel {
         ElementById("btnCheckProgram").addEventListener("click", () => this.Check());
         ElementById("btnCancelCheck").addEventListener("click", () => this.Cancel());
         ElementById("btnCloseChallenge").addEventListener("click", () => this.Close());
+        // On a phone the verdict is a banner over the page: a tap puts it away.
+        ElementById("bnrCheck").addEventListener("click", () => {
+            ElementById("bnrCheck").classList.add("dismissed");
+            this.KeepClearOfBanner();
+        });
         // On a narrow screen the task is a strip of two lines that its title opens and closes.
         const title = ElementById("btnChallengeTitle");
         title.addEventListener("click", () =>
@@ -220,13 +225,15 @@ export class ChallengePanel {
                 this.checking = false;
                 this.SetBusy(false);
                 if (reply.error) {
-                    ElementById("lblCheckResult").textContent = "";
+                    this.ShowCheckText("");
                     this.host.ShowError(reply.error);
                     return;
                 }
                 ElementById<HTMLProgressElement>("barCheck").value = this.boards;
                 this.ShowResult(reply.text, reply.failures);
-                ElementById("lblCheckResult").scrollIntoView({ block: "nearest" });
+                // A banner (on a phone) is in sight already; the page stays where it is.
+                if (getComputedStyle(ElementById("bnrCheck")).position !== "fixed")
+                    ElementById("lblCheckResult").scrollIntoView({ block: "nearest" });
                 if (this.opened)
                     this.host.Checked?.(
                         this.opened.file,
@@ -245,11 +252,13 @@ export class ChallengePanel {
         this.worker = null;
         this.checking = false;
         this.SetBusy(false);
-        ElementById("lblCheckResult").textContent = TrCount(
-            "Check cancelled after %1 of %n boards.",
-            "Check cancelled after %1 of %n board.",
-            this.boards,
-            done,
+        this.ShowCheckText(
+            TrCount(
+                "Check cancelled after %1 of %n boards.",
+                "Check cancelled after %1 of %n board.",
+                this.boards,
+                done,
+            ),
         );
     }
 
@@ -257,16 +266,27 @@ export class ChallengePanel {
         const bar = ElementById<HTMLProgressElement>("barCheck");
         bar.max = Math.max(1, this.boards);
         bar.value = done;
-        ElementById("lblCheckResult").textContent = TrCount(
-            "Checking: %1 of %n boards",
-            "Checking: %1 of %n board",
-            this.boards,
-            done,
+        this.ShowCheckText(
+            TrCount("Checking: %1 of %n boards", "Checking: %1 of %n board", this.boards, done),
         );
     }
 
+    // What the check says, shown again if its banner was put away.
+    private ShowCheckText(text: string): void {
+        ElementById("lblCheckResult").textContent = text;
+        ElementById("bnrCheck").classList.remove("dismissed");
+        this.KeepClearOfBanner();
+    }
+
+    // What is brought into view stops under the banner, not behind it.
+    private KeepClearOfBanner(): void {
+        const banner = ElementById("bnrCheck");
+        const over = getComputedStyle(banner).position === "fixed" ? banner.offsetHeight + 8 : 0;
+        document.documentElement.style.setProperty("--check-banner", `${over}px`);
+    }
+
     private ShowResult(text: string, failures: string[]): void {
-        ElementById("lblCheckResult").textContent = InLanguageDirection(text);
+        this.ShowCheckText(InLanguageDirection(text));
         const items = failures.map((line, index) => {
             const item = document.createElement("li");
             const button = document.createElement("button");

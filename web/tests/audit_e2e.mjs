@@ -117,6 +117,14 @@ await check("at a phone's size, with touch", async () => {
         isMobile: true,
     });
     await Audited("a phone");
+    // The check's verdict as a banner over the page.
+    await page.tap("#btnOpenChallenge");
+    await page.tap("text=2-clean-a-corridor.challenge");
+    await page.waitForSelector("#frmChallenge:not([hidden])");
+    await page.tap("#btnCheckProgram");
+    await page.waitForSelector("#lstFailingBoards button");
+    await page.waitForSelector("#bnrCheck", { state: "visible" });
+    await Audited("a phone, the verdict's banner shown");
 });
 
 await browser.close();

@@ -183,6 +183,54 @@ for (const device of Object.keys(kDevices)) {
             );
             let hidden = await Hidden(page, ["#lblCheckResult", "#btnHint", "#imgMain"]);
             expect(hidden.length === 0, `out of sight after the check: ${hidden.join(", ")}`);
+            if (device === "phone") {
+                // The verdict is a banner under the board, read wherever the page is scrolled,
+                // that hides none of the board and goes away with a tap.
+                const Banner = () =>
+                    page.evaluate(() => {
+                        const box = (id) => document.getElementById(id).getBoundingClientRect();
+                        const [banner, board, bars] = [
+                            box("bnrCheck"),
+                            box("imgMain"),
+                            box("bars"),
+                        ];
+                        const close = box("btnDismissCheck");
+                        return {
+                            inside:
+                                banner.height > 0 &&
+                                banner.top >= 0 &&
+                                banner.bottom <= innerHeight &&
+                                banner.left >= 0 &&
+                                banner.right <= innerWidth,
+                            overBoard: banner.top < board.bottom && banner.bottom > board.top,
+                            overBars: banner.top < bars.bottom && banner.bottom > bars.top,
+                            target: [close.width, close.height],
+                        };
+                    });
+                for (const to of ["start", "end"]) {
+                    await page.evaluate(
+                        (end) => scrollTo(0, end ? document.body.scrollHeight : 0),
+                        to === "end",
+                    );
+                    const banner = await Banner();
+                    expect(
+                        banner.inside && !banner.overBoard && !banner.overBars,
+                        `scrolled to the ${to}, the verdict's banner is ${JSON.stringify(banner)}`,
+                    );
+                    expect(
+                        banner.target.every((side) => side >= 44),
+                        `the banner's close target is ${banner.target.join(" x ")} px`,
+                    );
+                }
+                await Press("#btnDismissCheck");
+                await page.waitForSelector("#bnrCheck", { state: "hidden" });
+                expect(
+                    (await page.getAttribute("#lblCheckResult", "aria-live")) === "polite" &&
+                        (await page.getAttribute("#lblCheckResult", "role")) === "status",
+                    "the verdict is not said politely",
+                );
+                await page.evaluate(() => document.getElementById("btnHint").scrollIntoView());
+            }
             await Press("#btnHint");
             await page.waitForSelector("#lblHints p");
             hidden = await Hidden(page, ["#lblHints p", "#imgMain"]);
