@@ -1686,10 +1686,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>تعذّرت كتابة التقرير.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>قُيِّم %1 برنامج، نجح %2: التقرير هو %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>اللوحة %1 (مرسومة في التحدي)</translation>
     </message>
@@ -1986,10 +1982,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>حفظ تقرير الدورة</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>قُيِّمت التسليمات: نجح %1 من %2 في كل درس؛ التقرير هو %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>تقييم التسليمات…</translation>
     </message>
@@ -2093,6 +2085,30 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>يجري تقييم التسليمات: %1 من %n لوحات</numerusform>
             <numerusform>يجري تقييم التسليمات: %1 من %n لوحة</numerusform>
             <numerusform>يجري تقييم التسليمات: %1 من %n لوحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>لم يُقيَّم أي برنامج، نجح %1: التقرير هو %2.</numerusform>
+            <numerusform>قُيِّم برنامج واحد، نجح %1: التقرير هو %2.</numerusform>
+            <numerusform>قُيِّم برنامجان، نجح %1: التقرير هو %2.</numerusform>
+            <numerusform>قُيِّمت %n برامج، نجح %1: التقرير هو %2.</numerusform>
+            <numerusform>قُيِّم %n برنامجًا، نجح %1: التقرير هو %2.</numerusform>
+            <numerusform>قُيِّم %n برنامج، نجح %1: التقرير هو %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>قُيِّمت التسليمات: نجح %1 من %n في كل درس؛ التقرير هو %2.</numerusform>
+            <numerusform>قُيِّمت التسليمات: نجح %1 من %n في كل درس؛ التقرير هو %2.</numerusform>
+            <numerusform>قُيِّمت التسليمات: نجح %1 من %n في كل درس؛ التقرير هو %2.</numerusform>
+            <numerusform>قُيِّمت التسليمات: نجح %1 من %n في كل درس؛ التقرير هو %2.</numerusform>
+            <numerusform>قُيِّمت التسليمات: نجح %1 من %n في كل درس؛ التقرير هو %2.</numerusform>
+            <numerusform>قُيِّمت التسليمات: نجح %1 من %n في كل درس؛ التقرير هو %2.</numerusform>
         </translation>
     </message>
 </context>

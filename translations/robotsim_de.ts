@@ -1638,10 +1638,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Der Bericht konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>%1 Programme bewertet, %2 bestanden: Der Bericht ist %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>Spielfeld %1 (in der Aufgabe gezeichnet)</translation>
     </message>
@@ -1938,10 +1934,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Kursbericht speichern</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Abgaben bewertet: %1 von %2 haben jede Lektion bestanden; der Bericht ist %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>Abgaben bewerten…</translation>
     </message>
@@ -2029,6 +2021,22 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>
             <numerusform>Abgaben werden bewertet: %1 von %n Spielfeld</numerusform>
             <numerusform>Abgaben werden bewertet: %1 von %n Spielfeldern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>%n Programm bewertet, %1 bestanden: Der Bericht ist %2.</numerusform>
+            <numerusform>%n Programme bewertet, %1 bestanden: Der Bericht ist %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>Abgaben bewertet: %1 von %n hat jede Lektion bestanden; der Bericht ist %2.</numerusform>
+            <numerusform>Abgaben bewertet: %1 von %n haben jede Lektion bestanden; der Bericht ist %2.</numerusform>
         </translation>
     </message>
 </context>

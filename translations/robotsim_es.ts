@@ -1638,10 +1638,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>No se pudo escribir el informe.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>%1 programas evaluados, %2 superados: el informe es %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>Tablero %1 (dibujado en el reto)</translation>
     </message>
@@ -1938,10 +1934,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Guardar el informe del curso</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Entregas calificadas: %1 de %2 superaron todas las lecciones; el informe es %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>Calificar entregas…</translation>
     </message>
@@ -2029,6 +2021,22 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>
             <numerusform>Calificando las entregas: %1 de %n tablero</numerusform>
             <numerusform>Calificando las entregas: %1 de %n tableros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>%n programa evaluado, %1 superado: el informe es %2.</numerusform>
+            <numerusform>%n programas evaluados, %1 superados: el informe es %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>Entregas calificadas: %1 de %n superó todas las lecciones; el informe es %2.</numerusform>
+            <numerusform>Entregas calificadas: %1 de %n superaron todas las lecciones; el informe es %2.</numerusform>
         </translation>
     </message>
 </context>

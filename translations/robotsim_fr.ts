@@ -1638,10 +1638,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Le rapport n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>%1 programmes évalués, %2 réussis : le rapport est %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>Plateau %1 (dessiné dans le défi)</translation>
     </message>
@@ -1938,10 +1934,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Enregistrer le rapport du cours</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Rendus notés : %1 sur %2 ont réussi toutes les leçons ; le rapport est %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>Noter des rendus…</translation>
     </message>
@@ -2029,6 +2021,22 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>
             <numerusform>Notation des rendus : %1 plateau sur %n</numerusform>
             <numerusform>Notation des rendus : %1 plateaux sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>%n programme évalué, %1 réussi : le rapport est %2.</numerusform>
+            <numerusform>%n programmes évalués, %1 réussis : le rapport est %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>Rendus notés : %1 sur %n a réussi toutes les leçons ; le rapport est %2.</numerusform>
+            <numerusform>Rendus notés : %1 sur %n ont réussi toutes les leçons ; le rapport est %2.</numerusform>
         </translation>
     </message>
 </context>

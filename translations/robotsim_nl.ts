@@ -1638,10 +1638,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Het verslag kon niet worden geschreven.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>%1 programma&apos;s beoordeeld, %2 geslaagd: het verslag is %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>Bord %1 (getekend in de uitdaging)</translation>
     </message>
@@ -1938,10 +1934,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Cursusverslag opslaan</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Inzendingen beoordeeld: %1 van %2 haalden elke les; het verslag is %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>Inzendingen beoordelen…</translation>
     </message>
@@ -2029,6 +2021,22 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>
             <numerusform>Inzendingen beoordelen: %1 van %n bord</numerusform>
             <numerusform>Inzendingen beoordelen: %1 van %n borden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>%n programma beoordeeld, %1 geslaagd: het verslag is %2.</numerusform>
+            <numerusform>%n programma&apos;s beoordeeld, %1 geslaagd: het verslag is %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>Inzendingen beoordeeld: %1 van %n haalde elke les; het verslag is %2.</numerusform>
+            <numerusform>Inzendingen beoordeeld: %1 van %n haalden elke les; het verslag is %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -1650,10 +1650,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Nie udało się zapisać raportu.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>Ocenione programy: %1, zaliczone: %2; raport to %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>Plansza %1 (narysowana w zadaniu)</translation>
     </message>
@@ -1950,10 +1946,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Zapisz raport kursu</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Ocenione oddane prace: %1 z %2 zaliczyło każdą lekcję; raport to %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>Oceń oddane prace…</translation>
     </message>
@@ -2045,6 +2037,24 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>Ocenianie oddanych prac: %1 z %n planszy</numerusform>
             <numerusform>Ocenianie oddanych prac: %1 z %n plansz</numerusform>
             <numerusform>Ocenianie oddanych prac: %1 z %n plansz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>Oceniono %n program, zaliczone: %1; raport to %2.</numerusform>
+            <numerusform>Oceniono %n programy, zaliczone: %1; raport to %2.</numerusform>
+            <numerusform>Oceniono %n programów, zaliczone: %1; raport to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>Ocenione oddane prace: %1 z %n zaliczyło każdą lekcję; raport to %2.</numerusform>
+            <numerusform>Ocenione oddane prace: %1 z %n zaliczyło każdą lekcję; raport to %2.</numerusform>
+            <numerusform>Ocenione oddane prace: %1 z %n zaliczyło każdą lekcję; raport to %2.</numerusform>
         </translation>
     </message>
 </context>

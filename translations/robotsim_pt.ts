@@ -1638,10 +1638,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Não foi possível escrever o relatório.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>%1 programas avaliados, %2 aprovados: o relatório é %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>Tabuleiro %1 (desenhado no desafio)</translation>
     </message>
@@ -1938,10 +1934,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Guardar o relatório do curso</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Entregas avaliadas: %1 de %2 passaram todas as lições; o relatório é %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>Avaliar entregas…</translation>
     </message>
@@ -2029,6 +2021,22 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>
             <numerusform>A avaliar as entregas: %1 de %n tabuleiro</numerusform>
             <numerusform>A avaliar as entregas: %1 de %n tabuleiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>%n programa avaliado, %1 aprovado: o relatório é %2.</numerusform>
+            <numerusform>%n programas avaliados, %1 aprovados: o relatório é %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>Entregas avaliadas: %1 de %n passou todas as lições; o relatório é %2.</numerusform>
+            <numerusform>Entregas avaliadas: %1 de %n passaram todas as lições; o relatório é %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -1650,10 +1650,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Не вдалося записати звіт.</translation>
     </message>
     <message>
-        <source>Graded %1 programs, %2 passed: the report is %3.</source>
-        <translation>Оцінено програм: %1, пройшли: %2; звіт — %3.</translation>
-    </message>
-    <message>
         <source>Board %1 (drawn in the challenge)</source>
         <translation>Поле %1 (намальоване в завданні)</translation>
     </message>
@@ -1950,10 +1946,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Зберегти звіт курсу</translation>
     </message>
     <message>
-        <source>Graded the hand-ins: %1 of %2 passed every lesson; the report is %3.</source>
-        <translation>Здані роботи оцінено: %1 з %2 пройшли кожен урок; звіт — %3.</translation>
-    </message>
-    <message>
         <source>Grade hand-ins…</source>
         <translation>Оцінити здані роботи…</translation>
     </message>
@@ -2045,6 +2037,24 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>Оцінювання зданих робіт: %1 з %n поля</numerusform>
             <numerusform>Оцінювання зданих робіт: %1 з %n полів</numerusform>
             <numerusform>Оцінювання зданих робіт: %1 з %n полів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded %n programs, %1 passed: the report is %2.</source>
+        <comment>Graded %n programs, %1 passed: the report is %2.</comment>
+        <translation>
+            <numerusform>Оцінено %n програму, пройшли: %1; звіт — %2.</numerusform>
+            <numerusform>Оцінено %n програми, пройшли: %1; звіт — %2.</numerusform>
+            <numerusform>Оцінено %n програм, пройшли: %1; звіт — %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</source>
+        <comment>Graded the hand-ins: %1 of %n passed every lesson; the report is %2.</comment>
+        <translation>
+            <numerusform>Здані роботи оцінено: %1 з %n пройшли кожен урок; звіт — %2.</numerusform>
+            <numerusform>Здані роботи оцінено: %1 з %n пройшли кожен урок; звіт — %2.</numerusform>
+            <numerusform>Здані роботи оцінено: %1 з %n пройшли кожен урок; звіт — %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -168,8 +168,10 @@ void TeacherActions::GradeFiles(std::shared_ptr<const Challenge> challenge,
         std::int64_t passed = 0;
         for (const ProgramGrade& row : job.Table())
             passed += row.Passed ? 1 : 0;
-        return Window::Tr("Graded %1 programs, %2 passed: the report is %3.")
-            .arg(job.Table().size())
+        // The English says "programs" for any count.
+        return Window::Tr("Graded %n programs, %1 passed: the report is %2.",
+                          "Graded %n programs, %1 passed: the report is %2.",
+                          static_cast<int>(job.Table().size()))
             .arg(passed)
             .arg(report);
                   }
@@ -202,11 +204,10 @@ void TeacherActions::GradeHandIns() {
                   std::move(made), [&job]() -> const auto& { return job.Page(); },
                   QT_TRANSLATE_N_NOOP("Window", "Grading the hand-ins: %1 of %n boards"),
                   [&job, lessons = course->Lessons.size()](const QString& report) {
-        return Window::Tr(
-                   "Graded the hand-ins: %1 of %2 passed every lesson; the "
-                   "report is %3.")
+        return Window::Tr("Graded the hand-ins: %1 of %n passed every lesson; the report is %2.",
+                          "Graded the hand-ins: %1 of %n passed every lesson; the report is %2.",
+                          static_cast<int>(job.Grading().Learners.size()))
             .arg(job.Grading().PassedEveryLesson(lessons))
-            .arg(job.Grading().Learners.size())
             .arg(report);
                   }
 });

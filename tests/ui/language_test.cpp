@@ -143,7 +143,7 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QVERIFY(robotsim::FindingsSummary(11).startsWith(QString::fromUtf8("11 ملاحظة.")));
     }
 
-    // The progress of a check or a grading takes the form for its count of boards, in the
+    // The progress of a check or a grading, and a report, take the form for their count, in the
     // languages with three and six forms; the English says "boards" for any count.
     void theProgressTakesTheFormForItsBoards_data() {
         QTest::addColumn<QString>("code");
@@ -160,6 +160,12 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QTest::newRow("uk many") << "uk" << checking << 12 << "Перевірка: 0 з 12 полів";
         QTest::newRow("ar two") << "ar" << checking << 2 << "جارٍ الفحص: 0 من لوحتين";
         QTest::newRow("ar few") << "ar" << grading << 4 << "يجري تقييم التسليمات: 0 من 4 لوحات";
+        const QString graded = "Graded %n programs, %1 passed: the report is %2.";
+        QTest::newRow("en report")
+            << "en" << graded << 1 << "Graded 1 programs, 0 passed: the report is %2.";
+        QTest::newRow("pl report")
+            << "pl" << graded << 12 << "Oceniono 12 programów, zaliczone: 0; raport to %2.";
+        QTest::newRow("ar report") << "ar" << graded << 2 << "قُيِّم برنامجان، نجح 0: التقرير هو %2.";
         QTest::newRow("ar other") << "ar" << grading << 100
                                   << "يجري تقييم التسليمات: 0 من 100 لوحة";
     }
@@ -170,9 +176,10 @@ class LanguageTest : public robotsim::testing::WindowTest {
         QFETCH(QString, shown);
         robotsim::UseWindowLanguage(code.toStdString());
         const QByteArray source = english.toUtf8();
-        // The check says it through Window::Tr; the grading jobs keep their text without comment.
+        // The check and the reports say it through Window::Tr; the grading jobs keep their
+        // progress text without comment.
         const QString said =
-            english.startsWith("Checking")
+            !english.startsWith("Grading")
                 ? Window::Tr(source.constData(), source.constData(), boards)
                 : QCoreApplication::translate("Window", source.constData(), nullptr, boards);
         QCOMPARE(said.arg(0), shown);
