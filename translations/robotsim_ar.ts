@@ -89,18 +89,6 @@
         <translation>,</translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>منذ الخطوة %1 يكرر هذا التشغيل نفسه كل %2 خطوة: لن ينتهي أبدًا</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>منذ الخطوة %1 يكرر نفسه في كل خطوة</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>منذ الخطوة %1 يكرر نفسه كل %2 خطوة</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>هذا السطر بلا &apos;)&apos; إغلاق، ويؤخذ آخر حرف فيه مكانه: حين يصل التشغيل إلى هذا السطر يتوقف بالخطأ &quot;%1&quot;</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>الروبوت في %1، %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>منذ الخطوة %1 يكرر هذا التشغيل نفسه في كل خطوة: لن ينتهي أبدًا</translation>
     </message>
     <message>
         <source>English</source>
@@ -1315,6 +1299,30 @@
             <numerusform>%1؛ نُظِّفت %n خلايا</numerusform>
             <numerusform>%1؛ نُظِّفت %n خلية</numerusform>
             <numerusform>%1؛ نُظِّفت %n خلية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>منذ الخطوة %1 يكرر هذا التشغيل نفسه كل %n خطوة: لن ينتهي أبدًا</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر هذا التشغيل نفسه في كل خطوة: لن ينتهي أبدًا</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر هذا التشغيل نفسه كل خطوتين: لن ينتهي أبدًا</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر هذا التشغيل نفسه كل %n خطوات: لن ينتهي أبدًا</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر هذا التشغيل نفسه كل %n خطوة: لن ينتهي أبدًا</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر هذا التشغيل نفسه كل %n خطوة: لن ينتهي أبدًا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>منذ الخطوة %1 يكرر نفسه كل %n خطوة</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر نفسه في كل خطوة</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر نفسه كل خطوتين</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر نفسه كل %n خطوات</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر نفسه كل %n خطوة</numerusform>
+            <numerusform>منذ الخطوة %1 يكرر نفسه كل %n خطوة</numerusform>
         </translation>
     </message>
 </context>

@@ -89,18 +89,6 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>Seit Schritt %1 wiederholt sich dieser Lauf alle %2 Schritte: Er wird nie fertig</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>seit Schritt %1 wiederholt es sich bei jedem Schritt</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>seit Schritt %1 wiederholt es sich alle %2 Schritte</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>Diese Zeile hat keine schließende &apos;)&apos;, und ihr letztes Zeichen wird dafür genommen: Wenn der Lauf zu dieser Zeile kommt, hält er mit dem Fehler &quot;%1&quot;</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>Roboter in %1, %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>Seit Schritt %1 wiederholt sich dieser Lauf bei jedem Schritt: Er wird nie fertig</translation>
     </message>
     <message>
         <source>English</source>
@@ -1279,6 +1263,22 @@
         <translation>
             <numerusform>%1; %n Feld gereinigt</numerusform>
             <numerusform>%1; %n Felder gereinigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>Seit Schritt %1 wiederholt sich dieser Lauf bei jedem Schritt: Er wird nie fertig</numerusform>
+            <numerusform>Seit Schritt %1 wiederholt sich dieser Lauf alle %n Schritte: Er wird nie fertig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>seit Schritt %1 wiederholt es sich bei jedem Schritt</numerusform>
+            <numerusform>seit Schritt %1 wiederholt es sich alle %n Schritte</numerusform>
         </translation>
     </message>
 </context>

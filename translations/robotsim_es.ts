@@ -89,18 +89,6 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>Desde el paso %1 esta ejecución se repite cada %2 pasos: nunca terminará</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>desde el paso %1 se repite en cada paso</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>desde el paso %1 se repite cada %2 pasos</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>esta línea no tiene &apos;)&apos; de cierre, y su último carácter se toma por él: cuando la ejecución llega a esta línea se detiene con el error &quot;%1&quot;</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>robot en %1, %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>Desde el paso %1 esta ejecución se repite en cada paso: nunca terminará</translation>
     </message>
     <message>
         <source>English</source>
@@ -1279,6 +1263,22 @@
         <translation>
             <numerusform>%1; %n casilla limpia</numerusform>
             <numerusform>%1; %n casillas limpias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>Desde el paso %1 esta ejecución se repite en cada paso: nunca terminará</numerusform>
+            <numerusform>Desde el paso %1 esta ejecución se repite cada %n pasos: nunca terminará</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>desde el paso %1 se repite en cada paso</numerusform>
+            <numerusform>desde el paso %1 se repite cada %n pasos</numerusform>
         </translation>
     </message>
 </context>

@@ -89,18 +89,6 @@
         <translation> </translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>Depuis le pas %1, ce programme se répète tous les %2 pas : il ne finira jamais</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>depuis le pas %1, il se répète à chaque pas</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>depuis le pas %1, il se répète tous les %2 pas</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>cette ligne n&apos;a pas de &apos;)&apos; fermante, et son dernier caractère est pris pour elle : quand le programme arrive à cette ligne, il s&apos;arrête avec l&apos;erreur « %1 »</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>robot en %1, %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>Depuis le pas %1, ce programme se répète à chaque pas : il ne finira jamais</translation>
     </message>
     <message>
         <source>English</source>
@@ -1279,6 +1263,22 @@
         <translation>
             <numerusform>%1 ; %n case nettoyée</numerusform>
             <numerusform>%1 ; %n cases nettoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>Depuis le pas %1, ce programme se répète en une boucle de %n pas : il ne finira jamais</numerusform>
+            <numerusform>Depuis le pas %1, ce programme se répète tous les %n pas : il ne finira jamais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>depuis le pas %1, il se répète en une boucle de %n pas</numerusform>
+            <numerusform>depuis le pas %1, il se répète tous les %n pas</numerusform>
         </translation>
     </message>
 </context>

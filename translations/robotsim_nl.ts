@@ -89,18 +89,6 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>Sinds stap %1 herhaalt deze run zich elke %2 stappen: hij eindigt nooit</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>sinds stap %1 herhaalt het zich bij elke stap</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>sinds stap %1 herhaalt het zich elke %2 stappen</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>deze regel heeft geen sluitende &apos;)&apos;, en het laatste teken wordt ervoor genomen: als de run bij deze regel komt, stopt hij met de fout &quot;%1&quot;</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>robot in %1, %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>Sinds stap %1 herhaalt deze run zich bij elke stap: hij eindigt nooit</translation>
     </message>
     <message>
         <source>English</source>
@@ -1279,6 +1263,22 @@
         <translation>
             <numerusform>%1; %n vak schoon</numerusform>
             <numerusform>%1; %n vakken schoon</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>Sinds stap %1 herhaalt deze run zich bij elke stap: hij eindigt nooit</numerusform>
+            <numerusform>Sinds stap %1 herhaalt deze run zich elke %n stappen: hij eindigt nooit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>sinds stap %1 herhaalt het zich bij elke stap</numerusform>
+            <numerusform>sinds stap %1 herhaalt het zich elke %n stappen</numerusform>
         </translation>
     </message>
 </context>

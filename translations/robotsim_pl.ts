@@ -89,18 +89,6 @@
         <translation> </translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>Od kroku %1 ten przebieg powtarza się co %2 kroków: nigdy się nie skończy</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>od kroku %1 powtarza się w każdym kroku</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>od kroku %1 powtarza się co %2 kroków</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>w tym wierszu brak zamykającego &apos;)&apos;, a jego ostatni znak jest brany za niego: gdy przebieg dojdzie do tego wiersza, zatrzyma się z błędem &quot;%1&quot;</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>robot w: %1, %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>Od kroku %1 ten przebieg powtarza się w każdym kroku: nigdy się nie skończy</translation>
     </message>
     <message>
         <source>English</source>
@@ -1288,6 +1272,24 @@
             <numerusform>%1; %n pole wyczyszczone</numerusform>
             <numerusform>%1; %n pola wyczyszczone</numerusform>
             <numerusform>%1; %n pól wyczyszczonych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>Od kroku %1 ten przebieg powtarza się w każdym kroku: nigdy się nie skończy</numerusform>
+            <numerusform>Od kroku %1 ten przebieg powtarza się co %n kroki: nigdy się nie skończy</numerusform>
+            <numerusform>Od kroku %1 ten przebieg powtarza się co %n kroków: nigdy się nie skończy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>od kroku %1 powtarza się w każdym kroku</numerusform>
+            <numerusform>od kroku %1 powtarza się co %n kroki</numerusform>
+            <numerusform>od kroku %1 powtarza się co %n kroków</numerusform>
         </translation>
     </message>
 </context>

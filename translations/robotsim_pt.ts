@@ -89,18 +89,6 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>Desde o passo %1 esta execução repete-se a cada %2 passos: nunca vai terminar</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>desde o passo %1 repete-se a cada passo</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>desde o passo %1 repete-se a cada %2 passos</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>esta linha não tem &apos;)&apos; de fecho, e o seu último carácter é tomado por ele: quando a execução chega a esta linha, para com o erro &quot;%1&quot;</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>robô em %1, %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>Desde o passo %1 esta execução repete-se a cada passo: nunca vai terminar</translation>
     </message>
     <message>
         <source>English</source>
@@ -1279,6 +1263,22 @@
         <translation>
             <numerusform>%1; %n casa limpa</numerusform>
             <numerusform>%1; %n casas limpas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>Desde o passo %1 esta execução repete-se a cada passo: nunca vai terminar</numerusform>
+            <numerusform>Desde o passo %1 esta execução repete-se a cada %n passos: nunca vai terminar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>desde o passo %1 repete-se a cada passo</numerusform>
+            <numerusform>desde o passo %1 repete-se a cada %n passos</numerusform>
         </translation>
     </message>
 </context>

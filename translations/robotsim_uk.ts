@@ -89,18 +89,6 @@
         <translation> </translation>
     </message>
     <message>
-        <source>Since step %1 this run repeats itself every %2 steps: it will never finish</source>
-        <translation>З кроку %1 цей запуск повторюється кожні %2 кроків: він ніколи не закінчиться</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every 1 step</source>
-        <translation>з кроку %1 він повторюється на кожному кроці</translation>
-    </message>
-    <message>
-        <source>since step %1 it repeats itself every %2 steps</source>
-        <translation>з кроку %1 він повторюється кожні %2 кроків</translation>
-    </message>
-    <message>
         <source>this line has no closing &apos;)&apos;, and its last character is taken for it: when the run comes to this line it stops with the error &quot;%1&quot;</source>
         <translation>у цьому рядку немає закривної &apos;)&apos;, і його останній символ береться замість неї: коли запуск дійде до цього рядка, він зупиниться з помилкою &quot;%1&quot;</translation>
     </message>
@@ -495,10 +483,6 @@
     <message>
         <source>robot in %1, %2</source>
         <translation>робот у клітинці: %1, %2</translation>
-    </message>
-    <message>
-        <source>Since step %1 this run repeats itself every 1 step: it will never finish</source>
-        <translation>З кроку %1 цей запуск повторюється на кожному кроці: він ніколи не закінчиться</translation>
     </message>
     <message>
         <source>English</source>
@@ -1288,6 +1272,24 @@
             <numerusform>%1; прибрано %n клітинку</numerusform>
             <numerusform>%1; прибрано %n клітинки</numerusform>
             <numerusform>%1; прибрано %n клітинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since step %1 this run repeats itself every %n steps: it will never finish</source>
+        <comment>Since step %1 this run repeats itself every %n step: it will never finish</comment>
+        <translation>
+            <numerusform>З кроку %1 цей запуск повторюється кожен %n крок: він ніколи не закінчиться</numerusform>
+            <numerusform>З кроку %1 цей запуск повторюється кожні %n кроки: він ніколи не закінчиться</numerusform>
+            <numerusform>З кроку %1 цей запуск повторюється кожні %n кроків: він ніколи не закінчиться</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>since step %1 it repeats itself every %n steps</source>
+        <comment>since step %1 it repeats itself every %n step</comment>
+        <translation>
+            <numerusform>з кроку %1 він повторюється кожен %n крок</numerusform>
+            <numerusform>з кроку %1 він повторюється кожні %n кроки</numerusform>
+            <numerusform>з кроку %1 він повторюється кожні %n кроків</numerusform>
         </translation>
     </message>
 </context>

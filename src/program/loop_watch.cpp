@@ -17,20 +17,18 @@ std::string Grouped(std::int64_t value) {
 }  // namespace
 
 std::string LoopNotice(const FoundLoop& loop) {
-    return loop.Length == 1
-               ? Fill(Core::Tr("Since step %1 this run repeats itself every 1 step: it will never "
-                               "finish"),
-                      {Grouped(loop.Start)})
-               : Fill(Core::Tr("Since step %1 this run repeats itself every %2 steps: it will "
-                               "never finish"),
-                      {Grouped(loop.Start), Grouped(loop.Length)});
+    return Fill(Core::Tr("Since step %1 this run repeats itself every %n steps: it will never "
+                         "finish",
+                         "Since step %1 this run repeats itself every %n step: it will never "
+                         "finish",
+                         loop.Length, Grouped(loop.Length)),
+                {Grouped(loop.Start)});
 }
 
 std::string LoopMessage(std::int64_t start, std::int64_t length) {
-    return length == 1 ? Fill(Core::Tr("since step %1 it repeats itself every 1 step"),
-                              {std::to_string(start)})
-                       : Fill(Core::Tr("since step %1 it repeats itself every %2 steps"),
-                              {std::to_string(start), std::to_string(length)});
+    return Fill(Core::Tr("since step %1 it repeats itself every %n steps",
+                         "since step %1 it repeats itself every %n step", length),
+                {std::to_string(start)});
 }
 
 void LoopWatch::Begin(const Board& board, const ProgramState& program, std::int64_t stepsRun) {

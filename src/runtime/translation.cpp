@@ -80,6 +80,11 @@ std::string Core::Tr(const char* english) {
 }
 
 std::string Core::Tr(const char* english, const char* englishForOne, std::int64_t n) {
+    return Tr(english, englishForOne, n, std::to_string(n));
+}
+
+std::string Core::Tr(const char* english, const char* englishForOne, std::int64_t n,
+                     std::string_view shownCount) {
     using namespace robotsim;
     const BuiltInCatalogue* catalogue = current.load(std::memory_order_acquire);
     std::string_view pattern = n == 1 ? englishForOne : english;
@@ -99,10 +104,9 @@ std::string Core::Tr(const char* english, const char* englishForOne, std::int64_
         }
     }
     std::string text;
-    const std::string count = std::to_string(n);
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         if (pattern.substr(at, 2) == "%n") {
-            text += count;
+            text += shownCount;
             ++at;
         } else {
             text += pattern[at];

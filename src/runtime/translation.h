@@ -21,6 +21,10 @@ struct Core {
     // three, German two), its %n the count. The English has two: for one, the second argument
     // (which lupdate lists as the text's comment), and for any other count, the first.
     static std::string Tr(const char* english, const char* englishForOne, std::int64_t n);
+    // The same with %n written as shownCount: the count as the sentence writes its numbers
+    // ("1,036"), the form still chosen for n.
+    static std::string Tr(const char* english, const char* englishForOne, std::int64_t n,
+                          std::string_view shownCount);
 };
 
 namespace robotsim {

@@ -11,6 +11,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "support/fakes.h"
 
 namespace robotsim {
@@ -172,6 +173,35 @@ TEST(RunSessionTest, LoopSentencesGroupTheirCountsAsEnglishDoes) {
         EXPECT_EQ(LoopNotice(c.Loop), c.Notice);
         EXPECT_EQ(LoopMessage(c.Loop.Start, c.Loop.Length), c.Message);
     }
+}
+
+// The round's length picks the form and is written grouped like the step it starts at; Arabic
+// names one and two rounds in words.
+TEST(RunSessionTest, LoopSentencesTakeTheFormOfTheirLanguageForTheRoundsLength) {
+    struct Case {
+        const char* Code;
+        FoundLoop Loop;
+        const char* Notice;
+    };
+    const Case cases[] = {
+        {"pl",
+         {5, 1002},
+         "Od kroku 5 ten przebieg powtarza się co 1 002 kroki: nigdy się nie skończy"},
+        {"pl", {5, 12}, "Od kroku 5 ten przebieg powtarza się co 12 kroków: nigdy się nie skończy"},
+        {"uk",
+         {7, 21},
+         "З кроку 7 цей запуск повторюється кожен 21 крок: він ніколи не закінчиться"},
+        {"ar", {3, 2}, "منذ الخطوة 3 يكرر هذا التشغيل نفسه كل خطوتين: لن ينتهي أبدًا"},
+        {"ar", {3, 1}, "منذ الخطوة 3 يكرر هذا التشغيل نفسه في كل خطوة: لن ينتهي أبدًا"},
+        {"ar", {3, 1105}, "منذ الخطوة 3 يكرر هذا التشغيل نفسه كل 1,105 خطوات: لن ينتهي أبدًا"},
+    };
+    for (const Case& c : cases) {
+        UseLanguage(c.Code);
+        EXPECT_EQ(LoopNotice(c.Loop), c.Notice) << c.Code << " " << c.Loop.Length;
+    }
+    UseLanguage("ar");
+    EXPECT_EQ(LoopMessage(1204, 12), "منذ الخطوة 1204 يكرر نفسه كل 12 خطوة");
+    UseLanguage("en");
 }
 
 TEST(RunSessionTest, TheFailingLineIsTheLineThatCouldNotBeReadOrRunOrThatCrashed) {
