@@ -19,6 +19,18 @@ Canvas DrawBoard(const BoardDescription& board) {
     return drawn.Picture();
 }
 
+std::vector<std::size_t> HardestRuns(const std::vector<std::int64_t>& failedBy) {
+    std::vector<std::size_t> hard;
+    for (std::size_t run = 0; run < failedBy.size(); ++run) {
+        if (failedBy[run] > 0)
+            hard.push_back(run);
+    }
+    std::stable_sort(hard.begin(), hard.end(),
+                     [&](std::size_t a, std::size_t b) { return failedBy[a] > failedBy[b]; });
+    hard.resize(std::min(hard.size(), ClassReportBuilder::kHardBoards));
+    return hard;
+}
+
 ClassReportBuilder::ClassReportBuilder(const Challenge& challenge,
                                        const std::vector<ChallengeRun>& runs,
                                        std::vector<ClassProgram> programs, bool folded)
@@ -142,14 +154,7 @@ ClassReport ClassReportBuilder::Finish(const std::vector<ProgramGrade>& rows,
     report.Programs.resize(rows.size());
     report.Folded = folded_;
 
-    std::vector<std::size_t> hard;
-    for (std::size_t run = 0; run < failedBy_.size(); ++run) {
-        if (failedBy_[run] > 0)
-            hard.push_back(run);
-    }
-    std::stable_sort(hard.begin(), hard.end(),
-                     [&](std::size_t a, std::size_t b) { return failedBy_[a] > failedBy_[b]; });
-    hard.resize(std::min(hard.size(), kHardBoards));
+    const std::vector<std::size_t> hard = HardestRuns(failedBy_);
     report.Hard.resize(hard.size());
 
     // Each program's pictures and shrinking are its own, as is each hard board's picture, so

@@ -150,6 +150,10 @@ class ClassReportBuilder {
     std::vector<std::int64_t> failedBy_;  // for each run, the programs that failed it
 };
 
+// The runs most programs failed, given how many failed each: the most failed first, at most
+// ClassReportBuilder::kHardBoards.
+std::vector<std::size_t> HardestRuns(const std::vector<std::int64_t>& failedBy);
+
 // The picture of a board as it is described, drawn as the window draws it.
 Canvas DrawBoard(const BoardDescription& board);
 

@@ -361,9 +361,10 @@ void Program(std::ostream& html, const ProgramReport& program, std::size_t row,
     html << "</section>\n";
 }
 
-// A failing program of a large class, folded to its verdict and its failing boards.
-void FoldedProgram(std::ostream& html, const ProgramReport& program, std::size_t row,
-                   const ReportPlace& place) {
+}  // namespace
+
+void FoldedProgramSection(std::ostream& html, const ProgramReport& program, std::size_t row,
+                          const ReportPlace& place) {
     const ProgramGrade& grade = program.Grade;
     html << "<section class=\"program folded\" id=\"" << ProgramAnchor(place, row) << "\">"
          << Open(place) << MarkupText(grade.Program) << Close(place)
@@ -384,42 +385,35 @@ void FoldedProgram(std::ostream& html, const ProgramReport& program, std::size_t
     html << "</ul>\n</section>\n";
 }
 
-}  // namespace
-
 std::string ProgramAnchor(const ReportPlace& place, std::size_t row) {
     return place.Prefix + "program-" + std::to_string(row + 1);
 }
 
-// The class's failing programs grouped by the likely mistake named, the largest group first:
-// "14 of 30: stepped before cleaning", with the first program of each and its board.
-void MistakeGroups(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
-    struct Group {
-        std::string Code;
-        std::int64_t Count = 0;
-        std::size_t First = 0;
-    };
-    std::vector<Group> groups;
-    for (std::size_t row = 0; row < report.Programs.size(); ++row) {
-        const std::optional<Mistake>& mistake = report.Programs[row].Grade.LikelyMistake;
-        if (!mistake)
-            continue;
-        const auto group = std::find_if(groups.begin(), groups.end(),
-                                        [&](const Group& g) { return g.Code == mistake->Code; });
-        if (group == groups.end())
-            groups.push_back(Group{mistake->Code, 1, row});
-        else
-            ++group->Count;
-    }
-    if (groups.empty())
+void MistakeTally::Add(std::size_t row, const ProgramGrade& grade) {
+    if (!grade.LikelyMistake)
         return;
+    const std::string& code = grade.LikelyMistake->Code;
+    const auto group = std::find_if(groups_.begin(), groups_.end(),
+                                    [&](const Group& g) { return g.Code == code; });
+    if (group == groups_.end())
+        groups_.push_back(Group{code, 1, row, grade});
+    else
+        ++group->Count;
+}
+
+void MistakeTally::Write(std::ostream& html, std::int64_t programs,
+                         const ReportPlace& place) const {
+    if (groups_.empty())
+        return;
+    std::vector<Group> groups = groups_;
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group& a, const Group& b) { return a.Count > b.Count; });
     html << "<section id=\"mistakes\">" << Open(place) << "Likely mistakes" << Close(place)
          << "\n<ul class=\"mistakes\">";
     for (const Group& group : groups) {
-        const ProgramGrade& sample = report.Programs[group.First].Grade;
+        const ProgramGrade& sample = group.Sample;
         html << "<li data-mistake=\"" << MarkupText(group.Code) << "\">" << group.Count << " of "
-             << report.ProgramCount << ": " << MarkupText(MistakeTitle(group.Code))
+             << programs << ": " << MarkupText(MistakeTitle(group.Code))
              << "; for example <a href=\"#" << ProgramAnchor(place, group.First) << "\">"
              << MarkupText(sample.Program)
              << "</a>: " << MarkupText(MistakeText(*sample.LikelyMistake, sample.FirstFailingLabel))
@@ -428,23 +422,33 @@ void MistakeGroups(std::ostream& html, const ClassReport& report, const ReportPl
     html << "</ul>\n</section>\n";
 }
 
+void FoldedClassHead(std::ostream& html, const ClassReport& report, const MistakeTally& mistakes,
+                     const ReportPlace& place) {
+    html << "<p>A class this large is folded: the programs that failed alone follow, each "
+            "with its failing boards.</p>\n</section>\n";
+    mistakes.Write(html, report.ProgramCount, place);
+    HardBoards(html, report, place);
+}
+
 void ClassReportSections(std::ostream& html, const ClassReport& report, const ReportPlace& place) {
+    MistakeTally mistakes;
+    for (std::size_t row = 0; row < report.Programs.size(); ++row)
+        mistakes.Add(row, report.Programs[row].Grade);
     if (report.Folded) {
-        html << "<p>A class this large is folded: the programs that failed alone follow, each "
-                "with its failing boards.</p>\n</section>\n";
+        FoldedClassHead(html, report, mistakes, place);
     } else {
         ClassTable(html, report, place);
         html << "</section>\n";
+        mistakes.Write(html, report.ProgramCount, place);
+        HardBoards(html, report, place);
     }
-    MistakeGroups(html, report, place);
-    HardBoards(html, report, place);
     const StepsAxis axis(report);
     for (std::size_t row = 0; row < report.Programs.size(); ++row) {
         const ProgramReport& program = report.Programs[row];
         if (!report.Folded)
             Program(html, program, row, axis, report.BoardCount, place);
         else if (!program.Grade.Passed)
-            FoldedProgram(html, program, row, place);
+            FoldedProgramSection(html, program, row, place);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "batch/course_report.h"
 #include "report/course_report_html.h"
+#include "report/folded_course_report.h"
+#include "runtime/errors.h"
 
 namespace robotsim {
 
@@ -35,11 +37,66 @@ CourseReportJob::CourseReportJob(std::shared_ptr<const Course> course, std::vect
 std::vector<HandIn> CourseReportJob::NextGroup() {
     if (!stream_)
         return std::exchange(handIns_, {});
-    return stream_->Next(settings_.Report ? std::numeric_limits<std::size_t>::max()
-                                          : settings_.LearnersAtOnce);
+    return stream_->Next(settings_.Report && !grouped_ ? std::numeric_limits<std::size_t>::max()
+                                                       : settings_.LearnersAtOnce);
+}
+
+void CourseReportJob::WorkFolded(BatchStop& stop, std::size_t learners) {
+    grouped_ = true;
+    std::optional<FoldedCourseReport> folded;
+    const auto fail = [&](const RobotSimError& error) {
+        reportProblem_ = error.what();
+        folded.reset();  // the grades are still written
+    };
+    try {
+        folded.emplace(*course_, *settings_.ReportFile);
+    } catch (const RobotSimError& error) {
+        fail(error);
+    }
+    for (std::vector<HandIn> group = NextGroup(); !group.empty(); group = NextGroup()) {
+        std::optional<CourseReportBuilder> report;
+        CourseGradingHooks hooks;
+        if (folded) {
+            report.emplace(*course_, threads_, learners);
+            hooks = report->Hooks();
+        }
+        const auto add = hooks.OnBoard;
+        hooks.OnBoard = [&](std::size_t lesson, const GradedBoard& board) {
+            BoardDone();
+            if (!add)
+                return true;
+            folded->OnBoard(lesson, board);
+            return add(lesson, board);
+        };
+        grading_ = GradeHandIns(*course_, group, threads_, stop, hooks);
+        learners_ += static_cast<std::int64_t>(grading_.Learners.size());
+        passedAll_ += grading_.PassedEveryLesson(course_->Lessons.size());
+        if ((settings_.OnGroup && !settings_.OnGroup(group, grading_)) || grading_.Cancelled)
+            return;
+        try {
+            if (folded)
+                folded->AddGroup(report->Finish(grading_));
+        } catch (const RobotSimError& error) {
+            fail(error);
+        }
+    }
+    if (!folded || stop.Requested())
+        return;
+    try {
+        folded->Write();
+        pageWritten_ = true;
+    } catch (const RobotSimError& error) {
+        fail(error);
+    }
 }
 
 void CourseReportJob::Work(BatchStop& stop) {
+    const std::size_t learners = stream_ ? stream_->Count() : handIns_.size();
+    if (settings_.Report && settings_.ReportFile && stream_ &&
+        learners > CourseReportBuilder::kUnfoldedLearners) {
+        WorkFolded(stop, learners);
+        return;
+    }
     std::optional<CourseReportBuilder> report;
     CourseGradingHooks hooks;
     if (settings_.Report) {

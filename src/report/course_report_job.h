@@ -19,14 +19,20 @@ namespace robotsim {
 
 // How a course's grading goes beyond the grades: the runner's, the window's and the page's.
 struct CourseGradingSettings {
-    bool Report = true;  // make the report page, which needs the whole class at once
-    // Without a report, the learners graded at once: few enough that a class of any size is
-    // graded in the memory of one group.
+    // Make the report page, which needs the whole class at once unless it is written to a
+    // ReportFile.
+    bool Report = true;
+    // Without a report, or with one written to a ReportFile, the learners graded at once:
+    // few enough that a class of any size is graded in the memory of one group.
     std::size_t LearnersAtOnce = std::numeric_limits<std::size_t>::max();
     // Each group's hand-ins as they are graded, in order; false stops the grading. (The runner
     // writes their rows.)
     std::function<bool(const std::vector<HandIn>& handIns, const CourseGrading& grading)> OnGroup;
     const std::atomic<int>* Interrupt = nullptr;  // the signal handler's flag
+    // With a report of a class too large to show unfolded, read from files: the page's file,
+    // which the job then writes itself, grading LearnersAtOnce at a time, in memory that
+    // does not grow with the class (FoldedCourseReport).
+    std::optional<std::string> ReportFile;
 };
 
 // A course's hand-ins graded, away from the thread that asks (a GradingJob), and made into the
@@ -48,10 +54,14 @@ class CourseReportJob final : public GradingJob {
     const CourseGrading& Grading() const { return grading_; }
     std::int64_t Learners() const { return learners_; }
     std::int64_t PassedEveryLesson() const { return passedAll_; }
+    // With a ReportFile: whether the job wrote the page there, and why it could not, if so.
+    bool PageWritten() const { return pageWritten_; }
+    const std::string& ReportProblem() const { return reportProblem_; }
 
   private:
     void Work(BatchStop& stop) override;
     std::vector<HandIn> NextGroup();
+    void WorkFolded(BatchStop& stop, std::size_t learners);
 
     std::shared_ptr<const Course> course_;
     int threads_;
@@ -62,6 +72,9 @@ class CourseReportJob final : public GradingJob {
     CourseGrading grading_;
     std::int64_t learners_ = 0;
     std::int64_t passedAll_ = 0;
+    bool grouped_ = false;  // graded LearnersAtOnce at a time
+    bool pageWritten_ = false;
+    std::string reportProblem_;
 };
 
 }  // namespace robotsim

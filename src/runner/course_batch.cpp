@@ -22,8 +22,8 @@ std::shared_ptr<const Course> LoadCourse(const std::string& file, std::ostream& 
     return course ? std::make_shared<const Course>(std::move(*course)) : nullptr;
 }
 
-// Learners graded at once without a report: enough boards for every thread, and few enough
-// that a class of any size is graded in the memory of one group.
+// Learners graded at once, with or without a report: enough boards for every thread, and few
+// enough that a class of any size is graded in the memory of one group.
 constexpr std::size_t kLearnersAtOnce = 500;
 
 // Tells on standard error why a hand-in is not graded, and what the teacher should know of one
@@ -70,6 +70,7 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
     settings.Report = options.Report.has_value();
     settings.LearnersAtOnce = kLearnersAtOnce;
     settings.Interrupt = environment.Interrupt;
+    settings.ReportFile = options.Report;
     settings.OnGroup = [&](const std::vector<HandIn>& handIns, const CourseGrading& grading) {
         TellOfHandIns(handIns, err);
         const std::vector<CourseRow> rows = CourseRows(*course, grading);
@@ -92,7 +93,12 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
     }
     if (job.Stop().Reason() == StopReason::Interrupted)
         return 128 + job.Stop().Signal();
-    if (options.Report && !WriteReportPage(*options.Report, job.Page().value_or(""), err))
+    if (!job.ReportProblem().empty()) {
+        err << RunnerMessage(job.ReportProblem()) << '\n';
+        return kExitFailed;
+    }
+    if (options.Report && !job.PageWritten() &&
+        !WriteReportPage(*options.Report, job.Page().value_or(""), err))
         return kExitFailed;
     return job.PassedEveryLesson() == job.Learners() ? kExitDone : kExitChallengeFailed;
 }
