@@ -1478,10 +1478,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>قيّم تسليمات صفّك: اختر الدورة، ثم التسليمات؛ يُنزَّل التقرير.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>يجري تقييم التسليمات: %1 من %2 لوحة</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1505,6 +1501,10 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>يجد الفاحص %n شيئًا في النص:</numerusform>
             <numerusform>يجد الفاحص %n شيء في النص:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>يجري تقييم التسليمات…</translation>
     </message>
 </context>
 <context>

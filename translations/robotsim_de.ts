@@ -1430,10 +1430,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Bewerte die Abgaben deiner Klasse: Wähle den Kurs, dann die Abgaben; der Bericht wird heruntergeladen.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Abgaben werden bewertet: %1 von %2 Spielfeldern</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1449,6 +1445,10 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
             <numerusform>Der Prüfer findet %n Sache im Text:</numerusform>
             <numerusform>Der Prüfer findet %n Sachen im Text:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>Abgaben werden bewertet…</translation>
     </message>
 </context>
 <context>

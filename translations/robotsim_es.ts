@@ -1430,10 +1430,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Califica las entregas de tu clase: elige el curso y luego las entregas; el informe se descarga.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Calificando las entregas: %1 de %2 tableros</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1449,6 +1445,10 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
             <numerusform>El comprobador encuentra %n cosa en el texto:</numerusform>
             <numerusform>El comprobador encuentra %n cosas en el texto:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>Calificando las entregas…</translation>
     </message>
 </context>
 <context>

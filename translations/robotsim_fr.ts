@@ -1430,10 +1430,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Évalue les rendus de ta classe : choisis le cours, puis les rendus ; le rapport est téléchargé.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Notation des rendus : %1 plateaux sur %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1449,6 +1445,10 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
             <numerusform>Le vérificateur trouve %n chose dans le texte :</numerusform>
             <numerusform>Le vérificateur trouve %n choses dans le texte :</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>Notation des rendus…</translation>
     </message>
 </context>
 <context>

@@ -1430,10 +1430,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Beoordeel de inzendingen van je klas: kies de cursus, dan de inzendingen; het verslag wordt gedownload.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Inzendingen beoordelen: %1 van %2 borden</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1449,6 +1445,10 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
             <numerusform>De controle vindt %n ding in de tekst:</numerusform>
             <numerusform>De controle vindt %n dingen in de tekst:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>Inzendingen beoordelen…</translation>
     </message>
 </context>
 <context>

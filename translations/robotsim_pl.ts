@@ -1442,10 +1442,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Oceń oddane prace klasy: wybierz kurs, potem oddane prace; raport zostanie pobrany.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Ocenianie oddanych prac: %1 z %2 plansz</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1463,6 +1459,10 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>Sprawdzanie znajduje w tekście %n rzeczy:</numerusform>
             <numerusform>Sprawdzanie znajduje w tekście %n rzeczy:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>Ocenianie oddanych prac…</translation>
     </message>
 </context>
 <context>

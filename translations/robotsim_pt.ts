@@ -1430,10 +1430,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Avalia as entregas da tua turma: escolhe o curso e depois as entregas; o relatório é descarregado.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>A avaliar as entregas: %1 de %2 tabuleiros</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1449,6 +1445,10 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
             <numerusform>O verificador encontra %n coisa no texto:</numerusform>
             <numerusform>O verificador encontra %n coisas no texto:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>A avaliar as entregas…</translation>
     </message>
 </context>
 <context>

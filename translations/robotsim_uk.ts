@@ -1442,10 +1442,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Grade your class&apos;s hand-ins: choose the course, then the hand-ins; the report is downloaded.</source>
         <translation>Оціни здані роботи класу: вибери курс, потім здані роботи; звіт буде завантажено.</translation>
     </message>
-    <message>
-        <source>Grading the hand-ins: %1 of %2 boards</source>
-        <translation>Оцінювання зданих робіт: %1 з %2 полів</translation>
-    </message>
     <message numerus="yes">
         <source>%n findings: Shift+F7 lists them.</source>
         <comment>%n finding: Shift+F7 lists them.</comment>
@@ -1463,6 +1459,10 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>Перевірка знаходить у тексті %n речі:</numerusform>
             <numerusform>Перевірка знаходить у тексті %n речей:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Grading the hand-ins…</source>
+        <translation>Оцінювання зданих робіт…</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ export class CourseGrading {
         const course = this.host.Course();
         if (!picked.length || !course || this.grading) return;
         this.grading = true;
-        this.host.Show(true, Tr("Grading the hand-ins: %1 of %2 boards", 0, "…"));
+        this.host.Show(true, Tr("Grading the hand-ins…"));
         this.worker ??= this.makeWorker();
         const worker = this.worker;
         const listen = (event: MessageEvent<GradeReply>) => {

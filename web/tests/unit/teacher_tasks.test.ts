@@ -77,7 +77,7 @@ describe("the teacher's place in the page", () => {
             ["ada.hand-in"],
         ]);
         expect([grade.disabled, cancel.disabled]).toEqual([true, false]);
-        expect(label.textContent).toBe("Grading the hand-ins: 0 of … boards");
+        expect(label.textContent).toBe("Grading the hand-ins…");
         cancel.click();
         expect(workers[0].terminated).toBe(true);
         expect([grade.disabled, cancel.disabled]).toEqual([false, true]);
