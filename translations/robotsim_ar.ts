@@ -64,10 +64,6 @@
         <translation>استغرق %1؛ المسموح %2 على الأكثر</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>أُلغي بعد لوحات عددها %1</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>نجح في كل لوحة، لكن وسيط الخطوات %1، فوق الحد %2</translation>
     </message>
@@ -1323,6 +1319,18 @@
             <numerusform>منذ الخطوة %1 يكرر نفسه كل %n خطوات</numerusform>
             <numerusform>منذ الخطوة %1 يكرر نفسه كل %n خطوة</numerusform>
             <numerusform>منذ الخطوة %1 يكرر نفسه كل %n خطوة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>أُلغي قبل إتمام أي لوحة</numerusform>
+            <numerusform>أُلغي بعد لوحة واحدة</numerusform>
+            <numerusform>أُلغي بعد لوحتين</numerusform>
+            <numerusform>أُلغي بعد %n لوحات</numerusform>
+            <numerusform>أُلغي بعد %n لوحة</numerusform>
+            <numerusform>أُلغي بعد %n لوحة</numerusform>
         </translation>
     </message>
 </context>

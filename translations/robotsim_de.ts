@@ -64,10 +64,6 @@
         <translation>brauchte %1; höchstens %2 sind erlaubt</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>abgebrochen nach %1 Spielfeldern</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>jedes Spielfeld bestanden, aber mit einem Median von %1 Schritten, über der Grenze von %2</translation>
     </message>
@@ -1279,6 +1275,14 @@
         <translation>
             <numerusform>seit Schritt %1 wiederholt es sich bei jedem Schritt</numerusform>
             <numerusform>seit Schritt %1 wiederholt es sich alle %n Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>abgebrochen nach %n Spielfeld</numerusform>
+            <numerusform>abgebrochen nach %n Spielfeldern</numerusform>
         </translation>
     </message>
 </context>

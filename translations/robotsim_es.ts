@@ -64,10 +64,6 @@
         <translation>tardó %1; se permiten como mucho %2</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>cancelado tras %1 tableros</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>todos los tableros superados, pero con una mediana de %1 pasos, por encima del límite de %2</translation>
     </message>
@@ -1279,6 +1275,14 @@
         <translation>
             <numerusform>desde el paso %1 se repite en cada paso</numerusform>
             <numerusform>desde el paso %1 se repite cada %n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>cancelado tras %n tablero</numerusform>
+            <numerusform>cancelado tras %n tableros</numerusform>
         </translation>
     </message>
 </context>

@@ -64,10 +64,6 @@
         <translation>a pris %1 ; au plus %2 sont permis</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>annulé après %1 plateaux</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>chaque plateau est réussi, mais avec une médiane de %1 pas, au-dessus de la limite de %2</translation>
     </message>
@@ -1279,6 +1275,14 @@
         <translation>
             <numerusform>depuis le pas %1, il se répète en une boucle de %n pas</numerusform>
             <numerusform>depuis le pas %1, il se répète tous les %n pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>annulé après %n plateau</numerusform>
+            <numerusform>annulé après %n plateaux</numerusform>
         </translation>
     </message>
 </context>

@@ -64,10 +64,6 @@
         <translation>nam %1; hoogstens %2 mogen</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>afgebroken na %1 borden</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>elk bord geslaagd, maar met een mediaan van %1 stappen, boven de grens van %2</translation>
     </message>
@@ -1279,6 +1275,14 @@
         <translation>
             <numerusform>sinds stap %1 herhaalt het zich bij elke stap</numerusform>
             <numerusform>sinds stap %1 herhaalt het zich elke %n stappen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>afgebroken na %n bord</numerusform>
+            <numerusform>afgebroken na %n borden</numerusform>
         </translation>
     </message>
 </context>

@@ -64,10 +64,6 @@
         <translation>zajęło to %1; dozwolone najwyżej %2</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>przerwane po planszach: %1</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>każda plansza zaliczona, ale mediana kroków to %1, powyżej granicy %2</translation>
     </message>
@@ -1290,6 +1286,15 @@
             <numerusform>od kroku %1 powtarza się w każdym kroku</numerusform>
             <numerusform>od kroku %1 powtarza się co %n kroki</numerusform>
             <numerusform>od kroku %1 powtarza się co %n kroków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>przerwane po %n planszy</numerusform>
+            <numerusform>przerwane po %n planszach</numerusform>
+            <numerusform>przerwane po %n planszach</numerusform>
         </translation>
     </message>
 </context>

@@ -64,10 +64,6 @@
         <translation>levou %1; no máximo %2 são permitidos</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>cancelado após %1 tabuleiros</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>todos os tabuleiros aprovados, mas com uma mediana de %1 passos, acima do limite de %2</translation>
     </message>
@@ -1279,6 +1275,14 @@
         <translation>
             <numerusform>desde o passo %1 repete-se a cada passo</numerusform>
             <numerusform>desde o passo %1 repete-se a cada %n passos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>cancelado após %n tabuleiro</numerusform>
+            <numerusform>cancelado após %n tabuleiros</numerusform>
         </translation>
     </message>
 </context>

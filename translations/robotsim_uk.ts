@@ -64,10 +64,6 @@
         <translation>знадобилося %1; дозволено щонайбільше %2</translation>
     </message>
     <message>
-        <source>cancelled after %1 boards</source>
-        <translation>скасовано після полів: %1</translation>
-    </message>
-    <message>
         <source>every board passed, but with a median of %1 steps, above the bar of %2</source>
         <translation>кожне поле пройдено, але медіана кроків %1, вище межі %2</translation>
     </message>
@@ -1290,6 +1286,15 @@
             <numerusform>з кроку %1 він повторюється кожен %n крок</numerusform>
             <numerusform>з кроку %1 він повторюється кожні %n кроки</numerusform>
             <numerusform>з кроку %1 він повторюється кожні %n кроків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cancelled after %n boards</source>
+        <comment>cancelled after %n board</comment>
+        <translation>
+            <numerusform>скасовано після %n поля</numerusform>
+            <numerusform>скасовано після %n полів</numerusform>
+            <numerusform>скасовано після %n полів</numerusform>
         </translation>
     </message>
 </context>

@@ -217,9 +217,9 @@ ProgramGrade GradeBuilder::Grade(bool cancelled) const {
     grade.MedianSteps = steps_.Median();
     grade.MeanSteps = steps_.Mean();
     if (cancelled && !grade.FirstFailing) {
-        grade.Failure =
-            BoardGrade{FailReason::Cancelled,
-                       Fill(Core::Tr("cancelled after %1 boards"), {std::to_string(grade.Boards)})};
+        grade.Failure = BoardGrade{
+            FailReason::Cancelled,
+            Core::Tr("cancelled after %n boards", "cancelled after %n board", grade.Boards)};
     } else if (!grade.FirstFailing && challenge_.MedianStepsBar && grade.MedianSteps &&
                *grade.MedianSteps > static_cast<double>(*challenge_.MedianStepsBar)) {
         grade.Failure = BoardGrade{

@@ -148,6 +148,8 @@ TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
     const char* stepsOne = "%n step";
     const char* left = "%n reachable cells left";
     const char* leftOne = "%n reachable cell left";
+    const char* cancelled = "cancelled after %n boards";
+    const char* cancelledOne = "cancelled after %n board";
     const struct {
         const char* Code;
         const char* English;
@@ -181,6 +183,11 @@ TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
         {"uk", left, leftOne, 7, "лишилося 7 досяжних клітинок"},
         {"ar", steps, stepsOne, 2, "خطوتان"},
         {"ar", left, leftOne, 0, "لم تبقَ خلية يمكن بلوغها"},
+        {"en", cancelled, cancelledOne, 1, "cancelled after 1 board"},
+        {"pl", cancelled, cancelledOne, 3, "przerwane po 3 planszach"},
+        {"uk", cancelled, cancelledOne, 21, "скасовано після 21 поля"},
+        {"ar", cancelled, cancelledOne, 2, "أُلغي بعد لوحتين"},
+        {"ar", cancelled, cancelledOne, 7, "أُلغي بعد 7 لوحات"},
     };
     for (const auto& c : cases) {
         const LanguageScope language(c.Code);
