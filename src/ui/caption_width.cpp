@@ -33,4 +33,21 @@ int CaptionWidth(const QWidget& control) {
     return 0;
 }
 
+int PaddedCaptionWidth(const QWidget& control) {
+    const auto* button = qobject_cast<const QPushButton*>(&control);
+    if (!button || button->text().isEmpty())
+        return CaptionWidth(control);
+    // The style's margin and frame around an empty push button, without the least width some
+    // styles give a button with a caption.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int padding = button->style()
+                            ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), button)
+                            .width();
+    const QFontMetrics metrics(button->font());
+    return std::max(
+        CaptionWidth(control),
+        metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + padding);
+}
+
 }  // namespace robotsim

@@ -9,4 +9,8 @@ namespace robotsim {
 // style's frame and padding. 0 for a control without a caption.
 int CaptionWidth(const QWidget& control);
 
+// As CaptionWidth, but a push button's caption also keeps the padding its style gives it from
+// the frame.
+int PaddedCaptionWidth(const QWidget& control);
+
 }  // namespace robotsim

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "runtime/translation.h"
 #include "ui/caption_width.h"
 #include "ui/challenge_panel.h"
 #include "ui/course_panel.h"
@@ -61,6 +62,15 @@ void LessonPanel::changeEvent(QEvent* event) {
     }
 }
 
+bool LessonPanel::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Its parts speak the new language only once the change has passed on to them, after the
+    // main window laid itself out: it sizes the panel again for their new captions.
+    if (event->type() == QEvent::LanguageChange && IsOpen())
+        emit Toggled();
+    return handled;
+}
+
 void LessonPanel::Open(bool withCourse) {
     course_->setVisible(withCourse);
     show();
@@ -73,9 +83,11 @@ void LessonPanel::Close() {
 }
 
 QSize LessonPanel::NeededSize() {
-    // A button's own size hint may leave its caption short of the style's padding.
+    // A button's own size hint may leave its caption short of the style's padding; English
+    // keeps its design.
+    const bool english = CurrentLanguage() == "en";
     for (QPushButton* button : findChildren<QPushButton*>())
-        button->setMinimumWidth(CaptionWidth(*button));
+        button->setMinimumWidth(english ? CaptionWidth(*button) : PaddedCaptionWidth(*button));
     const QSize needed = minimumSizeHint();
     return {needed.width(), std::max(kPanelHeight, needed.height())};
 }

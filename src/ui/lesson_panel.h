@@ -35,6 +35,7 @@ class LessonPanel final : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     ChallengePanel* challenge_ = nullptr;

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "program/run_announcement.h"
+#include "runtime/translation.h"
 #include "ui/accessible_texts.h"
 #include "ui/board_editor.h"
 #include "ui/caption_width.h"
@@ -171,10 +172,14 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::LayOutForLanguage() {
+    // English keeps its design, whose buttons may hold their captions closer to the frame.
+    const bool english = CurrentLanguage() == "en";
     layout_ = WindowLayout(
-        [this](const char* name) {
+        [this, english](const char* name) {
             const auto* control = findChild<QWidget*>(QString::fromLatin1(name));
-            return control ? CaptionWidth(*control) : 0;
+            if (!control)
+                return 0;
+            return english ? CaptionWidth(*control) : PaddedCaptionWidth(*control);
         },
         QGuiApplication::isRightToLeft());
 }

@@ -29,8 +29,9 @@ inline int InkWidth(const QFontMetrics& metrics, const QString& line) {
 }
 
 // Where a button draws its caption, as its style lays it out: the room inside its frame and
-// padding, less its icon and the space beside it.
-inline int ButtonCaptionRoom(const QAbstractButton& button) {
+// padding (for a push button, also the padding its style sizes it with unless told otherwise),
+// less its icon and the space beside it.
+inline int ButtonCaptionRoom(const QAbstractButton& button, bool padded = true) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
@@ -42,16 +43,28 @@ inline int ButtonCaptionRoom(const QAbstractButton& button) {
     else if (qobject_cast<const QRadioButton*>(&button))
         contents = QStyle::SE_RadioButtonContents;
     int room = button.style()->subElementRect(contents, &option, &button).width();
-    if (contents == QStyle::SE_PushButtonContents && !button.icon().isNull())
-        room -= button.iconSize().width() + 4;
+    if (contents == QStyle::SE_PushButtonContents) {
+        // A push button's caption also keeps the margin its style pads an empty one with.
+        QStyleOptionButton empty;
+        empty.initFrom(&button);
+        const int padding =
+            button.style()
+                ->sizeFromContents(QStyle::CT_PushButton, &empty, QSize(0, 0), &button)
+                .width();
+        if (padded)
+            room = std::min(room, button.width() - padding);
+        if (!button.icon().isNull())
+            room -= button.iconSize().width() + 4;
+    }
     return room;
 }
 
 // Every visible caption in the window and its children that the screen cuts off at its
 // control's edge, measured in the control's own font: "Label2: 'Colonnes :' needs 90 px in
 // 42". A label's text starts at its edge, so what counts is its ink; a button centres its
-// caption by its advance. A word-wrapped text must fit in its height instead.
-inline QStringList CutCaptions(const QWidget& window) {
+// caption by its advance and keeps its style's padding, but those named in `unpadded` need only
+// fit inside their frame. A word-wrapped text must fit in its height instead.
+inline QStringList CutCaptions(const QWidget& window, const QStringList& unpadded = {}) {
     QStringList cut;
     const auto report = [&cut](const QWidget& w, const QString& text, int needed, int room) {
         if (needed > room) {
@@ -94,7 +107,7 @@ inline QStringList CutCaptions(const QWidget& window) {
             if (button->text().isEmpty())
                 continue;
             report(*button, button->text(), metrics.horizontalAdvance(ShownCaption(button->text())),
-                   ButtonCaptionRoom(*button));
+                   ButtonCaptionRoom(*button, !unpadded.contains(button->objectName())));
         } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
             if (group->title().isEmpty())
                 continue;

@@ -14,6 +14,7 @@
 #include "runtime/translation.h"
 #include "ui/caption_fit.h"
 #include "ui/window_language.h"
+#include "ui/window_layout.h"
 #include "ui/window_test.h"
 
 namespace {
@@ -92,8 +93,16 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
         QCOMPARE(QString::fromLatin1(robotsim::CurrentLanguage().data()), code);
         const QList<QWidget*> windows = EveryWindow();
         QCoreApplication::processEvents();  // lays out what a change of language moved
+        // English keeps its design, where "++" and "Generate Grid" come closer to the frame
+        // than the style's padding.
+        QStringList designed;
+        if (code == QLatin1String("en")) {
+            for (const robotsim::ControlPlacement& placement : robotsim::ControlPlacements())
+                designed << QString::fromLatin1(placement.ObjectName);
+        }
         for (QWidget* shown : windows) {
-            const QStringList cut = robotsim::testing::CutCaptions(*shown);
+            const QStringList cut = robotsim::testing::CutCaptions(
+                *shown, shown == window.get() ? designed : QStringList());
             QVERIFY2(cut.isEmpty(), qPrintable(shown->objectName() + QStringLiteral(": ") +
                                                cut.join(QStringLiteral("; "))));
         }
@@ -155,14 +164,40 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
-    // The measure finds a caption the screen would cut.
+    // A lesson open while the language changes is sized again for its new captions.
+    void theOpenLessonFitsTheLanguageChosenAfterIt() {
+        dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/first-steps.course");
+        Item("mitOpenCourse")->trigger();
+        Item("mitLanguage_nl")->trigger();
+        QCoreApplication::processEvents();
+        const QStringList cut = robotsim::testing::CutCaptions(*Find<QWidget>("pnlLesson"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The measure finds a caption the screen would cut, and one that fills its button to the
+    // frame without the style's padding.
     void aPlantedLongCaptionIsFound() {
+        Item("mitLanguage_fr")->trigger();
+        QCoreApplication::processEvents();
+        const QStringList before = robotsim::testing::CutCaptions(*window);
+        QVERIFY2(before.isEmpty(), qPrintable(before.join(QStringLiteral("; "))));
         auto* label = Find<QLabel>("Label2");
         label->setText(QStringLiteral("Colonnes du plateau :"));
+        auto* button = Find<QPushButton>("btnGenerate");
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int frame =
+            button->width() -
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        button->resize(button->fontMetrics().horizontalAdvance(button->text()) + frame,
+                       button->height());
         const QStringList cut = robotsim::testing::CutCaptions(*window);
-        QCOMPARE(cut.size(), 1);
-        QVERIFY2(cut.front().startsWith("Label2: 'Colonnes du plateau :' needs "),
-                 qPrintable(cut.front()));
+        const QString found = cut.join(QLatin1Char('\n'));
+        QCOMPARE(cut.size(), 2);
+        QVERIFY2(found.contains("Label2: 'Colonnes du plateau :' needs "), qPrintable(found));
+        QVERIFY2(found.contains("btnGenerate: 'Nouveau plateau' needs "), qPrintable(found));
+        QCOMPARE(robotsim::testing::CutCaptions(*window, {QStringLiteral("btnGenerate")}).size(),
+                 1);
     }
 };
 

@@ -364,7 +364,8 @@ class LanguageTest : public robotsim::testing::WindowTest {
 
     // A screenshot of the Arabic window against the English one, control by control: each
     // stands on the other side at the same height, the rows read from the right, and what is
-    // not a caption looks the same: the board picture, the program text, "++" and "- -".
+    // not a caption looks the same: the board picture, the program text, "++" and "- -" (in
+    // their frames, which may have grown to pad them).
     void theArabicWindowIsTheEnglishOneMirroredControlByControl() {
         const auto shot = [this] {
             QMap<QString, QRect> places;
@@ -385,15 +386,31 @@ class LanguageTest : public robotsim::testing::WindowTest {
         const auto mirrored = [arabicWidth](QRect r) {
             return QRect(arabicWidth - 1 - r.right(), r.top(), r.width(), r.height());
         };
+        // The text box spans the column, so it widens with it.
+        const int columnGrowth = arabicPlaces["memProg"].width() - englishPlaces["memProg"].width();
+        QCOMPARE(arabicWidth - mirrored(arabicPlaces["memProg"]).right(),
+                 englishWidth - englishPlaces["memProg"].right());
         for (auto place = englishPlaces.cbegin(); place != englishPlaces.cend(); ++place) {
             const QRect was = place.value();
             const QRect is = mirrored(arabicPlaces[place.key()]);
             QVERIFY2(is.top() == was.top() && is.height() == was.height(), qPrintable(place.key()));
             QVERIFY2(is.width() >= was.width(), qPrintable(place.key()));
             if (InTextColumn(place.key())) {
-                // The text box's column keeps its distance to the window's far edge.
-                QVERIFY2(arabicWidth - is.left() == englishWidth - was.left(),
-                         qPrintable(place.key()));
+                // The text box's column keeps its distance to the window's far edge and widens
+                // by what its widest row grew; within it a control moves towards the far edge
+                // only as far as the ones before it on its row grew.
+                int grewBefore = 0;
+                for (auto other = englishPlaces.cbegin(); other != englishPlaces.cend(); ++other) {
+                    if (InTextColumn(other.key()) && other.value().top() == was.top() &&
+                        other.value().left() < was.left())
+                        grewBefore += arabicPlaces[other.key()].width() - other.value().width();
+                }
+                const int moved =
+                    (englishWidth - was.left()) + columnGrowth - (arabicWidth - is.left());
+                QVERIFY2(moved >= 0 && moved <= grewBefore, qPrintable(place.key()));
+                QVERIFY2(
+                    arabicWidth - is.right() >= englishWidth - englishPlaces["memProg"].right(),
+                    qPrintable(place.key()));
             } else {
                 // The rows below the board move along only as far as longer captions push them.
                 QVERIFY2(is.left() >= was.left(), qPrintable(place.key()));
@@ -401,8 +418,23 @@ class LanguageTest : public robotsim::testing::WindowTest {
         }
         QCOMPARE(arabicPlaces["imgMain"].right(), arabicWidth - 1);
         QVERIFY(arabicPlaces["memProg"].right() < arabicPlaces["imgMain"].left());
-        for (const char* same : {"imgMain", "memProg", "btnIncSpeed", "btnDecSpeed"}) {
+        for (const char* same : {"imgMain", "memProg"}) {
             QVERIFY2(arabic.copy(arabicPlaces[same]) == english.copy(englishPlaces[same]), same);
+        }
+        // A button may have grown to pad its caption; its caption's ink looks the same.
+        const auto ink = [](const QImage& shot, QRect r) {
+            QRect box;
+            for (int y = r.top() + 2; y <= r.bottom() - 2; ++y) {
+                for (int x = r.left() + 2; x <= r.right() - 2; ++x) {
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        box |= QRect(x, y, 1, 1);
+                }
+            }
+            return shot.copy(box).convertToFormat(QImage::Format_Grayscale8);
+        };
+        for (const char* same : {"btnIncSpeed", "btnDecSpeed"}) {
+            const QImage was = ink(english, englishPlaces[same]);
+            QVERIFY2(!was.isNull() && ink(arabic, arabicPlaces[same]) == was, same);
         }
     }
 };
