@@ -738,10 +738,6 @@
         <translation>يتجاوز الملف 256 KiB</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>اللوحات: %1؛ النظيفة: %2% (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>وسيط الخطوات %1</translation>
     </message>
@@ -1331,6 +1327,18 @@
             <numerusform>أُلغي بعد %n لوحات</numerusform>
             <numerusform>أُلغي بعد %n لوحة</numerusform>
             <numerusform>أُلغي بعد %n لوحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n لوحة: النظيفة %1% (%2)</numerusform>
+            <numerusform>لوحة واحدة: النظيفة %1% (%2)</numerusform>
+            <numerusform>لوحتان: النظيفة %1% (%2)</numerusform>
+            <numerusform>%n لوحات: النظيفة %1% (%2)</numerusform>
+            <numerusform>%n لوحة: النظيفة %1% (%2)</numerusform>
+            <numerusform>%n لوحة: النظيفة %1% (%2)</numerusform>
         </translation>
     </message>
 </context>

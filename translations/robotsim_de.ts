@@ -738,10 +738,6 @@
         <translation>die Datei geht über 256 KiB hinaus</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>%1 Spielfelder: %2% sauber (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>Median der Schritte %1</translation>
     </message>
@@ -1283,6 +1279,14 @@
         <translation>
             <numerusform>abgebrochen nach %n Spielfeld</numerusform>
             <numerusform>abgebrochen nach %n Spielfeldern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n Spielfeld: %1% sauber (%2)</numerusform>
+            <numerusform>%n Spielfelder: %1% sauber (%2)</numerusform>
         </translation>
     </message>
 </context>

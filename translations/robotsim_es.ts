@@ -738,10 +738,6 @@
         <translation>el archivo pasa de 256 KiB</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>%1 tableros: %2% limpios (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>mediana de pasos %1</translation>
     </message>
@@ -1283,6 +1279,14 @@
         <translation>
             <numerusform>cancelado tras %n tablero</numerusform>
             <numerusform>cancelado tras %n tableros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n tablero: %1% limpio (%2)</numerusform>
+            <numerusform>%n tableros: %1% limpios (%2)</numerusform>
         </translation>
     </message>
 </context>

@@ -738,10 +738,6 @@
         <translation>le fichier dépasse 256 Kio</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>%1 plateaux : %2% nettoyés (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>médiane des pas %1</translation>
     </message>
@@ -1283,6 +1279,14 @@
         <translation>
             <numerusform>annulé après %n plateau</numerusform>
             <numerusform>annulé après %n plateaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n plateau : %1% nettoyé (%2)</numerusform>
+            <numerusform>%n plateaux : %1% nettoyés (%2)</numerusform>
         </translation>
     </message>
 </context>

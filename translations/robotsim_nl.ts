@@ -738,10 +738,6 @@
         <translation>het bestand gaat verder dan 256 KiB</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>%1 borden: %2% schoon (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>mediaan van de stappen %1</translation>
     </message>
@@ -1283,6 +1279,14 @@
         <translation>
             <numerusform>afgebroken na %n bord</numerusform>
             <numerusform>afgebroken na %n borden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n bord: %1% schoon (%2)</numerusform>
+            <numerusform>%n borden: %1% schoon (%2)</numerusform>
         </translation>
     </message>
 </context>

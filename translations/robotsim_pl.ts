@@ -738,10 +738,6 @@
         <translation>plik jest dłuższy niż 256 KiB</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>plansze: %1; posprzątane: %2% (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>mediana kroków %1</translation>
     </message>
@@ -1295,6 +1291,15 @@
             <numerusform>przerwane po %n planszy</numerusform>
             <numerusform>przerwane po %n planszach</numerusform>
             <numerusform>przerwane po %n planszach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n plansza: posprzątane %1% (%2)</numerusform>
+            <numerusform>%n plansze: posprzątane %1% (%2)</numerusform>
+            <numerusform>%n plansz: posprzątane %1% (%2)</numerusform>
         </translation>
     </message>
 </context>

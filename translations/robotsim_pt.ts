@@ -738,10 +738,6 @@
         <translation>o ficheiro passa de 256 KiB</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>%1 tabuleiros: %2% limpos (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>mediana dos passos %1</translation>
     </message>
@@ -1283,6 +1279,14 @@
         <translation>
             <numerusform>cancelado após %n tabuleiro</numerusform>
             <numerusform>cancelado após %n tabuleiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n tabuleiro: %1% limpo (%2)</numerusform>
+            <numerusform>%n tabuleiros: %1% limpos (%2)</numerusform>
         </translation>
     </message>
 </context>

@@ -738,10 +738,6 @@
         <translation>файл довший за 256 KiB</translation>
     </message>
     <message>
-        <source>%1 boards: %2% cleaned (%3)</source>
-        <translation>поля: %1; прибрано: %2% (%3)</translation>
-    </message>
-    <message>
         <source>median steps %1</source>
         <translation>медіана кроків %1</translation>
     </message>
@@ -1295,6 +1291,15 @@
             <numerusform>скасовано після %n поля</numerusform>
             <numerusform>скасовано після %n полів</numerusform>
             <numerusform>скасовано після %n полів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards: %1% cleaned (%2)</source>
+        <comment>%n board: %1% cleaned (%2)</comment>
+        <translation>
+            <numerusform>%n поле: прибрано %1% (%2)</numerusform>
+            <numerusform>%n поля: прибрано %1% (%2)</numerusform>
+            <numerusform>%n полів: прибрано %1% (%2)</numerusform>
         </translation>
     </message>
 </context>

@@ -153,9 +153,8 @@ class TextWriter final : public ReportWriter {
         if (&out == &s_.Out)
             out << '\n';
         // In the reader's language, a part at a time; the figures stay as the CSV writes them.
-        out << Fill(Core::Tr("%1 boards: %2% cleaned (%3)"),
-                    {std::to_string(s.Boards), OneDecimal(CleanedPercent(s), "-"),
-                     std::to_string(s.Cleaned)})
+        out << Fill(Core::Tr("%n boards: %1% cleaned (%2)", "%n board: %1% cleaned (%2)", s.Boards),
+                    {OneDecimal(CleanedPercent(s), "-"), std::to_string(s.Cleaned)})
             << "; " << Fill(Core::Tr("median steps %1"), {OneDecimal(s.MedianSteps, "-")}) << "; "
             << Fill(Core::Tr("steps to clean: mean %1, median %2"),
                     {OneDecimal(s.MeanStepsToClean, "-"), OneDecimal(s.MedianStepsToClean, "-")})

@@ -150,6 +150,8 @@ TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
     const char* leftOne = "%n reachable cell left";
     const char* cancelled = "cancelled after %n boards";
     const char* cancelledOne = "cancelled after %n board";
+    const char* summary = "%n boards: %1% cleaned (%2)";
+    const char* summaryOne = "%n board: %1% cleaned (%2)";
     const struct {
         const char* Code;
         const char* English;
@@ -188,6 +190,9 @@ TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
         {"uk", cancelled, cancelledOne, 21, "скасовано після 21 поля"},
         {"ar", cancelled, cancelledOne, 2, "أُلغي بعد لوحتين"},
         {"ar", cancelled, cancelledOne, 7, "أُلغي بعد 7 لوحات"},
+        {"en", summary, summaryOne, 1, "1 board: %1% cleaned (%2)"},
+        {"pl", summary, summaryOne, 12, "12 plansz: posprzątane %1% (%2)"},
+        {"ar", summary, summaryOne, 1, "لوحة واحدة: النظيفة %1% (%2)"},
     };
     for (const auto& c : cases) {
         const LanguageScope language(c.Code);
