@@ -87,9 +87,12 @@ const [longestFrame, checkMs] = await page.evaluate(() => new Promise((resolve) 
 const handIns = join(work, "hand-ins");
 execFileSync(join(site, "..", "..", "..", "scripts", "demo-hand-ins"), [handIns]);
 const handInFiles = ["ada", "bob", "cy", "dee"].map((name) => join(handIns, `${name}.hand-in`));
+// Hand-ins are graded in the teacher's own place, with the shipped course chosen there.
 await page.click("#btnOpenChallenge");
-await page.click("#btnShippedCourse");
-await page.waitForSelector("#frmCourse:not([hidden])");
+await page.click("#btnTeacher");
+await page.waitForSelector("#dlgTeacher[open]");
+await page.click("#btnTeacherShippedCourse");
+await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
 let pageGrading = Infinity;
 let nativeGrading = Infinity;
 for (let round = 0; round < 3; ++round) {
@@ -103,7 +106,7 @@ for (let round = 0; round < 3; ++round) {
     }
     nativeGrading = Math.min(nativeGrading, performance.now() - began);
     const start = performance.now();
-    await Promise.all([page.waitForEvent("download", { timeout: 120000 }), page.setInputFiles("#fileHandIns", handInFiles)]);
+    await Promise.all([page.waitForEvent("download", { timeout: 120000 }), page.setInputFiles("#fileTeacherHandIns", handInFiles)]);
     pageGrading = Math.min(pageGrading, performance.now() - start);
 }
 // A generated class of 1000 (bench/make-hand-ins) graded the same way once each: the page's
@@ -122,7 +125,7 @@ try {
 }
 const nativeClass = performance.now() - began;
 began = performance.now();
-await Promise.all([page.waitForEvent("download", { timeout: 300000 }), page.setInputFiles("#fileHandIns", classFiles)]);
+await Promise.all([page.waitForEvent("download", { timeout: 300000 }), page.setInputFiles("#fileTeacherHandIns", classFiles)]);
 const pageClass = performance.now() - began;
 rmSync(work, { recursive: true });
 await browser.close();
