@@ -15,8 +15,8 @@ KEY = re.compile(r"(?:(?:Ctrl|Alt|Shift)\+)*(?:F\d+|Enter|Space|\b[A-Z])\b")
 
 def actions_module(root):
     loader = importlib.machinery.SourceFileLoader("actions", str(root / "scripts" / "actions"))
-    spec = importlib.util.spec_from_loader("actions", loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("actions", loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 
