@@ -1341,6 +1341,34 @@
             <numerusform>%n لوحة: النظيفة %1% (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 بلا جدران</numerusform>
+            <numerusform>%1 x %2 فيها جدار واحد</numerusform>
+            <numerusform>%1 x %2 فيها جداران</numerusform>
+            <numerusform>%1 x %2 فيها %n جدران</numerusform>
+            <numerusform>%1 x %2 فيها %n جدارًا</numerusform>
+            <numerusform>%1 x %2 فيها %n جدار</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>تمّ تصغير %1 من %2 إلى %3 دون أي تشغيل: %4 (%5)</numerusform>
+            <numerusform>تمّ تصغير %1 من %2 إلى %3 في تشغيل واحد: %4 (%5)</numerusform>
+            <numerusform>تمّ تصغير %1 من %2 إلى %3 في تشغيلين: %4 (%5)</numerusform>
+            <numerusform>تمّ تصغير %1 من %2 إلى %3 في %n تشغيلات: %4 (%5)</numerusform>
+            <numerusform>تمّ تصغير %1 من %2 إلى %3 في %n تشغيلًا: %4 (%5)</numerusform>
+            <numerusform>تمّ تصغير %1 من %2 إلى %3 في %n تشغيل: %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>لرؤية إخفاقه: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

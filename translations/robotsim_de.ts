@@ -1289,6 +1289,26 @@
             <numerusform>%n Spielfelder: %1% sauber (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 mit %n Wand</numerusform>
+            <numerusform>%1 x %2 mit %n Wänden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>%1 verkleinert von %2 auf %3 in %n Lauf: %4 (%5)</numerusform>
+            <numerusform>%1 verkleinert von %2 auf %3 in %n Läufen: %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>so sieht man es scheitern: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

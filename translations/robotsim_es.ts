@@ -1289,6 +1289,26 @@
             <numerusform>%n tableros: %1% limpios (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 con %n pared</numerusform>
+            <numerusform>%1 x %2 con %n paredes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>%1 se redujo de %2 a %3 en %n ejecución: %4 (%5)</numerusform>
+            <numerusform>%1 se redujo de %2 a %3 en %n ejecuciones: %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>para verlo fallar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1289,6 +1289,26 @@
             <numerusform>%n plateaux : %1% nettoyés (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 avec %n mur</numerusform>
+            <numerusform>%1 x %2 avec %n murs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>réduction de %1 de %2 à %3 en %n exécution : %4 (%5)</numerusform>
+            <numerusform>réduction de %1 de %2 à %3 en %n exécutions : %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>pour le voir échouer : %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1289,6 +1289,26 @@
             <numerusform>%n borden: %1% schoon (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 met %n muur</numerusform>
+            <numerusform>%1 x %2 met %n muren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>%1 verkleind van %2 tot %3 in %n run: %4 (%5)</numerusform>
+            <numerusform>%1 verkleind van %2 tot %3 in %n runs: %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>om het te zien falen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

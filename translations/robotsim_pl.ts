@@ -1302,6 +1302,28 @@
             <numerusform>%n plansz: posprzątane %1% (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 z %n ścianą</numerusform>
+            <numerusform>%1 x %2 z %n ścianami</numerusform>
+            <numerusform>%1 x %2 z %n ścianami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>zmniejszono %1 z %2 do %3 w %n uruchomieniu: %4 (%5)</numerusform>
+            <numerusform>zmniejszono %1 z %2 do %3 w %n uruchomieniach: %4 (%5)</numerusform>
+            <numerusform>zmniejszono %1 z %2 do %3 w %n uruchomieniach: %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>aby zobaczyć, jak zawodzi: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -1289,6 +1289,26 @@
             <numerusform>%n tabuleiros: %1% limpos (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 com %n parede</numerusform>
+            <numerusform>%1 x %2 com %n paredes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>redução de %1 de %2 para %3 em %n execução: %4 (%5)</numerusform>
+            <numerusform>redução de %1 de %2 para %3 em %n execuções: %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>para o ver falhar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

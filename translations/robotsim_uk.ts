@@ -1302,6 +1302,28 @@
             <numerusform>%n полів: прибрано %1% (%2)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 x %2 with %n walls</source>
+        <comment>%1 x %2 with %n wall</comment>
+        <translation>
+            <numerusform>%1 x %2 з %n стіною</numerusform>
+            <numerusform>%1 x %2 з %n стінами</numerusform>
+            <numerusform>%1 x %2 з %n стінами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shrunk %1 from %2 to %3 in %n runs: %4 (%5)</source>
+        <comment>shrunk %1 from %2 to %3 in %n run: %4 (%5)</comment>
+        <translation>
+            <numerusform>зменшено %1 з %2 до %3 за %n запуск: %4 (%5)</numerusform>
+            <numerusform>зменшено %1 з %2 до %3 за %n запуски: %4 (%5)</numerusform>
+            <numerusform>зменшено %1 з %2 до %3 за %n запусків: %4 (%5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to see it fail: %1</source>
+        <translation>щоб побачити, як вона зазнає невдачі: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

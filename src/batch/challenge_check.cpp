@@ -40,20 +40,23 @@ void ChallengeCheck::Work(BatchStop& stop) {
     }
 }
 
-std::string FailedBoardText(const FailedBoard& failed) {
+std::string BoardLabelText(const std::string& label) {
     // The labels stay English in the teachers' reports and the runner's tables, which files
-    // and scripts read; only the learner's entry says them in the language.
-    std::string label = failed.Label;
+    // and scripts read; only what a person reads says them in the language.
     for (const auto& [english, pattern] :
          {std::pair{std::string_view("board "), Core::Tr("board %1")},
           std::pair{std::string_view("seed "), Core::Tr("seed %1")}}) {
         const std::string_view number =
-            std::string_view(failed.Label).substr(std::min(english.size(), failed.Label.size()));
-        if (failed.Label.starts_with(english) && !number.empty() &&
+            std::string_view(label).substr(std::min(english.size(), label.size()));
+        if (label.starts_with(english) && !number.empty() &&
             number.find_first_not_of("0123456789") == std::string_view::npos)
-            label = Fill(pattern, {number});
+            return Fill(pattern, {number});
     }
-    return Fill(Core::Tr("%1: %2"), {label, failed.Grade.Why});
+    return label;
+}
+
+std::string FailedBoardText(const FailedBoard& failed) {
+    return Fill(Core::Tr("%1: %2"), {BoardLabelText(failed.Label), failed.Grade.Why});
 }
 
 std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int64_t boards,

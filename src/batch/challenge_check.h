@@ -89,6 +89,9 @@ class ChallengeCheck final : public GradingJob {
 std::string CheckResultText(const ProgramGrade& grade, bool cancelled, std::int64_t boards,
                             std::optional<std::int64_t> medianBar);
 
+// A board's label in the learner's language: "board 3" and "seed 17" translated, a board
+// file's name as it is.
+std::string BoardLabelText(const std::string& label);
 // A failing board's entry in the learner's language: "board 3: crashed at step 5", "seed 17:
 // ...", or the board file's name as it is.
 std::string FailedBoardText(const FailedBoard& failed);

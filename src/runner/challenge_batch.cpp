@@ -9,6 +9,7 @@
 
 #include "batch/batch_stop.h"
 #include "batch/board_shrink.h"
+#include "batch/challenge_check.h"
 #include "batch/challenge_grading.h"
 #include "batch/challenge_self_check.h"
 #include "batch/class_programs.h"
@@ -32,10 +33,10 @@ std::shared_ptr<const Challenge> LoadChallenge(const std::string& file, std::ost
     return challenge ? std::make_shared<const Challenge>(std::move(*challenge)) : nullptr;
 }
 
+// "15 x 9 with 3 walls", in the reader's language.
 std::string SizeText(const BoardDescription& board) {
-    const std::int32_t walls = InteriorWallCount(board);
-    return std::to_string(board.Cols) + " x " + std::to_string(board.Rows) + " with " +
-           std::to_string(walls) + (walls == 1 ? " wall" : " walls");
+    return Fill(Core::Tr("%1 x %2 with %n walls", "%1 x %2 with %n wall", InteriorWallCount(board)),
+                {std::to_string(board.Cols), std::to_string(board.Rows)});
 }
 
 // Writes the smallest failing board found from the program's first failing one, and says
@@ -50,7 +51,7 @@ int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
         err << RunnerMessage(Fill(Core::Tr("cannot shrink %1: run on its own as a board file, the "
                                            "program passes it (its coin flips fall otherwise "
                                            "there)"),
-                                  {failing.Label}))
+                                  {BoardLabelText(failing.Label)}))
             << '\n';
         return kExitFailed;
     }
@@ -60,14 +61,15 @@ int ShrinkFirstFailure(const RunnerOptions& options, const Challenge& challenge,
         err << RunnerMessage(error.what()) << '\n';
         return kExitFailed;
     }
-    err << RunnerMessage("shrunk " + failing.Label + " from " + SizeText(start) + " to " +
-                         SizeText(shrunk->Board) + " in " + std::to_string(shrunk->Tries) +
-                         " runs: " + *options.Shrink + " (" + shrunk->Grade.Why + ")")
+    const std::string again =
+        "robotsim-run --board " + *options.Shrink + " --seed " + std::to_string(failing.Seed) +
+        " --max-steps " + std::to_string(challenge.StepLimit) + ' ' + options.ProgramFiles.front();
+    err << RunnerMessage(Fill(Core::Tr("shrunk %1 from %2 to %3 in %n runs: %4 (%5)",
+                                       "shrunk %1 from %2 to %3 in %n run: %4 (%5)", shrunk->Tries),
+                              {BoardLabelText(failing.Label), SizeText(start),
+                               SizeText(shrunk->Board), *options.Shrink, shrunk->Grade.Why}))
         << '\n'
-        << RunnerMessage("to see it fail: robotsim-run --board " + *options.Shrink + " --seed " +
-                         std::to_string(failing.Seed) + " --max-steps " +
-                         std::to_string(challenge.StepLimit) + ' ' + options.ProgramFiles.front())
-        << '\n';
+        << RunnerMessage(Fill(Core::Tr("to see it fail: %1"), {again})) << '\n';
     return kExitDone;
 }
 

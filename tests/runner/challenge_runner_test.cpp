@@ -19,6 +19,7 @@
 #include "runner/runner_options.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
+#include "runtime/translation.h"
 #include "world/board_file.h"
 #include "world/challenge_file.h"
 
@@ -187,6 +188,44 @@ TEST_F(ChallengeRunnerTest, ShrinksTheFirstFailingBoardToOneThatFailsTheSameWay)
     const auto twice = ShrinkFailingBoard(store, challenge, start, first.Seed);
     ASSERT_TRUE(twice.has_value());
     EXPECT_EQ(twice->Board, shrunk);
+}
+
+// The shrink's two sentences are read by a person, so they come in the locale's language,
+// the seed's label with them; the command to run again stays as it is typed.
+TEST_F(ChallengeRunnerTest, TheShrinksSentencesComeInTheLocalesLanguage) {
+    const std::string program = Shipped("examples/4-clean-any-room.wrong.txt");
+    const std::string shrunkFile = (folder / "small.board").string();
+    const struct {
+        const char* Locale;
+        const char* Shrunk;  // how the first line begins
+        const char* Again;   // how the second begins, before the command
+    } cases[] = {
+        {"de_DE.UTF-8", "Seed 1 verkleinert von 15 x 9 mit 21 Wänden auf ",
+         "so sieht man es scheitern: "},
+        {"pl_PL.UTF-8", "zmniejszono ziarno 1 z 15 x 9 z 21 ścianami do ",
+         "aby zobaczyć, jak zawodzi: "},
+        {"ar_EG.UTF-8", "تمّ تصغير البذرة 1 من 15 x 9 فيها 21 جدارًا إلى ", "لرؤية إخفاقه: "},
+    };
+    for (const auto& c : cases) {
+        RunnerEnvironment environment;
+        environment.Language = LanguageOfEnvironment(nullptr, nullptr, c.Locale);
+        std::ostringstream said;
+        const int exit = RunnerMain(
+            {"--challenge", Shipped("4-clean-any-room.challenge"), program, "--shrink", shrunkFile},
+            out, said, environment);
+        UseLanguage("en");
+        EXPECT_EQ(exit, kExitChallengeFailed) << c.Locale;
+        const std::string text = said.str();
+        const std::size_t shrunk = text.find(std::string("robotsim-run: ") + c.Shrunk);
+        EXPECT_NE(shrunk, std::string::npos) << c.Locale << ": " << text;
+        EXPECT_NE(text.find(std::string("\nrobotsim-run: ") + c.Again + "robotsim-run --board " +
+                                shrunkFile + " --seed 1 --max-steps 200000 " + program + "\n",
+                            shrunk),
+                  std::string::npos)
+            << c.Locale << ": " << text;
+        for (const char* english : {"shrunk", " with ", " walls", " runs", "to see it fail"})
+            EXPECT_EQ(text.find(english), std::string::npos) << c.Locale << ": " << text;
+    }
 }
 
 TEST_F(ChallengeRunnerTest, ShrinkingIsBoundedByItsTries) {

@@ -152,6 +152,10 @@ TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
     const char* cancelledOne = "cancelled after %n board";
     const char* summary = "%n boards: %1% cleaned (%2)";
     const char* summaryOne = "%n board: %1% cleaned (%2)";
+    const char* walls = "%1 x %2 with %n walls";
+    const char* wallsOne = "%1 x %2 with %n wall";
+    const char* shrunk = "shrunk %1 from %2 to %3 in %n runs: %4 (%5)";
+    const char* shrunkOne = "shrunk %1 from %2 to %3 in %n run: %4 (%5)";
     const struct {
         const char* Code;
         const char* English;
@@ -193,6 +197,11 @@ TEST(LanguageTest, TheCoursesCountsTakeTheirLanguagesForms) {
         {"en", summary, summaryOne, 1, "1 board: %1% cleaned (%2)"},
         {"pl", summary, summaryOne, 12, "12 plansz: posprzątane %1% (%2)"},
         {"ar", summary, summaryOne, 1, "لوحة واحدة: النظيفة %1% (%2)"},
+        {"en", walls, wallsOne, 1, "%1 x %2 with 1 wall"},
+        {"uk", walls, wallsOne, 21, "%1 x %2 з 21 стіною"},
+        {"ar", walls, wallsOne, 0, "%1 x %2 بلا جدران"},
+        {"en", shrunk, shrunkOne, 1, "shrunk %1 from %2 to %3 in 1 run: %4 (%5)"},
+        {"pl", shrunk, shrunkOne, 3, "zmniejszono %1 z %2 do %3 w 3 uruchomieniach: %4 (%5)"},
     };
     for (const auto& c : cases) {
         const LanguageScope language(c.Code);
