@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QShortcut>
 #include <QWidget>
 
 #include "program/help_notice.h"
@@ -47,6 +48,16 @@ void OpenMenuAtFocus(QWidget& window) {
     const QPoint centre = target->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
     QCoreApplication::sendEvent(target, &event);
+}
+
+void AddMenuKeys(QWidget& window) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window,
+                         [&window] { OpenMenuAtFocus(window); });
+    }
 }
 
 void ShowContextMenu(std::unique_ptr<QMenu> own, const QList<QAction*>& windowItems,

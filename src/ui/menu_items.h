@@ -34,6 +34,9 @@ QString HelpNoticeText();
 // Opens the context menu of the window's control with the focus, as a right click on it
 // would: for the keys that open a menu from the keyboard.
 void OpenMenuAtFocus(QWidget& window);
+// Gives the window the keys that open a context menu, for the keyboard (the Menu key and
+// Shift+F10): the menu of the control that has the focus, as a right click on it would.
+void AddMenuKeys(QWidget& window);
 
 // Shows an editing box's own context menu with the window's items after its own, as the text
 // box and the size boxes do.
