@@ -2163,5 +2163,21 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>قُيِّمت التسليمات: نجح %1 من %n في كل درس؛ التقرير هو %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>توقّعك: ينتهي الروبوت في %1، %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>توقّع أولًا: انقر الخلية التي تظن أن الروبوت سيتوقف فيها أو يصطدم، ثم انقرها مرة أخرى لتديره نحو الجهة التي سيتجه إليها (على اللوح بالمفاتيح: المسافة، أو Shift مع سهم). ثم اضغط «ابدأ».</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>التشغيل جارٍ: توقّع من جديد عندما ينتهي، أو بعد «مسح».</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>توقّع ثم شغّل</translation>
+    </message>
 </context>
 </TS>

@@ -2067,5 +2067,21 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
             <numerusform>Abgaben bewertet: %1 von %n haben jede Lektion bestanden; der Bericht ist %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>Deine Vorhersage: Der Roboter endet in %1, %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>Sag zuerst voraus: Klicke auf das Feld, auf dem der Roboter deiner Meinung nach anhält oder aufprallt, und klicke noch einmal darauf, um ihn in die Richtung zu drehen, in die er dann blickt (auf dem Spielfeld mit Tasten: Leertaste, oder Umschalt und ein Pfeil). Drücke dann „Start“.</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>Der Lauf ist im Gang: Sag erneut voraus, sobald er endet, oder nach „Leeren“.</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>Vorhersagen, dann ausführen</translation>
+    </message>
 </context>
 </TS>

@@ -2067,5 +2067,21 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
             <numerusform>Entregas calificadas: %1 de %n superaron todas las lecciones; el informe es %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>Tu predicción: el robot termina en %1, %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>Predice primero: haz clic en la casilla donde crees que el robot se detendrá o chocará, y vuelve a hacer clic en ella para girarlo hacia donde mirará (en el tablero con el teclado: Espacio, o Mayús y una flecha). Después pulsa «Iniciar».</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>La ejecución está en marcha: predice de nuevo cuando termine, o después de «Borrar».</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>Predecir y luego ejecutar</translation>
+    </message>
 </context>
 </TS>

@@ -2067,5 +2067,21 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
             <numerusform>Rendus notés : %1 sur %n ont réussi toutes les leçons ; le rapport est %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>Ta prédiction : le robot finit en %1, %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>Prédis d&apos;abord : clique sur la case où tu penses que le robot s&apos;arrêtera ou s&apos;écrasera, puis clique à nouveau dessus pour le tourner dans la direction où il regardera (sur le plateau au clavier : Espace, ou Maj et une flèche). Appuie ensuite sur « Démarrer ».</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>Le programme est en marche : prédis à nouveau quand il s&apos;arrête, ou après « Effacer ».</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>Prédire, puis lancer</translation>
+    </message>
 </context>
 </TS>

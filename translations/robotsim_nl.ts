@@ -2067,5 +2067,21 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
             <numerusform>Inzendingen beoordeeld: %1 van %n haalden elke les; het verslag is %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>Je voorspelling: de robot eindigt in %1, %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>Voorspel eerst: klik op het vak waar de robot volgens jou stopt of botst, en klik er nog eens op om hem te draaien naar de kant waarnaar hij dan kijkt (op het bord met toetsen: spatie, of Shift en een pijl). Druk dan op ‘Start’.</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>De run is bezig: voorspel opnieuw zodra hij eindigt, of na ‘Wissen’.</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>Voorspellen, dan uitvoeren</translation>
+    </message>
 </context>
 </TS>

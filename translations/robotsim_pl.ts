@@ -2091,5 +2091,21 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>Ocenione oddane prace: %1 z %n zaliczyło każdą lekcję; raport to %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>Twoje przewidywanie: robot kończy w: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>Najpierw przewidź: kliknij pole, na którym według ciebie robot się zatrzyma albo rozbije, i kliknij je jeszcze raz, by obrócić go w stronę, w którą będzie zwrócony (na planszy klawiszami: spacja albo Shift i strzałka). Potem naciśnij „Uruchom”.</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>Przebieg trwa: przewiduj ponownie, gdy się skończy, albo po „Wyczyść”.</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>Przewidź, potem uruchom</translation>
+    </message>
 </context>
 </TS>

@@ -2067,5 +2067,21 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
             <numerusform>Entregas avaliadas: %1 de %n passaram todas as lições; o relatório é %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>A tua previsão: o robô termina em %1, %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>Prevê primeiro: clica na casa onde achas que o robô vai parar ou chocar, e clica outra vez nela para o virar para onde vai ficar virado (no tabuleiro com as teclas: Espaço, ou Shift e uma seta). Depois carrega em «Iniciar».</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>A execução está em curso: prevê outra vez quando terminar, ou depois de «Limpar».</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>Prever e depois executar</translation>
+    </message>
 </context>
 </TS>

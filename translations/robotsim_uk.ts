@@ -2091,5 +2091,21 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>Здані роботи оцінено: %1 з %n пройшли кожен урок; звіт — %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your prediction: the robot ends in %1, %2.</source>
+        <translation>Твоє передбачення: робот зупиниться в клітинці: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Predict first: click the cell where you think the robot will stop or crash, and click it again to turn it the way it will face (on the board by keys: Space, or Shift and an arrow). Then press Start.</source>
+        <translation>Спершу передбач: клацни клітинку, де, на твою думку, робот зупиниться або вріжеться, і клацни її ще раз, щоб повернути його туди, куди він дивитиметься (на полі клавішами: пробіл або Shift зі стрілкою). Потім натисни «Пуск».</translation>
+    </message>
+    <message>
+        <source>The run is under way: predict again once it ends, or after Reset.</source>
+        <translation>Запуск триває: передбач знову, коли він закінчиться, або після «Очистити».</translation>
+    </message>
+    <message>
+        <source>Predict, then run</source>
+        <translation>Передбач, потім запусти</translation>
+    </message>
 </context>
 </TS>

@@ -51,6 +51,30 @@ void BoardView::SetHatched(std::vector<QRect> areas) {
     update();
 }
 
+void BoardView::SetOutlines(std::vector<RobotOutline> outlines) {
+    if (outlines == outlines_)
+        return;
+    outlines_ = std::move(outlines);
+    update();
+}
+
+void BoardView::DrawOutline(QPainter& painter, const RobotOutline& outline) const {
+    // A ring inside the cell, where the robot's disc would be, with its heading line.
+    const int s = cellSize_;
+    const QRect ring(outline.At.Col * s + 4, outline.At.Row * s + 4, s - 7, s - 7);
+    const QPoint centre(outline.At.Col * s + s / 2, outline.At.Row * s + s / 2);
+    QPen pen(outline.Dashed ? QColor(150, 30, 190) : QColor(20, 20, 20), 2,
+             outline.Dashed ? Qt::DashLine : Qt::SolidLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring);
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
+    const int reach = s / 2 - 3;
+    painter.drawLine(centre, centre + QPoint(outline.Facing.ColStep() * reach,
+                                             outline.Facing.RowStep() * reach));
+}
+
 void BoardView::DrawPicture(QPainter& painter, const QRect& area) {
     // Each palette word is 0xFFBBGGRR; the screen's is 0xFFRRGGBB.
     std::array<QRgb, 256> colours{};
@@ -93,6 +117,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
     for (const QRect& cell : hatched_) {
         if (cell.intersects(area))
             painter.fillRect(cell, hatch);
+    }
+    if (cellSize_ > 6) {
+        for (const RobotOutline& outline : outlines_)
+            DrawOutline(painter, outline);
     }
     if (hasFocus() && cellSize_ > 4) {
         painter.setPen(QPen(QColor(255, 140, 0), 2, Qt::DashLine));

@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QKeySequence>
-#include <QShortcut>
 #include <algorithm>
 #include <exception>
 
@@ -20,6 +18,7 @@
 #include "ui/lesson_panel.h"
 #include "ui/lesson_parts.h"
 #include "ui/menu_items.h"
+#include "ui/prediction_actions.h"
 #include "ui/run_presenter.h"
 #include "ui/text_check_actions.h"
 #include "ui/window_controls.h"
@@ -53,6 +52,9 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     connect(&lessons_->Panel(), &LessonPanel::Toggled, this, [this] { FitWindowToBoard(); });
     textCheck_ = std::make_unique<TextCheckActions>(*this, *controls_.memProg, timers);
     CreateMenuItems();
+    predictions_ = std::make_unique<PredictionActions>(
+        *this, dialogs_, board_, *controls_.imgMain, *presenter_, *Item("mitPredict"),
+        [this](const std::function<void()>& handler) { Handle(handler); });
     OnLanguageChange(*this, [this] {
         setWindowTitle(ApplicationTitleText());
         TranslateWindowControls(*this, controls_);
@@ -96,14 +98,7 @@ void MainWindow::CreateMenuItems() {
     mitShowShutOff = Item("mitShowShutOff");
     AddLanguageMenu(*controls_.pumMain, mitShowShutOff);  // above the last item
     mitShowShutOff->setCheckable(true);
-    // The keys that open a context menu, for the keyboard: the menu of the control that has
-    // the focus, as a right click on it would.
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] { OpenMenuAtFocus(*this); });
-    }
+    AddMenuKeys(*this);
     controls_.memProg->SetExtraActions(controls_.pumMain->actions());
     for (SpinEdit* spin : {controls_.spinCols, controls_.spinRows, controls_.spinBorders})
         spin->SetExtraActions(controls_.pumMain->actions());
@@ -119,7 +114,7 @@ void MainWindow::ConnectHandlers() {
     RunPresenter& run = *presenter_;
     BoardEditor& editor = *editor_;
     FileActions& files = *files_;
-    on(controls_.btnStart, [&run] { run.Start(); });
+    on(controls_.btnStart, [this] { predictions_->Start(); });
     on(controls_.btnReset, [&run] { run.Reset(); });
     on(controls_.btnIncSpeed, [&run] { run.IncreaseSpeed(); });
     on(controls_.btnDecSpeed, [&run] { run.DecreaseSpeed(); });
@@ -237,6 +232,7 @@ void MainWindow::RefreshView() {
         return;
     controls_.imgMain->ShowChanges();
     presenter_->Refresh();
+    predictions_->Refresh();
     const RunState state = presenter_->State();
     mitPause->setText(state == RunState::Paused ? Window::Tr("Resume") : Window::Tr("Pause"));
     mitPause->setEnabled(state == RunState::Running || state == RunState::Paused);

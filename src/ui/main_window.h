@@ -21,6 +21,7 @@ namespace robotsim {
 class BoardEditor;
 class FileActions;
 class InstructionReferenceWindow;
+class PredictionActions;
 class RunPresenter;
 class TextCheckActions;
 
@@ -119,6 +120,7 @@ class MainWindow final : public QWidget {
     std::unique_ptr<FileActions> files_;
     std::unique_ptr<LessonParts> lessons_;
     std::unique_ptr<TextCheckActions> textCheck_;
+    std::unique_ptr<PredictionActions> predictions_;
 };
 
 }  // namespace robotsim
