@@ -1550,6 +1550,22 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Grading the hand-ins…</source>
         <translation>يجري تقييم التسليمات…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>الكتل</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>جارٍ تحميل الكتل…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>تعذّر تحميل الكتل. تحتاج إلى الشبكة في المرة الأولى.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

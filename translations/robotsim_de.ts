@@ -1478,6 +1478,22 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>Grading the hand-ins…</source>
         <translation>Abgaben werden bewertet…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blöcke</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>Die Blöcke werden geladen…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>Die Blöcke konnten nicht geladen werden. Beim ersten Mal brauchen sie das Netz.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

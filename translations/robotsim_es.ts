@@ -1478,6 +1478,22 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>Grading the hand-ins…</source>
         <translation>Calificando las entregas…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloques</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>Cargando los bloques…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>No se pudieron cargar los bloques. La primera vez necesitan la red.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1478,6 +1478,22 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <source>Grading the hand-ins…</source>
         <translation>Notation des rendus…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocs</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>Chargement des blocs…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>Les blocs n'ont pas pu être chargés. La première fois, ils ont besoin du réseau.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1478,6 +1478,22 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>Grading the hand-ins…</source>
         <translation>Inzendingen beoordelen…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blokken</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>De blokken worden geladen…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>De blokken konden niet worden geladen. De eerste keer hebben ze het netwerk nodig.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

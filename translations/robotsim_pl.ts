@@ -1496,6 +1496,22 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>Grading the hand-ins…</source>
         <translation>Ocenianie oddanych prac…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloki</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>Wczytywanie bloków…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>Nie udało się wczytać bloków. Za pierwszym razem potrzebują sieci.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

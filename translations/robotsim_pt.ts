@@ -1478,6 +1478,22 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>Grading the hand-ins…</source>
         <translation>A avaliar as entregas…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocos</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>A carregar os blocos…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>Não foi possível carregar os blocos. Da primeira vez precisam da rede.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1496,6 +1496,22 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Grading the hand-ins…</source>
         <translation>Оцінювання зданих робіт…</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Loading the blocks…</source>
+        <translation>Завантаження блоків…</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>The blocks could not be loaded. They need the network the first time.</source>
+        <translation>Не вдалося завантажити блоки. Першого разу їм потрібна мережа.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -24,12 +24,9 @@ const site = process.env.ROBOTSIM_SITE_DIR ?? join(root, "build/web/site");
 
 rmSync(site, { recursive: true, force: true });
 mkdirSync(join(site, "programs"), { recursive: true });
-await build({
-    entryPoints: [
-        join(web, "src/main.ts"),
-        join(web, "src/check_worker.ts"),
-        join(web, "src/grade_worker.ts"),
-    ],
+// The page splits at the block view, which it imports on its first use only: its module and
+// Blockly are chunks of their own, and the code both share a chunk that the page loads at once.
+const common = {
     bundle: true,
     format: "esm",
     target: "es2022",
@@ -39,6 +36,17 @@ await build({
     outdir: site,
     entryNames: "[name]",
     logLevel: "warning",
+};
+const { metafile } = await build({
+    ...common,
+    entryPoints: [join(web, "src/main.ts")],
+    splitting: true,
+    chunkNames: "[name]-[hash]",
+    metafile: true,
+});
+await build({
+    ...common,
+    entryPoints: [join(web, "src/check_worker.ts"), join(web, "src/grade_worker.ts")],
 });
 for (const file of ["index.html", "style.css", "manifest.webmanifest"])
     cpSync(join(web, "static", file), join(site, file));
@@ -109,27 +117,48 @@ for (const name of readdirSync(translations)
     );
 }
 
-// The service worker keeps every file but the source map, under a hash of them all. The other
-// languages' files, and the teacher's grading, it keeps once the page has asked for them.
-const files = [];
+// The files the page fetches only on their first use: every chunk that main.js does not import
+// itself, nor through the chunks it imports.
+const outputs = metafile.outputs;
+const Named = (output) => output.slice(output.lastIndexOf("/") + 1);
+const atOnce = new Set();
+const Follow = (output) => {
+    if (atOnce.has(output)) return;
+    atOnce.add(output);
+    for (const imported of outputs[output].imports)
+        if (imported.kind === "import-statement" && !imported.external) Follow(imported.path);
+};
+Follow(Object.keys(outputs).find((output) => Named(output) === "main.js"));
+const onFirstUse = Object.keys(outputs)
+    .filter((output) => output.endsWith(".js") && !atOnce.has(output))
+    .map(Named)
+    .sort();
+
+// The service worker keeps every file but the source maps, under a hash of them all, so that a
+// new build replaces every file it may keep, at once or later. The other languages' files and
+// the teacher's grading it keeps once the page has asked for them; the block view's, once the
+// page has opened it.
+const kept = [];
 const walk = (folder) => {
     for (const name of readdirSync(folder).sort()) {
         const path = join(folder, name);
         if (statSync(path).isDirectory()) walk(path);
-        else if (
-            !name.endsWith(".map") &&
-            !/^reference\.\w+\.html$/.test(name) &&
-            !path.includes("/i18n/") &&
-            !/^(robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(name)
-        )
-            files.push(path.slice(site.length + 1));
+        else if (!name.endsWith(".map")) kept.push(path.slice(site.length + 1));
     }
 };
 walk(site);
+const files = kept.filter(
+    (file) =>
+        !/^reference\.\w+\.html$/.test(file) &&
+        !file.startsWith("i18n/") &&
+        !/^(robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(file) &&
+        !onFirstUse.includes(file),
+);
 const hash = createHash("sha256");
-for (const file of files) hash.update(file).update(readFileSync(join(site, file)));
+for (const file of kept) hash.update(file).update(readFileSync(join(site, file)));
 const worker = readFileSync(join(web, "static/sw.template.js"), "utf8")
     .replace("@HASH@", hash.digest("hex").slice(0, 16))
-    .replace("@FILES@", JSON.stringify(["./", ...files]));
+    .replace("@FILES@", JSON.stringify(["./", ...files]))
+    .replace("@ON_FIRST_USE@", JSON.stringify(onFirstUse));
 writeFileSync(join(site, "sw.js"), worker);
 console.log(site);

@@ -2,6 +2,8 @@
 // board, the language and a run is the core's; the page is made of parts, each with one job,
 // and this file only puts them together and gives each action of the table its doing.
 import CreateCore from "./robotsim_core.js";
+import { BlockViewPanel } from "./block_view_panel.js";
+import { LoadBlockView } from "./block_view_loader.js";
 import { BoardSizes } from "./board_sizes.js";
 import { BoardView } from "./board_view.js";
 import { ChallengePanel } from "./challenge_panel.js";
@@ -31,6 +33,15 @@ function AboutText(notice: string): string {
             "Robot simulation\nTouch and hold the page for more: its menu does what the keys do on a keyboard.",
         );
     return KeysIn(notice, keyboard, Tr);
+}
+
+// The browser's storage, or none where the browser refuses even to give it.
+function SafeStorage(): Storage | null {
+    try {
+        return window.localStorage;
+    } catch {
+        return null;
+    }
 }
 
 async function Boot(): Promise<void> {
@@ -120,12 +131,22 @@ async function Boot(): Promise<void> {
             const gutter = ElementById("gutter");
             gutter.title = KeysIn(gutter.title, DeviceKeyboard(), Tr);
             text.ShowFindingCount();
+            blocks.UseLanguage(code);
             await challenges.UseLanguage(code, texts);
             course.UseLanguage();
             files.UseLanguage(code);
             presenter.Show();
         },
         Tell: (notice) => void messages.Tell(notice),
+    });
+    const blocks = new BlockViewPanel({
+        core,
+        run,
+        text,
+        Language: () => language.Code(),
+        store: SafeStorage(),
+        Load: LoadBlockView,
+        ShowError: (error) => void messages.ShowBox(error, true),
     });
     const undo = (action: () => void) => {
         handle(action);
@@ -167,14 +188,15 @@ async function Boot(): Promise<void> {
         openChallenge: () => files.ChooseChallenge(),
         openCourse: () => files.ChooseCourse(),
         checkProgram: () => challenges.Check(),
+        blockView: () => void blocks.Toggle(),
     };
     const toolbar = new Toolbar(
         run,
         actions,
         () => messages.IsBoxOpen(),
-        () => text.HasFocus(),
+        () => text.HasFocus() || blocks.HasFocus(),
     );
-    presenter.ShowParts([board, text, details, toolbar, challenges], () => {
+    presenter.ShowParts([board, text, blocks, details, toolbar, challenges], () => {
         work.SaveSoon();
         course.Typed();
     });
@@ -193,6 +215,8 @@ async function Boot(): Promise<void> {
     presenter.Show();
     ElementById<HTMLButtonElement>("btnStart").focus();
     presenter.Begin();
+    // The block view, if the learner left the page with it.
+    void blocks.Restore();
     // The course open at the last visit, at the lesson the learner was on, with its draft.
     await course.Reopen();
     await work.OpenLink();

@@ -25,6 +25,17 @@ export function UnderlinesByLine(findings: readonly Finding[]): Map<number, Unde
     return lines;
 }
 
+// The checker's words about each line (counted from 0), as the block view marks its blocks:
+// a line's findings in the order the checker gives them.
+export function FindingWordsByLine(findings: readonly Finding[]): Map<number, string> {
+    const lines = new Map<number, string>();
+    for (const finding of findings) {
+        const before = lines.get(finding.line - 1);
+        lines.set(finding.line - 1, before ? `${before} ${finding.message}` : finding.message);
+    }
+    return lines;
+}
+
 // A line's mark: a failure shows over the running line, which shows over a breakpoint.
 export function MarkOf(line: number, marks: LineMarks): string {
     if (line === marks.failing) return "failing";

@@ -3,7 +3,7 @@
 // away breakpoints, the names Ctrl+Space offers, and what the checker finds once typing
 // pauses, counted under the box and listed by "Check text".
 import type { Core, Finding, WebRun } from "./robotsim_core.js";
-import { LineAt, MovedBreakpoints } from "./breakpoint_lines.js";
+import { LineAt, MovedBreakpoints, WithoutNumbers } from "./breakpoint_lines.js";
 import { CompletionPopup } from "./completion_popup.js";
 import { DeviceKeyboard, KeysIn } from "./device_keys.js";
 import { CssPixels, ElementById } from "./dom.js";
@@ -54,8 +54,7 @@ export class TextBox {
             const line = Math.floor(
                 (event.clientY - top - this.padding + this.memo.scrollTop) / this.lineHeight,
             );
-            if (line >= 0 && line < this.memo.value.split(/\r\n|\n|\r/).length)
-                this.ToggleBreakpoint(line);
+            this.ToggleBreakpoint(line);
         });
     }
 
@@ -81,25 +80,75 @@ export class TextBox {
     // takes back, so that nothing typed before is lost; it too starts with no breakpoints. The
     // focus stays where it was.
     Replace(text: string): void {
-        if (text === this.memo.value) return;
-        const focused = document.activeElement;
-        this.replacing = true;
-        this.memo.focus();
-        this.memo.setSelectionRange(0, this.memo.value.length);
-        // The browser's own edit is the one its undo knows; where it has none, the text is set.
-        const edited =
-            typeof document.execCommand === "function" &&
-            document.execCommand(text ? "insertText" : "delete", false, text);
-        this.replacing = false;
-        if (!edited || this.memo.value !== text) this.memo.value = text;
+        if (!this.EditWhole(text)) return;
         this.memo.setSelectionRange(0, 0);
         this.memo.scrollTop = 0;
+        this.TakenWhole();
+        this.edited();
+    }
+
+    // The block view's edit, one edit of the box as Replace's: the breakpoints stay on their
+    // blocks as the renumbering moves them, and the box stays scrolled where it was.
+    EditFromBlocks(text: string): void {
+        const scrolled = this.memo.scrollTop;
+        if (!this.EditWhole(text)) return;
+        this.memo.scrollTop = scrolled;
+        this.CheckSoon();
+        this.breakpoints = MovedBreakpoints(
+            this.breakpoints,
+            this.textBefore,
+            this.memo.value,
+            WithoutNumbers,
+        );
+        this.textBefore = this.memo.value;
+        this.run.TextEdited();
+        this.GiveBreakpoints();
+        this.edited();
+    }
+
+    // The box's own undo and redo, the one history of the text whichever view edited it.
+    Undo(): void {
+        this.InBox(() => document.execCommand("undo"));
+    }
+
+    Redo(): void {
+        this.InBox(() => document.execCommand("redo"));
+    }
+
+    Breakpoints(): ReadonlySet<number> {
+        return this.breakpoints;
+    }
+
+    Findings(): readonly Finding[] {
+        return this.findings;
+    }
+
+    // The text put in whole as the browser's own edit, the one its undo knows; where it has
+    // none, the text is set. False when the text was already so.
+    private EditWhole(text: string): boolean {
+        if (text === this.memo.value) return false;
+        this.replacing = true;
+        const edited = this.InBox(
+            () => document.execCommand(text ? "insertText" : "delete", false, text),
+            true,
+        );
+        this.replacing = false;
+        if (!edited || this.memo.value !== text) this.memo.value = text;
+        return true;
+    }
+
+    // Does what the browser does to the focused box, and gives the focus back where it was.
+    private InBox(command: () => boolean, whole = false): boolean {
+        if (typeof document.execCommand !== "function") return false;
+        const focused = document.activeElement;
+        this.memo.focus();
+        if (whole) this.memo.setSelectionRange(0, this.memo.value.length);
+        const done = command();
         if (focused !== this.memo) {
             if (focused instanceof HTMLElement && focused !== document.body) focused.focus();
             else this.memo.blur();
         }
-        this.TakenWhole();
-        this.edited();
+        return done;
     }
 
     private TakenWhole(): void {
@@ -201,7 +250,9 @@ export class TextBox {
         this.edited();
     }
 
-    private ToggleBreakpoint(line: number): void {
+    // A line of the text, by the gutter, the cursor or a block; none past the last line.
+    ToggleBreakpoint(line: number): void {
+        if (!(line >= 0 && line < this.memo.value.split(/\r\n|\n|\r/).length)) return;
         if (!this.breakpoints.delete(line)) this.breakpoints.add(line);
         this.GiveBreakpoints();
         this.edited();

@@ -18,7 +18,7 @@ export class Toolbar {
     private readonly moreMenu = new PopupMenu(ElementById("moreMenu"), ElementById("btnMore"));
 
     // blocked: whether the keys are held (a box is open); textHasFocus: whether Ctrl+Z and its
-    // like belong to the text box, which undoes typing with them.
+    // like belong to the text box or the block view, which undo the text's edits with them.
     constructor(
         private readonly run: WebRun,
         actions: Actions,
@@ -38,6 +38,8 @@ export class Toolbar {
             if (name && !(control as HTMLButtonElement).disabled) actions[name]();
         });
         document.addEventListener("contextmenu", (event) => {
+            // The block view has its own menu, and its own long press.
+            if ((event.target as Element).closest?.("[data-own-menu]")) return;
             event.preventDefault();
             this.Show();
             this.contextMenu.OpenAt(event.clientX, event.clientY);

@@ -3,6 +3,8 @@
 // build replaces the old files whole.
 const kCache = "robotsim-@HASH@";
 const kFiles = @FILES@;
+// The block view's files, which a first visit does not fetch: kept once the page has used them.
+const kOnFirstUse = @ON_FIRST_USE@;
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
@@ -14,15 +16,25 @@ self.addEventListener("activate", (event) => {
         .then(() => self.clients.claim()));
 });
 
+// The page opened the block view, perhaps before this worker took it over and saw the fetch:
+// its files are kept for the next time the page opens without a network.
+self.addEventListener("message", (event) => {
+    if (event.data === "keep the block view")
+        event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kOnFirstUse)));
+});
+
 self.addEventListener("fetch", (event) => {
     const request = event.request;
-    if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin)
+    const url = new URL(request.url);
+    if (request.method !== "GET" || url.origin !== self.location.origin)
         return;
-    // A file not kept at install (another language's, the teacher's grading) is kept once it
-    // has been fetched.
+    // A file not kept at install (another language's, the teacher's grading, the block view's)
+    // is kept once it has been fetched.
+    const name = url.pathname.slice(url.pathname.lastIndexOf("/") + 1);
     event.respondWith(caches.open(kCache).then((cache) => cache.match(request, { ignoreSearch: true })
         .then((kept) => kept ?? fetch(request).then((response) => {
-            if (response.ok && /\/(i18n\/\w+\.json|reference\.\w+\.html|robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(new URL(request.url).pathname))
+            if (response.ok && (kOnFirstUse.includes(name) ||
+                                /\/(i18n\/\w+\.json|reference\.\w+\.html|robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(url.pathname)))
                 void cache.put(request, response.clone());
             return response;
         }))));

@@ -1,5 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { LinesInSight, LinesToMark, MarkOf, UnderlinesByLine } from "../../src/program_marks.js";
+import {
+    FindingWordsByLine,
+    LinesInSight,
+    LinesToMark,
+    MarkOf,
+    UnderlinesByLine,
+} from "../../src/program_marks.js";
 
 const finding = (line: number, column: number, length: number) => ({
     line,
@@ -18,6 +24,19 @@ describe("the marks under the text box", () => {
         ]);
         expect(lines.get(2)).toEqual([{ from: 0, to: 0 }]);
         expect(lines.has(1)).toBe(false);
+    });
+
+    it("gives the block view the checker's words of each line, a line's together", () => {
+        const said = (line: number, message: string) => ({ ...finding(line, 1, 1), message });
+        const words = FindingWordsByLine([
+            said(2, "'go' is no instruction."),
+            said(4, "A"),
+            said(2, "B"),
+        ]);
+        expect([...words]).toEqual([
+            [1, "'go' is no instruction. B"],
+            [3, "A"],
+        ]);
     });
 
     it("shows a failure over the running line, and that over a breakpoint", () => {
