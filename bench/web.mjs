@@ -1,7 +1,8 @@
 // The browser page's figures, side by side in one run: the core's steps a second as
 // WebAssembly in Chromium against the native core (the same function and steps, taking turns,
 // so that a busy moment of the machine falls on both), the time from a cold load to the first
-// board, what a first visit downloads, compressed, the longest frame while a check runs, and a
+// board, what a first visit downloads, compressed, the block view's first opening and a
+// program of 100 lines shown as blocks, the longest frame while a check runs, and a
 // course's hand-ins graded into the teacher's page, four and a generated class of 1000, against
 // robotsim-run on one thread.
 // Usage: node bench/web.mjs SITE_DIR STEP_MEASURE ROBOTSIM_RUN
@@ -19,16 +20,74 @@ const server = await Serve(site);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 
+// The files a page fetched, by their place in the site.
+const Fetched = (page) => {
+    const files = new Set();
+    page.on("request", (request) => {
+        if (request.url().startsWith(address)) files.add(new URL(request.url()).pathname.slice(1) || "index.html");
+    });
+    return files;
+};
+const Gzipped = (files) => [...files].reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file))).length, 0);
+const Median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
 const loads = [];
+let firstVisit = null;
 for (let k = 0; k < 5; ++k) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const files = Fetched(page);
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]");
+    loads.push(Number(await page.getAttribute("body", "data-ready-ms")));
+    firstVisit ??= new Set([...files, "sw.js", "manifest.webmanifest"]);
+    await context.close();
+}
+loads.sort((a, b) => a - b);
+
+// The block view's first opening on a cold cache, from the tap on "Blocks" to its blocks
+// shown, median of 3; then a program of 100 lines (every slot) shown as blocks, from the text
+// put in the text box to the blocks drawn, median of 11, two programs taking turns.
+const openings = [];
+let blockFiles = null;
+let blocksPage = null;
+for (let k = 0; k < 3; ++k) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(address);
     await page.waitForSelector("body[data-ready=true]");
-    loads.push(Number(await page.getAttribute("body", "data-ready-ms")));
-    await context.close();
+    const files = Fetched(page);
+    openings.push(await page.evaluate(() => new Promise((resolve) => {
+        const panel = document.getElementById("blockView");
+        const start = performance.now();
+        new MutationObserver((_, observer) => {
+            if (!panel.dataset.ready) return;
+            observer.disconnect();
+            resolve(performance.now() - start);
+        }).observe(panel, { attributes: true });
+        document.getElementById("btnBlocks").click();
+    })));
+    blockFiles ??= files;
+    if (blocksPage) await blocksPage.context().close();
+    blocksPage = page;
 }
-loads.sort((a, b) => a - b);
+const HundredLines = (jump) => Array.from({ length: 100 }, (_, slot) => {
+    const n = (value) => String(value).padStart(2, "0");
+    return slot % 4 === 3 ? `${n(slot)}CanGo(${n((slot + jump) % 100)},-1)` : `${n(slot)}${["Go", "Left", "Clean"][slot % 3]}`;
+}).join("\n") + "\n";
+const shown = await blocksPage.evaluate((programs) => {
+    const memo = document.getElementById("memProgram");
+    const times = [];
+    for (let k = 0; k < 11; ++k) {
+        const start = performance.now();
+        memo.value = programs[k % 2];
+        memo.dispatchEvent(new Event("input"));
+        times.push(performance.now() - start);
+    }
+    return times;
+}, [HundredLines(1), HundredLines(5)]);
+const blocksShown = await blocksPage.evaluate(() => document.querySelectorAll("#blockWorkspace .blocklyDraggable").length);
+await blocksPage.context().close();
 
 const context = await browser.newContext();
 const page = await context.newPage();
@@ -131,9 +190,9 @@ rmSync(work, { recursive: true });
 await browser.close();
 server.close();
 
-const firstVisit = ["index.html", "main.js", "style.css", "robotsim_core.js", "robotsim_core.wasm", "sw.js",
-                    "manifest.webmanifest"];
-const bytes = firstVisit.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file))).length, 0);
+const bytes = Gzipped(firstVisit);
+const blockBytes = Gzipped(blockFiles);
+const blocksAtFirst = [...firstVisit].filter((file) => blockFiles.has(file));
 const m = (rate) => (rate / 1e6).toFixed(1);
 const ratio = (name) => `${(wasm[name] / native[name]).toFixed(2)} x  (target 0.5; ${m(wasm[name])} M against ${m(native[name])} M steps a second)`;
 console.log(`11 the page: the default program on 30x30, drawn, WebAssembly / native: ${ratio("drawn")}`);
@@ -141,6 +200,8 @@ console.log(`  the run undrawn, WebAssembly / native:                           
 console.log(`  a check's run, WebAssembly / native:                               ${ratio("check")}`);
 console.log(`  a cold load from 127.0.0.1 to the first board, median of 5:        ${loads[2]} ms  (target 1000)`);
 console.log(`  a first visit downloads, gzip-compressed:                           ${(bytes / 1024).toFixed(0)} kB  (target 400)`);
+console.log(`  the block view's first opening, cold cache, median of 3:          ${Median(openings).toFixed(0)} ms  (${(blockBytes / 1024).toFixed(0)} kB gzip-compressed in ${blockFiles.size} files${blocksAtFirst.length ? `; the first visit fetched ${blocksAtFirst.join(", ")} too` : ", none of them fetched by the first visit"})`);
+console.log(`  a program of 100 lines shown as blocks, median of 11:               ${Median(shown).toFixed(1)} ms  (target 100; ${blocksShown} blocks drawn)`);
 console.log(`  the longest frame while 1000 boards are checked:                    ${longestFrame.toFixed(1)} ms  (target 50; the check took ${(checkMs / 1000).toFixed(1)} s)`);
 console.log(`  four hand-ins of the shipped course into the teacher's page, page / robotsim-run on one thread: ${(pageGrading / nativeGrading).toFixed(2)} x  (target 3; ${(pageGrading / 1000).toFixed(2)} s against ${(nativeGrading / 1000).toFixed(2)} s)`);
 console.log(`  a generated class of ${classSize} hand-ins into the teacher's page, page / robotsim-run on one thread: ${(pageClass / nativeClass).toFixed(2)} x  (${(pageClass / 1000).toFixed(2)} s against ${(nativeClass / 1000).toFixed(2)} s)`);

@@ -129,10 +129,20 @@ const Follow = (output) => {
         if (imported.kind === "import-statement" && !imported.external) Follow(imported.path);
 };
 Follow(Object.keys(outputs).find((output) => Named(output) === "main.js"));
-const onFirstUse = Object.keys(outputs)
-    .filter((output) => output.endsWith(".js") && !atOnce.has(output))
-    .map(Named)
+// Blockly's pictures and cursors, beside the page for offline use (the view plays no sounds).
+mkdirSync(join(site, "blockly-media"));
+const media = readdirSync(join(web, "node_modules/blockly/media"))
+    .filter((name) => !name.endsWith(".mp3"))
     .sort();
+for (const name of media)
+    cpSync(join(web, "node_modules/blockly/media", name), join(site, "blockly-media", name));
+const onFirstUse = [
+    ...Object.keys(outputs)
+        .filter((output) => output.endsWith(".js") && !atOnce.has(output))
+        .map(Named)
+        .sort(),
+    ...media.map((name) => `blockly-media/${name}`),
+];
 
 // The service worker keeps every file but the source maps, under a hash of them all, so that a
 // new build replaces every file it may keep, at once or later. The other languages' files and

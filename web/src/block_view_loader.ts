@@ -1,9 +1,9 @@
 // The block view, fetched on its first use only: Blockly weighs more than the rest of the page,
 // and most visits never open it. Once it has loaded, the service worker is asked to keep its
 // files, so that it opens without a network too.
-import type * as BlockViewModule from "./blocks/block_view.js";
+import type * as BlockViewExports from "./blocks/block_view.js";
 
-export type BlockViewModule = typeof BlockViewModule;
+export type BlockViewModule = typeof BlockViewExports;
 
 let loading: Promise<BlockViewModule> | null = null;
 

@@ -30,10 +30,10 @@ self.addEventListener("fetch", (event) => {
         return;
     // A file not kept at install (another language's, the teacher's grading, the block view's)
     // is kept once it has been fetched.
-    const name = url.pathname.slice(url.pathname.lastIndexOf("/") + 1);
+    const path = `${url.origin}${url.pathname}`.slice(self.registration.scope.length);
     event.respondWith(caches.open(kCache).then((cache) => cache.match(request, { ignoreSearch: true })
         .then((kept) => kept ?? fetch(request).then((response) => {
-            if (response.ok && (kOnFirstUse.includes(name) ||
+            if (response.ok && (kOnFirstUse.includes(path) ||
                                 /\/(i18n\/\w+\.json|reference\.\w+\.html|robotsim_grading\.(js|wasm)|grade_worker\.js)$/.test(url.pathname)))
                 void cache.put(request, response.clone());
             return response;

@@ -50,7 +50,7 @@ function MemoryStore(kept: Record<string, string> = {}) {
 
 function Panel(store = MemoryStore(), load?: () => Promise<unknown>) {
     const fake = FakeModule();
-    const answers: Record<string, unknown> = { RunningLine: -1, FailingLine: -1, State: "ready" };
+    const answers: Record<string, unknown> = { RunningLine: -1, FailingLine: -1, State: "idle" };
     const { run } = MakeRun(answers);
     const core = {
         InstructionNames: () => ["Go", "Turn"],
@@ -135,7 +135,7 @@ describe("the block view beside the text box", () => {
             [0, "running"],
             [0, "running"], // a frame that changed nothing gives nothing
             [1, "paused"],
-            [-1, "ready"],
+            [-1, "idle"],
         ] as const) {
             answers.RunningLine = line;
             answers.State = state;
