@@ -305,4 +305,26 @@ BlockEdit DeleteBlock(std::string_view text, std::size_t at) {
     return {Joined(program.ByteOrderMark, blocks), std::nullopt};
 }
 
+BlockEdit ReplaceBlock(std::string_view text, std::size_t at, const InstructionKind& kind,
+                       std::int32_t first, std::int32_t second) {
+    ProgramBlocks program = BlocksOfText(text);
+    if (at >= program.Blocks.size())
+        return {std::string(text), NoSuchLine(at)};
+    ProgramBlock& block = program.Blocks[at];
+    if (!block.Slot) {
+        return {std::string(text), Core::Tr("this line is not written the way a block writes its "
+                                            "instruction, so it stays as written")};
+    }
+    block.Line = InstructionLine(*block.Slot, kind, first, second);
+    return {Joined(program.ByteOrderMark, program.Blocks), std::nullopt};
+}
+
+BlockEdit ReplaceBlockLine(std::string_view text, std::size_t at, std::string_view line) {
+    ProgramBlocks program = BlocksOfText(text);
+    if (at >= program.Blocks.size())
+        return {std::string(text), NoSuchLine(at)};
+    program.Blocks[at].Line = std::string(line);
+    return {Joined(program.ByteOrderMark, program.Blocks), std::nullopt};
+}
+
 }  // namespace robotsim

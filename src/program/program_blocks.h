@@ -58,4 +58,13 @@ BlockEdit InsertBlock(std::string_view text, std::size_t at, const InstructionKi
 // jump to it follows; a jump to the deleted slot itself stays as written.
 BlockEdit DeleteBlock(std::string_view text, std::size_t at);
 
+// Rewrites block `at` as the instruction, in the slot its line has; nothing else moves. A line
+// without a slot that reads is refused: there is no slot to keep.
+BlockEdit ReplaceBlock(std::string_view text, std::size_t at, const InstructionKind& kind,
+                       std::int32_t first = 0, std::int32_t second = 0);
+
+// Puts `line` in place of block `at`'s line, keeping its line end: a raw block edited as text.
+// Nothing is renumbered; a line break in `line` makes it several lines, as typed in the text.
+BlockEdit ReplaceBlockLine(std::string_view text, std::size_t at, std::string_view line);
+
 }  // namespace robotsim

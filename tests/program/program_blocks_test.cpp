@@ -206,6 +206,31 @@ TEST(ProgramBlocksTest, DeletingMovesTheLaterSlotsDownAndLeavesJumpsToTheDeleted
     EXPECT_EQ(DeleteBlock("00Go\n", 1).Refusal, "there is no line 2");
 }
 
+TEST(ProgramBlocksTest, ReplacingRewritesOneLineAndMovesNothing) {
+    // A block's new instruction keeps its slot, its line end and every other byte.
+    EXPECT_EQ(ReplaceBlock("\xEF\xBB\xBF"
+                           "00Go\r\n01Go\r\n02Go",
+                           1, Kind("CanGo"), 2, -1)
+                  .Text,
+              "\xEF\xBB\xBF"
+              "00Go\r\n01CanGo(02,-1)\r\n02Go");
+    EXPECT_EQ(ReplaceBlock("00Can(01,02)\n01Go\n", 0, Kind("Left")).Text, "00Left\n01Go\n");
+    // A second line for slot 01 keeps its slot too, and stays raw for blocks.
+    EXPECT_EQ(ReplaceBlock("00Go\n01Go\n01Turn", 2, Kind("Right")).Text, "00Go\n01Go\n01Right");
+    // A raw line edited as text: exactly what was typed, even a line break, nothing renumbered.
+    EXPECT_EQ(ReplaceBlockLine("00Go\nab\r\n01Go\n", 1, "0 1 Go").Text, "00Go\n0 1 Go\r\n01Go\n");
+    EXPECT_EQ(ReplaceBlockLine("00Go\n01Go", 1, "01Go\n02Go").Text, "00Go\n01Go\n02Go");
+    EXPECT_EQ(ReplaceBlockLine("00Go\n", 0, "").Text, "\n");
+    // What cannot be replaced is refused, and the text stays.
+    for (const BlockEdit& refused :
+         {ReplaceBlock("00Go\n", 1, Kind("Go")), ReplaceBlock("00Go\nab\n", 1, Kind("Go")),
+          ReplaceBlock("00Go\n\n01Go\n", 2, Kind("Go")), ReplaceBlockLine("00Go\n", 1, "01Go")}) {
+        EXPECT_NE(refused.Refusal, std::nullopt);
+        EXPECT_TRUE(refused.Text.starts_with("00Go\n")) << refused.Text;
+    }
+    EXPECT_EQ(ReplaceBlockLine("00Go\n", 1, "01Go").Refusal, "there is no line 2");
+}
+
 // What the loader makes of a text: each slot's instruction and targets.
 std::vector<std::string> Loaded(const std::string& text) {
     ProgramStore store;

@@ -396,6 +396,26 @@ JsBlockEdit DeleteProgramBlock(const std::string& text, int at) {
     return EditOf(DeleteBlock(text, static_cast<std::size_t>(at)));
 }
 
+// Rewrites block `at` as an instruction (by its name) in the slot its line has; nothing moves.
+JsBlockEdit ReplaceProgramBlock(const std::string& text, int at, const std::string& name, int first,
+                                int second) {
+    const InstructionKind* kind = FindInstruction(name);
+    if (!kind) {
+        return EditOf({text, Fill(Core::Tr("%1 is no instruction, so this line does nothing"),
+                                  {"'" + name + "'"})});
+    }
+    if (at < 0)
+        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+    return EditOf(ReplaceBlock(text, static_cast<std::size_t>(at), *kind, first, second));
+}
+
+// Puts a raw block's line, edited as text, in place of block `at`'s line.
+JsBlockEdit ReplaceProgramLine(const std::string& text, int at, const std::string& line) {
+    if (at < 0)
+        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+    return EditOf(ReplaceBlockLine(text, static_cast<std::size_t>(at), line));
+}
+
 // "Save animation…": each frame's pixels (copied by the page before the next), its size and
 // its period, to the page's encoder.
 std::string ReplayFrames(const WebRun& run, const JsFrameSink& frame) {
@@ -566,6 +586,8 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("BlocksOfText", &ProgramBlocksOf);
     emscripten::function("InsertProgramBlock", &InsertProgramBlock);
     emscripten::function("DeleteProgramBlock", &DeleteProgramBlock);
+    emscripten::function("ReplaceProgramBlock", &ReplaceProgramBlock);
+    emscripten::function("ReplaceProgramLine", &ReplaceProgramLine);
     emscripten::function("DefaultProgram", &DefaultProgram);
     emscripten::function("HelpNotice", &HelpNotice);
     emscripten::function("InLanguageDirection", &InLanguageDirection);

@@ -280,6 +280,18 @@ export interface Core {
         second: number,
     ): BlockEdit;
     DeleteProgramBlock(text: string, at: number): BlockEdit;
+    /**
+     * Rewrites block `at` as an instruction (by its name) in the slot its line has; nothing moves.
+     */
+    ReplaceProgramBlock(
+        text: string,
+        at: number,
+        name: string,
+        first: number,
+        second: number,
+    ): BlockEdit;
+    /** Puts a raw block's line, edited as text, in place of block `at`'s line. */
+    ReplaceProgramLine(text: string, at: number, line: string): BlockEdit;
     DefaultProgram(): string;
     HelpNotice(): string;
     /** A task, a hint or a message as the page shows it in the language's direction. */

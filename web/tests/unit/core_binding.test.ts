@@ -134,6 +134,24 @@ describe("the core's binding", () => {
         expect(core.DeleteProgramBlock(text, -1)).toEqual({ text, refusal: "there is no line 0" });
     });
 
+    it("rewrites one block in place, as an instruction or as the line typed", () => {
+        const text = "00Can(01,02)\r\n01Go\r\nab\n";
+        expect(core.ReplaceProgramBlock(text, 1, "CanGo", 0, -1)).toEqual({
+            text: "00Can(01,02)\r\n01CanGo(00,-1)\r\nab\n",
+            refusal: null,
+        });
+        expect(core.ReplaceProgramLine(text, 2, "02 Go")).toEqual({
+            text: "00Can(01,02)\r\n01Go\r\n02 Go\n",
+            refusal: null,
+        });
+        expect(core.ReplaceProgramBlock(text, 0, "Trun", 0, 0).refusal).toContain("'Trun'");
+        expect(core.ReplaceProgramBlock(text, -1, "Go", 0, 0).refusal).toBe("there is no line 0");
+        expect(core.ReplaceProgramLine(text, 3, "")).toEqual({
+            text,
+            refusal: "there is no line 4",
+        });
+    });
+
     it("checks a challenge whose boards the page fetched, and lists the failing ones", () => {
         const challenge =
             "robotsim challenge 1\ntitle Walk\ntitle[de] Geh\ngoal halts\nstep-limit 50\nboard a.board\n";
