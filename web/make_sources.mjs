@@ -1,10 +1,12 @@
 // Writes the page's sources that are made from the project's own files, into generated/: the
 // page's copy of the one table of actions (data/actions.json, which the window's menu is made
-// from too), and the shipped challenges in the order of the shipped course's lessons.
+// from too), the shipped challenges in the order of the shipped course's lessons, and the
+// blocks' words from the instruction references.
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { WriteBlockWords } from "./block_words.mjs";
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = join(web, "..");
@@ -28,3 +30,4 @@ writeFileSync(
     "// Made by web/make_sources.mjs from challenges/first-steps.course: change that file.\n" +
         `export const kShippedLessons = ${JSON.stringify(lessons)} as const;\n`,
 );
+WriteBlockWords(root, generated);
