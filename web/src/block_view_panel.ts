@@ -109,6 +109,21 @@ export class BlockViewPanel {
         }
     }
 
+    // Blockly measures its words on a canvas of its own at the end of the page, once it first
+    // draws, which holds nothing to read or see.
+    private HideMeasuringCanvas(): void {
+        const Hide = () => {
+            const canvas = document.querySelector("body > canvas.blocklyComputeCanvas");
+            canvas?.setAttribute("aria-hidden", "true");
+            return canvas !== null;
+        };
+        if (Hide()) return;
+        const watch = new MutationObserver(() => {
+            if (Hide()) watch.disconnect();
+        });
+        watch.observe(document.body, { childList: true });
+    }
+
     private Place(): void {
         this.panel.hidden = !this.shown;
         document.body.dataset.view = this.shown ? "blocks" : "text";
@@ -118,6 +133,7 @@ export class BlockViewPanel {
         this.panel.setAttribute("aria-busy", "true");
         try {
             const { MountBlockView } = await this.host.Load();
+            this.HideMeasuringCanvas();
             this.view = MountBlockView(this.Host(), this.host.core);
             this.panel.dataset.ready = "true";
         } catch {

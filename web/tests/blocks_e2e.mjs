@@ -1,0 +1,277 @@
+// The block view around its workspace, on the devices a class has: the first visit fetches
+// none of its files, "Blocks" fetches them and is remembered, and once used it opens without a
+// network; axe-core finds nothing with it open; every target around it is a finger's; the
+// course's lessons are followed and checked with the blocks shown, and the text stays the
+// program byte for byte through a change of language.
+// Usage: node tests/blocks_e2e.mjs SITE_DIR ROBOTSIM_RUN
+import { chromium } from "playwright-core";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { Serve } from "../serve.mjs";
+import { AxeViolations, Finish, check, expect, kSeed, kWait, site } from "./e2e_support.mjs";
+
+const kDevices = {
+    tablet: {
+        viewport: { width: 820, height: 1180 },
+        deviceScaleFactor: 2,
+        hasTouch: true,
+        isMobile: true,
+    },
+    phone: {
+        viewport: { width: 360, height: 800 },
+        deviceScaleFactor: 3,
+        hasTouch: true,
+        isMobile: true,
+    },
+    "tablet held sideways": {
+        viewport: { width: 1180, height: 820 },
+        deviceScaleFactor: 2,
+        hasTouch: true,
+        isMobile: true,
+    },
+    chromebook: {
+        viewport: { width: 1366, height: 768 },
+        deviceScaleFactor: 1,
+        hasTouch: false,
+        isMobile: false,
+        userAgent:
+            "Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36",
+    },
+};
+
+// The files the service worker keeps only once the page has used them: the block view's.
+const worker = readFileSync(join(site, "sw.js"), "utf8");
+const kOnFirstUse = JSON.parse(/const kOnFirstUse = (\[.*\]);/.exec(worker)[1]);
+expect(
+    kOnFirstUse.some((file) => file.endsWith(".js")),
+    "the service worker names no file of the block view",
+);
+
+const server = await Serve(site);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+});
+
+// A page on a device of its own, with a cold cache, and the files it fetches.
+async function Open(device) {
+    const context = await browser.newContext({ ...kDevices[device] });
+    await context.addInitScript((seconds) => {
+        Date.now = () => seconds * 1000;
+    }, kSeed);
+    const page = await context.newPage();
+    page.setDefaultTimeout(kWait);
+    const fetched = [];
+    page.on("request", (request) => {
+        if (request.url().startsWith(address)) fetched.push(request.url().slice(address.length));
+    });
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]");
+    const touch = kDevices[device].hasTouch;
+    const Press = (selector) => (touch ? page.tap(selector) : page.click(selector));
+    return { context, page, fetched, errors, Press };
+}
+
+const ShownBlocks = (page) => page.waitForSelector("#blockView[data-ready]:not([hidden])");
+// The blocks in the workspace (not the palette's), each a line of the text.
+const BlockCount = (page) =>
+    page.evaluate(
+        () =>
+            [...document.querySelectorAll("#blockWorkspace .blocklyDraggable")].filter(
+                (block) => !block.closest(".blocklyFlyout"),
+            ).length,
+    );
+const Caption = (page) => page.evaluate(() => document.getElementById("btnBlocks").firstChild.data);
+
+await check(
+    "the first visit fetches no file of the block view; Blocks does, and is remembered",
+    async () => {
+        const { context, page, fetched, errors, Press } = await Open("tablet");
+        const early = fetched.filter((file) => kOnFirstUse.includes(file));
+        expect(early.length === 0, `the first visit fetched ${early.join(", ")}`);
+        expect((await Caption(page)) === "Blocks", `the toggle reads ${await Caption(page)}`);
+        fetched.length = 0;
+        await Press("#btnBlocks");
+        await ShownBlocks(page);
+        expect(
+            fetched.some((file) => kOnFirstUse.includes(file)),
+            `Blocks fetched ${fetched.join(", ")}`,
+        );
+        const lines = (await page.inputValue("#memProgram")).split("\n").filter(Boolean).length;
+        expect((await BlockCount(page)) === lines, `${await BlockCount(page)} blocks of ${lines}`);
+        expect((await Caption(page)) === "Text", `the toggle reads ${await Caption(page)}`);
+        await page.reload();
+        await page.waitForSelector("body[data-ready=true]");
+        await ShownBlocks(page);
+        await Press("#btnBlocks");
+        await page.waitForSelector("#blockView", { state: "hidden" });
+        await page.reload();
+        await page.waitForSelector("body[data-ready=true]");
+        expect((await Caption(page)) === "Blocks", "the text box alone is not remembered");
+        expect(await page.isHidden("#blockView"), "the blocks show again");
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
+await check("once used, the block view opens without a network", async () => {
+    // Opened at once, before the service worker may have taken the page over.
+    const { context, page, Press } = await Open("tablet");
+    await Press("#btnBlocks");
+    await ShownBlocks(page);
+    await page.waitForFunction(
+        async (files) => {
+            for (const file of files) if (!(await caches.match(file))) return false;
+            return true;
+        },
+        kOnFirstUse,
+        { polling: 100 },
+    );
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await ShownBlocks(page);
+    expect((await BlockCount(page)) > 0, "no blocks offline");
+    await context.close();
+});
+
+for (const device of ["chromebook", "phone"]) {
+    await check(`${device}: axe-core finds no violation with the block view open`, async () => {
+        const { context, page, Press } = await Open(device);
+        await Press("#btnBlocks");
+        await ShownBlocks(page);
+        const violations = await AxeViolations(page);
+        expect(violations.length === 0, violations.join("\n"));
+        await context.close();
+    });
+}
+
+// Every target around the workspace (the toggle, and the page's own around it) as the page's
+// touch checks measure them; what is inside the workspace is the view's own.
+for (const device of ["tablet", "phone", "tablet held sideways"]) {
+    await check(
+        `${device}: with the blocks shown every target around them 44 x 44 px or more, 8 apart`,
+        async () => {
+            const { context, page, Press } = await Open(device);
+            await Press("#btnBlocks");
+            await ShownBlocks(page);
+            const targets = await page.evaluate(() =>
+                [
+                    ...document.querySelectorAll(
+                        "#controls button, #controls input, #controls textarea, #gutter",
+                    ),
+                ]
+                    .filter(
+                        (target) =>
+                            !target.closest("#blockWorkspace") &&
+                            target.checkVisibility() &&
+                            target.getClientRects().length > 0,
+                    )
+                    .map((target) => {
+                        const box = target.getBoundingClientRect();
+                        return [
+                            target.id || target.textContent.trim(),
+                            box.left,
+                            box.top,
+                            box.right,
+                            box.bottom,
+                        ];
+                    }),
+            );
+            const small = targets.filter(([, l, t, r, b]) => r - l < 44 || b - t < 44);
+            expect(small.length === 0, `under 44 x 44: ${small.map(([name]) => name).join(", ")}`);
+            const near = [];
+            for (const [i, a] of targets.entries())
+                for (const b of targets.slice(i + 1)) {
+                    const apart = Math.max(b[1] - a[3], a[1] - b[3], b[2] - a[4], a[2] - b[4]);
+                    if (apart < 8 - 0.5) near.push(`${a[0]} and ${b[0]} (${Math.round(apart)} px)`);
+                }
+            expect(near.length === 0, `closer than 8 px: ${near.join(", ")}`);
+            const [toggle, view, text] = await Promise.all(
+                ["#btnBlocks", "#blockView", "#memProgram"].map((selector) =>
+                    page.locator(selector).boundingBox(),
+                ),
+            );
+            expect(
+                toggle.y + toggle.height <= view.y && view.y + view.height <= text.y,
+                `the toggle at ${toggle.y}, the blocks at ${view.y}, the text at ${text.y}`,
+            );
+            const wide = await page.evaluate(() => [
+                document.documentElement.scrollWidth,
+                innerWidth,
+            ]);
+            expect(wide[0] <= wide[1], `the page scrolls sideways (${wide[0]} px in ${wide[1]})`);
+            await context.close();
+        },
+    );
+}
+
+// The shipped course's first lessons with the blocks shown: each solution put in the text
+// box shows as its blocks, Check passes it, and "Next lesson" brings the next lesson's
+// starter into both views; a change of language relabels and leaves the text as it was.
+await check(
+    "tablet: the course's lessons are followed and checked with the blocks shown",
+    async () => {
+        const { context, page, errors, Press } = await Open("tablet");
+        await Press("#btnBlocks");
+        await ShownBlocks(page);
+        await Press("#btnOpenChallenge");
+        await Press("#btnShippedCourse");
+        await page.waitForSelector("#frmCourse:not([hidden]) #lstLessons button");
+        for (const lesson of ["one-step", "three-cells", "turn-around"]) {
+            const solution = readFileSync(
+                join(site, "..", "..", "..", "challenges", "examples", `${lesson}.solution.txt`),
+                "utf8",
+            );
+            await page.fill("#memProgram", solution);
+            await page.waitForFunction(
+                (count) =>
+                    [...document.querySelectorAll("#blockWorkspace .blocklyDraggable")].filter(
+                        (block) => !block.closest(".blocklyFlyout"),
+                    ).length === count,
+                solution.split("\n").filter(Boolean).length,
+            );
+            await Press("#btnCheckProgram");
+            await page.waitForFunction(() =>
+                document.getElementById("lblCheckResult").textContent.startsWith("Passed"),
+            );
+            await Press("#btnNextLesson");
+            await page.waitForFunction(
+                (was) => document.getElementById("memProgram").value !== was,
+                solution,
+            );
+        }
+        await page.waitForFunction(
+            () => document.getElementById("lblChallengeTitle").textContent === "Walk to a wall",
+        );
+        const starter = await page.inputValue("#memProgram");
+        expect(
+            starter === "00Go\n" || starter === "00Go",
+            `the lesson starts with ${JSON.stringify(starter)}`,
+        );
+        await page.waitForFunction(() =>
+            [...document.querySelectorAll("#blockWorkspace .blocklyDraggable")].some(
+                (block) => !block.closest(".blocklyFlyout"),
+            ),
+        );
+        // The language, and back: the text is the same bytes, and the blocks are still shown.
+        const text = await page.inputValue("#memProgram");
+        for (const code of ["ar", "en"]) {
+            await Press("#btnMore");
+            await Press('#moreMenu [data-action="language"]');
+            await Press(`#languageChoices button[lang=${code}]`);
+            await page.waitForFunction((want) => document.documentElement.lang === want, code);
+            expect((await page.inputValue("#memProgram")) === text, `in ${code} the text changed`);
+            expect((await BlockCount(page)) > 0, `in ${code} no blocks`);
+        }
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
+await browser.close();
+server.close();
+Finish();
