@@ -2195,5 +2195,21 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Predict, then run</source>
         <translation>توقّع ثم شغّل</translation>
     </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>التقييم وفقه</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>اختيار ملف آخر…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>التقييم وفق التحدي المفتوح في النافذة، «%1»؟</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>التقييم وفق الدورة المفتوحة في النافذة، «%1»؟</translation>
+    </message>
 </context>
 </TS>

@@ -2099,5 +2099,21 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>Predict, then run</source>
         <translation>Vorhersagen, dann ausführen</translation>
     </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>Damit bewerten</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>Andere Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>Mit der im Fenster geöffneten Aufgabe „%1“ bewerten?</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>Mit dem im Fenster geöffneten Kurs „%1“ bewerten?</translation>
+    </message>
 </context>
 </TS>

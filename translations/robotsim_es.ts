@@ -2099,5 +2099,21 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>Predict, then run</source>
         <translation>Predecir y luego ejecutar</translation>
     </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>Evaluar con este</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>Elegir otro…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>¿Evaluar con el reto abierto en la ventana, «%1»?</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>¿Evaluar con el curso abierto en la ventana, «%1»?</translation>
+    </message>
 </context>
 </TS>

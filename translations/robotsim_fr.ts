@@ -1492,7 +1492,7 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     </message>
     <message>
         <source>The blocks could not be loaded. They need the network the first time.</source>
-        <translation>Les blocs n'ont pas pu être chargés. La première fois, ils ont besoin du réseau.</translation>
+        <translation>Les blocs n&apos;ont pas pu être chargés. La première fois, ils ont besoin du réseau.</translation>
     </message>
 </context>
 <context>
@@ -2098,6 +2098,22 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Predict, then run</source>
         <translation>Prédire, puis lancer</translation>
+    </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>Évaluer sur celui-ci</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>En choisir un autre…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>Évaluer sur le défi ouvert dans la fenêtre, « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>Évaluer sur le cours ouvert dans la fenêtre, « %1 » ?</translation>
     </message>
 </context>
 </TS>

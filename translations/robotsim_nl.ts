@@ -2099,5 +2099,21 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>Predict, then run</source>
         <translation>Voorspellen, dan uitvoeren</translation>
     </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>Hiermee beoordelen</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>Een ander bestand kiezen…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>Beoordelen met de opdracht die in het venster openstaat, ‘%1’?</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>Beoordelen met de cursus die in het venster openstaat, ‘%1’?</translation>
+    </message>
 </context>
 </TS>

@@ -2123,5 +2123,21 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>Predict, then run</source>
         <translation>Przewidź, potem uruchom</translation>
     </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>Oceń według niego</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>Wybierz inny plik…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>Ocenić według zadania otwartego w oknie, „%1”?</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>Ocenić według kursu otwartego w oknie, „%1”?</translation>
+    </message>
 </context>
 </TS>

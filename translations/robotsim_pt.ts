@@ -2099,5 +2099,21 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>Predict, then run</source>
         <translation>Prever e depois executar</translation>
     </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>Avaliar com este</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>Escolher outro…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>Avaliar com o desafio aberto na janela, «%1»?</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>Avaliar com o curso aberto na janela, «%1»?</translation>
+    </message>
 </context>
 </TS>

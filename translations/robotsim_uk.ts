@@ -2123,5 +2123,21 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Predict, then run</source>
         <translation>Передбач, потім запусти</translation>
     </message>
+    <message>
+        <source>Grade on it</source>
+        <translation>Оцінити за ним</translation>
+    </message>
+    <message>
+        <source>Choose another…</source>
+        <translation>Вибрати інший файл…</translation>
+    </message>
+    <message>
+        <source>Grade on the challenge open in the window, “%1”?</source>
+        <translation>Оцінити за завданням, відкритим у вікні, «%1»?</translation>
+    </message>
+    <message>
+        <source>Grade on the course open in the window, “%1”?</source>
+        <translation>Оцінити за курсом, відкритим у вікні, «%1»?</translation>
+    </message>
 </context>
 </TS>

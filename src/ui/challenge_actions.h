@@ -84,6 +84,7 @@ class ChallengeActions {
     bool Checking() const { return check_ != nullptr && !check_->Finished(); }
     const ChallengeCheck* LastCheck() const { return check_.get(); }
     const Challenge* Open() const { return challenge_.get(); }
+    const std::shared_ptr<const Challenge>& OpenShared() const { return challenge_; }
 
   private:
     // On the progress timer: how far the check has come, and its result once it is done.

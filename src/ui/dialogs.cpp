@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 #include "runtime/errors.h"
@@ -115,6 +116,23 @@ std::optional<QString> QtDialogs::AskText(QWidget* parent, const QString& title,
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+int QtDialogs::Ask(QWidget* parent, const QString& question, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitleText(), InLanguageDirection(question),
+                    QMessageBox::NoButton, parent);
+    // The question may name a file's title, which must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers)
+        buttons << box.addButton(answer, QMessageBox::ActionRole);
+    if (buttons.isEmpty())
+        return 0;
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto pressed = buttons.indexOf(box.clickedButton());
+    return static_cast<int>(pressed < 0 ? buttons.size() - 1 : pressed);
 }
 
 void ChooseAndOpen(Dialogs& dialogs, QWidget* parent, const QString& title, QString& last,

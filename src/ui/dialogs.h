@@ -47,6 +47,9 @@ class Dialogs {
     // cancelled.
     virtual std::optional<QString> AskText(QWidget* parent, const QString& title,
                                            const QString& label, const QString& preset) = 0;
+    // A question answered by one of its buttons, the first the default and the last the one
+    // that closing the box presses; the index of the answer. The question is plain text.
+    virtual int Ask(QWidget* parent, const QString& question, const QStringList& answers) = 0;
 };
 
 // The error's message as the error display shows it: with a full stop appended when its last
@@ -75,6 +78,7 @@ class QtDialogs final : public Dialogs {
     void OpenInBrowser(const QString& file) override;
     std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& preset) override;
+    int Ask(QWidget* parent, const QString& question, const QStringList& answers) override;
 };
 
 // The program's name as the system knows it (settings, the desktop), in English.

@@ -35,6 +35,13 @@ LessonParts::LessonParts(QWidget& window, Dialogs& dialogs, TimerFactory& timers
             QStringLiteral("/robotsim/courses"),
         hooks);
     teacher_ = std::make_unique<TeacherActions>(window, dialogs, timers, work, handle_);
+    // The teacher grades on what the main window has open unless they choose another.
+    teacher_->OfferOpen([this] { return challenges_->OpenShared(); },
+                        [this]() -> std::shared_ptr<const Course> {
+                            const CourseFollowing* following = courses_->Following();
+                            return following ? std::make_shared<const Course>(following->Lessons())
+                                             : nullptr;
+                        });
     QObject::connect(panel_, &LessonPanel::CloseRequested, panel_,
                      [this] { handle_([this] { Leave(); }); });
 }

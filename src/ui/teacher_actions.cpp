@@ -9,6 +9,7 @@
 #include "report/class_report_job.h"
 #include "report/course_report_job.h"
 #include "runtime/errors.h"
+#include "runtime/translation.h"
 #include "ui/course_actions.h"
 #include "ui/report_saving.h"
 #include "ui/teacher_window.h"
@@ -104,7 +105,38 @@ QString TeacherActions::Folder() const {
     return lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
 }
 
+void TeacherActions::OfferOpen(std::function<std::shared_ptr<const Challenge>()> challenge,
+                               std::function<std::shared_ptr<const Course>()> course) {
+    openChallenge_ = std::move(challenge);
+    openCourse_ = std::move(course);
+}
+
+TeacherActions::OpenAnswer TeacherActions::AskToTakeOpen(const QString& question) {
+    switch (dialogs_.Ask(
+        window_, question,
+        {Window::Tr("Grade on it"), Window::Tr("Choose another…"), Window::Tr("Cancel")})) {
+        case 0:
+            return OpenAnswer::Yes;
+        case 1:
+            return OpenAnswer::Another;
+        default:
+            return OpenAnswer::Cancel;
+    }
+}
+
 std::shared_ptr<const Challenge> TeacherActions::AskChallenge() {
+    if (std::shared_ptr<const Challenge> open = openChallenge_ ? openChallenge_() : nullptr) {
+        const QString title = QString::fromStdString(open->TitleIn(CurrentLanguage()));
+        switch (AskToTakeOpen(
+            Window::Tr("Grade on the challenge open in the window, “%1”?").arg(title))) {
+            case OpenAnswer::Yes:
+                return open;
+            case OpenAnswer::Cancel:
+                return nullptr;
+            case OpenAnswer::Another:
+                break;
+        }
+    }
     const auto file = dialogs_.ChooseFileToOpen(window_, Window::Tr("Grade on the challenge"),
                                                 Folder(), lastChallengeFile_, ChallengeFilters());
     if (!file)
@@ -112,6 +144,28 @@ std::shared_ptr<const Challenge> TeacherActions::AskChallenge() {
     std::shared_ptr<const Challenge> challenge = ReadChallengeFile(file->toStdString());
     lastChallengeFile_ = *file;
     return challenge;
+}
+
+std::shared_ptr<const Course> TeacherActions::AskCourse() {
+    if (std::shared_ptr<const Course> open = openCourse_ ? openCourse_() : nullptr) {
+        const QString title = QString::fromStdString(open->TitleIn(CurrentLanguage()));
+        switch (
+            AskToTakeOpen(Window::Tr("Grade on the course open in the window, “%1”?").arg(title))) {
+            case OpenAnswer::Yes:
+                return open;
+            case OpenAnswer::Cancel:
+                return nullptr;
+            case OpenAnswer::Another:
+                break;
+        }
+    }
+    const auto file = dialogs_.ChooseFileToOpen(window_, Window::Tr("Grade on the course"),
+                                                Folder(), lastCourseFile_, CourseFilters());
+    if (!file)
+        return nullptr;
+    auto course = std::make_shared<const Course>(ReadCourseFile(file->toStdString()));
+    lastCourseFile_ = *file;
+    return course;
 }
 
 void TeacherActions::GradeClass() {
@@ -182,12 +236,9 @@ void TeacherActions::GradeFiles(std::shared_ptr<const Challenge> challenge,
 void TeacherActions::GradeHandIns() {
     RefuseWhileGrading();
     ShowWindow();
-    const auto courseFile = dialogs_.ChooseFileToOpen(window_, Window::Tr("Grade on the course"),
-                                                      Folder(), lastCourseFile_, CourseFilters());
-    if (!courseFile)
+    const std::shared_ptr<const Course> course = AskCourse();
+    if (!course)
         return;
-    auto course = std::make_shared<const Course>(ReadCourseFile(courseFile->toStdString()));
-    lastCourseFile_ = *courseFile;
     const auto files =
         dialogs_.ChooseFiles(window_, Window::Tr("Grade hand-ins"), Folder(), HandInFilters());
     if (!files || files->isEmpty())

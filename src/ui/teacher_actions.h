@@ -8,6 +8,7 @@
 #include "ui/challenge_actions.h"
 #include "ui/dialogs.h"
 #include "ui/tick_timer.h"
+#include "world/course.h"
 
 namespace robotsim {
 
@@ -15,7 +16,9 @@ class TeacherWindow;
 
 // "Teacher…": the teacher's window and its gradings, none of which opens a lesson. "Grade a
 // class…" and "Grade a folder…" ask for a challenge, then program files (several at once, or
-// every *.txt of a folder); "Grade hand-ins…" asks for a course, then hand-in files. Each then
+// every *.txt of a folder); "Grade hand-ins…" asks for a course, then hand-in files. Where a
+// challenge or a course is open in the main window, it is offered first, and another may still
+// be chosen. Each then
 // asks where the report goes and grades away from the window's thread, followed on a progress
 // timer; once done, the report is written whole and shown in the system's browser, and a
 // cancelled grading writes nothing.
@@ -30,6 +33,10 @@ class TeacherActions {
 
     void Close();
     void ShowWindow();
+    // What is open in the main window, offered before asking for a file; either gives null
+    // while nothing is open.
+    void OfferOpen(std::function<std::shared_ptr<const Challenge>()> challenge,
+                   std::function<std::shared_ptr<const Course>()> course);
     // Each throws RobotSimError while a grading runs, FileError for a file that cannot be read,
     // and RobotSimError for a folder without program files.
     void GradeClass();
@@ -44,8 +51,13 @@ class TeacherActions {
 
   private:
     void RefuseWhileGrading() const;
-    // Asks for the challenge a class is graded on; null when cancelled.
+    // Asks for the challenge a class is graded on, or the course of the hand-ins, offering the
+    // one open in the main window first; null when cancelled.
     std::shared_ptr<const Challenge> AskChallenge();
+    std::shared_ptr<const Course> AskCourse();
+    // Whether the open one is taken (Yes), another is asked for (Another), or nothing is done.
+    enum class OpenAnswer { Yes, Another, Cancel };
+    OpenAnswer AskToTakeOpen(const QString& question);
     void GradeFiles(std::shared_ptr<const Challenge> challenge, const QStringList& files);
     // Asks where the report goes and starts the job made for it; nothing when cancelled.
     void Start(const QString& folder, const QString& title, const QString& name,
@@ -70,6 +82,8 @@ class TeacherActions {
     QString lastFolder_;
     QString lastChallengeFile_;
     QString lastCourseFile_;
+    std::function<std::shared_ptr<const Challenge>()> openChallenge_;
+    std::function<std::shared_ptr<const Course>()> openCourse_;
 };
 
 }  // namespace robotsim

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
 
 #include "program/run_state.h"
 #include "ui/challenge_actions.h"
@@ -289,6 +292,89 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         QVERIFY2(dialogs->errors.front().contains("holds no program files (*.txt) to grade"),
                  qPrintable(dialogs->errors.front()));
         QVERIFY(!work.Pending());
+    }
+
+    // With a challenge open in the window, a grading offers it before any file dialog, in the
+    // teacher's language; another may still be chosen, and Cancel grades nothing.
+    void gradingOffersTheChallengeOpenInTheWindow() {
+        OpenShipped("2-clean-a-corridor");
+        const QString report = QDir::current().absoluteFilePath("class.html");
+        dialogs->fileDialogs.clear();
+        dialogs->nextFile = report;
+        dialogs->nextFiles = QStringList{Shipped("examples/2-clean-a-corridor.solution.txt")};
+        Click(TeacherButton("btnGradeClass"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->questions,
+                 QStringList{"Grade on the challenge open in the window, “Clean a corridor”?"});
+        QCOMPARE(dialogs->questionAnswers.front(),
+                 (QStringList{"Grade on it", "Choose another…", "Cancel"}));
+        QCOMPARE(dialogs->fileDialogs, (QStringList{"Grade a class", "Save the class report"}));
+        QCOMPARE(Graded(), QString("Grading the class: 0 of 4 boards"));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->gradingProgress->Fire());
+        QVERIFY2(Graded().startsWith("Graded 1 programs, 1 passed"), qPrintable(Graded()));
+
+        // Another challenge, chosen in the file dialog as before.
+        dialogs->fileDialogs.clear();
+        dialogs->nextAnswer = 1;
+        dialogs->queuedFiles = {Shipped("4-clean-any-room.challenge"), report};
+        dialogs->nextFolder = kShipped + "/examples";
+        Click(TeacherButton("btnGradeFolder"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->fileDialogs.front(), QString("Grade on the challenge"));
+        const auto programs = QDir(kShipped + "/examples").entryList({"*.txt"}, QDir::Files).size();
+        QCOMPARE(Graded(), QString("Grading the class: 0 of %1 boards").arg(200 * programs));
+        Click(TeacherButton("btnCancelGrading"));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->gradingProgress->Fire());
+
+        // Cancel, or the box closed, asks for nothing more; the title follows the language.
+        robotsim::UseWindowLanguage("de");
+        dialogs->fileDialogs.clear();
+        dialogs->questions.clear();
+        dialogs->nextAnswer = 2;
+        Click(TeacherButton("btnGradeClass"));
+        QCOMPARE(dialogs->questions.size(), 1);
+        QVERIFY2(dialogs->questions.front().contains("„Putze einen Gang“"),
+                 qPrintable(dialogs->questions.front()));
+        QCOMPARE(dialogs->fileDialogs, QStringList());
+        QVERIFY(!work.Pending());
+    }
+
+    // The real question box: Return takes the first answer, Escape the last, a click the one
+    // clicked, and a title that looks like markup is shown as it is written.
+    void theQuestionBoxAnswersAsItsButtonsSay() {
+        const QStringList answers{"Grade on it", "Choose another…", "Cancel"};
+        const struct {
+            const char* Name;
+            std::function<void(QMessageBox&)> Press;
+            int Answer;
+        } cases[] = {
+            {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, 0},
+            {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, 2},
+            {"a click",
+             [](QMessageBox& box) { QTest::mouseClick(box.buttons().at(1), Qt::LeftButton); }, 1},
+        };
+        for (const auto& c : cases) {
+            QString shown;
+            Qt::TextFormat format = Qt::AutoText;
+            // Answers the box once it is up; the box is modal, so this runs inside its exec.
+            std::function<void()> answer = [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) {
+                    QTimer::singleShot(0, answer);
+                    return;
+                }
+                shown = box->text();
+                format = box->textFormat();
+                c.Press(*box);
+            };
+            QTimer::singleShot(0, answer);
+            robotsim::QtDialogs real;
+            QCOMPARE(real.Ask(window.get(), "Grade on “<b>x</b>”?", answers), c.Answer);
+            QVERIFY2(shown.contains("“<b>x</b>”"), c.Name);
+            QCOMPARE(format, Qt::PlainText);
+        }
     }
 
   private:

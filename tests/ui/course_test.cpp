@@ -269,6 +269,42 @@ class CourseTest : public robotsim::testing::WindowTest {
         QVERIFY(!Course()->isVisible());
     }
 
+    // With the course open in the window, "Grade hand-ins…" offers it before any file dialog,
+    // and another course may still be chosen.
+    void gradingHandInsOffersTheCourseOpenInTheWindow() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        dialogs->nextText = "Ada";
+        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
+        Click(CourseButton("btnHandIn"));
+        const QString handIn = *dialogs->nextFile;
+        const QString report = QDir::current().absoluteFilePath("course.html");
+        dialogs->fileDialogs.clear();
+        dialogs->nextFiles = QStringList{handIn};
+        dialogs->nextFile = report;
+        Click(TeacherButton("btnGradeHandIns"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->questions,
+                 QStringList{"Grade on the course open in the window, “First steps”?"});
+        QCOMPARE(dialogs->fileDialogs, (QStringList{"Grade hand-ins", "Save the course report"}));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->gradingProgress->Fire());
+        QCOMPARE(Graded(), "Graded the hand-ins: 0 of 1 passed every lesson; the report is " +
+                               QDir::toNativeSeparators(report) + ".");
+        QVERIFY(Course()->isVisible());  // the learner's lesson stays as it was
+
+        dialogs->fileDialogs.clear();
+        dialogs->nextAnswer = 1;
+        dialogs->queuedFiles = {QDir::current().absoluteFilePath("first.course"), report};
+        Click(TeacherButton("btnGradeHandIns"));
+        QCOMPARE(dialogs->errors, QStringList());
+        QCOMPARE(dialogs->fileDialogs,
+                 (QStringList{"Grade on the course", "Grade hand-ins", "Save the course report"}));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->gradingProgress->Fire());
+    }
+
     // What was in the text box before the course, and each lesson's draft, survive opening,
     // leaving and the next start; each replacement is an edit that Undo takes back.
     void nothingTypedIsLost() {

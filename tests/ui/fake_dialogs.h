@@ -66,6 +66,11 @@ class FakeDialogs final : public Dialogs {
         textDialogs << title;
         return nextText;
     }
+    int Ask(QWidget*, const QString& question, const QStringList& answers) override {
+        questions << question;
+        questionAnswers << answers;
+        return nextAnswer;
+    }
 
     QStringList messages;
     QStringList errors;
@@ -87,6 +92,10 @@ class FakeDialogs final : public Dialogs {
     // The boxes that asked for a line of text, and what is typed in the next one.
     QStringList textDialogs;
     std::optional<QString> nextText;
+    // The questions asked with their answers, and the index of the answer given to the next.
+    QStringList questions;
+    QList<QStringList> questionAnswers;
+    int nextAnswer = 0;
 };
 
 }  // namespace robotsim::testing
