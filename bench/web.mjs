@@ -46,7 +46,7 @@ for (let k = 0; k < 5; ++k) {
 loads.sort((a, b) => a - b);
 
 // The block view's first opening on a cold cache, from the tap on "Blocks" to its blocks
-// shown, median of 3; then a program of 100 lines (every slot) shown as blocks, from the text
+// drawn, median of 3; then a program of 100 lines (every slot) shown as blocks, from the text
 // put in the text box to the blocks drawn, median of 11, two programs taking turns.
 const openings = [];
 let blockFiles = null;
@@ -63,7 +63,8 @@ for (let k = 0; k < 3; ++k) {
         new MutationObserver((_, observer) => {
             if (!panel.dataset.ready) return;
             observer.disconnect();
-            resolve(performance.now() - start);
+            // Blockly draws the blocks at the next frame.
+            requestAnimationFrame(() => resolve(performance.now() - start));
         }).observe(panel, { attributes: true });
         document.getElementById("btnBlocks").click();
     })));
@@ -75,18 +76,27 @@ const HundredLines = (jump) => Array.from({ length: 100 }, (_, slot) => {
     const n = (value) => String(value).padStart(2, "0");
     return slot % 4 === 3 ? `${n(slot)}CanGo(${n((slot + jump) % 100)},-1)` : `${n(slot)}${["Go", "Left", "Clean"][slot % 3]}`;
 }).join("\n") + "\n";
-const shown = await blocksPage.evaluate((programs) => {
+// Blockly draws the blocks at the next frame: the work is the text's part, then that frame's
+// from its start (a callback asked for before the text, so first in the frame) to a callback
+// asked for after it (so last), without the wait for the frame.
+const shown = await blocksPage.evaluate(async (programs) => {
     const memo = document.getElementById("memProgram");
     const times = [];
     for (let k = 0; k < 11; ++k) {
+        let frameStart = 0;
+        requestAnimationFrame(() => (frameStart = performance.now()));
         const start = performance.now();
         memo.value = programs[k % 2];
         memo.dispatchEvent(new Event("input"));
-        times.push(performance.now() - start);
+        const textPart = performance.now() - start;
+        const frameEnd = await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+        times.push(textPart + frameEnd - frameStart);
     }
     return times;
 }, [HundredLines(1), HundredLines(5)]);
-const blocksShown = await blocksPage.evaluate(() => document.querySelectorAll("#blockWorkspace .blocklyDraggable").length);
+// Blocks drawn: each with the outline the frame gave it.
+const blocksShown = await blocksPage.evaluate(() =>
+    [...document.querySelectorAll("#blockWorkspace .blocklyDraggable > path.blocklyPath")].filter((path) => path.getAttribute("d")).length);
 await blocksPage.context().close();
 
 const context = await browser.newContext();
@@ -200,7 +210,7 @@ console.log(`  the run undrawn, WebAssembly / native:                           
 console.log(`  a check's run, WebAssembly / native:                               ${ratio("check")}`);
 console.log(`  a cold load from 127.0.0.1 to the first board, median of 5:        ${loads[2]} ms  (target 1000)`);
 console.log(`  a first visit downloads, gzip-compressed:                           ${(bytes / 1024).toFixed(0)} kB  (target 400)`);
-console.log(`  the block view's first opening, cold cache, median of 3:          ${Median(openings).toFixed(0)} ms  (${(blockBytes / 1024).toFixed(0)} kB gzip-compressed in ${blockFiles.size} files${blocksAtFirst.length ? `; the first visit fetched ${blocksAtFirst.join(", ")} too` : ", none of them fetched by the first visit"})`);
+console.log(`  the block view's first opening, cold cache, median of 3:          ${Median(openings).toFixed(0)} ms  (${(blockBytes / 1024).toFixed(0)} kB gzip-compressed in ${blockFiles.size} file${blockFiles.size === 1 ? "" : "s"}${blocksAtFirst.length ? `; the first visit fetched ${blocksAtFirst.join(", ")} too` : ", none of them fetched by the first visit"})`);
 console.log(`  a program of 100 lines shown as blocks, median of 11:               ${Median(shown).toFixed(1)} ms  (target 100; ${blocksShown} blocks drawn)`);
 console.log(`  the longest frame while 1000 boards are checked:                    ${longestFrame.toFixed(1)} ms  (target 50; the check took ${(checkMs / 1000).toFixed(1)} s)`);
 console.log(`  four hand-ins of the shipped course into the teacher's page, page / robotsim-run on one thread: ${(pageGrading / nativeGrading).toFixed(2)} x  (target 3; ${(pageGrading / 1000).toFixed(2)} s against ${(nativeGrading / 1000).toFixed(2)} s)`);

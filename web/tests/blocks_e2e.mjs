@@ -138,6 +138,32 @@ await check("once used, the block view opens without a network", async () => {
     await context.close();
 });
 
+await check(
+    "chromebook: by keys alone the toggle opens the blocks, and Tab goes on into them",
+    async () => {
+        const { context, page } = await Open("chromebook");
+        await page.focus("#btnLoad");
+        const Focused = () => page.evaluate(() => document.activeElement.id);
+        for (let k = 0; k < 5 && (await Focused()) !== "btnBlocks"; ++k)
+            await page.keyboard.press("Tab");
+        expect((await Focused()) === "btnBlocks", `Tab from Load came to ${await Focused()}`);
+        await page.keyboard.press("Enter");
+        await ShownBlocks(page);
+        expect((await Focused()) === "btnBlocks", "the focus left the toggle");
+        await page.keyboard.press("Tab");
+        expect(
+            await page.evaluate(() =>
+                document.getElementById("blockView").contains(document.activeElement),
+            ),
+            `Tab went to ${await Focused()}, not into the blocks`,
+        );
+        await page.keyboard.press("Shift+Tab");
+        await page.keyboard.press("Space");
+        await page.waitForSelector("#blockView", { state: "hidden" });
+        await context.close();
+    },
+);
+
 for (const device of ["chromebook", "phone"]) {
     await check(`${device}: axe-core finds no violation with the block view open`, async () => {
         const { context, page, Press } = await Open(device);
