@@ -790,10 +790,6 @@
         <translation>لبرنامج البداية %1 سطر على الأكثر</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 ليس إعدادًا؛ استعمل title أو lessons أو lesson أو starter أو hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 يخص الدورة ويأتي قبل درسها الأول، في السطر %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>ليس للتسليم اسم متعلّم؛ أعطه مثل &apos;name Ada&apos;</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>هذا الملف من الإصدار %1، وهذا البرنامج يقرأ الإصدار 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>ليس ملف تقدم ولا تسليمًا: يجب أن يكون السطر الأول %1 أو %2</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 يأتي قبل الدرس الأول، في السطر %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 ليس إعدادًا؛ استعمل course أو course-hash أو name أو lesson أو lesson-hash أو tries أو failures أو hints أو passed أو program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1368,6 +1356,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>لرؤية إخفاقه: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 ليس إعدادًا؛ استعمل title أو lessons أو lesson أو starter أو hint أو predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>يطلب الدرس توقعًا بكتابة &apos;predict&apos; وحدها في سطرها</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>يُسمّي التوقع خلية من اللوح</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>توقف في %1، %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>اصطدم في %1، %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>فشل برنامجه والروبوت في %1، %2</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>لا يتوقف أبدًا، فالتشغيل يكرر نفسه بلا نهاية</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>كان ما زال يسير عند حد الخطوات، في %1، %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>قلت إن الروبوت سيتوقف في %1، %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>صحيح: %1؛ %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>غير صحيح: %1؛ %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>هذا الملف من الإصدار %1، وهذا البرنامج يقرأ الإصدارين 1 و2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 ليس إعدادًا؛ استعمل course أو course-hash أو name أو lesson أو lesson-hash أو tries أو failures أو hints أو passed أو predictions-right أو predictions-wrong أو last-prediction أو last-run أو mistake-hints أو program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>عدد التوقعات الصحيحة</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>عدد التوقعات الخاطئة</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>يُكتب &apos;last-run END COLUMN ROW FACING&apos;، كما في &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>يُكتب &apos;last-prediction COLUMN ROW FACING&apos;، كما في &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>تُكتب نهاية التشغيل halted أو crashed أو failed أو endless-loop أو step-limit</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>يُكتب الاتجاه north أو east أو south أو west</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>يُكتب &apos;mistake-hints CODE …&apos;، وعدد الرموز %1 على الأكثر</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 ليس رمز أي خطأ</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>الخطأ %1 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>يحفظ الدرس %1 توقعًا أخيرًا لا تشمله أعداده</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>يذكر الدرس %1 &apos;last-prediction&apos; و&apos;last-run&apos; معًا أو لا يذكر أيًّا منهما</translation>
     </message>
 </context>
 <context>

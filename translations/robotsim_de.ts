@@ -790,10 +790,6 @@
         <translation>ein Startprogramm hat höchstens %1 Zeilen</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 ist keine Einstellung; nimm title, lessons, lesson, starter oder hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 gehört zum Kurs und steht vor seiner ersten Lektion in Zeile %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>die Abgabe hat keinen Namen; gib ihn wie &apos;name Ada&apos; an</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>diese Datei hat Version %1, und dieses Programm liest Version 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>weder eine Fortschrittsdatei noch eine Abgabe: Die erste Zeile muss %1 oder %2 sein</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 steht vor der ersten Lektion in Zeile %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 ist keine Einstellung; nimm course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed oder program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1308,6 +1296,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>so sieht man es scheitern: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 ist keine Einstellung; nimm title, lessons, lesson, starter, hint oder predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>eine Lektion verlangt eine Vorhersage mit &apos;predict&apos; allein in seiner Zeile</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>Eine Vorhersage nennt ein Feld des Spielfelds</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>er hielt in %1, %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>er fuhr gegen die Wand in %1, %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>sein Programm brach ab, als der Roboter in %1, %2 stand</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>er hält nie an, denn der Lauf wiederholt sich endlos</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>er lief beim Schrittlimit noch, in %1, %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>du hast gesagt, der Roboter hält in %1, %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>Richtig: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>Nicht richtig: %1; %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>diese Datei hat Version %1, und dieses Programm liest die Versionen 1 und 2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 ist keine Einstellung; nimm course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints oder program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>die Zahl der richtigen Vorhersagen</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>die Zahl der falschen Vorhersagen</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>geschrieben &apos;last-run ENDE SPALTE ZEILE BLICK&apos;, wie in &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>geschrieben &apos;last-prediction SPALTE ZEILE BLICK&apos;, wie in &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>das Ende eines Laufs wird halted, crashed, failed, endless-loop oder step-limit geschrieben</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>eine Blickrichtung wird north, east, south oder west geschrieben</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>geschrieben &apos;mistake-hints CODE …&apos;, höchstens %1 Codes</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 ist kein Code eines Fehlers</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>der Fehler %1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>die Lektion %1 hat eine letzte Vorhersage, die ihre Zählungen nicht enthalten</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>die Lektion %1 gibt &apos;last-prediction&apos; und &apos;last-run&apos; zusammen oder keines von beiden an</translation>
     </message>
 </context>
 <context>

@@ -790,10 +790,6 @@
         <translation>un programa inicial tiene como mucho %1 líneas</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 no es un ajuste; usa title, lessons, lesson, starter o hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 pertenece al curso y va antes de su primera lección, en la línea %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>la entrega no tiene nombre de alumno; dalo como &apos;name Ada&apos;</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>este archivo es de la versión %1, y este programa lee la versión 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>no es un archivo de progreso ni una entrega: la primera línea tiene que ser %1 o %2</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 va antes de la primera lección, en la línea %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 no es un ajuste; usa course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed o program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1308,6 +1296,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>para verlo fallar: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 no es un ajuste; usa title, lessons, lesson, starter, hint o predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>una lección pide una predicción con &apos;predict&apos; solo en su línea</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>Una predicción nombra una casilla del tablero</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>se detuvo en %1, %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>chocó en %1, %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>su programa falló con el robot en %1, %2</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>nunca se detiene, porque la ejecución se repite sin fin</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>seguía en marcha en el límite de pasos, en %1, %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>dijiste que el robot se detendría en %1, %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>Correcto: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>No es correcto: %1; %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>este archivo es de la versión %1, y este programa lee las versiones 1 y 2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 no es un ajuste; usa course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints o program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>el número de predicciones correctas</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>el número de predicciones equivocadas</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>se escribe &apos;last-run FIN COLUMNA FILA DIRECCIÓN&apos;, como en &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>se escribe &apos;last-prediction COLUMNA FILA DIRECCIÓN&apos;, como en &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>el final de una ejecución se escribe halted, crashed, failed, endless-loop o step-limit</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>una dirección se escribe north, east, south o west</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>se escribe &apos;mistake-hints CÓDIGO …&apos;, como mucho %1 códigos</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 no es el código de ningún error</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>el error %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>la lección %1 guarda una última predicción que sus cuentas no incluyen</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>la lección %1 da &apos;last-prediction&apos; y &apos;last-run&apos; juntos, o ninguno de los dos</translation>
     </message>
 </context>
 <context>

@@ -790,10 +790,6 @@
         <translation>un programme de départ a au plus %1 lignes</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 n&apos;est pas un réglage ; prends title, lessons, lesson, starter ou hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 appartient au cours et vient avant sa première leçon, à la ligne %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>le rendu n&apos;a pas de nom d&apos;élève ; donne-le comme &apos;name Ada&apos;</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>ce fichier est de la version %1, et ce programme lit la version 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>ni un fichier de progression ni un rendu : la première ligne doit être %1 ou %2</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 vient avant la première leçon, à la ligne %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 n&apos;est pas un réglage ; prends course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed ou program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1308,6 +1296,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>pour le voir échouer : %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 n&apos;est pas un réglage ; prends title, lessons, lesson, starter, hint ou predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>une leçon demande une prédiction par &apos;predict&apos; seul sur sa ligne</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>Une prédiction désigne une case du plateau</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>il s&apos;est arrêté en %1, %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>il s&apos;est écrasé en %1, %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>son programme a échoué avec le robot en %1, %2</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>il ne s&apos;arrête jamais, car l&apos;exécution se répète sans fin</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>il roulait encore à la limite de pas, en %1, %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>tu as dit que le robot s&apos;arrêterait en %1, %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>Juste : %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>Pas juste : %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>ce fichier est de la version %1, et ce programme lit les versions 1 et 2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 n&apos;est pas un réglage ; prends course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints ou program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>le nombre de prédictions justes</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>le nombre de prédictions fausses</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>s&apos;écrit &apos;last-run FIN COLONNE LIGNE DIRECTION&apos;, comme dans &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>s&apos;écrit &apos;last-prediction COLONNE LIGNE DIRECTION&apos;, comme dans &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>la fin d&apos;une exécution s&apos;écrit halted, crashed, failed, endless-loop ou step-limit</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>une direction s&apos;écrit north, east, south ou west</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>s&apos;écrit &apos;mistake-hints CODE …&apos;, au plus %1 codes</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 n&apos;est le code d&apos;aucune erreur</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>l&apos;erreur %1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>la leçon %1 garde une dernière prédiction que ses comptes omettent</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>la leçon %1 donne &apos;last-prediction&apos; et &apos;last-run&apos; ensemble, ou aucun des deux</translation>
     </message>
 </context>
 <context>

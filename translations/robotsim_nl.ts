@@ -790,10 +790,6 @@
         <translation>een startprogramma heeft hoogstens %1 regels</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 is geen instelling; gebruik title, lessons, lesson, starter of hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 hoort bij de cursus en staat vóór de eerste les, op regel %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>de inzending heeft geen naam; geef die zoals &apos;name Ada&apos;</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>dit bestand is van versie %1, en dit programma leest versie 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>geen voortgangsbestand of inzending: de eerste regel moet %1 of %2 zijn</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 staat vóór de eerste les, op regel %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 is geen instelling; gebruik course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed of program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1308,6 +1296,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>om het te zien falen: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 is geen instelling; gebruik title, lessons, lesson, starter, hint of predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>een les vraagt om een voorspelling met &apos;predict&apos; alleen op de regel</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>Een voorspelling noemt een vak van het bord</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>hij stopte in %1, %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>hij botste in %1, %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>zijn programma liep vast met de robot in %1, %2</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>hij stopt nooit, want de uitvoering herhaalt zich eindeloos</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>hij liep nog bij de stappengrens, in %1, %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>je zei dat de robot zou stoppen in %1, %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>Goed: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>Niet goed: %1; %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>dit bestand is van versie %1, en dit programma leest de versies 1 en 2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 is geen instelling; gebruik course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints of program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>het aantal goede voorspellingen</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>het aantal foute voorspellingen</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>geschreven als &apos;last-run EINDE KOLOM RIJ RICHTING&apos;, zoals in &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>geschreven als &apos;last-prediction KOLOM RIJ RICHTING&apos;, zoals in &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>het einde van een uitvoering schrijf je als halted, crashed, failed, endless-loop of step-limit</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>een richting schrijf je als north, east, south of west</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>geschreven als &apos;mistake-hints CODE …&apos;, hoogstens %1 codes</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 is geen code van een fout</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>de fout %1 staat er twee keer</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>de les %1 bewaart een laatste voorspelling die de tellingen weglaten</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>de les %1 geeft &apos;last-prediction&apos; en &apos;last-run&apos; samen, of geen van beide</translation>
     </message>
 </context>
 <context>

@@ -790,10 +790,6 @@
         <translation>program startowy ma najwyżej tyle wierszy: %1</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 nie jest ustawieniem; użyj title, lessons, lesson, starter albo hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 należy do kursu i stoi przed jego pierwszą lekcją, w wierszu %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>oddana praca nie ma imienia ucznia; podaj je jak &apos;name Ada&apos;</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>ten plik ma wersję %1, a ten program czyta wersję 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>to nie jest plik postępu ani oddana praca: pierwszy wiersz musi być %1 albo %2</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 stoi przed pierwszą lekcją, w wierszu %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 nie jest ustawieniem; użyj course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed albo program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1323,6 +1311,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>aby zobaczyć, jak zawodzi: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 nie jest ustawieniem; użyj title, lessons, lesson, starter, hint albo predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>lekcja prosi o przewidywanie przez samo &apos;predict&apos; w osobnym wierszu</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>Przewidywanie wskazuje pole planszy</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>zatrzymał się w: %1, %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>rozbił się w: %1, %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>jego program się przerwał, gdy robot był w: %1, %2</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>nigdy się nie zatrzymuje, bo przebieg powtarza się bez końca</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>nadal jechał przy limicie kroków, w: %1, %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>powiedziałeś, że robot zatrzyma się w: %1, %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>Dobrze: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>Niedobrze: %1; %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>ten plik ma wersję %1, a ten program czyta wersje 1 i 2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 nie jest ustawieniem; użyj course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints albo program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>liczba trafnych przewidywań</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>liczba chybionych przewidywań</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>zapisuje się &apos;last-run KONIEC KOLUMNA RZĄD KIERUNEK&apos;, jak w &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>zapisuje się &apos;last-prediction KOLUMNA RZĄD KIERUNEK&apos;, jak w &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>koniec przebiegu zapisuje się jako halted, crashed, failed, endless-loop albo step-limit</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>kierunek zapisuje się jako north, east, south albo west</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>zapisuje się &apos;mistake-hints KOD …&apos;, najwyżej %1 kodów</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 nie jest kodem żadnego błędu</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>błąd %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>lekcja %1 zachowuje ostatnie przewidywanie, którego jej liczby nie obejmują</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>lekcja %1 podaje &apos;last-prediction&apos; i &apos;last-run&apos; razem albo żadnego z nich</translation>
     </message>
 </context>
 <context>

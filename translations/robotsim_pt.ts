@@ -790,10 +790,6 @@
         <translation>um programa inicial tem no máximo %1 linhas</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 não é uma definição; usa title, lessons, lesson, starter ou hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 pertence ao curso e vem antes da sua primeira lição, na linha %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>a entrega não tem nome do aluno; dá-o como &apos;name Ada&apos;</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>este ficheiro é da versão %1, e este programa lê a versão 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>não é um ficheiro de progresso nem uma entrega: a primeira linha tem de ser %1 ou %2</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 vem antes da primeira lição, na linha %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 não é uma definição; usa course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed ou program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1308,6 +1296,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>para o ver falhar: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 não é uma definição; usa title, lessons, lesson, starter, hint ou predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>uma lição pede uma previsão com &apos;predict&apos; sozinho na sua linha</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>Uma previsão indica uma casa do tabuleiro</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>parou em %1, %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>bateu em %1, %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>o seu programa falhou com o robô em %1, %2</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>nunca para, porque a execução se repete sem fim</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>ainda estava a andar no limite de passos, em %1, %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>disseste que o robô pararia em %1, %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>Certo: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>Não está certo: %1; %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>este ficheiro é da versão %1, e este programa lê as versões 1 e 2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 não é uma definição; usa course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints ou program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>o número de previsões certas</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>o número de previsões erradas</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>escreve-se &apos;last-run FIM COLUNA LINHA DIREÇÃO&apos;, como em &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>escreve-se &apos;last-prediction COLUNA LINHA DIREÇÃO&apos;, como em &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>o fim de uma execução escreve-se halted, crashed, failed, endless-loop ou step-limit</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>uma direção escreve-se north, east, south ou west</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>escreve-se &apos;mistake-hints CÓDIGO …&apos;, no máximo %1 códigos</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 não é o código de nenhum erro</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>o erro %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>a lição %1 guarda uma última previsão que as suas contagens deixam de fora</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>a lição %1 dá &apos;last-prediction&apos; e &apos;last-run&apos; juntos, ou nenhum dos dois</translation>
     </message>
 </context>
 <context>

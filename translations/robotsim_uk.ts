@@ -790,10 +790,6 @@
         <translation>початкова програма має щонайбільше стільки рядків: %1</translation>
     </message>
     <message>
-        <source>%1 is no setting; use title, lessons, lesson, starter or hint</source>
-        <translation>%1 не є налаштуванням; беріть title, lessons, lesson, starter або hint</translation>
-    </message>
-    <message>
         <source>%1 belongs to the course and comes before its first lesson, on line %2</source>
         <translation>%1 належить курсу й стоїть перед його першим уроком, у рядку %2</translation>
     </message>
@@ -878,20 +874,12 @@
         <translation>здана робота не має імені учня; дайте його, як-от &apos;name Ada&apos;</translation>
     </message>
     <message>
-        <source>this file is of version %1, and this program reads version 1</source>
-        <translation>цей файл має версію %1, а ця програма читає версію 1</translation>
-    </message>
-    <message>
         <source>not a progress file or a hand-in: the first line must be %1 or %2</source>
         <translation>це не файл поступу й не здана робота: перший рядок має бути %1 або %2</translation>
     </message>
     <message>
         <source>%1 comes before the first lesson, on line %2</source>
         <translation>%1 стоїть перед першим уроком, у рядку %2</translation>
-    </message>
-    <message>
-        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed or program</source>
-        <translation>%1 не є налаштуванням; беріть course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed або program</translation>
     </message>
     <message>
         <source>the course&apos;s title is empty</source>
@@ -1323,6 +1311,102 @@
     <message>
         <source>to see it fail: %1</source>
         <translation>щоб побачити, як вона зазнає невдачі: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use title, lessons, lesson, starter, hint or predict</source>
+        <translation>%1 не є налаштуванням; беріть title, lessons, lesson, starter, hint або predict</translation>
+    </message>
+    <message>
+        <source>a lesson asks for a prediction with &apos;predict&apos; alone on its line</source>
+        <translation>урок просить передбачення словом &apos;predict&apos;, що стоїть сам у своєму рядку</translation>
+    </message>
+    <message>
+        <source>A prediction names a cell of the board</source>
+        <translation>Передбачення називає клітинку поля</translation>
+    </message>
+    <message>
+        <source>it stopped in %1, %2</source>
+        <translation>він зупинився в клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>it crashed in %1, %2</source>
+        <translation>він розбився в клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>its program failed with the robot in %1, %2</source>
+        <translation>його програма зупинилася з помилкою, коли робот був у клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>it never stops, for the run repeats itself endlessly</source>
+        <translation>він ніколи не зупиняється, бо виконання повторюється без кінця</translation>
+    </message>
+    <message>
+        <source>it was still going at the step limit, in %1, %2</source>
+        <translation>він ще їхав на межі кроків, у клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>you said the robot would stop in %1, %2</source>
+        <translation>ти сказав, що робот зупиниться в клітинці: %1, %2</translation>
+    </message>
+    <message>
+        <source>Right: %1; %2.</source>
+        <translation>Правильно: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Not right: %1; %2.</source>
+        <translation>Неправильно: %1; %2.</translation>
+    </message>
+    <message>
+        <source>this file is of version %1, and this program reads versions 1 and 2</source>
+        <translation>цей файл має версію %1, а ця програма читає версії 1 і 2</translation>
+    </message>
+    <message>
+        <source>%1 is no setting; use course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints or program</source>
+        <translation>%1 не є налаштуванням; беріть course, course-hash, name, lesson, lesson-hash, tries, failures, hints, passed, predictions-right, predictions-wrong, last-prediction, last-run, mistake-hints або program</translation>
+    </message>
+    <message>
+        <source>the right predictions</source>
+        <translation>кількість правильних передбачень</translation>
+    </message>
+    <message>
+        <source>the wrong predictions</source>
+        <translation>кількість неправильних передбачень</translation>
+    </message>
+    <message>
+        <source>written &apos;last-run END COLUMN ROW FACING&apos;, as in &apos;last-run halted 5 4 north&apos;</source>
+        <translation>пишуть &apos;last-run КІНЕЦЬ СТОВПЕЦЬ РЯД НАПРЯМОК&apos;, як у &apos;last-run halted 5 4 north&apos;</translation>
+    </message>
+    <message>
+        <source>written &apos;last-prediction COLUMN ROW FACING&apos;, as in &apos;last-prediction 3 4 east&apos;</source>
+        <translation>пишуть &apos;last-prediction СТОВПЕЦЬ РЯД НАПРЯМОК&apos;, як у &apos;last-prediction 3 4 east&apos;</translation>
+    </message>
+    <message>
+        <source>a run&apos;s end is written halted, crashed, failed, endless-loop or step-limit</source>
+        <translation>кінець виконання пишуть як halted, crashed, failed, endless-loop або step-limit</translation>
+    </message>
+    <message>
+        <source>a facing is written north, east, south or west</source>
+        <translation>напрямок пишуть як north, east, south або west</translation>
+    </message>
+    <message>
+        <source>written &apos;mistake-hints CODE …&apos;, at most %1 codes</source>
+        <translation>пишуть &apos;mistake-hints КОД …&apos;, щонайбільше %1 кодів</translation>
+    </message>
+    <message>
+        <source>%1 is no mistake&apos;s code</source>
+        <translation>%1 — не код жодної помилки</translation>
+    </message>
+    <message>
+        <source>the mistake %1 is given twice</source>
+        <translation>помилку %1 вказано двічі</translation>
+    </message>
+    <message>
+        <source>the lesson %1 keeps a last prediction that its counts leave out</source>
+        <translation>урок %1 зберігає останнє передбачення, якого немає в його лічильниках</translation>
+    </message>
+    <message>
+        <source>the lesson %1 gives &apos;last-prediction&apos; and &apos;last-run&apos; together or neither</source>
+        <translation>урок %1 подає &apos;last-prediction&apos; і &apos;last-run&apos; разом або жодного з них</translation>
     </message>
 </context>
 <context>

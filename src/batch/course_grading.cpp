@@ -80,10 +80,16 @@ LessonResult ResultToGrade(const HandIn& handIn, const CourseLesson& lesson) {
     LessonResult result;
     // The counts alone: the program is graded from the hand-in, and a class's grades stay
     // small.
-    result.Said = said
-                      ? LessonProgress{said->Lesson, said->Tries, said->Failures, said->HintsOpened,
-                                       said->Passed, {},          said->Hash}
-                      : LessonProgress{lesson.ChallengeName, 0, 0, 0, false, {}, {}};
+    result.Said.Lesson = lesson.ChallengeName;
+    if (said) {
+        result.Said.Tries = said->Tries;
+        result.Said.Failures = said->Failures;
+        result.Said.HintsOpened = said->HintsOpened;
+        result.Said.Passed = said->Passed;
+        result.Said.Hash = said->Hash;
+        result.Said.PredictionsRight = said->PredictionsRight;
+        result.Said.PredictionsWrong = said->PredictionsWrong;
+    }
     for (const CountMisfit& misfit : handIn.Misfits) {
         if (misfit.Lesson == lesson.ChallengeName)
             result.Misfit =

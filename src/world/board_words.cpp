@@ -6,15 +6,6 @@
 namespace robotsim {
 namespace {
 
-std::string Place(Cell cell) {
-    return Fill(Core::Tr("column %1, row %2"),
-                {std::to_string(cell.Col), std::to_string(cell.Row)});
-}
-
-std::string Facing(Heading heading) {
-    return Fill(Core::Tr("facing %1"), {HeadingWord(heading)});
-}
-
 // "north", "north and east", "north, east and west".
 std::string Listed(const std::vector<std::string>& names) {
     if (names.size() == 1)
@@ -26,6 +17,15 @@ std::string Listed(const std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+std::string PlaceText(Cell cell) {
+    return Fill(Core::Tr("column %1, row %2"),
+                {std::to_string(cell.Col), std::to_string(cell.Row)});
+}
+
+std::string FacingText(Heading heading) {
+    return Fill(Core::Tr("facing %1"), {HeadingWord(heading)});
+}
 
 std::string HeadingWord(Heading heading) {
     if (heading == Heading::North())
@@ -42,10 +42,10 @@ std::string RobotStateText(const Board& board) {
     const std::optional<Cell> cell = board.RobotCell();
     const std::optional<Heading> heading = board.RobotHeading();
     if (cell && heading) {
-        text = Fill(Core::Tr("the robot is in %1, %2"), {Place(*cell), Facing(*heading)});
+        text = Fill(Core::Tr("the robot is in %1, %2"), {PlaceText(*cell), FacingText(*heading)});
     } else if (const std::optional<CrashSite> crash = board.Crash()) {
         text = Fill(Core::Tr("the robot crashed in %1, %2"),
-                    {Place(crash->At), Facing(crash->Facing)});
+                    {PlaceText(crash->At), FacingText(crash->Facing)});
     } else {
         text = Core::Tr("no robot on the board");
     }
@@ -62,15 +62,15 @@ std::string CellText(const Board& board, Cell cell) {
         if (HasWall(board.Borders(), cell, side))
             walls.push_back(HeadingWord(side));
     }
-    std::string text = walls.empty() ? Fill(Core::Tr("%1; no walls"), {Place(cell)})
+    std::string text = walls.empty() ? Fill(Core::Tr("%1; no walls"), {PlaceText(cell)})
                        : walls.size() == 1
-                           ? Fill(Core::Tr("%1; a wall %2"), {Place(cell), walls[0]})
-                           : Fill(Core::Tr("%1; walls %2"), {Place(cell), Listed(walls)});
+                           ? Fill(Core::Tr("%1; a wall %2"), {PlaceText(cell), walls[0]})
+                           : Fill(Core::Tr("%1; walls %2"), {PlaceText(cell), Listed(walls)});
     const std::optional<CrashSite> crash = board.Crash();
     if (board.RobotCell() == cell)
-        text = Fill(Core::Tr("%1; the robot, %2"), {text, Facing(*board.RobotHeading())});
+        text = Fill(Core::Tr("%1; the robot, %2"), {text, FacingText(*board.RobotHeading())});
     else if (crash && crash->At == cell)
-        text = Fill(Core::Tr("%1; the robot crashed here, %2"), {text, Facing(crash->Facing)});
+        text = Fill(Core::Tr("%1; the robot crashed here, %2"), {text, FacingText(crash->Facing)});
     const CellMatrix& marks = board.Robot().CleanMap;
     const bool cleaned = marks.Contains(cell) && marks.At(cell.Col, cell.Row) != 0;
     return Fill(cleaned ? Core::Tr("%1; cleaned") : Core::Tr("%1; not cleaned"), {text});
@@ -78,7 +78,7 @@ std::string CellText(const Board& board, Cell cell) {
 
 std::string WallEditText(const Board& board, Cell cell, Heading side, bool changed) {
     const std::string sideWord = HeadingWord(side);
-    const std::string place = Place(cell);
+    const std::string place = PlaceText(cell);
     if (!changed)
         return Fill(Core::Tr("the frame stays %1 of %2"), {sideWord, place});
     const bool wall = board.Borders().Contains(cell) && HasWall(board.Borders(), cell, side);
@@ -90,7 +90,7 @@ std::string CellEditText(const Board& board, Cell cell) {
     const std::optional<Heading> heading = board.RobotHeading();
     if (board.RobotCell() != cell || !heading)
         return {};
-    return Fill(Core::Tr("robot in %1, %2"), {Place(cell), Facing(*heading)});
+    return Fill(Core::Tr("robot in %1, %2"), {PlaceText(cell), FacingText(*heading)});
 }
 
 }  // namespace robotsim

@@ -23,6 +23,9 @@ std::string CellText(const Board& board, Cell cell);
 // placed or turned on a cell, "robot in column 4, row 2, facing north".
 std::string WallEditText(const Board& board, Cell cell, Heading side, bool changed);
 std::string CellEditText(const Board& board, Cell cell);
+// A cell's place, "column 3, row 4", and a heading as the robot faces it, "facing north".
+std::string PlaceText(Cell cell);
+std::string FacingText(Heading heading);
 // A heading in the learner's language ("north"); board files keep the English names.
 std::string HeadingWord(Heading heading);
 

@@ -35,6 +35,9 @@ struct CourseLesson {
     std::vector<std::string> Starter;       // the starter program's lines; none: an empty text box
     std::vector<CourseHint> Hints;          // their AfterFailures never decrease
     std::vector<MistakeHint> MistakeHints;  // one for each mistake at most
+    // The lesson asks the learner to say, before each run, where the robot will stop and
+    // which way it will face (its "predict" line).
+    bool AsksPrediction = false;
     // The version of what grading checks of the lesson (LessonHash of its Task), which a
     // learner's record of the lesson carries, so that grading can name the lessons changed since.
     std::string Hash;

@@ -85,9 +85,12 @@ class Reader {
             ReadHint(line, words);
         } else if (key.starts_with("hint[")) {
             ReadHintTranslation(line, key);
+        } else if (key == "predict") {
+            ReadPredict(line, words);
         } else {
             Fail(line.Number, 1,
-                 Fill(Core::Tr("%1 is no setting; use title, lessons, lesson, starter or hint"),
+                 Fill(Core::Tr("%1 is no setting; use title, lessons, lesson, starter, hint or "
+                               "predict"),
                       {Quoted(key)}));
         }
     }
@@ -195,6 +198,7 @@ class Reader {
         if (course_.Lessons.empty())
             firstLessonLine_ = line.Number;
         course_.Lessons.push_back(std::move(lesson));
+        predictLine_ = 0;
         hintLines_.clear();
         lastHint_ = nullptr;
     }
@@ -269,6 +273,16 @@ class Reader {
         lastHint_ = &lesson.MistakeHints.back().Hint;
     }
 
+    void ReadPredict(const NumberedLine& line, const std::vector<Word>& words) {
+        CourseLesson& lesson = InLesson(line, "predict");
+        RefuseSecond<CourseFileError>(predictLine_, line, "predict");
+        if (words.size() != 1) {
+            Fail(line.Number, words[1].Column,
+                 Core::Tr("a lesson asks for a prediction with 'predict' alone on its line"));
+        }
+        lesson.AsksPrediction = true;
+    }
+
     void ReadHintTranslation(const NumberedLine& line, std::string_view key) {
         InLesson(line, key);  // a translation belongs to a lesson
         const std::string language = LanguageOf(line, key, "hint[");
@@ -291,6 +305,7 @@ class Reader {
     int titleLine_ = 0;
     int orderLine_ = 0;
     int firstLessonLine_ = 0;
+    int predictLine_ = 0;                                  // of the lesson being read
     std::map<std::string, int> titleLines_;                // by language
     std::map<std::string, int> hintLines_;                 // the last hint's, by language
     CourseHint* lastHint_ = nullptr;                       // of the lesson being read
@@ -325,6 +340,8 @@ std::string WriteCourseText(const Course& course) {
         line({"lesson ", lesson.ChallengeName});
         for (const std::string& starter : lesson.Starter)
             line({"starter", starter.empty() ? "" : " ", starter});
+        if (lesson.AsksPrediction)
+            line({"predict"});
         for (const CourseHint& hint : lesson.Hints) {
             line({"hint ", std::to_string(hint.AfterFailures), " ", hint.Text});
             for (const auto& [language, translated] : hint.Languages)

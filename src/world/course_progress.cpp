@@ -22,6 +22,18 @@ auto FindIn(Lessons& lessons, std::string_view lesson) -> decltype(&lessons.fron
     return found == lessons.end() ? nullptr : &*found;
 }
 
+// Two records of one learner's predictions hold one history seen at two times: the one with
+// more predictions holds the later last one.
+void MergePredictions(LessonProgress& ours, const LessonProgress& theirs) {
+    const auto count = [](const LessonProgress& p) {
+        return std::int64_t{p.PredictionsRight} + p.PredictionsWrong;
+    };
+    if (theirs.LastPrediction && (!ours.LastPrediction || count(theirs) > count(ours)))
+        ours.LastPrediction = theirs.LastPrediction;
+    ours.PredictionsRight = std::max(ours.PredictionsRight, theirs.PredictionsRight);
+    ours.PredictionsWrong = std::max(ours.PredictionsWrong, theirs.PredictionsWrong);
+}
+
 }  // namespace
 
 LessonState LessonProgress::State() const {
@@ -65,6 +77,12 @@ void MergeProgress(CourseProgress& into, const CourseProgress& from) {
         ours->Failures = std::max(ours->Failures, theirs.Failures);
         ours->HintsOpened = std::max(ours->HintsOpened, theirs.HintsOpened);
         ours->Passed = ours->Passed || theirs.Passed;
+        MergePredictions(*ours, theirs);
+        for (const std::string& code : theirs.MistakesFound) {
+            if (std::find(ours->MistakesFound.begin(), ours->MistakesFound.end(), code) ==
+                ours->MistakesFound.end())
+                ours->MistakesFound.push_back(code);
+        }
     }
 }
 
@@ -121,6 +139,22 @@ void CourseFollowing::RecordCheck(std::size_t lesson, std::vector<std::string> p
     }
     progress.Passed = progress.Passed || passed;
     progress_.CourseHash = course_.Hash;
+}
+
+void CourseFollowing::RecordPrediction(std::size_t lesson, const JudgedPrediction& judged) {
+    LessonProgress& progress = At(lesson);
+    std::int32_t& count = judged.Right() ? progress.PredictionsRight : progress.PredictionsWrong;
+    count = OneMore(count);
+    progress.LastPrediction = judged;
+    progress_.CourseHash = course_.Hash;
+}
+
+bool CourseFollowing::RecordMistake(std::size_t lesson, std::string_view code) {
+    std::vector<std::string>& found = At(lesson).MistakesFound;
+    if (std::find(found.begin(), found.end(), code) != found.end())
+        return false;
+    found.emplace_back(code);
+    return true;
 }
 
 std::optional<std::size_t> CourseFollowing::NextLesson(std::size_t after) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/course.h"
+#include "world/prediction.h"
 
 namespace robotsim {
 
@@ -29,6 +30,12 @@ struct LessonProgress {
     // The lesson's version (CourseLesson::Hash) its program was checked on; "" where unknown,
     // as in a file written before records carried it.
     std::string Hash;
+    // The predictions judged against a run, right and wrong, and the last of them.
+    std::int32_t PredictionsRight = 0;
+    std::int32_t PredictionsWrong = 0;
+    std::optional<JudgedPrediction> LastPrediction = std::nullopt;
+    // The codes of the mistakes checks found whose keyed hints are open, in the order found.
+    std::vector<std::string> MistakesFound = {};
 
     LessonState State() const;
     friend bool operator==(const LessonProgress&, const LessonProgress&) = default;
@@ -54,7 +61,8 @@ CourseProgress NewProgress(const Course& course);
 // Brings another record of the same course's progress into this one, lesson by lesson, so that
 // nothing either holds is lost: the most tries, failures and hints, passed when either passed,
 // and the program of the record with more tries (a passing one before one that did not pass),
-// with the lesson's version it was checked on.
+// with the lesson's version it was checked on; the most right and wrong predictions, and the
+// last prediction of the record with more of them; the mistakes found in either, ours first.
 // The title, hash and learner stay this record's.
 void MergeProgress(CourseProgress& into, const CourseProgress& from);
 
@@ -79,6 +87,10 @@ class CourseFollowing {
     const CourseHint* OpenHint(std::size_t lesson);
     // A check of a program on the lesson, passed or failed.
     void RecordCheck(std::size_t lesson, std::vector<std::string> program, bool passed);
+    // A prediction judged against a run of the lesson.
+    void RecordPrediction(std::size_t lesson, const JudgedPrediction& judged);
+    // A mistake a check found whose keyed hint opens; false when it was found before.
+    bool RecordMistake(std::size_t lesson, std::string_view code);
     // The first lesson after this one that is open and not passed yet; nothing when none is.
     std::optional<std::size_t> NextLesson(std::size_t after) const;
     // The lesson to start with: the first open one not passed, else the first.

@@ -9,6 +9,7 @@
 #include "runtime/file_position.h"
 #include "runtime/text_lines.h"
 #include "runtime/translation.h"
+#include "world/board_limits.h"
 #include "world/progress_file.h"
 
 namespace robotsim {
@@ -140,7 +141,6 @@ CourseUpdate CourseSession::Open(Course course, const std::optional<KeptProgress
     }
     KeptDrafts drafts = DraftsReader(keptDrafts).Read();
     following_.emplace(std::move(course), progress);
-    mistakesFound_.clear();
     lesson_.reset();
     drafts_ = std::move(drafts.Drafts);
     before_ = drafts.Open ? std::move(drafts.Before) : std::move(before);
@@ -261,11 +261,10 @@ CourseUpdate CourseSession::CheckFinished(std::size_t lesson, std::string_view p
         update.HintReady = true;
         update.Message = Core::Tr("A hint is ready: press Hint to read it.");
     }
-    // A hint keyed to the mistake the check found opens at once, beside those opened by count.
-    std::vector<std::string>& found = mistakesFound_[LessonName(lesson)];
+    // A hint keyed to the mistake the check found opens at once, beside those opened by count,
+    // and stays open as the progress keeps it.
     if (!passed && following_->Lessons().Lessons[lesson].HintFor(mistake) &&
-        std::find(found.begin(), found.end(), mistake) == found.end()) {
-        found.emplace_back(mistake);
+        following_->RecordMistake(lesson, mistake)) {
         if (lesson_ == lesson) {
             const std::string opened =
                 Core::Tr("The check found a likely mistake: a hint on it is open.");
@@ -273,6 +272,27 @@ CourseUpdate CourseSession::CheckFinished(std::size_t lesson, std::string_view p
                 update.Message.empty() ? opened : Fill(Core::Tr("%1 %2"), {update.Message, opened});
         }
     }
+    return update;
+}
+
+CourseUpdate CourseSession::PredictionJudged(std::size_t lesson, const Prediction& said,
+                                             const RunOutcome& did) {
+    RequireCourse();
+    if (lesson >= following_->Lessons().Lessons.size())
+        return {};
+    const auto onSomeBoard = [](Cell cell) {
+        return cell.Col >= 0 && cell.Row >= 0 && cell.Col < kMaxBoardSide &&
+               cell.Row < kMaxBoardSide;
+    };
+    if (!onSomeBoard(said.At) || !onSomeBoard(did.At))
+        throw RobotSimError(Core::Tr("A prediction names a cell of the board"));
+    const JudgedPrediction judged{said, did};
+    following_->RecordPrediction(lesson, judged);
+    CourseUpdate update;
+    update.RowsChanged = true;
+    update.KeepProgress = true;
+    update.Message = PredictionText(judged);
+    update.Prediction = judged;
     return update;
 }
 
@@ -389,14 +409,16 @@ std::optional<OpenLessonView> CourseSession::Current() const {
         view.Hints.push_back(Fill(Core::Tr("Hint %1: %2"),
                                   {std::to_string(h + 1), lesson.Hints[h].TextIn(language)}));
     }
-    const auto found = mistakesFound_.find(LessonName(l));
-    if (found != mistakesFound_.end()) {
-        for (const std::string& code : found->second) {
-            if (const CourseHint* hint = lesson.HintFor(code))
-                view.Hints.push_back(
-                    Fill(Core::Tr("Hint on your mistake: %1"), {hint->TextIn(language)}));
-        }
+    for (const std::string& code : progress.MistakesFound) {
+        if (const CourseHint* hint = lesson.HintFor(code))
+            view.Hints.push_back(
+                Fill(Core::Tr("Hint on your mistake: %1"), {hint->TextIn(language)}));
     }
+    view.AsksPrediction = lesson.AsksPrediction;
+    view.PredictionsRight = progress.PredictionsRight;
+    view.PredictionsWrong = progress.PredictionsWrong;
+    if (progress.LastPrediction)
+        view.LastPrediction = PredictionText(*progress.LastPrediction);
     view.CanOpenHint = HintReady(l);
     const std::optional<std::size_t> next = following_->NextLesson(l);
     view.State = Fill(

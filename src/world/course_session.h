@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ struct CourseUpdate {
     bool Left = false;
     // A sentence to tell the learner (what an import or an export did), or "".
     std::string Message;
+    // A prediction just judged, to show beside what the run did (Message says it in words).
+    std::optional<JudgedPrediction> Prediction;
 };
 
 // A lesson as the course's list shows it, in the learner's language.
@@ -58,6 +61,12 @@ struct OpenLessonView {
     std::vector<std::string> Hints;
     bool CanOpenHint = false;
     bool CanOpenNext = false;
+    // The lesson asks for a prediction before each run (its course's "predict" line).
+    bool AsksPrediction = false;
+    // The predictions judged in the lesson, and the last one in words ("" for none).
+    std::int32_t PredictionsRight = 0;
+    std::int32_t PredictionsWrong = 0;
+    std::string LastPrediction;
 };
 
 // The progress a front end kept for a course, as it read it.
@@ -95,6 +104,12 @@ class CourseSession {
     // lesson's hint keyed to that mistake opens.
     CourseUpdate CheckFinished(std::size_t lesson, std::string_view program, bool passed,
                                std::string_view mistake = {});
+    // A run of a lesson ended that the learner predicted: the prediction, judged against what
+    // the run did, is kept with the lesson's progress (KeepProgress) and given back in
+    // Prediction, with its sentence as Message. Throws RobotSimError for a cell off every
+    // board (a column or row outside 0 to 29); a lesson the course has not changes nothing.
+    CourseUpdate PredictionJudged(std::size_t lesson, const Prediction& said,
+                                  const RunOutcome& did);
     // Opens the open lesson's next hint; throws RobotSimError when none can be opened yet.
     CourseUpdate OpenHint();
     // Brings in a progress file's or a hand-in's text (MergeProgress). Throws FileError with
@@ -140,8 +155,6 @@ class CourseSession {
     std::optional<std::size_t> lesson_;
     std::map<std::string, std::string> drafts_;  // by the lesson's challenge name
     std::string before_;                         // the text box before the course
-    // The mistakes checks found in each lesson, in order, whose keyed hints are open.
-    std::map<std::string, std::vector<std::string>> mistakesFound_;
 };
 
 }  // namespace robotsim

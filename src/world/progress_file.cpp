@@ -15,8 +15,10 @@
 #include "runtime/text_lines.h"
 #include "runtime/translation.h"
 #include "runtime/utf8.h"
+#include "world/board_limits.h"
 #include "world/challenge_file.h"
 #include "world/course_file.h"
+#include "world/mistake_codes.h"
 
 namespace robotsim {
 namespace {
@@ -56,8 +58,10 @@ class Reader {
             Fail(end, Core::Tr("the file gives no 'course-hash' of the course's text"));
         if (handIn_ && nameLine_ == 0)
             Fail(end, Core::Tr("the hand-in has no learner's name; give it as 'name Ada'"));
-        for (const LessonProgress& lesson : progress_.Lessons)
+        for (const LessonProgress& lesson : progress_.Lessons) {
+            CheckLastPrediction(lesson, end);
             CheckCounts(lesson);
+        }
         return std::move(progress_);
     }
 
@@ -68,15 +72,18 @@ class Reader {
 
     void ReadHeader() {
         const std::string_view first = lines_.empty() ? std::string_view() : lines_[0].Text;
-        if (first == kProgressFileHeader || first == kHandInFileHeader) {
-            handIn_ = first == kHandInFileHeader;
-            return;
+        for (const std::string_view known :
+             {kProgressFileHeader, kHandInFileHeader, kProgressFileHeader2, kHandInFileHeader2}) {
+            if (first == known) {
+                handIn_ = first == kHandInFileHeader || first == kHandInFileHeader2;
+                return;
+            }
         }
         for (const std::string_view kind : {"robotsim progress ", "robotsim hand-in "}) {
             if (first.starts_with(kind) && first.size() > kind.size()) {
-                Fail(1,
-                     Fill(Core::Tr("this file is of version %1, and this program reads version 1"),
-                          {first.substr(kind.size())}));
+                Fail(1, Fill(Core::Tr("this file is of version %1, and this program reads "
+                                      "versions 1 and 2"),
+                             {first.substr(kind.size())}));
             }
         }
         Fail(1, Fill(Core::Tr("not a progress file or a hand-in: the first line must be %1 or %2"),
@@ -116,10 +123,15 @@ class Reader {
         } else if (key == "tries" || key == "failures" || key == "hints" || key == "passed" ||
                    key == "lesson-hash") {
             ReadLessonSetting(line, words, key);
+        } else if (key == "predictions-right" || key == "predictions-wrong" ||
+                   key == "last-prediction" || key == "last-run" || key == "mistake-hints") {
+            ReadPredictionSetting(line, words, key);
         } else {
             Fail(line.Number,
                  Fill(Core::Tr("%1 is no setting; use course, course-hash, name, lesson, "
-                               "lesson-hash, tries, failures, hints, passed or program"),
+                               "lesson-hash, tries, failures, hints, passed, predictions-right, "
+                               "predictions-wrong, last-prediction, last-run, mistake-hints or "
+                               "program"),
                       {Quoted(key)}));
         }
     }
@@ -212,6 +224,87 @@ class Reader {
         }
     }
 
+    void ReadPredictionSetting(const NumberedLine& line, const std::vector<Word>& words,
+                               std::string_view key) {
+        LessonProgress& lesson = InLesson(line, key);
+        RefuseSecond<ProgressFileError>(lessonSettings_[std::string(key)], line, key);
+        if (key == "predictions-right") {
+            lesson.PredictionsRight =
+                Count(line, words, kMaxProgressCount, Core::Tr("the right predictions"));
+        } else if (key == "predictions-wrong") {
+            lesson.PredictionsWrong =
+                Count(line, words, kMaxProgressCount, Core::Tr("the wrong predictions"));
+        } else if (key == "mistake-hints") {
+            ReadMistakeHints(line, words, lesson);
+        } else {
+            ReadLastPrediction(line, words, key, lesson);
+        }
+    }
+
+    // "last-prediction 3 4 east" and "last-run halted 5 4 north", which go together.
+    void ReadLastPrediction(const NumberedLine& line, const std::vector<Word>& words,
+                            std::string_view key, LessonProgress& lesson) {
+        const bool run = key == "last-run";
+        const std::size_t first = run ? 2 : 1;
+        if (words.size() != first + 3) {
+            Fail(line.Number, run ? Core::Tr("written 'last-run END COLUMN ROW FACING', as in "
+                                             "'last-run halted 5 4 north'")
+                                  : Core::Tr("written 'last-prediction COLUMN ROW FACING', as in "
+                                             "'last-prediction 3 4 east'"));
+        }
+        const auto coordinate = [&](std::size_t word, const std::string& what) {
+            return WholeNumberIn<ProgressFileError>(line, words[word], std::int32_t{0},
+                                                    kMaxBoardSide - 1, what);
+        };
+        const Cell at{coordinate(first, Core::Tr("the column")),
+                      coordinate(first + 1, Core::Tr("the row"))};
+        const Heading facing = HeadingIn(line, words[first + 2]);
+        if (!lesson.LastPrediction)
+            lesson.LastPrediction.emplace();
+        JudgedPrediction& last = *lesson.LastPrediction;
+        if (!run) {
+            last.Said = Prediction{at, facing};
+            saidLines_[lesson.Lesson] = line.Number;
+            return;
+        }
+        const std::optional<RunStop> end = RunStopNamed(words[1].Text);
+        if (!end) {
+            Fail(line.Number,
+                 Core::Tr(
+                     "a run's end is written halted, crashed, failed, endless-loop or step-limit"),
+                 words[1].Column);
+        }
+        last.Did = RunOutcome{*end, at, facing};
+        runLines_[lesson.Lesson] = line.Number;
+    }
+
+    Heading HeadingIn(const NumberedLine& line, const Word& word) const {
+        for (const Heading heading : Heading::All()) {
+            if (heading.Name() == word.Text)
+                return heading;
+        }
+        Fail(line.Number, Core::Tr("a facing is written north, east, south or west"), word.Column);
+    }
+
+    void ReadMistakeHints(const NumberedLine& line, const std::vector<Word>& words,
+                          LessonProgress& lesson) const {
+        if (words.size() < 2 || words.size() > kMaxLessonHints + 1)
+            Fail(line.Number, Fill(Core::Tr("written 'mistake-hints CODE …', at most %1 codes"),
+                                   {std::to_string(kMaxLessonHints)}));
+        for (std::size_t w = 1; w < words.size(); ++w) {
+            const std::string code(words[w].Text);
+            if (!IsMistakeCode(code)) {
+                Fail(line.Number, Fill(Core::Tr("%1 is no mistake's code"), {Quoted(code)}),
+                     words[w].Column);
+            }
+            if (std::find(lesson.MistakesFound.begin(), lesson.MistakesFound.end(), code) !=
+                lesson.MistakesFound.end())
+                Fail(line.Number, Fill(Core::Tr("the mistake %1 is given twice"), {Quoted(code)}),
+                     words[w].Column);
+            lesson.MistakesFound.push_back(code);
+        }
+    }
+
     // What the counts of a lesson say must fit together.
     void CheckCounts(const LessonProgress& lesson) const {
         if (lesson.Failures > lesson.Tries) {
@@ -220,6 +313,27 @@ class Reader {
         } else if (lesson.Passed && lesson.Failures == lesson.Tries) {
             Misfit(passedLines_.find(lesson.Lesson)->second, lesson,
                    Core::Tr("the lesson %1 is passed, yet none of its tries passed"));
+        } else if (lesson.LastPrediction &&
+                   (lesson.LastPrediction->Right() ? lesson.PredictionsRight
+                                                   : lesson.PredictionsWrong) == 0) {
+            Misfit(saidLines_.find(lesson.Lesson)->second, lesson,
+                   Core::Tr("the lesson %1 keeps a last prediction that its counts leave out"));
+        }
+    }
+
+    // A last prediction is both lines or neither.
+    void CheckLastPrediction(const LessonProgress& lesson, int end) const {
+        if (!lesson.LastPrediction)
+            return;
+        const auto said = saidLines_.find(lesson.Lesson);
+        const auto run = runLines_.find(lesson.Lesson);
+        if (said == saidLines_.end() || run == runLines_.end()) {
+            Fail(said != saidLines_.end() ? said->second
+                 : run != runLines_.end() ? run->second
+                                          : end,
+                 Fill(Core::Tr("the lesson %1 gives 'last-prediction' and 'last-run' together or "
+                               "neither"),
+                      {Quoted(lesson.Lesson)}));
         }
     }
 
@@ -241,8 +355,32 @@ class Reader {
     int firstLessonLine_ = 0;
     std::map<std::string, int, std::less<>> lessonLines_;
     std::map<std::string, int, std::less<>> passedLines_;
-    std::map<std::string, int> lessonSettings_;  // the lesson's own settings, by key
+    std::map<std::string, int, std::less<>> saidLines_;  // each lesson's last-prediction
+    std::map<std::string, int, std::less<>> runLines_;   // and its last-run
+    std::map<std::string, int> lessonSettings_;          // the lesson's own settings, by key
 };
+
+template <typename Line>
+void WritePredictions(const LessonProgress& lesson, const Line& line) {
+    if (lesson.PredictionsRight > 0)
+        line({"predictions-right ", std::to_string(lesson.PredictionsRight)});
+    if (lesson.PredictionsWrong > 0)
+        line({"predictions-wrong ", std::to_string(lesson.PredictionsWrong)});
+    if (const std::optional<JudgedPrediction>& last = lesson.LastPrediction) {
+        const auto place = [](Cell at, Heading facing) {
+            return std::to_string(at.Col) + " " + std::to_string(at.Row) + " " +
+                   std::string(facing.Name());
+        };
+        line({"last-prediction ", place(last->Said.At, last->Said.Facing)});
+        line({"last-run ", RunStopName(last->Did.End), " ", place(last->Did.At, last->Did.Facing)});
+    }
+    if (!lesson.MistakesFound.empty()) {
+        std::string codes;
+        for (const std::string& code : lesson.MistakesFound)
+            codes += " " + code;
+        line({"mistake-hints", codes});
+    }
+}
 
 }  // namespace
 
@@ -261,7 +399,14 @@ std::string WriteProgressText(const CourseProgress& progress) {
             text += part;
         text += '\n';
     };
-    line({progress.Learner ? kHandInFileHeader : kProgressFileHeader});
+    // Version 1 for what it can hold, so that builds from before it read the file still.
+    const bool second = std::any_of(
+        progress.Lessons.begin(), progress.Lessons.end(), [](const LessonProgress& lesson) {
+            return lesson.PredictionsRight > 0 || lesson.PredictionsWrong > 0 ||
+                   lesson.LastPrediction || !lesson.MistakesFound.empty();
+        });
+    line({progress.Learner ? (second ? kHandInFileHeader2 : kHandInFileHeader)
+                           : (second ? kProgressFileHeader2 : kProgressFileHeader)});
     line({"course ", progress.Course});
     line({"course-hash ", progress.CourseHash});
     if (progress.Learner)
@@ -274,6 +419,7 @@ std::string WriteProgressText(const CourseProgress& progress) {
         line({"failures ", std::to_string(lesson.Failures)});
         line({"hints ", std::to_string(lesson.HintsOpened)});
         line({"passed ", lesson.Passed ? "yes" : "no"});
+        WritePredictions(lesson, line);
         for (const std::string& program : lesson.Program)
             line({"program", program.empty() ? "" : " ", program});
     }

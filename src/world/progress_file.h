@@ -36,8 +36,20 @@ namespace robotsim {
 // lesson's program as it was typed, each after "program " (a line of its own for an empty one).
 // "lesson-hash" is the lesson's version its program was checked on; files written before it
 // was kept have none, and read as they always did.
+//
+// Version 2 adds each lesson's predictions and the mistakes whose keyed hints are open:
+//
+//     predictions-right 2
+//     predictions-wrong 1
+//     last-prediction 3 4 east
+//     last-run halted 5 4 north
+//     mistake-hints clean-after-step go-without-looking
+//
+// A file that holds none of them is written as version 1, which every build reads.
 inline constexpr std::string_view kProgressFileHeader = "robotsim progress 1";
 inline constexpr std::string_view kHandInFileHeader = "robotsim hand-in 1";
+inline constexpr std::string_view kProgressFileHeader2 = "robotsim progress 2";
+inline constexpr std::string_view kHandInFileHeader2 = "robotsim hand-in 2";
 inline constexpr std::string_view kProgressFileExtension = ".progress";
 inline constexpr std::string_view kHandInFileExtension = ".hand-in";
 // Room for a course of many lessons, each with a long program.

@@ -13,6 +13,7 @@
 #include "runtime/translation.h"
 #include "web_course.h"
 #include "world/course_session.h"
+#include "world/prediction.h"
 
 namespace robotsim {
 namespace {
@@ -30,6 +31,40 @@ struct Kept {
     std::string Drafts;
 };
 
+json Place(Cell at, Heading facing) {
+    return {{"col", at.Col}, {"row", at.Row}, {"facing", std::string(facing.Name())}};
+}
+
+// A prediction judged, as the binding gives it.
+json Judged(const JudgedPrediction& judged) {
+    json did = Place(judged.Did.At, judged.Did.Facing);
+    did["end"] = std::string(RunStopName(judged.Did.End));
+    return {{"right", judged.Right()},
+            {"text", PredictionText(judged)},
+            {"said", Place(judged.Said.At, judged.Said.Facing)},
+            {"did", did}};
+}
+
+Heading HeadingNamed(const std::string& name) {
+    for (const Heading heading : Heading::All()) {
+        if (heading.Name() == name)
+            return heading;
+    }
+    ADD_FAILURE() << "no facing " << name;
+    return Heading::North();
+}
+
+Prediction SaidIn(const json& said) {
+    return {Cell{said.at("col").get<int>(), said.at("row").get<int>()},
+            HeadingNamed(said.at("facing"))};
+}
+
+RunOutcome DidIn(const json& did) {
+    return {RunStopNamed(did.at("end").get<std::string>()).value(),
+            Cell{did.at("col").get<int>(), did.at("row").get<int>()},
+            HeadingNamed(did.at("facing"))};
+}
+
 // An update as the binding gives it to the page, with the session's state after it.
 json Shown(const CourseSession& session, const CourseUpdate& update, const std::string& error) {
     json shown = {
@@ -43,6 +78,7 @@ json Shown(const CourseSession& session, const CourseUpdate& update, const std::
         {"left", update.Left},
         {"message", update.Message},
         {"error", error},
+        {"prediction", update.Prediction ? Judged(*update.Prediction) : json(nullptr)},
         {"current", session.Lesson() ? static_cast<int>(*session.Lesson()) : -1},
         {"title", session.Title()},
         {"exportFileName", session.ExportFileName()},
@@ -56,6 +92,10 @@ json Shown(const CourseSession& session, const CourseUpdate& update, const std::
         shown["hints"] = view->Hints;
         shown["canOpenHint"] = view->CanOpenHint;
         shown["canOpenNext"] = view->CanOpenNext;
+        shown["asksPrediction"] = view->AsksPrediction;
+        shown["predictionsRight"] = view->PredictionsRight;
+        shown["predictionsWrong"] = view->PredictionsWrong;
+        shown["lastPrediction"] = view->LastPrediction;
     }
     return shown;
 }
@@ -86,7 +126,10 @@ CourseUpdate Apply(CourseSession& session, const Course& course, const json& ste
         return session.Typed(textBox);
     if (event == "check")
         return session.CheckFinished(LessonOf(step), step.at("program").get<std::string>(),
-                                     step.at("passed").get<bool>());
+                                     step.at("passed").get<bool>(), step.value("mistake", ""));
+    if (event == "predict")
+        return session.PredictionJudged(LessonOf(step), SaidIn(step.at("said")),
+                                        DidIn(step.at("did")));
     if (event == "hint")
         return session.OpenHint();
     if (event == "import")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,34 @@ TEST(WebRunTest, ACrashShowsGameOverOnceAndStopsTheTimer) {
     EXPECT_EQ(run.TakeMessage(), "Game Over!");
     EXPECT_EQ(run.TakeMessage(), "");
     EXPECT_FALSE(run.RunTimer().Enabled());
+}
+
+// What a run did, as a prediction is judged against it: nothing before it ends, the cell and
+// facing where it halted, crashed or failed, and an endless loop once one is proved.
+TEST(WebRunTest, ARunsOutcomeIsWhereTheRobotStoppedOnceItStops) {
+    struct Case {
+        std::string Program;
+        std::optional<RunOutcome> Did;
+    };
+    const std::vector<Case> cases = {
+        {"00Go\n", RunOutcome{RunStop::Halted, Cell{1, 0}, Heading::East()}},
+        {"00Go\n01Go\n", RunOutcome{RunStop::Crashed, Cell{1, 0}, Heading::East()}},
+        {"00Left\n01Can(5G,00)\n", RunOutcome{RunStop::Failed, Cell{0, 0}, Heading::North()}},
+        {"00Left\n01Can(00,00)\n", RunOutcome{RunStop::EndlessLoop, Cell{0, 0}, Heading::North()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Program);
+        WebRun run(1);
+        ASSERT_EQ(run.OpenBoardText("row.board", kShortRow), "");
+        EXPECT_EQ(run.Outcome(), std::nullopt);
+        ASSERT_EQ(run.Step(c.Program), "");
+        EXPECT_EQ(run.Outcome(), std::nullopt);  // paused after one step, it may still stop
+        run.TogglePause();
+        TickWhileRunning(run, 1000);
+        EXPECT_EQ(run.Outcome(), c.Did);
+        run.Reset();
+        EXPECT_EQ(run.Outcome(), std::nullopt);
+    }
 }
 
 // The page paces its steps by the timer's values: every new period must show as a restart.

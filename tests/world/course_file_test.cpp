@@ -142,6 +142,9 @@ TEST(CourseFileTest, NamesTheLineAndColumnOfEachFault) {
          "a hint on 'wrong-turns' already"},
         {kHead + lesson + "hint when wrong-turns Turn.\nhint 1 Go.\n", 5, 1,
          "the hints that open by count come before those that open on a mistake"},
+        {kHead + "predict\n", 3, 1, "'predict' belongs to a lesson"},
+        {kHead + lesson + "predict yes\n", 4, 9, "'predict' alone on its line"},
+        {kHead + lesson + "predict\npredict\n", 5, 1, "'predict' is given twice"},
     };
     for (const Case& c : cases) {
         try {
@@ -188,8 +191,13 @@ TEST(CourseFileTest, AWrittenFileReadsAndWritesBackToTheSameBytes) {
                                "hint when go-without-looking CanGo looks first.\n"
                                "hint[de] CanGo schaut zuerst.\n"
                                "hint when wrong-turns Count the turns.\n"
-                               "lesson lessons/clean.challenge\n");
+                               "predict\n"
+                               "lesson lessons/clean.challenge\n"
+                               "predict\n");
     const CourseLesson& walk = course.Lessons.front();
+    EXPECT_TRUE(walk.AsksPrediction);
+    EXPECT_TRUE(course.Lessons[1].AsksPrediction);  // each lesson its own "predict"
+    EXPECT_FALSE(Read(kHead + "lesson walk.challenge\n").Lessons[0].AsksPrediction);
     ASSERT_EQ(walk.MistakeHints.size(), 2U);
     ASSERT_NE(walk.HintFor("go-without-looking"), nullptr);
     EXPECT_EQ(walk.HintFor("go-without-looking")->TextIn("de"), "CanGo schaut zuerst.");

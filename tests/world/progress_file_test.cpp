@@ -82,7 +82,7 @@ TEST(ProgressFileTest, NamesTheLineAndColumnOfEachFault) {
     const std::vector<Case> cases = {
         {"", 1, 1, "not a progress file or a hand-in"},
         {"robotsim course 1\n", 1, 1, "'robotsim progress 1' or 'robotsim hand-in 1'"},
-        {"robotsim hand-in 2\n", 1, 1, "version 2"},
+        {"robotsim hand-in 3\n", 1, 1, "version 3, and this program reads versions 1 and 2"},
         {"robotsim progress 1\ncourse-hash 0123456789abcdef\n", 3, 1, "names no course"},
         {"robotsim progress 1\ncourse First steps\n", 3, 1, "no 'course-hash'"},
         {"robotsim hand-in 1\ncourse A\ncourse-hash 0123456789abcdef\n", 4, 1, "no learner's name"},
@@ -109,6 +109,21 @@ TEST(ProgressFileTest, NamesTheLineAndColumnOfEachFault) {
         {head + lesson + "tries 1\nfailures 2\n", 4, 1, "more failed tries than tries"},
         {head + lesson + "tries 2\nfailures 2\npassed yes\n", 7, 1, "none of its tries passed"},
         {head + lesson + "passed yes\n", 5, 1, "none of its tries passed"},
+        {head + lesson + "predictions-right x\n", 5, 19, "the right predictions is a whole"},
+        {head + lesson + "predictions-wrong 1000001\n", 5, 19, "from 0 to 1000000, not"},
+        {head + lesson + "last-prediction 3 4\n", 5, 1, "'last-prediction COLUMN ROW FACING'"},
+        {head + lesson + "last-prediction 30 4 east\n", 5, 17, "from 0 to 29"},
+        {head + lesson + "last-prediction 3 4 up\n", 5, 21, "north, east, south or west"},
+        {head + lesson + "last-run sleeping 1 1 east\n", 5, 10, "halted, crashed, failed"},
+        {head + lesson + "predictions-right 1\nlast-prediction 3 4 east\n", 6, 1,
+         "'last-prediction' and 'last-run' together or neither"},
+        {head + lesson + "predictions-wrong 1\nlast-run halted 3 4 east\n", 6, 1, "together"},
+        {head + lesson +
+             "predictions-wrong 1\nlast-prediction 3 4 east\nlast-run halted 3 4 east\n",
+         6, 1, "a last prediction that its counts leave out"},
+        {head + lesson + "mistake-hints\n", 5, 1, "'mistake-hints CODE …'"},
+        {head + lesson + "mistake-hints tidy\n", 5, 15, "'tidy' is no mistake's code"},
+        {head + lesson + "mistake-hints endless-loop endless-loop\n", 5, 28, "given twice"},
         {head + "colour red\n", 4, 1, "'colour' is no setting"},
         {head + " lesson walk.challenge\n", 4, 1, "starts at the beginning"},
         {head + "course\x01\n", 4, 7, "a stray character"},
@@ -125,6 +140,45 @@ TEST(ProgressFileTest, NamesTheLineAndColumnOfEachFault) {
     }
     EXPECT_THROW(ReadProgressText(kHandIn + std::string(kProgressFileCapacity, '#')),
                  ProgressFileError);
+}
+
+// Predictions and open keyed hints make the file version 2; without them it stays version 1,
+// which builds from before them read.
+TEST(ProgressFileTest, PredictionsAndKeyedHintsReadBackFromVersion2) {
+    const std::string text =
+        "robotsim hand-in 2\n"
+        "course First steps\n"
+        "course-hash 0123456789abcdef\n"
+        "name Ada\n"
+        "lesson walk.challenge\n"
+        "tries 1\n"
+        "failures 1\n"
+        "predictions-right 2\n"
+        "predictions-wrong 1\n"
+        "last-prediction 3 4 east\n"
+        "last-run crashed 5 0 north\n"
+        "mistake-hints go-without-looking clean-after-step\n"
+        "lesson corridor.challenge\n";
+    const CourseProgress progress = ReadProgressText(text);
+    const LessonProgress& walk = progress.Lessons[0];
+    EXPECT_EQ(walk.PredictionsRight, 2);
+    EXPECT_EQ(walk.PredictionsWrong, 1);
+    ASSERT_TRUE(walk.LastPrediction);
+    EXPECT_EQ(*walk.LastPrediction,
+              (JudgedPrediction{Prediction{Cell{3, 4}, Heading::East()},
+                                RunOutcome{RunStop::Crashed, Cell{5, 0}, Heading::North()}}));
+    EXPECT_EQ(walk.MistakesFound,
+              (std::vector<std::string>{"go-without-looking", "clean-after-step"}));
+    const std::string written = WriteProgressText(progress);
+    EXPECT_EQ(written.substr(0, written.find('\n')), kHandInFileHeader2);
+    EXPECT_EQ(ReadProgressText(written), progress);
+    // Version 1 with the keys reads too; without them a file is written as version 1.
+    EXPECT_EQ(ReadProgressText("robotsim hand-in 1" + text.substr(18)), progress);
+    CourseProgress plain = progress;
+    plain.Lessons[0] = LessonProgress{"walk.challenge", 1, 1, 0, false, {}, ""};
+    const std::string first = WriteProgressText(plain);
+    EXPECT_EQ(first.substr(0, first.find('\n')), kHandInFileHeader);
+    EXPECT_EQ(first.find("predictions"), std::string::npos);
 }
 
 TEST(ProgressFileTest, KeepsALearnersNameAsTypedWithoutBlanksAtItsEnds) {

@@ -3,7 +3,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "world/challenge.h"
 #include "world/challenge_file.h"
 #include "world/course_session.h"
+#include "world/prediction.h"
 #include "world/progress_file.h"
 
 namespace robotsim {
@@ -169,6 +173,82 @@ std::string ReadCourse(WebCourse& course, const std::string& file, const std::st
 // What the page must do after an event of the course, as CourseUpdate says it: text is null
 // when the text box stays, lesson -1 when no lesson opens; error is the reason an event was
 // refused, which changed nothing.
+emscripten::val PlaceValue(Cell at, Heading facing) {
+    emscripten::val place = emscripten::val::object();
+    place.set("col", at.Col);
+    place.set("row", at.Row);
+    place.set("facing", std::string(facing.Name()));
+    return place;
+}
+
+emscripten::val OutcomeValue(const RunOutcome& did) {
+    emscripten::val outcome = PlaceValue(did.At, did.Facing);
+    outcome.set("end", std::string(RunStopName(did.End)));
+    return outcome;
+}
+
+JsJudgedPrediction JudgedValue(const JudgedPrediction& judged) {
+    emscripten::val value = emscripten::val::object();
+    value.set("right", judged.Right());
+    value.set("text", PredictionText(judged));
+    value.set("said", PlaceValue(judged.Said.At, judged.Said.Facing));
+    value.set("did", OutcomeValue(judged.Did));
+    return value;
+}
+
+bool IsObject(const emscripten::val& value) {
+    return !value.isNull() && value.typeOf().as<std::string>() == "object";
+}
+
+// A cell and a facing as the page gives them, or nothing for values that are none.
+std::optional<std::pair<Cell, Heading>> PlaceFrom(const emscripten::val& value) {
+    if (!IsObject(value) || !value["col"].isNumber() || !value["row"].isNumber() ||
+        !value["facing"].isString())
+        return std::nullopt;
+    const double col = value["col"].as<double>();
+    const double row = value["row"].as<double>();
+    const std::string facing = value["facing"].as<std::string>();
+    if (col != std::floor(col) || row != std::floor(row) || std::abs(col) > 1e6 ||
+        std::abs(row) > 1e6)
+        return std::nullopt;
+    for (const Heading heading : Heading::All()) {
+        if (heading.Name() == facing)
+            return std::pair(Cell{static_cast<std::int32_t>(col), static_cast<std::int32_t>(row)},
+                             heading);
+    }
+    return std::nullopt;
+}
+
+// A prediction and a run's outcome as the page gives them; throws RobotSimError for either
+// that is not one.
+JudgedPrediction JudgedFrom(const JsPredictedCell& said, const JsRunOutcomeIn& did) {
+    const auto cell = PlaceFrom(said);
+    const auto ended = PlaceFrom(did);
+    const std::optional<RunStop> end = IsObject(did) && did["end"].isString()
+                                           ? RunStopNamed(did["end"].as<std::string>())
+                                           : std::nullopt;
+    if (!cell)
+        throw RobotSimError("a prediction is { col, row, facing }");
+    if (!ended || !end)
+        throw RobotSimError("a run's outcome is { end, col, row, facing }, as Outcome() gives it");
+    return JudgedPrediction{Prediction{cell->first, cell->second},
+                            RunOutcome{*end, ended->first, ended->second}};
+}
+
+JsRunOutcome OutcomeOf(const WebRun& run) {
+    const std::optional<RunOutcome> did = run.Outcome();
+    return did ? OutcomeValue(*did) : emscripten::val::null();
+}
+
+// A prediction judged against a run's outcome, outside a course; null for values that are none.
+JsJudgedPrediction JudgeRunPrediction(const JsPredictedCell& said, const JsRunOutcomeIn& did) {
+    try {
+        return JudgedValue(JudgedFrom(said, did));
+    } catch (const RobotSimError&) {
+        return emscripten::val::null();
+    }
+}
+
 JsCourseUpdate UpdateOf(const CourseUpdate& update, const std::string& error = "") {
     emscripten::val result = emscripten::val::object();
     result.set("text", update.Text ? emscripten::val(*update.Text) : emscripten::val::null());
@@ -181,6 +261,8 @@ JsCourseUpdate UpdateOf(const CourseUpdate& update, const std::string& error = "
     result.set("left", update.Left);
     result.set("message", update.Message);
     result.set("error", error);
+    result.set("prediction",
+               update.Prediction ? JudgedValue(*update.Prediction) : emscripten::val::null());
     return result;
 }
 
@@ -217,6 +299,13 @@ JsCourseUpdate CheckFinishedOf(WebCourse& course, int lesson, const std::string&
                                bool passed, const std::string& mistake) {
     return Handled([&] {
         return course.Session().CheckFinished(LessonIndex(lesson), program, passed, mistake);
+    });
+}
+JsCourseUpdate PredictionJudgedOf(WebCourse& course, int lesson, const JsPredictedCell& said,
+                                  const JsRunOutcomeIn& did) {
+    return Handled([&] {
+        const JudgedPrediction judged = JudgedFrom(said, did);
+        return course.Session().PredictionJudged(LessonIndex(lesson), judged.Said, judged.Did);
     });
 }
 JsCourseUpdate OpenHintOf(WebCourse& course) {
@@ -296,6 +385,10 @@ JsOpenLesson CurrentOf(const WebCourse& course) {
     shown.set("hints", ArrayOf(view->Hints));
     shown.set("canOpenHint", view->CanOpenHint);
     shown.set("canOpenNext", view->CanOpenNext);
+    shown.set("asksPrediction", view->AsksPrediction);
+    shown.set("predictionsRight", view->PredictionsRight);
+    shown.set("predictionsWrong", view->PredictionsWrong);
+    shown.set("lastPrediction", view->LastPrediction);
     return shown;
 }
 std::string LessonFileOf(const WebCourse& course, int lesson) {
@@ -526,6 +619,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("AddBreakpoint", &WebRun::AddBreakpoint)
         .function("TakeMessage", &WebRun::TakeMessage)
         .function("State", &WebRun::State)
+        .function("Outcome", &OutcomeOf)
         .function("StateText", &WebRun::StateText)
         .function("TakeSpeech", &WebRun::TakeSpeech)
         .function("BoardDescription", &WebRun::DescribeBoard)
@@ -561,6 +655,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
         .function("OpenNextLesson", &OpenNextLessonOf)
         .function("Typed", &TypedIn)
         .function("CheckFinished", &CheckFinishedOf)
+        .function("PredictionJudged", &PredictionJudgedOf)
         .function("OpenHint", &OpenHintOf)
         .function("Import", &ImportInto)
         .function("Exported", &ExportedOf)
@@ -583,6 +678,7 @@ EMSCRIPTEN_BINDINGS(robotsim) {
     emscripten::function("ChallengeTitle", &ChallengeTitleIn);
     emscripten::function("CourseTitle", &CourseTitleIn);
     emscripten::function("CheckText", &CheckText);
+    emscripten::function("JudgePrediction", &JudgeRunPrediction);
     emscripten::function("BlocksOfText", &ProgramBlocksOf);
     emscripten::function("InsertProgramBlock", &InsertProgramBlock);
     emscripten::function("DeleteProgramBlock", &DeleteProgramBlock);

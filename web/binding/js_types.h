@@ -19,13 +19,20 @@ namespace robotsim {
 // TypeScript interface: BoardEntry { kind: "file" | "drawn" | "generated"; firstRun: number;
 // name?: string; cols?: number; rows?: number; borders?: number; firstSeed?: number;
 // lastSeed?: number }
+// TypeScript interface: PredictedCell { col: number; row: number; facing: "north" | "east" |
+// "south" | "west" }
+// TypeScript interface: RunOutcome { end: "halted" | "crashed" | "failed" | "endless-loop" |
+// "step-limit"; col: number; row: number; facing: "north" | "east" | "south" | "west" }
+// TypeScript interface: JudgedPrediction { right: boolean; text: string; said: PredictedCell;
+// did: RunOutcome }
 // TypeScript interface: CourseUpdate { text: string | null; lesson: number; rowsChanged: boolean;
 // hintReady: boolean; keepProgress: boolean; keepDrafts: boolean; setAside: boolean; left:
-// boolean; message: string; error: string }
+// boolean; message: string; error: string; prediction: JudgedPrediction | null }
 // TypeScript interface: LessonRow { title: string; state: string; text: string; progress:
 // "not-tried" | "tried" | "passed"; open: boolean; current: boolean }
 // TypeScript interface: OpenLessonView { lesson: number; title: string; state: string; hints:
-// string[]; canOpenHint: boolean; canOpenNext: boolean }
+// string[]; canOpenHint: boolean; canOpenNext: boolean; asksPrediction: boolean;
+// predictionsRight: number; predictionsWrong: number; lastPrediction: string }
 
 // TypeScript: string[]
 using JsStrings = emscripten::val;
@@ -55,6 +62,14 @@ using JsLessonRows = emscripten::val;
 using JsOpenLesson = emscripten::val;
 // TypeScript: string | null
 using JsKeptProgress = emscripten::val;
+// TypeScript: PredictedCell
+using JsPredictedCell = emscripten::val;
+// TypeScript: RunOutcome
+using JsRunOutcomeIn = emscripten::val;
+// TypeScript: RunOutcome | null
+using JsRunOutcome = emscripten::val;
+// TypeScript: JudgedPrediction | null
+using JsJudgedPrediction = emscripten::val;
 // TypeScript: { text: string; file: string; message: string; error: string }
 using JsHandIn = emscripten::val;
 // TypeScript: Finding[]

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "program/program_state.h"
+#include "program/run_outcome.h"
 #include "program/run_session.h"
 #include "program/run_speech.h"
 #include "program/run_state.h"
@@ -119,6 +120,8 @@ class WebRun {
     const PageTimer& RunTimer() const { return timer_; }
     std::string TakeMessage() { return messages_.Take(); }
     std::string State() const;
+    // What the run did, for a prediction (RunOutcomeOf): nothing while it may still stop.
+    std::optional<RunOutcome> Outcome() const { return RunOutcomeOf(session_, board_); }
     // The state in words, in the language in use ("paused"), as the run details say it.
     std::string StateText() const;
     // What a screen reader is told now, each once, "" for nothing: a step by hand or back, an

@@ -230,6 +230,7 @@ export class CourseFollowing {
             left: false,
             message: "",
             error: "",
+            prediction: null,
         };
     }
 }

@@ -55,6 +55,26 @@ export interface BoardEntry {
     lastSeed?: number;
 }
 
+export interface PredictedCell {
+    col: number;
+    row: number;
+    facing: "north" | "east" | "south" | "west";
+}
+
+export interface RunOutcome {
+    end: "halted" | "crashed" | "failed" | "endless-loop" | "step-limit";
+    col: number;
+    row: number;
+    facing: "north" | "east" | "south" | "west";
+}
+
+export interface JudgedPrediction {
+    right: boolean;
+    text: string;
+    said: PredictedCell;
+    did: RunOutcome;
+}
+
 export interface CourseUpdate {
     text: string | null;
     lesson: number;
@@ -66,6 +86,7 @@ export interface CourseUpdate {
     left: boolean;
     message: string;
     error: string;
+    prediction: JudgedPrediction | null;
 }
 
 export interface LessonRow {
@@ -84,6 +105,10 @@ export interface OpenLessonView {
     hints: string[];
     canOpenHint: boolean;
     canOpenNext: boolean;
+    asksPrediction: boolean;
+    predictionsRight: number;
+    predictionsWrong: number;
+    lastPrediction: string;
 }
 
 export interface WebRun {
@@ -151,6 +176,7 @@ export interface WebRun {
     AddBreakpoint(line: number): void;
     TakeMessage(): string;
     State(): string;
+    Outcome(): RunOutcome | null;
     /** The state in words, in the language in use ("paused"), as the run details say it. */
     StateText(): string;
     /**
@@ -217,6 +243,7 @@ export interface WebCourse {
     OpenNextLesson(textBox: string): CourseUpdate;
     Typed(textBox: string): CourseUpdate;
     CheckFinished(lesson: number, program: string, passed: boolean, mistake: string): CourseUpdate;
+    PredictionJudged(lesson: number, said: PredictedCell, did: RunOutcome): CourseUpdate;
     OpenHint(): CourseUpdate;
     Import(file: string, text: string, textBox: string): CourseUpdate;
     Exported(file: string): CourseUpdate;
@@ -263,6 +290,11 @@ export interface Core {
      * kind and its sentence.
      */
     CheckText(text: string): Finding[];
+    /**
+     * A prediction judged against a run's outcome, outside a course; null for values that are
+     * none.
+     */
+    JudgePrediction(said: PredictedCell, did: RunOutcome): JudgedPrediction | null;
     /**
      * A program's text as blocks, one a line, for the block view; joined, the lines and their ends
      * give back the text.

@@ -172,6 +172,40 @@ describe("the core's binding", () => {
         check.delete();
     });
 
+    it("judges a prediction against the run's outcome once the run has stopped, and refuses values that are none", () => {
+        const run = new core.WebRun(1);
+        const row =
+            "robotsim board 1\nsize 3 2\nrobot 0 0 east\n+---+---+---+\n|           |\n" +
+            "+   +   +   +\n|           |\n+---+---+---+\n";
+        expect(run.OpenBoardText("row.board", row)).toBe("");
+        expect(run.Outcome()).toBeNull();
+        expect(run.Start("00Go\n")).toBe("");
+        while (run.TimerEnabled()) run.Tick();
+        const did = run.Outcome();
+        expect(did).toEqual({ end: "halted", col: 1, row: 0, facing: "east" });
+        const judged = core.JudgePrediction({ col: 1, row: 0, facing: "east" }, did!);
+        expect(judged).toMatchObject({
+            right: true,
+            said: { col: 1, row: 0, facing: "east" },
+            did,
+        });
+        expect(judged?.text).toContain("it stopped in column 1, row 0, facing east");
+        expect(core.JudgePrediction({ col: 2, row: 0, facing: "east" }, did!)?.right).toBe(false);
+        for (const bad of [
+            { col: 1, row: 0, facing: "up" },
+            { col: 0.5, row: 0, facing: "east" },
+            null,
+        ])
+            expect(core.JudgePrediction(bad as never, did!)).toBeNull();
+        expect(
+            core.JudgePrediction({ col: 1, row: 0, facing: "east" }, {
+                ...did!,
+                end: "stopped",
+            } as never),
+        ).toBeNull();
+        run.delete();
+    });
+
     it("shows a text in the language's direction: as it is left to right, isolated right to left", () => {
         const text = "\u0627\u0643\u062a\u0628 01CanGo(00,02)\nGo /tmp/x";
         expect(core.InLanguageDirection(text)).toBe(text);

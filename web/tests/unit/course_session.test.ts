@@ -5,7 +5,13 @@ import { beforeAll, describe, expect, it } from "vitest";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
-import type { Core, CourseUpdate, WebCourse } from "../../src/robotsim_core.js";
+import type {
+    Core,
+    CourseUpdate,
+    PredictedCell,
+    RunOutcome,
+    WebCourse,
+} from "../../src/robotsim_core.js";
 
 const site = fileURLToPath(new URL("../../../build/web/site/", import.meta.url));
 const table = JSON.parse(
@@ -60,6 +66,12 @@ function Apply(
                 step.passed as boolean,
                 (step.mistake as string | undefined) ?? "",
             );
+        case "predict":
+            return course.PredictionJudged(
+                step.lesson as number,
+                step.said as PredictedCell,
+                step.did as RunOutcome,
+            );
         case "hint":
             return course.OpenHint();
         case "import":
@@ -106,6 +118,10 @@ describe("the course session through the page's binding", () => {
                             hints: current.hints,
                             canOpenHint: current.canOpenHint,
                             canOpenNext: current.canOpenNext,
+                            asksPrediction: current.asksPrediction,
+                            predictionsRight: current.predictionsRight,
+                            predictionsWrong: current.predictionsWrong,
+                            lastPrediction: current.lastPrediction,
                         }),
                     };
                     const where = `step ${index + 1}: ${JSON.stringify(step)}`;

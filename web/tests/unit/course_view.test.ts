@@ -52,6 +52,10 @@ describe("the course's part of the page", () => {
                 hints: ["Hint 1: Look first."],
                 canOpenHint: false,
                 canOpenNext: true,
+                asksPrediction: false,
+                predictionsRight: 0,
+                predictionsWrong: 0,
+                lastPrediction: "",
             },
         });
         expect(byId("frmCourse").hidden).toBe(false);
@@ -105,6 +109,10 @@ describe("the course's part of the page", () => {
                     hints,
                     canOpenHint,
                     canOpenNext: false,
+                    asksPrediction: false,
+                    predictionsRight: 0,
+                    predictionsWrong: 0,
+                    lastPrediction: "",
                 },
             });
         Shown([], true);
