@@ -93,6 +93,47 @@ TEST(CourseFollowingTest, OpensHintsInOrderAsFailuresReachThemAndOnlyWhenAsked) 
     EXPECT_EQ(following.OpenHint(1), nullptr);
 }
 
+// Two records of one learner's predictions are one history seen at two times: the most of each
+// count, the last prediction of the record with more of them, and every open keyed hint.
+TEST(CourseProgressTest, MergingKeepsTheLaterPredictionAndEveryOpenKeyedHint) {
+    const auto judged = [](std::int32_t col) {
+        return JudgedPrediction{Prediction{Cell{col, 0}, Heading::East()},
+                                RunOutcome{RunStop::Halted, Cell{1, 0}, Heading::East()}};
+    };
+    const auto lesson = [](std::int32_t right, std::int32_t wrong,
+                           std::optional<JudgedPrediction> last, std::vector<std::string> found) {
+        LessonProgress progress{"walk.challenge", 1, 1, 0, false, {}, ""};
+        progress.PredictionsRight = right;
+        progress.PredictionsWrong = wrong;
+        progress.LastPrediction = std::move(last);
+        progress.MistakesFound = std::move(found);
+        return progress;
+    };
+    struct Case {
+        const char* What;
+        LessonProgress Ours;
+        LessonProgress Theirs;
+        LessonProgress Merged;
+    };
+    const std::vector<Case> cases = {
+        {"more predictions bring their last", lesson(1, 0, judged(1), {"wrong-turns"}),
+         lesson(1, 2, judged(2), {"endless-loop", "wrong-turns"}),
+         lesson(1, 2, judged(2), {"wrong-turns", "endless-loop"})},
+        {"fewer keep ours, the most of each count", lesson(0, 3, judged(2), {}),
+         lesson(2, 0, judged(1), {"go-without-looking"}),
+         lesson(2, 3, judged(2), {"go-without-looking"})},
+        {"a last prediction where ours has none", lesson(0, 0, std::nullopt, {}),
+         lesson(0, 1, judged(3), {}), lesson(0, 1, judged(3), {})},
+        {"none in theirs leaves ours", lesson(1, 0, judged(1), {}), lesson(0, 0, std::nullopt, {}),
+         lesson(1, 0, judged(1), {})},
+    };
+    for (const Case& c : cases) {
+        CourseProgress into{"First steps", "0123456789abcdef", std::nullopt, {c.Ours}};
+        MergeProgress(into, CourseProgress{"First steps", "0123456789abcdef", "Ada", {c.Theirs}});
+        EXPECT_EQ(into.Lessons, std::vector<LessonProgress>{c.Merged}) << c.What;
+    }
+}
+
 TEST(CourseProgressTest, MergingKeepsWhatEitherRecordHolds) {
     struct Case {
         const char* What;
