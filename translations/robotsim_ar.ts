@@ -1650,6 +1650,70 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>تعذّر تحميل الكتل. تحتاج إلى الشبكة في المرة الأولى.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>الجهة التي سيتجه إليها</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>متجهًا إلى الشمال</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>متجهًا إلى الشرق</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>متجهًا إلى الجنوب</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>متجهًا إلى الغرب</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>«توقّع ثم شغّل» مفعّل.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>«توقّع ثم شغّل» معطّل.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>اخترت: %1. اختر الآن الخلية التي سيتوقف فيها الروبوت أو يصطدم.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>اضغط «ابدأ» لترى ما يحدث.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>يطلب هذا الدرس توقّعك قبل كل تشغيل.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>اختر الخلية التي تظن أن الروبوت سيتوقف فيها أو يصطدم، والجهة التي سيتجه إليها.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>بالمفاتيح على اللوح: الأسهم تحرّك، والمسافة تختار الخلية وتديرها، وShift مع سهم يختار الجهة.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>قل أولًا ما سيفعله الروبوت.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1578,6 +1578,66 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>Die Blöcke konnten nicht geladen werden. Beim ersten Mal brauchen sie das Netz.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>Die Richtung, in die er blicken wird</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>Blick nach Norden</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>Blick nach Osten</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>Blick nach Süden</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>Blick nach Westen</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>„Vorhersagen, dann ausführen“ ist an.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>„Vorhersagen, dann ausführen“ ist aus.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>Gewählt: %1. Wähle jetzt das Feld, auf dem der Roboter anhält oder aufprallt.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>Drücke „Start“, um zu sehen, was passiert.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Diese Lektion fragt vor jedem Lauf nach deiner Vorhersage.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>Wähle das Feld, auf dem der Roboter deiner Meinung nach anhält oder aufprallt, und die Richtung, in die er dann blickt.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>Mit Tasten auf dem Spielfeld: Die Pfeile bewegen, die Leertaste wählt das Feld und dreht, Umschalt und ein Pfeil wählen die Richtung.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>Sag zuerst voraus, was der Roboter tun wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersage.</numerusform>
+            <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersagen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1578,6 +1578,66 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>No se pudieron cargar los bloques. La primera vez necesitan la red.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>Hacia dónde mirará</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>Mirando al norte</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>Mirando al este</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>Mirando al sur</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>Mirando al oeste</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>«Predecir y luego ejecutar» está activado.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>«Predecir y luego ejecutar» está desactivado.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>Elegido: %1. Ahora elige la casilla donde el robot se detendrá o chocará.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>Pulsa «Iniciar» para ver qué pasa.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Esta lección pide tu predicción antes de cada ejecución.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>Elige la casilla donde crees que el robot se detendrá o chocará, y hacia dónde mirará.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>Con el teclado en el tablero: las flechas mueven, Espacio elige la casilla y la gira, Mayús y una flecha eligen la dirección.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>Primero di qué hará el robot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Acertadas en esta lección: %1 de %n predicción.</numerusform>
+            <numerusform>Acertadas en esta lección: %1 de %n predicciones.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1578,6 +1578,66 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>Les blocs n&apos;ont pas pu être chargés. La première fois, ils ont besoin du réseau.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>La direction où il regardera</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>Tourné vers le nord</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>Tourné vers l&apos;est</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>Tourné vers le sud</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>Tourné vers l&apos;ouest</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>« Prédire, puis lancer » est activé.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>« Prédire, puis lancer » est désactivé.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>Choisi : %1. Choisis maintenant la case où le robot s&apos;arrêtera ou s&apos;écrasera.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>Appuie sur « Démarrer » pour voir ce qui se passe.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Cette leçon demande ta prédiction avant chaque lancement.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>Choisis la case où tu penses que le robot s&apos;arrêtera ou s&apos;écrasera, et la direction où il regardera.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>Au clavier sur le plateau : les flèches déplacent, Espace choisit la case et la tourne, Maj et une flèche choisissent la direction.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>Dis d&apos;abord ce que le robot va faire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Justes dans cette leçon : %1 sur %n prédiction.</numerusform>
+            <numerusform>Justes dans cette leçon : %1 sur %n prédictions.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

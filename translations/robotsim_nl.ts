@@ -1578,6 +1578,66 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>De blokken konden niet worden geladen. De eerste keer hebben ze het netwerk nodig.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>De kant waarnaar hij zal kijken</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>Kijkt naar het noorden</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>Kijkt naar het oosten</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>Kijkt naar het zuiden</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>Kijkt naar het westen</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>‘Voorspellen, dan uitvoeren’ staat aan.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>‘Voorspellen, dan uitvoeren’ staat uit.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>Gekozen: %1. Kies nu het vak waar de robot stopt of botst.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>Druk op ‘Start’ om te zien wat er gebeurt.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Deze les vraagt vóór elke uitvoering om je voorspelling.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>Kies het vak waar de robot volgens jou stopt of botst, en de kant waarnaar hij dan kijkt.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>Met toetsen op het bord: de pijlen verplaatsen, spatie kiest het vak en draait, Shift en een pijl kiezen de kant.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>Zeg eerst wat de robot gaat doen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Goed in deze les: %1 van %n voorspelling.</numerusform>
+            <numerusform>Goed in deze les: %1 van %n voorspellingen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1596,6 +1596,67 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>Nie udało się wczytać bloków. Za pierwszym razem potrzebują sieci.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>Kierunek, w którym będzie zwrócony</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>Zwrócony na północ</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>Zwrócony na wschód</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>Zwrócony na południe</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>Zwrócony na zachód</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>„Przewidź, potem uruchom” jest włączone.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>„Przewidź, potem uruchom” jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>Wybrano: %1. Teraz wybierz pole, na którym robot się zatrzyma lub rozbije.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>Naciśnij „Uruchom”, aby zobaczyć, co się stanie.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Ta lekcja prosi o twoje przewidywanie przed każdym uruchomieniem.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>Wybierz pole, na którym twoim zdaniem robot się zatrzyma lub rozbije, i kierunek, w którym będzie zwrócony.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>Klawiszami na planszy: strzałki przesuwają, spacja wybiera pole i obraca, Shift i strzałka wybierają kierunek.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>Najpierw powiedz, co zrobi robot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Trafne w tej lekcji: %1 z %n przewidywania.</numerusform>
+            <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
+            <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1578,6 +1578,66 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>Não foi possível carregar os blocos. Da primeira vez precisam da rede.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>Para onde estará virado</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>Virado para norte</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>Virado para este</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>Virado para sul</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>Virado para oeste</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>«Prever e depois executar» está ligado.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>«Prever e depois executar» está desligado.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>Escolhido: %1. Agora escolhe a casa onde o robô vai parar ou bater.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>Carrega em «Iniciar» para ver o que acontece.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Esta lição pede a tua previsão antes de cada execução.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>Escolhe a casa onde achas que o robô vai parar ou bater, e para onde estará virado.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>Com o teclado no tabuleiro: as setas movem, Espaço escolhe a casa e roda-a, Shift e uma seta escolhem a direção.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>Primeiro diz o que o robô vai fazer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Certas nesta lição: %1 de %n previsão.</numerusform>
+            <numerusform>Certas nesta lição: %1 de %n previsões.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1596,6 +1596,67 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>The blocks could not be loaded. They need the network the first time.</source>
         <translation>Не вдалося завантажити блоки. Першого разу їм потрібна мережа.</translation>
     </message>
+    <message>
+        <source>The way it will face</source>
+        <translation>Куди він дивитиметься</translation>
+    </message>
+    <message>
+        <source>Facing north</source>
+        <translation>Обличчям на північ</translation>
+    </message>
+    <message>
+        <source>Facing east</source>
+        <translation>Обличчям на схід</translation>
+    </message>
+    <message>
+        <source>Facing south</source>
+        <translation>Обличчям на південь</translation>
+    </message>
+    <message>
+        <source>Facing west</source>
+        <translation>Обличчям на захід</translation>
+    </message>
+    <message>
+        <source>Predict, then run is on.</source>
+        <translation>«Передбач, потім запусти» увімкнено.</translation>
+    </message>
+    <message>
+        <source>Predict, then run is off.</source>
+        <translation>«Передбач, потім запусти» вимкнено.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1. Now choose the cell where the robot will stop or crash.</source>
+        <translation>Вибрано: %1. Тепер вибери клітинку, де робот зупиниться або розіб&apos;ється.</translation>
+    </message>
+    <message>
+        <source>Press Start to see what happens.</source>
+        <translation>Натисни «Пуск», щоб побачити, що станеться.</translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Цей урок просить твій прогноз перед кожним запуском.</translation>
+    </message>
+    <message>
+        <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
+        <translation>Вибери клітинку, де, на твою думку, робот зупиниться або розіб&apos;ється, і куди він дивитиметься.</translation>
+    </message>
+    <message>
+        <source>By keys on the board: the arrows move, Space chooses the cell and turns it, Shift and an arrow choose the way.</source>
+        <translation>Клавішами на полі: стрілки переміщують, пробіл вибирає клітинку й повертає, Shift і стрілка вибирають напрямок.</translation>
+    </message>
+    <message>
+        <source>First say what the robot will do.</source>
+        <translation>Спершу скажи, що зробить робот.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Цей урок: правильних %1 з %n прогнозу.</numerusform>
+            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
+            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1,10 +1,63 @@
 // The board as the page shows it: the core's picture at a whole number of device pixels a
 // pixel that fits its room, and over it on the screen only the shut-off hatch and, while the
 // board has the focus, the cell cursor. A click, a tap or the keys edit the board as the
-// window's board takes them; a tap counts further from a grid line than a mouse does.
+// window's board takes them; a tap counts further from a grid line than a mouse does. While
+// the learner says a prediction, a tap and the keys say it instead, and it is drawn over the
+// picture.
 import type { WebRun } from "./robotsim_core.js";
 import { FitBoard, LineReach, PicturePoint } from "./board_scale.js";
 import { ElementById } from "./dom.js";
+import { CellAtPixel, type Place } from "./prediction_choice.js";
+
+// What predict-then-run asks of the board.
+export interface BoardPrediction {
+    // Whether taps and the board's keys are the prediction's (which takes them only before a
+    // run), never the board's edits.
+    TakesTaps(): boolean;
+    TapCell(col: number, row: number): void;
+    Face(facing: number): void;
+    // The prediction to draw, and where the run ended once it is judged.
+    Mark(): { place: Place; ended: Place | null } | null;
+}
+
+// The outlines of predict-then-run, as the window draws them: a ring inside the cell where the
+// robot's disc would be, with its heading line; the prediction dashed in a colour the board's
+// picture has nowhere (walls black, the robot red with a blue line, cleaned cells green), and
+// where the run ended solid and dark, a ring inside.
+export const kPredictionColour = "#961ebe";
+export const kEndColour = "#141414";
+
+export function DrawOutline(
+    context: CanvasRenderingContext2D,
+    place: Place,
+    size: number,
+    dashed: boolean,
+): void {
+    const half = size / 2;
+    const x = place.col * size + half + 0.5;
+    const y = place.row * size + half + 0.5;
+    const width = Math.max(2, Math.round(size / 12));
+    const [dx, dy] = [
+        [0, -1],
+        [1, 0],
+        [0, 1],
+        [-1, 0],
+    ][place.facing];
+    context.save();
+    context.strokeStyle = dashed ? kPredictionColour : kEndColour;
+    context.lineWidth = width;
+    context.setLineDash(dashed ? [3 * width, 2 * width] : []);
+    // The run's end inside the prediction's ring, so that a right one shows both.
+    context.beginPath();
+    context.arc(x, y, half - 3.5 - (dashed ? 0 : 1.5 * width), 0, 2 * Math.PI);
+    context.stroke();
+    context.setLineDash([]);
+    context.beginPath();
+    context.moveTo(x, y);
+    context.lineTo(x + dx * (half - 3), y + dy * (half - 3));
+    context.stroke();
+    context.restore();
+}
 
 export interface BoardHost {
     // Runs an edit as every handler runs: its error in a box, then the page shown anew.
@@ -19,6 +72,7 @@ export class BoardView {
     private pointer = "mouse";
     private cssPerPixel = 1;
     private fitted = ""; // the picture's size and the room it was last fitted for
+    private prediction: BoardPrediction | null = null;
     showShutOff = false;
 
     constructor(
@@ -39,6 +93,18 @@ export class BoardView {
             );
             const reach = LineReach(this.pointer, this.cssPerPixel);
             this.pointer = "mouse";
+            const prediction = this.prediction;
+            if (prediction?.TakesTaps()) {
+                const cell = CellAtPixel(
+                    x,
+                    y,
+                    this.run.CellSize(),
+                    this.run.Cols(),
+                    this.run.Rows(),
+                );
+                if (cell) this.host.Handle(() => prediction.TapCell(cell.col, cell.row));
+                return;
+            }
             this.host.Handle(() => this.run.Click(x, y, reach));
         });
         // The board by keys, when it has the focus: the arrows move the cell cursor, Shift and
@@ -51,9 +117,12 @@ export class BoardView {
                 ArrowLeft: 3,
             };
             const side = sides[event.key];
+            const prediction = this.prediction?.TakesTaps() ? this.prediction : null;
             if (side !== undefined && !event.ctrlKey && !event.altKey) {
                 event.preventDefault();
-                if (event.shiftKey) {
+                if (event.shiftKey && prediction) {
+                    this.host.Handle(() => prediction.Face(side));
+                } else if (event.shiftKey) {
                     this.host.Handle(() =>
                         this.run.KeyWall(this.cursor.col, this.cursor.row, side),
                     );
@@ -80,7 +149,10 @@ export class BoardView {
                 }
             } else if ((event.key === " " || event.key === "Enter") && !event.ctrlKey) {
                 event.preventDefault();
-                this.host.Handle(() => this.run.KeyCell(this.cursor.col, this.cursor.row));
+                const { col, row } = this.cursor;
+                this.host.Handle(() =>
+                    prediction ? prediction.TapCell(col, row) : this.run.KeyCell(col, row),
+                );
             }
         });
         this.canvas.addEventListener("focus", () => this.Show());
@@ -92,6 +164,17 @@ export class BoardView {
         };
         new ResizeObserver(refit).observe(this.area);
         window.addEventListener("resize", refit);
+    }
+
+    // Predict-then-run takes the board's taps while the learner says a prediction.
+    UsePrediction(prediction: BoardPrediction): void {
+        this.prediction = prediction;
+    }
+
+    // What stands under the board changed its height: the board is fitted again.
+    Refit(): void {
+        this.fitted = "";
+        this.Show();
     }
 
     Canvas(): HTMLCanvasElement {
@@ -128,12 +211,15 @@ export class BoardView {
     private Fit(width: number, height: number): void {
         const ratio = window.devicePixelRatio || 1;
         const top = this.area.getBoundingClientRect().top + window.scrollY;
-        const hint = ElementById("lblBoardHint").offsetHeight + 8;
+        // What stands under the board: its hint, or the prediction's panel.
+        const predict = ElementById("frmPredict").offsetHeight;
+        const hint = ElementById("lblBoardHint").offsetHeight + predict + 8;
         const sideBySide =
             getComputedStyle(ElementById("window")).gridTemplateColumns.split(" ").length > 1;
+        // On a phone the prediction's panel stays on top with the board.
         const roomHeight = sideBySide
             ? window.innerHeight - top - hint - 8
-            : window.innerHeight * 0.6;
+            : window.innerHeight * 0.6 - predict;
         const scale = FitBoard(
             width,
             height,
@@ -176,6 +262,12 @@ export class BoardView {
             }
             context.stroke();
             context.restore();
+        }
+        const mark = this.prediction?.Mark();
+        if (mark && this.run.CellSize() > 6) {
+            // The prediction over the run's end, whose line a right one would cover.
+            if (mark.ended) DrawOutline(context, mark.ended, this.run.CellSize(), false);
+            DrawOutline(context, mark.place, this.run.CellSize(), true);
         }
         this.cursor.col = Math.min(this.cursor.col, this.run.Cols() - 1);
         this.cursor.row = Math.min(this.cursor.row, this.run.Rows() - 1);

@@ -4,7 +4,7 @@
 // the lesson's challenge opened, the progress and the drafts kept in the browser's storage,
 // and the learner told. The rules are the session's; this part touches no element.
 import { FetchCourseFiles } from "./course_files.js";
-import type { Core, CourseUpdate, WebCourse } from "./robotsim_core.js";
+import type { Core, CourseUpdate, PredictedCell, RunOutcome, WebCourse } from "./robotsim_core.js";
 import { CourseStore } from "./course_store.js";
 import { Download } from "./dom.js";
 import { Tr } from "./page_text.js";
@@ -107,6 +107,15 @@ export class CourseFollowing {
         const lesson = order.find((k) => k >= 0 && this.course.LessonFile(k) === file);
         if (lesson !== undefined)
             await this.Apply(this.course.CheckFinished(lesson, program, passed, mistake));
+    }
+
+    // A run of the open lesson ended that the learner predicted: the session keeps the
+    // prediction judged. Its sentence stands by the board already, so no notice repeats it.
+    async PredictionJudged(said: PredictedCell, did: RunOutcome): Promise<void> {
+        const lesson = this.course.Lesson();
+        if (!this.title || lesson < 0) return;
+        const update = this.course.PredictionJudged(lesson, said, did);
+        await this.Apply({ ...update, message: update.error ? update.message : "" });
     }
 
     async Import(file: string, text: string): Promise<void> {

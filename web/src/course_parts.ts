@@ -1,7 +1,7 @@
 // The page's course put together from its parts: following it (on the core's course session)
 // and showing it. Each part has one host; this only joins them
 // and gives the page what it asks of a course.
-import type { Core } from "./robotsim_core.js";
+import type { Core, OpenLessonView, PredictedCell, RunOutcome } from "./robotsim_core.js";
 import type { ChallengePanel } from "./challenge_panel.js";
 import { CourseFollowing } from "./course_following.js";
 import { CourseStore } from "./course_store.js";
@@ -13,6 +13,8 @@ export interface CourseHost {
     ReplaceText(text: string): void;
     ShowError(text: string): void;
     Tell(text: string): void;
+    // The open lesson as it now stands (null: none), for what it asks of a run.
+    LessonShown(current: OpenLessonView | null): void;
 }
 
 export interface PageCourse {
@@ -22,6 +24,7 @@ export interface PageCourse {
     Reopen(): Promise<void>;
     Checked(file: string, program: string, passed: boolean, mistake: string): Promise<void>;
     Typed(): void;
+    PredictionJudged(said: PredictedCell, did: RunOutcome): Promise<void>;
     Leave(): Promise<void>;
     UseLanguage(): void;
 }
@@ -33,11 +36,11 @@ export function MakeCourse(core: Core, challenges: ChallengePanel, host: CourseH
         OpenChallenge: (file, text, fetchFile) => challenges.Open(file, text, fetchFile),
         Changed: (update) => {
             const course = following.Course();
-            view.Show(
-                course && { title: course.Title(), rows: course.Rows(), current: course.Current() },
-            );
+            const current = course?.Current() ?? null;
+            view.Show(course && { title: course.Title(), rows: course.Rows(), current });
             if (update.hintReady || update.lesson >= 0 || update.left)
                 view.ShowHintReady(update.hintReady, update.message);
+            host.LessonShown(current);
         },
         ShowError: (text) => host.ShowError(text),
         Tell: (text) => host.Tell(text),
@@ -69,6 +72,7 @@ export function MakeCourse(core: Core, challenges: ChallengePanel, host: CourseH
             if (following.Course()) view.BringStepIntoView();
         },
         Typed: () => following.Typed(),
+        PredictionJudged: (said, did) => following.PredictionJudged(said, did),
         Leave: () => following.Leave(),
         UseLanguage: () => following.UseLanguage(),
     };

@@ -1,7 +1,7 @@
 // The browser page: the window's controls over the core's run of one board. Every rule of the
 // board, the language and a run is the core's; the page is made of parts, each with one job,
 // and this file only puts them together and gives each action of the table its doing.
-import CreateCore from "./robotsim_core.js";
+import CreateCore, { type PredictedCell } from "./robotsim_core.js";
 import { BlockViewPanel } from "./block_view_panel.js";
 import { LoadBlockView } from "./block_view_loader.js";
 import { BoardSizes } from "./board_sizes.js";
@@ -14,6 +14,7 @@ import { ElementById } from "./dom.js";
 import { KeptWork } from "./kept_work.js";
 import { OwnWorkStore } from "./own_work.js";
 import { PageMessages } from "./messages.js";
+import { PredictMode, type Place } from "./predict_mode.js";
 import { PageFiles } from "./page_files.js";
 import { PageLanguageChoice } from "./page_language.js";
 import { ShowReference } from "./reference_dialog.js";
@@ -44,6 +45,14 @@ function SafeStorage(): Storage | null {
     }
 }
 
+// A prediction as the core takes it.
+const kFacings = ["north", "east", "south", "west"] as const;
+const CellOf = (said: Place): PredictedCell => ({
+    col: said.col,
+    row: said.row,
+    facing: kFacings[said.facing],
+});
+
 async function Boot(): Promise<void> {
     const core = await CreateCore();
     UseDirectionRule((shown) => core.InLanguageDirection(shown));
@@ -54,6 +63,20 @@ async function Boot(): Promise<void> {
     const handle = (action: () => string | void) => presenter.Handle(action);
     const text = new TextBox(core, run, () => presenter.Show());
     const board = new BoardView(run, { Handle: handle });
+    // Predict, then run: the core judges what the learner said against what the run did, and a
+    // lesson's course keeps it.
+    const predict = new PredictMode(run, {
+        Judge: (said) => {
+            const did = run.Outcome();
+            const judged = did && core.JudgePrediction(CellOf(said), did);
+            return judged && { right: judged.right, text: judged.text, did };
+        },
+        Judged: (said, judged) => void course.PredictionJudged(CellOf(said), judged.did),
+        Say: (text) => messages.Say(text),
+        Refit: () => board.Refit(),
+        Handle: (action) => handle(action),
+    });
+    board.UsePrediction(predict);
     const sizes = new BoardSizes(run);
     const details = new RunDetails(run, (step) => handle(() => run.JumpTo(step)));
     const challenges = new ChallengePanel({
@@ -100,6 +123,14 @@ async function Boot(): Promise<void> {
         ReplaceText: (program) => text.Replace(program),
         ShowError: (error) => void messages.ShowBox(error, true),
         Tell: (notice) => void messages.Tell(notice),
+        LessonShown: (current) =>
+            predict.UseLesson(
+                current?.lesson ?? -1,
+                current?.asksPrediction ?? false,
+                current
+                    ? { right: current.predictionsRight, wrong: current.predictionsWrong }
+                    : undefined,
+            ),
     });
     const files = new PageFiles(core, run, messages, challenges, {
         Text: () => text.Text(),
@@ -153,11 +184,27 @@ async function Boot(): Promise<void> {
         sizes.Show();
     };
     const actions: Actions = {
-        start: () => handle(() => run.Start(text.Text())),
+        start: () =>
+            handle(() => {
+                if (!predict.MayStart()) return;
+                const error = run.Start(text.Text());
+                if (error) predict.Unlock();
+                return error;
+            }),
         pause: () => handle(() => run.TogglePause()),
-        step: () => handle(() => run.Step(text.Text())),
+        step: () =>
+            handle(() => {
+                predict.Stepping();
+                const error = run.Step(text.Text());
+                if (error) predict.Unlock();
+                return error;
+            }),
         stepBack: () => handle(() => run.StepBack()),
-        reset: () => handle(() => run.Reset()),
+        reset: () =>
+            handle(() => {
+                predict.Reset();
+                run.Reset();
+            }),
         faster: () => handle(() => run.Faster()),
         slower: () => handle(() => run.Slower()),
         generate: () => handle(() => sizes.Generate()),
@@ -189,6 +236,7 @@ async function Boot(): Promise<void> {
         openCourse: () => files.ChooseCourse(),
         checkProgram: () => challenges.Check(),
         blockView: () => void blocks.Toggle(),
+        predict: () => handle(() => predict.Toggle()),
     };
     const toolbar = new Toolbar(
         run,
@@ -196,7 +244,7 @@ async function Boot(): Promise<void> {
         () => messages.IsBoxOpen(),
         () => text.HasFocus() || blocks.HasFocus(),
     );
-    presenter.ShowParts([board, text, blocks, details, toolbar, challenges], () => {
+    presenter.ShowParts([predict, board, text, blocks, details, toolbar, challenges], () => {
         work.SaveSoon();
         course.Typed();
     });

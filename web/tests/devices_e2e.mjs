@@ -253,6 +253,15 @@ async function EveryAction(device) {
             "true",
         "no hatch",
     );
+    // Predict, then run: on, its panel under the board; off again, the board's taps its own.
+    await Do(device, "predict");
+    await page.waitForSelector("#frmPredict:not([hidden])");
+    expect(
+        (await page.getAttribute('#moreMenu [data-action="predict"]', "aria-checked")) === "true",
+        "the mode is not checked",
+    );
+    await Do(device, "predict");
+    await page.waitForSelector("#frmPredict[hidden]", { state: "attached" });
     // Files: a board opened, the saves as downloads, the link.
     const board = join(work, "room.board");
     writeFileSync(

@@ -1,0 +1,262 @@
+// Predict, then run, on a tablet by taps alone: a lesson that asks for predictions says so under
+// the board, Start without a prediction asks for one, a tap on a cell and the facing chooser say
+// it (drawn as an outline robot on the board, and nothing on the board edited), one right and one
+// wrong prediction each get the core's sentence beside the board, a failing check opens the hint
+// keyed to its mistake, and after a reload the lesson still has its predictions.
+// Usage: node tests/predict_e2e.mjs SITE_DIR ROBOTSIM_RUN
+import { chromium } from "playwright-core";
+import { Serve } from "../serve.mjs";
+import { Finish, check, expect, kSeed, kWait, site } from "./e2e_support.mjs";
+
+const kTablet = {
+    viewport: { width: 820, height: 1180 },
+    deviceScaleFactor: 2,
+    hasTouch: true,
+    isMobile: true,
+};
+// The prediction's outline, as board_view.ts draws it.
+const kOutline = [0x96, 0x1e, 0xbe];
+
+const server = await Serve(site);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+});
+// The service worker would answer the course's request before the route could.
+const context = await browser.newContext({ ...kTablet, serviceWorkers: "block" });
+await context.addInitScript((seconds) => {
+    Date.now = () => seconds * 1000;
+}, kSeed);
+// The shipped course, as a teacher's copy of it whose lessons open in any order and whose
+// "Turn around" asks for predictions.
+await context.route("**/challenges/first-steps.course", async (route) => {
+    const response = await route.fetch();
+    let text = (await response.text()).replace("lessons in-turn", "lessons any-order");
+    if (!/lesson turn-around\.challenge\npredict\n/.test(text))
+        text = text.replace(
+            "lesson turn-around.challenge\n",
+            "lesson turn-around.challenge\npredict\n",
+        );
+    await route.fulfill({ response, body: text });
+});
+const page = await context.newPage();
+page.setDefaultTimeout(kWait);
+
+// The board's cell (col, row) of a cols x rows board, where a finger taps it.
+async function CellPoint(col, row, cols, rows) {
+    const box = await page.locator("#imgMain").boundingBox();
+    const size = (await page.$eval("#imgMain", (board) => board.width - 1)) / cols;
+    const scale = box.width / (cols * size + 1);
+    void rows;
+    return { x: box.x + (col + 0.5) * size * scale, y: box.y + (row + 0.5) * size * scale };
+}
+
+// How many screen pixels of each cell show the outline's colour, as a person sees the board
+// (a screenshot of the board and what is drawn over it), row by row.
+async function OutlinePixels(cols, rows) {
+    const shot = await page.locator("#board-stack").screenshot();
+    return page.evaluate(
+        async ({ png, cols, rows, colour }) => {
+            const image = new Image();
+            image.src = `data:image/png;base64,${png}`;
+            await image.decode();
+            const scratch = document.createElement("canvas");
+            scratch.width = image.width;
+            scratch.height = image.height;
+            const context = scratch.getContext("2d");
+            context.drawImage(image, 0, 0);
+            const pixels = context.getImageData(0, 0, image.width, image.height).data;
+            const counts = Array.from({ length: rows }, () => Array(cols).fill(0));
+            for (let y = 0; y < image.height; ++y) {
+                for (let x = 0; x < image.width; ++x) {
+                    const at = (y * image.width + x) * 4;
+                    const near = [0, 1, 2].every((k) => Math.abs(pixels[at + k] - colour[k]) < 24);
+                    if (!near) continue;
+                    const col = Math.min(cols - 1, Math.floor((x * cols) / image.width));
+                    const row = Math.min(rows - 1, Math.floor((y * rows) / image.height));
+                    ++counts[row][col];
+                }
+            }
+            return counts;
+        },
+        { png: shot.toString("base64"), cols, rows, colour: kOutline },
+    );
+}
+
+// Whether each element is wholly in the viewport with nothing over its middle.
+async function Hidden(selectors) {
+    return page.evaluate((all) => {
+        const hidden = [];
+        for (const selector of all) {
+            const target = document.querySelector(selector);
+            const box = target?.getBoundingClientRect();
+            const inside =
+                box &&
+                box.width > 0 &&
+                box.top >= 0 &&
+                box.bottom <= innerHeight + 0.5 &&
+                box.left >= 0 &&
+                box.right <= innerWidth + 0.5;
+            const over =
+                inside &&
+                document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+            if (!inside || !(over === target || target.contains(over))) hidden.push(selector);
+        }
+        return hidden;
+    }, selectors);
+}
+
+// Whether the outline in cell (1, 1) of the 4 x 3 board points west: its heading line makes
+// the cell's west half show more of its colour than the east half.
+async function FacesWest(west) {
+    const halves = await OutlinePixels(8, 6);
+    const [westHalf, eastHalf] = [2, 3].map((col) => halves[2][col] + halves[3][col]);
+    expect(
+        westHalf + eastHalf > 200 && westHalf > eastHalf + 200 === west,
+        `the outline's west and east halves: ${westHalf} and ${eastHalf} pixels`,
+    );
+}
+
+const Said = () => page.textContent("#lblPredict");
+const RunState = (state) =>
+    page.waitForFunction((want) => document.body.dataset.runState === want, state);
+
+// Taps a program's run with a prediction: the cell, then the facing chooser's button.
+async function PredictAndRun(program, facing) {
+    await page.fill("#memProgram", program);
+    const { x, y } = await CellPoint(1, 1, 4, 3);
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() =>
+        /^Your prediction/.test(document.getElementById("lblPredict").textContent),
+    );
+    await page.tap(`#grpFacing [data-facing="${facing}"]`);
+    await page.waitForSelector(`#grpFacing [data-facing="${facing}"][aria-pressed=true]`);
+    await page.tap("#btnStart");
+    await RunState("halted");
+    await page.waitForSelector("#lblPredict.right, #lblPredict.wrong");
+}
+
+await page.goto(address);
+await page.waitForSelector("body[data-ready=true]");
+
+await check("a lesson that asks for predictions says so beside its board", async () => {
+    await page.tap("#btnOpenChallenge");
+    await page.tap("#btnShippedCourse");
+    await page.waitForSelector("#lstLessons button");
+    await page.tap("#lstLessons li:nth-child(3) button");
+    await page.waitForFunction(
+        () => document.getElementById("btnChallengeTitle").textContent === "Turn around",
+    );
+    await page.waitForSelector("#btnLessonBoard0[aria-current=true]");
+    await page.waitForSelector("#frmPredict:not([hidden])");
+    const said = await Said();
+    expect(said.startsWith("This lesson asks for your prediction"), `the panel says: ${said}`);
+    const hidden = await Hidden(["#imgMain", "#lblPredict", '#grpFacing [data-facing="3"]']);
+    expect(hidden.length === 0, `out of sight: ${hidden.join(", ")}`);
+    const targets = await page.$$eval("#grpFacing button", (buttons) =>
+        buttons.map((button) => button.getBoundingClientRect()),
+    );
+    for (const [k, box] of targets.entries()) {
+        expect(
+            box.width >= 44 && box.height >= 44,
+            `facing ${k} is ${box.width} x ${box.height} px`,
+        );
+        if (k > 0) {
+            const gap = box.left - targets[k - 1].right;
+            expect(gap >= 8, `${gap} px between facings ${k - 1} and ${k}`);
+        }
+    }
+    const outline = (await OutlinePixels(4, 3)).flat().reduce((a, b) => a + b);
+    expect(outline === 0, `${outline} pixels of an outline before any prediction`);
+});
+
+await check("Start without a prediction asks for one, and a tap edits nothing", async () => {
+    await page.fill("#memProgram", "00Left\n01Left\n");
+    await page.tap("#btnStart");
+    await page.waitForSelector("#lblPredict.asking");
+    expect(
+        (await page.evaluate(() => document.body.dataset.runState)) === "idle",
+        "the run started",
+    );
+    expect((await Said()).startsWith("First say what the robot will do."), await Said());
+    // A tap on the robot would turn it, and mark the board as the learner's own.
+    const { x, y } = await CellPoint(1, 1, 4, 3);
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() =>
+        document.getElementById("announcer").textContent.startsWith("Your prediction"),
+    );
+    expect(await page.isHidden("#lblOwnBoard"), "the tap edited the board");
+    const said = await Said();
+    expect(
+        said.startsWith("Your prediction: the robot ends in column 1, row 1, facing east."),
+        `the panel says: ${said}`,
+    );
+    await FacesWest(false);
+    const outline = await OutlinePixels(4, 3);
+    const elsewhere = outline.flat().reduce((a, b) => a + b) - outline[1][1];
+    expect(
+        outline[1][1] > 200 && elsewhere === 0,
+        `the outline's pixels: ${JSON.stringify(outline)}`,
+    );
+});
+
+await check(
+    "a right and a wrong prediction each get the core's sentence by the board",
+    async () => {
+        await page.tap("#btnReset");
+        await PredictAndRun("00Left\n01Left\n", 3);
+        const right = await Said();
+        expect(await page.isVisible("#lblPredict.right"), `not right: ${right}`);
+        expect(
+            right.includes("column 1, row 1") && right.includes("west"),
+            `the sentence: ${right}`,
+        );
+        let hidden = await Hidden(["#lblPredict", "#imgMain"]);
+        expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
+        // The prediction stays drawn beside what the robot did.
+        await FacesWest(true);
+
+        // The lesson's board again, its robot back where the lesson puts it; the prediction
+        // and its verdict belong to the board before.
+        await page.tap("#btnLessonBoard0");
+        await page.waitForFunction(() => document.getElementById("lblPredict").className === "");
+        await PredictAndRun("00Left\n", 3);
+        const wrong = await Said();
+        expect(await page.isVisible("#lblPredict.wrong"), `not wrong: ${wrong}`);
+        expect(wrong.includes("north"), `the sentence: ${wrong}`);
+        hidden = await Hidden(["#lblPredict", "#imgMain"]);
+        expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
+    },
+);
+
+await check("a failing check opens the hint keyed to its mistake", async () => {
+    await page.tap("#btnReset");
+    await page.fill("#memProgram", "00Left\n");
+    await page.tap("#btnCheckProgram");
+    await page.waitForFunction(() =>
+        document.getElementById("lblCheckResult").textContent.startsWith("Not passed"),
+    );
+    await page.waitForFunction(() =>
+        [...document.querySelectorAll("#lblHints p")].some((hint) =>
+            hint.textContent.includes("Count the quarter turns"),
+        ),
+    );
+});
+
+await check("after a reload the lesson keeps its predictions", async () => {
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.waitForFunction(
+        () => document.getElementById("btnChallengeTitle").textContent === "Turn around",
+    );
+    await page.waitForSelector("#frmPredict:not([hidden])");
+    const said = await Said();
+    expect(said.includes("Right in this lesson: 1 of 2 predictions."), `the panel says: ${said}`);
+    const hidden = await Hidden(["#lblPredict"]);
+    expect(hidden.length === 0, `out of sight: ${hidden.join(", ")}`);
+});
+
+await browser.close();
+server.close();
+Finish();
