@@ -2,7 +2,8 @@
 // the board, Start without a prediction asks for one, a tap on a cell and the facing chooser say
 // it (drawn as an outline robot on the board, and nothing on the board edited), one right and one
 // wrong prediction each get the core's sentence beside the board, a failing check opens the hint
-// keyed to its mistake, and after a reload the lesson still has its predictions.
+// keyed to its mistake, and after a reload the lesson still has its predictions. Then a
+// Chromebook in Arabic by keys alone, and a phone, whose verdicts stay in sight with the board.
 // Usage: node tests/predict_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { Serve } from "../serve.mjs";
@@ -23,32 +24,66 @@ const browser = await chromium.launch({
     executablePath: "/usr/bin/chromium",
     args: ["--no-sandbox"],
 });
-// The service worker would answer the course's request before the route could.
-const context = await browser.newContext({ ...kTablet, serviceWorkers: "block" });
-await context.addInitScript((seconds) => {
-    Date.now = () => seconds * 1000;
-}, kSeed);
-// The shipped course, as a teacher's copy of it whose lessons open in any order and whose
-// "Turn around" asks for predictions.
-await context.route("**/challenges/first-steps.course", async (route) => {
-    const response = await route.fetch();
-    let text = (await response.text()).replace("lessons in-turn", "lessons any-order");
-    if (!/lesson turn-around\.challenge\npredict\n/.test(text))
-        text = text.replace(
-            "lesson turn-around.challenge\n",
-            "lesson turn-around.challenge\npredict\n",
-        );
-    await route.fulfill({ response, body: text });
-});
-const page = await context.newPage();
-page.setDefaultTimeout(kWait);
+const kPhone = {
+    viewport: { width: 360, height: 800 },
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+};
+const kChromebook = {
+    viewport: { width: 1366, height: 768 },
+    deviceScaleFactor: 1,
+    userAgent:
+        "Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36",
+};
 
-// The board's cell (col, row) of a cols x rows board, where a finger taps it.
-async function CellPoint(col, row, cols, rows) {
+// The page of the device the checks use now.
+let page;
+async function OpenPage(device, locale = "en-US") {
+    await page?.context().close();
+    // The service worker would answer the course's request before the route could.
+    const context = await browser.newContext({ ...device, locale, serviceWorkers: "block" });
+    await context.addInitScript((seconds) => {
+        Date.now = () => seconds * 1000;
+    }, kSeed);
+    // The shipped course, as a teacher's copy of it whose lessons open in any order and whose
+    // "Turn around" asks for predictions.
+    await context.route("**/challenges/first-steps.course", async (route) => {
+        const response = await route.fetch();
+        let text = (await response.text()).replace("lessons in-turn", "lessons any-order");
+        if (!/lesson turn-around\.challenge\npredict\n/.test(text))
+            text = text.replace(
+                "lesson turn-around.challenge\n",
+                "lesson turn-around.challenge\npredict\n",
+            );
+        await route.fulfill({ response, body: text });
+    });
+    page = await context.newPage();
+    page.setDefaultTimeout(kWait);
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]");
+}
+
+// The course opened and its lesson "Turn around" (its title in the page's language), by taps
+// or clicks.
+async function OpenTurnAround(press, title = "Turn around") {
+    await press("#btnOpenChallenge");
+    await press("#btnShippedCourse");
+    await page.waitForSelector("#lstLessons button");
+    await press("#lstLessons li:nth-child(3) button");
+    await page.waitForFunction(
+        (want) => document.getElementById("btnChallengeTitle").textContent === want,
+        title,
+    );
+    await page.waitForSelector("#btnLessonBoard0[aria-current=true]");
+    await page.waitForSelector("#frmPredict:not([hidden])");
+}
+
+// The board's cell (col, row) of a board cols wide, where a finger taps it.
+async function CellPoint(col, row, cols) {
     const box = await page.locator("#imgMain").boundingBox();
     const size = (await page.$eval("#imgMain", (board) => board.width - 1)) / cols;
     const scale = box.width / (cols * size + 1);
-    void rows;
     return { x: box.x + (col + 0.5) * size * scale, y: box.y + (row + 0.5) * size * scale };
 }
 
@@ -125,7 +160,7 @@ const RunState = (state) =>
 // Taps a program's run with a prediction: the cell, then the facing chooser's button.
 async function PredictAndRun(program, facing) {
     await page.fill("#memProgram", program);
-    const { x, y } = await CellPoint(1, 1, 4, 3);
+    const { x, y } = await CellPoint(1, 1, 4);
     await page.touchscreen.tap(x, y);
     await page.waitForFunction(() =>
         /^Your prediction/.test(document.getElementById("lblPredict").textContent),
@@ -137,19 +172,10 @@ async function PredictAndRun(program, facing) {
     await page.waitForSelector("#lblPredict.right, #lblPredict.wrong");
 }
 
-await page.goto(address);
-await page.waitForSelector("body[data-ready=true]");
+await OpenPage(kTablet);
 
 await check("a lesson that asks for predictions says so beside its board", async () => {
-    await page.tap("#btnOpenChallenge");
-    await page.tap("#btnShippedCourse");
-    await page.waitForSelector("#lstLessons button");
-    await page.tap("#lstLessons li:nth-child(3) button");
-    await page.waitForFunction(
-        () => document.getElementById("btnChallengeTitle").textContent === "Turn around",
-    );
-    await page.waitForSelector("#btnLessonBoard0[aria-current=true]");
-    await page.waitForSelector("#frmPredict:not([hidden])");
+    await OpenTurnAround((selector) => page.tap(selector));
     const said = await Said();
     expect(said.startsWith("This lesson asks for your prediction"), `the panel says: ${said}`);
     const hidden = await Hidden(["#imgMain", "#lblPredict", '#grpFacing [data-facing="3"]']);
@@ -181,7 +207,7 @@ await check("Start without a prediction asks for one, and a tap edits nothing", 
     );
     expect((await Said()).startsWith("First say what the robot will do."), await Said());
     // A tap on the robot would turn it, and mark the board as the learner's own.
-    const { x, y } = await CellPoint(1, 1, 4, 3);
+    const { x, y } = await CellPoint(1, 1, 4);
     await page.touchscreen.tap(x, y);
     await page.waitForFunction(() =>
         document.getElementById("announcer").textContent.startsWith("Your prediction"),
@@ -257,6 +283,51 @@ await check("after a reload the lesson keeps its predictions", async () => {
     expect(hidden.length === 0, `out of sight: ${hidden.join(", ")}`);
 });
 
+await check("a Chromebook says a prediction by keys alone, in Arabic right to left", async () => {
+    await OpenPage(kChromebook, "ar");
+    await OpenTurnAround((selector) => page.click(selector), "استدر");
+    await page.fill("#memProgram", "00Left\n01Left\n");
+    // The cell cursor starts on the first cell: one right and one down is the robot's.
+    await page.locator("#imgMain").focus();
+    for (const key of ["ArrowRight", "ArrowDown", "Space", "Shift+ArrowLeft"])
+        await page.keyboard.press(key);
+    await page.waitForFunction(() =>
+        document.getElementById("announcer").textContent.includes("متجهًا إلى الغرب"),
+    );
+    const said = await page.textContent("#announcer");
+    expect(said.includes("العمود 1، الصف 1"), `the screen reader hears: ${said}`);
+    await page.keyboard.press("Control+Enter");
+    await RunState("halted");
+    await page.waitForSelector("#lblPredict.right");
+    const shown = await page.$eval("#lblPredict", (line) => [
+        line.textContent,
+        getComputedStyle(line).direction,
+    ]);
+    expect(shown[0].includes("صحيح") && shown[1] === "rtl", `the verdict: ${shown.join(" in ")}`);
+    // The board and its chooser read left to right, as the board's ways do.
+    const arrows = await page.$$eval("#grpFacing button", (buttons) =>
+        buttons.map((button) => [button.textContent, button.getBoundingClientRect().left]),
+    );
+    const order = arrows.sort((a, b) => a[1] - b[1]).map(([arrow]) => arrow);
+    expect(order.join("") === "\u2191\u2192\u2193\u2190", `the arrows stand as ${order.join(" ")}`);
+    await FacesWest(true);
+});
+
+await check("a phone keeps the board, the verdict and the check's banner in sight", async () => {
+    await OpenPage(kPhone);
+    await OpenTurnAround((selector) => page.tap(selector));
+    await PredictAndRun("00Left\n", 3);
+    let hidden = await Hidden(["#imgMain", "#lblPredict", '#grpFacing [data-facing="3"]']);
+    expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
+    await page.tap("#btnCheckProgram");
+    await page.waitForFunction(() =>
+        document.getElementById("lblCheckResult").textContent.startsWith("Not passed"),
+    );
+    hidden = await Hidden(["#imgMain", "#lblPredict", "#lblCheckResult"]);
+    expect(hidden.length === 0, `out of sight after the check: ${hidden.join(", ")}`);
+});
+
+await page.context().close();
 await browser.close();
 server.close();
 Finish();
