@@ -154,7 +154,8 @@ ClassReport ClassReportBuilder::Finish(const std::vector<ProgramGrade>& rows,
     report.Programs.resize(rows.size());
     report.Folded = folded_;
 
-    const std::vector<std::size_t> hard = HardestRuns(failedBy_);
+    const std::vector<std::size_t> hard =
+        hardBoards_ ? HardestRuns(failedBy_) : std::vector<std::size_t>{};
     report.Hard.resize(hard.size());
 
     // Each program's pictures and shrinking are its own, as is each hard board's picture, so

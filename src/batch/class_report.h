@@ -116,6 +116,10 @@ class ClassReportBuilder {
     ClassReportBuilder(const Challenge& challenge, const std::vector<ChallengeRun>& runs,
                        std::vector<ClassProgram> programs, bool folded = false);
 
+    // The report of one group of a class, whose hard boards are those of the whole class
+    // (HardBoardTally): Finish draws none.
+    void LeaveHardBoards() { hardBoards_ = false; }
+
     // A graded board of programs[board.Program], as GradePrograms hands it over, with its
     // result's end board and tally still in it.
     void Add(const GradedBoard& board);
@@ -146,6 +150,7 @@ class ClassReportBuilder {
     const std::vector<ChallengeRun>& runs_;
     std::vector<ClassProgram> programs_;
     bool folded_;
+    bool hardBoards_ = true;
     std::vector<Gathered> gathered_;
     std::vector<std::int64_t> failedBy_;  // for each run, the programs that failed it
 };

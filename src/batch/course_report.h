@@ -30,6 +30,11 @@ struct CourseReport {
     std::optional<std::size_t> RowOf(std::size_t lesson, std::size_t learner) const;
 };
 
+// A group's report added to the report of the groups before it, its learners and its rows
+// numbered on: the class's report made group by group is the one made of it at once, but for
+// the hard boards, which are the whole class's (HardBoardTally).
+void AddCourseGroup(CourseReport& whole, CourseReport group);
+
 // Gathers a course's report while its hand-ins are graded: each lesson's class report is
 // finished as its lesson ends, while its boards are still at hand.
 class CourseReportBuilder {
@@ -37,7 +42,8 @@ class CourseReportBuilder {
     // Above so many learners, each lesson's class is folded (ClassReport::Folded).
     static constexpr std::size_t kUnfoldedLearners = 300;
 
-    // The course must outlive the builder; learners: how many hand-ins are graded.
+    // The course must outlive the builder; learners: how many hand-ins are graded, in all
+    // groups. Its classes are given no hard boards: they are the whole class's.
     CourseReportBuilder(const Course& course, int threads, std::size_t learners);
     CourseReportBuilder(const CourseReportBuilder&) = delete;
     CourseReportBuilder& operator=(const CourseReportBuilder&) = delete;

@@ -103,43 +103,55 @@ HandInStream::HandInStream(const Course& course, const std::vector<std::string>&
         for (const std::string& file : files)
             places_.push_back(Place{file, ""});
     }
-    const std::vector<std::int64_t> lessonBoards = LessonBoards(course_);
-    std::vector<HandInKey> keys(places_.size());
-    std::vector<std::int64_t> boards(places_.size(), 0);
-    ParallelFor(places_.size(), threads_, [&](std::size_t h) {
+    total_ = places_.size();
+    read_ = [this](std::size_t h) {
         const Place& place = places_[h];
-        if (!place.Problem.empty()) {
-            keys[h] = HandInKey{false, "", std::nullopt, place.File};
-            return;
-        }
-        const HandIn handIn = ReadHandIn(course_, place.File);
+        return place.Problem.empty() ? ReadHandIn(course_, place.File)
+                                     : UnreadableHandIn(place.File, place.Problem);
+    };
+    Survey();
+}
+
+HandInStream::HandInStream(const Course& course, HandInTexts texts)
+    : course_(course), threads_(1), total_(texts.Count) {
+    read_ = [this, read = std::move(texts.Read)](std::size_t h) {
+        const auto [name, text] = read(h);
+        return HandInOfText(course_, name, text);
+    };
+    Survey();
+}
+
+void HandInStream::Survey() {
+    const std::vector<std::int64_t> lessonBoards = LessonBoards(course_);
+    std::vector<HandInKey> keys(total_);
+    std::vector<std::int64_t> boards(total_, 0);
+    ParallelFor(total_, threads_, [&](std::size_t h) {
+        const HandIn handIn = read_(h);
         keys[h] = KeyOf(handIn);
         boards[h] = BoardsToGrade(course_, lessonBoards, handIn);
     });
     const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
-    older_.assign(places_.size(), false);
-    count_ = places_.size();
-    for (std::size_t h = 0; h < places_.size(); ++h) {
+    older_.assign(total_, false);
+    count_ = total_;
+    for (std::size_t h = 0; h < total_; ++h) {
         boards_ += newer[h] ? 0 : boards[h];
         if (newer[h]) {
             older_[h] = true;
             --count_;
-            notes_[*newer[h]].push_back(OlderNote(places_[h].File));
+            notes_[*newer[h]].push_back(OlderNote(keys[h].File));
         }
     }
 }
 
 std::vector<HandIn> HandInStream::Next(std::size_t most) {
     std::vector<std::size_t> taken;
-    for (; next_ < places_.size() && taken.size() < most; ++next_) {
+    for (; next_ < total_ && taken.size() < most; ++next_) {
         if (!older_[next_])
             taken.push_back(next_);
     }
     std::vector<HandIn> group(taken.size());
     ParallelFor(taken.size(), threads_, [&](std::size_t k) {
-        const Place& place = places_[taken[k]];
-        group[k] = place.Problem.empty() ? ReadHandIn(course_, place.File)
-                                         : UnreadableHandIn(place.File, place.Problem);
+        group[k] = read_(taken[k]);
         const auto notes = notes_.find(taken[k]);
         if (notes != notes_.end())
             group[k].Notes.insert(group[k].Notes.end(), notes->second.begin(), notes->second.end());

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/course_grading.h"
@@ -24,6 +26,13 @@ std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::str
 // as the page's), the one whose file's name sorts last.
 std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns);
 
+// Hand-ins that are no files of this program's (the page's, which the browser reads): how many,
+// and each one's name and text, read again each time it is asked for.
+struct HandInTexts {
+    std::size_t Count = 0;
+    std::function<std::pair<std::string, std::string>(std::size_t hand)> Read;
+};
+
 // A class's hand-ins as ReadHandIns gives them, a group at a time, so that a class of any size
 // is graded holding one group's hand-ins: every file is read once when the stream is made, to
 // know each learner's newest hand-in, and again when its group is taken. What is kept of the
@@ -32,6 +41,10 @@ class HandInStream {
   public:
     // The files are read on up to `threads` threads.
     HandInStream(const Course& course, const std::vector<std::string>& places, int threads = 1);
+    // The same of texts, on this thread alone (the page's are read by its script).
+    HandInStream(const Course& course, HandInTexts texts);
+    HandInStream(const HandInStream&) = delete;
+    HandInStream& operator=(const HandInStream&) = delete;
 
     // How many hand-ins it gives in all, and the boards their grading takes.
     std::size_t Count() const { return count_; }
@@ -46,8 +59,13 @@ class HandInStream {
         std::string Problem;
     };
 
+    // Reads every hand-in once: what tells each learner's newest, and the boards to grade.
+    void Survey();
+
     const Course& course_;
     int threads_;
+    std::size_t total_ = 0;                    // hand-ins to read, older ones among them
+    std::function<HandIn(std::size_t)> read_;  // the one of that number
     std::vector<Place> places_;
     std::vector<bool> older_;  // a hand-in left out for its learner's newer one
     std::map<std::size_t, std::vector<std::string>> notes_;  // of the newer ones, by place

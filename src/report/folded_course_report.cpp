@@ -5,23 +5,14 @@
 
 #include "batch/challenge_grading.h"
 #include "report/course_report_html.h"
-#include "runtime/atomic_file.h"
 
 namespace robotsim {
 
-FoldedCourseReport::FoldedCourseReport(const Course& course, const std::string& reportFile)
-    : course_(course), file_(reportFile), lessons_(course.Lessons.size()), rows_(reportFile) {
-    for (std::size_t l = 0; l < lessons_.size(); ++l) {
-        lessons_[l].FailedBy.assign(ChallengeRuns(course.Lessons[l].Task).size(), 0);
-        lessons_[l].Sections = std::make_unique<SpoolFile>(reportFile);
-    }
-}
-
-void FoldedCourseReport::OnBoard(std::size_t lesson, const GradedBoard& board) {
-    std::vector<std::int64_t>& failedBy = lessons_[lesson].FailedBy;
-    const auto index = static_cast<std::size_t>(board.Index);
-    if (!board.Grade.Passed() && index < failedBy.size())
-        ++failedBy[index];
+FoldedCourseReport::FoldedCourseReport(const Course& course, ReportSpools& spools)
+    : course_(course), spools_(spools), lessons_(course.Lessons.size()) {
+    rows_ = spools_.NewSpool();
+    for (Lesson& lesson : lessons_)
+        lesson.Sections = spools_.NewSpool();
 }
 
 void FoldedCourseReport::AddGroup(const CourseReport& group) {
@@ -30,7 +21,7 @@ void FoldedCourseReport::AddGroup(const CourseReport& group) {
         rowOffset.push_back(static_cast<std::size_t>(lesson.Programs));
     std::ostringstream rows;
     CourseTableRows(rows, group, rowOffset);
-    rows_.Write(rows.str());
+    spools_.Spool(rows_, rows.str());
     for (const LearnerGrades& learner : group.Grading.Learners) {
         ++handIns_;
         graded_ += learner.Status == HandInStatus::Graded ? 1 : 0;
@@ -51,16 +42,15 @@ void FoldedCourseReport::AddGroup(const CourseReport& group) {
             if (!program.Grade.Passed)
                 FoldedProgramSection(sections, program, onPage, place);
         }
-        lesson.Sections->Write(sections.str());
+        spools_.Spool(lesson.Sections, sections.str());
         lesson.Handed = true;
         lesson.Programs += lessonClass.ProgramCount;
         lesson.Loaded += lessonClass.LoadedCount;
     }
 }
 
-void FoldedCourseReport::Write() {
-    AtomicFileWriter page(file_);
-    const auto write = [&](std::string_view bytes) { page.Write(bytes); };
+void FoldedCourseReport::Write(const HardBoardTally& hard) {
+    const auto write = [&](std::string_view bytes) { spools_.Page(bytes); };
     CourseReport shape{course_.Title, {}, {}};
     for (const CourseLesson& lesson : course_.Lessons)
         shape.Lessons.push_back(
@@ -68,7 +58,7 @@ void FoldedCourseReport::Write() {
     std::ostringstream html;
     CourseReportHead(html, shape, handIns_, graded_, passedAll_);
     write(html.str());
-    rows_.CopyTo(write);
+    spools_.PageSpool(rows_);
     for (std::size_t l = 0; l < lessons_.size(); ++l) {
         Lesson& lesson = lessons_[l];
         LessonReport& report = shape.Lessons[l];
@@ -77,23 +67,20 @@ void FoldedCourseReport::Write() {
             CourseTableEnd(html);
         if (lesson.Handed) {
             // The counts and the hard boards of the whole class; its programs are spooled.
-            const std::vector<ChallengeRun> runs = ChallengeRuns(course_.Lessons[l].Task);
             ClassReport whole;
             whole.Title = course_.Lessons[l].Task.Title;
-            whole.BoardCount = static_cast<std::int64_t>(runs.size());
+            whole.BoardCount =
+                static_cast<std::int64_t>(ChallengeRuns(course_.Lessons[l].Task).size());
             whole.ProgramCount = lesson.Programs;
             whole.LoadedCount = lesson.Loaded;
             whole.Folded = true;
-            for (const std::size_t run : HardestRuns(lesson.FailedBy))
-                whole.Hard.push_back(HardBoard{static_cast<std::int64_t>(run), runs[run].Label,
-                                               lesson.FailedBy[run],
-                                               PictureOf(DrawBoard(ChallengeBoardAt(runs[run])))});
+            whole.Hard = hard.Hardest(l);
             report.Class = std::move(whole);
         }
         if (LessonSectionHead(html, report, l, lesson.Passed)) {
             FoldedClassHead(html, *report.Class, lesson.Mistakes, LessonReportPlace(l));
             write(html.str());
-            lesson.Sections->CopyTo(write);
+            spools_.PageSpool(lesson.Sections);
             html.str("");
             html << "</section>\n";
         }
@@ -104,7 +91,7 @@ void FoldedCourseReport::Write() {
         CourseTableEnd(html);
     CourseReportEnd(html);
     write(html.str());
-    page.Commit();
+    spools_.Commit();
 }
 
 }  // namespace robotsim

@@ -22,10 +22,6 @@ std::shared_ptr<const Course> LoadCourse(const std::string& file, std::ostream& 
     return course ? std::make_shared<const Course>(std::move(*course)) : nullptr;
 }
 
-// Learners graded at once, with or without a report: enough boards for every thread, and few
-// enough that a class of any size is graded in the memory of one group.
-constexpr std::size_t kLearnersAtOnce = 500;
-
 // Tells on standard error why a hand-in is not graded, and what the teacher should know of one
 // that is.
 void TellOfHandIns(const std::vector<HandIn>& handIns, std::ostream& err) {
@@ -68,9 +64,12 @@ int GradeCourse(const RunnerOptions& options, std::ostream& out, std::ostream& e
     bool begun = false;
     CourseGradingSettings settings;
     settings.Report = options.Report.has_value();
-    settings.LearnersAtOnce = kLearnersAtOnce;
+    settings.LearnersAtOnce = kCourseLearnersAtOnce;
     settings.Interrupt = environment.Interrupt;
-    settings.ReportFile = options.Report;
+    if (options.Report)
+        settings.Spools = [file = *options.Report] {
+            return std::make_unique<FileReportSpools>(file);
+        };
     settings.OnGroup = [&](const std::vector<HandIn>& handIns, const CourseGrading& grading) {
         TellOfHandIns(handIns, err);
         const std::vector<CourseRow> rows = CourseRows(*course, grading);

@@ -21,14 +21,49 @@ namespace robotsim {
 struct TeacherActions::Job {
     std::unique_ptr<GradingJob> Run;
     std::function<const std::optional<std::string>&()> Page;
-    const char* Progress;  // "… %1 of %n boards", a numerus text
+    const char* Progress = "";  // "… %1 of %n boards", a numerus text
     std::function<QString(const QString& report)> Summary;
+    // A large class's page, which the job writes itself as it grades: whether it did, and why
+    // it could not.
+    std::function<bool()> PageWritten = [] { return false; };
+    std::function<std::string()> ReportProblem = [] { return std::string(); };
 };
 
 namespace {
 
 QStringList ProgramFilters() {
     return {Window::Tr("Program files (*.txt)"), Window::Tr("All files (*)")};
+}
+
+// A course's hand-ins graded into its report a group at a time, as the runner grades them, a
+// large class's page written to the report's file as the groups come.
+std::unique_ptr<TeacherActions::Job> CourseJob(std::shared_ptr<const Course> course,
+                                               const std::vector<std::string>& places,
+                                               const QString& report) {
+    CourseGradingSettings settings;
+    settings.LearnersAtOnce = kCourseLearnersAtOnce;
+    settings.Spools = [file = report.toStdString()] {
+        return std::make_unique<FileReportSpools>(file);
+    };
+    auto made = std::make_unique<CourseReportJob>(std::move(course), places, GradingThreads(),
+                                                  std::move(settings));
+    const CourseReportJob& job = *made;
+    auto graded = std::make_unique<TeacherActions::Job>();
+    graded->Run = std::move(made);
+    graded->Page = [&job]() -> const auto& {
+        return job.Page();
+    };
+    graded->Progress = QT_TRANSLATE_N_NOOP("Window", "Grading the hand-ins: %1 of %n boards");
+    graded->Summary = [&job](const QString& file) {
+        return Window::Tr("Graded the hand-ins: %1 of %n passed every lesson; the report is %2.",
+                          "Graded the hand-ins: %1 of %n passed every lesson; the report is %2.",
+                          static_cast<int>(job.Learners()))
+            .arg(job.PassedEveryLesson())
+            .arg(file);
+    };
+    graded->PageWritten = [&job] { return job.PageWritten(); };
+    graded->ReportProblem = [&job] { return job.ReportProblem(); };
+    return graded;
 }
 }  // namespace
 
@@ -248,21 +283,7 @@ void TeacherActions::GradeHandIns() {
     for (const QString& file : *files)
         places.push_back(file.toStdString());
     Start(lastFolder_, Window::Tr("Save the course report"), QStringLiteral("course-report.html"),
-          [&] {
-        auto made = std::make_unique<CourseReportJob>(course, places, GradingThreads());
-        const CourseReportJob& job = *made;
-              return std::make_unique<Job>(Job{
-                  std::move(made), [&job]() -> const auto& { return job.Page(); },
-                  QT_TRANSLATE_N_NOOP("Window", "Grading the hand-ins: %1 of %n boards"),
-                  [&job, lessons = course->Lessons.size()](const QString& report) {
-        return Window::Tr("Graded the hand-ins: %1 of %n passed every lesson; the report is %2.",
-                          "Graded the hand-ins: %1 of %n passed every lesson; the report is %2.",
-                          static_cast<int>(job.Grading().Learners.size()))
-            .arg(job.Grading().PassedEveryLesson(lessons))
-            .arg(report);
-                  }
-});
-});
+          [&] { return CourseJob(course, places, reportFile_); });
 }
 
 void TeacherActions::Start(const QString& folder, const QString& title, const QString& name,
@@ -271,11 +292,11 @@ void TeacherActions::Start(const QString& folder, const QString& title, const QS
                                                   QStringLiteral("html"));
     if (!report)
         return;
+    reportFile_ = *report;
     std::unique_ptr<Job> job = make();  // reads the hand-ins, which may throw
     EndGrading();
     work_.reset();
     job_ = std::move(job);
-    reportFile_ = *report;
     window_->ShowProgress(Progress(), 0, job_->Run->Boards());
     work_ = makeWork_();
     work_->Start([job = job_->Run.get()] { job->Run(); });
@@ -298,7 +319,13 @@ void TeacherActions::FollowGrading() {
     work_->Wait();
     work_.reset();
     const std::unique_ptr<Job> job = std::move(job_);
-    if (const auto unsaved = SaveReportPage(handle_, job->Page(), reportFile_)) {
+    if (const std::string problem = job->ReportProblem(); !problem.empty()) {
+        handle_([&problem] { throw FileError(problem); });
+        window_->ShowResult(Window::Tr("The report could not be written."));
+        return;
+    }
+    if (const auto unsaved =
+            job->PageWritten() ? std::nullopt : SaveReportPage(handle_, job->Page(), reportFile_)) {
         window_->ShowResult(*unsaved);
         return;
     }

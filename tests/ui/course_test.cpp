@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "batch/hand_in_stream.h"
+#include "report/course_report_job.h"
 #include "ui/challenge_panel.h"
 #include "ui/course_actions.h"
 #include "ui/course_panel.h"
@@ -303,6 +305,58 @@ class CourseTest : public robotsim::testing::WindowTest {
                  (QStringList{"Grade on the course", "Grade hand-ins", "Save the course report"}));
         QVERIFY(work.RunPending());
         QVERIFY(timers->gradingProgress->Fire());
+    }
+
+    // A class too large to show unfolded is graded the runner's group at a time, and its folded
+    // page written as the groups come: the summary counts the whole class, and the page is the
+    // one made of the whole class at once.
+    void aLargeClassIsGradedAGroupAtATimeIntoItsFoldedReport() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        dialogs->nextText = "Ada";
+        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
+        Click(CourseButton("btnHandIn"));
+        Click(Find<QPushButton>("btnCloseLesson"));
+        QFile ada(*dialogs->nextFile);
+        QVERIFY(ada.open(QIODevice::ReadOnly));
+        const QByteArray handIn = ada.readAll();
+        const int learners = static_cast<int>(robotsim::kCourseLearnersAtOnce) + 1;
+        QStringList files;
+        std::vector<std::string> places;
+        QVERIFY(QDir().mkpath("class"));
+        for (int k = 0; k < learners; ++k) {
+            files << QDir::current().absoluteFilePath(
+                QString("class/learner-%1.hand-in").arg(k, 4, 10, QChar('0')));
+            places.push_back(files.back().toStdString());
+            QFile file(files.back());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(
+                QByteArray(handIn).replace("name Ada", "name Learner " + QByteArray::number(k)));
+        }
+        const QString report = QDir::current().absoluteFilePath("class.html");
+        dialogs->nextFiles = files;
+        dialogs->queuedFiles = {QDir::current().absoluteFilePath("first.course"), report};
+        Click(TeacherButton("btnGradeHandIns"));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->gradingProgress->Fire());
+        QCOMPARE(Graded(), QString("Graded the hand-ins: 0 of %1 passed every lesson; the report "
+                                   "is %2.")
+                               .arg(learners)
+                               .arg(QDir::toNativeSeparators(report)));
+        QFile page(report);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray written = page.readAll();
+        auto course =
+            std::make_shared<const robotsim::Course>(robotsim::LoadCourseFile("first.course"));
+        robotsim::CourseReportJob whole(course, robotsim::ReadHandIns(*course, places), 1);
+        whole.Run();
+        QVERIFY(whole.Page()->find("A class this large is folded") != std::string::npos);
+        QVERIFY2(written.toStdString() == *whole.Page(),
+                 qPrintable(
+                     QString("%1 bytes against %2").arg(written.size()).arg(whole.Page()->size())));
+        // Nothing of the groups is left beside the page.
+        QCOMPARE(QDir().entryList({"class.html*"}, QDir::Files), QStringList{"class.html"});
     }
 
     // What was in the text box before the course, and each lesson's draft, survive opening,
