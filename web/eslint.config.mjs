@@ -29,7 +29,7 @@ export default tseslint.config(
                 },
                 {
                     selector: ["classMethod", "typeMethod"],
-                    filter: { regex: "^(getItem|setItem|delete)$", match: true },
+                    filter: { regex: "^(getItem|setItem|delete|readAsArrayBuffer)$", match: true },
                     format: null,
                 },
             ],

@@ -6,11 +6,16 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "report/course_report_job.h"
 #include "runner/runner_main.h"
+#include "web_course.h"
 
 namespace robotsim {
 namespace {
@@ -20,6 +25,55 @@ namespace fs = std::filesystem;
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The worker's spools, kept as strings: the page once it is committed.
+class StringSpools final : public ReportSpools {
+  public:
+    explicit StringSpools(std::string& page) : page_(page) {}
+    std::size_t NewSpool() override {
+        spools_.emplace_back();
+        return spools_.size() - 1;
+    }
+    void Spool(std::size_t spool, std::string_view bytes) override { spools_.at(spool) += bytes; }
+    void Page(std::string_view bytes) override { made_ += bytes; }
+    void PageSpool(std::size_t spool) override { made_ += spools_.at(spool); }
+    void Commit() override { page_ = made_; }
+
+  private:
+    std::string& page_;
+    std::string made_;
+    std::vector<std::string> spools_;
+};
+
+// Hand-ins given as name, text, ..., read as the worker reads them, each read logged.
+HandInTexts Texts(const std::vector<std::string>& handIns, std::vector<std::string>* log) {
+    return HandInTexts{handIns.size() / 2, [&handIns, log](std::size_t hand) {
+                           if (log)
+                               log->push_back("read " + std::to_string(hand));
+                           return std::pair(handIns[2 * hand], handIns[2 * hand + 1]);
+                       }};
+}
+
+std::vector<std::string> CourseFiles(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const char* name : {"walk.challenge", "corridor.challenge", "corridor.board"})
+        files.insert(files.end(), {name, Read(folder / name)});
+    return files;
+}
+
+// A class of generated learners: Ada's hand-in for even ones (passes both lessons), Bob's for
+// odd ones (fails the walk), each with a name and a file of its own.
+std::vector<std::string> GeneratedClass(const fs::path& golden, std::size_t learners) {
+    std::vector<std::string> handIns;
+    for (std::size_t k = 0; k < learners; ++k) {
+        std::string text = Read(golden / (k % 2 ? "bob.hand-in" : "ada.hand-in"));
+        const std::size_t name = text.find("name ");
+        text.replace(name, text.find('\n', name) - name, "name Learner " + std::to_string(k));
+        handIns.insert(handIns.end(),
+                       {"learner-" + std::to_string(1000 + k) + ".hand-in", std::move(text)});
+    }
+    return handIns;
 }
 
 // The page's grading of hand-ins makes the runner's page, byte for byte, from the same files.
@@ -78,39 +132,30 @@ TEST(WebGradingTest, KeepsANameAndAProgramAsText) {
 }
 
 // A class above a few hundred learners gets a folded page, the same from the page (its
-// hand-ins given a group at a time) and the runner: no class tables, a section for each failing
-// program alone, and every link leads to a place on the page.
+// report's parts set aside in the worker's spools) and the runner: no class tables, a section
+// for each failing program alone, and every link leads to a place on the page.
 TEST(WebGradingTest, FoldsTheReportOfALargeClass) {
     const fs::path golden = fs::path(ROBOTSIM_GOLDEN_DIR) / "course";
     const fs::path folder = fs::temp_directory_path() / "robotsim-web-grading-large";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::vector<std::string> files;
     for (const char* name :
-         {"first-steps.course", "walk.challenge", "corridor.challenge", "corridor.board"}) {
+         {"first-steps.course", "walk.challenge", "corridor.challenge", "corridor.board"})
         fs::copy_file(golden / name, folder / name);
-        files.insert(files.end(), {name, Read(golden / name)});
-    }
-    files.erase(files.begin(), files.begin() + 2);
-    // Ada passes both lessons, Bob fails the walk.
-    std::vector<std::string> handIns;
     const std::size_t learners = 301;
-    for (std::size_t k = 0; k < learners; ++k) {
-        std::string text = Read(golden / (k % 2 ? "bob.hand-in" : "ada.hand-in"));
-        const std::size_t name = text.find("name ");
-        text.replace(name, text.find('\n', name) - name, "name Learner " + std::to_string(k));
-        const std::string file = "learner-" + std::to_string(1000 + k) + ".hand-in";
-        std::ofstream(folder / file) << text;
-        handIns.insert(handIns.end(), {file, text});
-    }
-    // Given as the worker reads them, in groups of 100 files (the last one short).
-    WebHandInGrading grouped("first-steps.course", Read(folder / "first-steps.course"), files);
-    for (std::size_t k = 0; k < handIns.size(); k += 200)
-        grouped.Add(
-            {handIns.begin() + static_cast<std::ptrdiff_t>(k),
-             handIns.begin() + static_cast<std::ptrdiff_t>(std::min(k + 200, handIns.size()))});
-    const WebGrading grading = grouped.Grade(nullptr);
+    const std::vector<std::string> handIns = GeneratedClass(golden, learners);
+    for (std::size_t k = 0; k < handIns.size(); k += 2)
+        std::ofstream(folder / handIns[k]) << handIns[k + 1];
+    std::string spooled;
+    const WebGrading grading =
+        WebHandInGrading("first-steps.course", Read(folder / "first-steps.course"),
+                         CourseFiles(golden))
+            .Grade(
+                Texts(handIns, nullptr),
+                [&spooled] { return std::make_unique<StringSpools>(spooled); }, nullptr);
     ASSERT_EQ(grading.Error, "");
+    EXPECT_TRUE(grading.Spooled);
+    EXPECT_EQ(grading.Page, "");
 
     const fs::path before = fs::current_path();
     fs::current_path(folder);
@@ -124,7 +169,7 @@ TEST(WebGradingTest, FoldsTheReportOfALargeClass) {
     fs::current_path(before);
     const std::string page = Read(folder / "page.html");
     fs::remove_all(folder);
-    EXPECT_EQ(grading.Page, page);
+    EXPECT_TRUE(spooled == page) << "sizes " << spooled.size() << " and " << page.size();
 
     const auto count = [&](const std::string& text) {
         std::size_t n = 0;
@@ -142,6 +187,51 @@ TEST(WebGradingTest, FoldsTheReportOfALargeClass) {
         const std::string id = page.substr(start, page.find('"', start) - start);
         ASSERT_NE(page.find("id=\"" + id + "\""), std::string::npos) << id;
     }
+}
+
+// The worker reads every hand-in once to know each learner's newest, then grades a group of
+// kWebHandInsAtOnce at a time: a group is read whole, graded whole, and only then is the next
+// one read. A small class's page made so is the one made of the whole class at once.
+TEST(WebGradingTest, GradesAGroupAtATimeWhateverTheClassSize) {
+    const fs::path golden = fs::path(ROBOTSIM_GOLDEN_DIR) / "course";
+    const std::size_t learners = 250;
+    const std::vector<std::string> handIns = GeneratedClass(golden, learners);
+    auto course = std::make_shared<const Course>(
+        ReadCourseWithFiles(Read(golden / "first-steps.course"), CourseFiles(golden)));
+    // The boards done before the groups that come before hand-in k's.
+    std::vector<std::int64_t> before(learners + 1, 0);
+    for (std::size_t k = 0; k < learners; ++k) {
+        const HandIn handIn = HandInOfText(*course, handIns[2 * k], handIns[2 * k + 1]);
+        before[k + 1] = before[k] + BoardsToGrade(*course, LessonBoards(*course), handIn);
+    }
+    std::vector<std::pair<std::size_t, std::int64_t>> reads;  // which, and the boards done then
+    std::int64_t done = 0;
+    const HandInTexts texts{learners, [&](std::size_t hand) {
+                                reads.emplace_back(hand, done);
+                                return std::pair(handIns[2 * hand], handIns[2 * hand + 1]);
+                            }};
+    const WebGrading grouped =
+        WebHandInGrading("first-steps.course", Read(golden / "first-steps.course"),
+                         CourseFiles(golden))
+            .Grade(texts, nullptr, [&](std::int64_t now, std::int64_t) { done = now; });
+    ASSERT_EQ(grouped.Error, "");
+    EXPECT_FALSE(grouped.Spooled);
+    EXPECT_EQ(done, before[learners]);
+    ASSERT_EQ(reads.size(), 2 * learners);
+    for (std::size_t k = 0; k < learners; ++k) {
+        EXPECT_EQ(reads[k], std::pair(k, std::int64_t{0}));
+        const std::size_t groupStart = k / kWebHandInsAtOnce * kWebHandInsAtOnce;
+        EXPECT_EQ(reads[learners + k], std::pair(k, before[groupStart])) << k;
+    }
+
+    // The whole class at once, in one group.
+    HandInStream stream(*course, Texts(handIns, nullptr));
+    CourseReportJob job(course, stream.Next(stream.Count()), 1);
+    job.Run();
+    const std::string whole = job.Page().value_or("");
+    ASSERT_NE(whole.find("id=\"l1-program-250\""), std::string::npos);
+    EXPECT_TRUE(grouped.Page == whole)
+        << "sizes " << grouped.Page.size() << " and " << whole.size();
 }
 
 TEST(WebGradingTest, SaysWhatIsWrongWithTheCourse) {

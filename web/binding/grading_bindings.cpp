@@ -3,17 +3,40 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "js_types.h"
+#include "report/report_spools.h"
 #include "runtime/translation.h"
 #include "web_grading.h"
 
 namespace robotsim {
 namespace {
 
-// A course's hand-ins graded into the teacher's page, given a group at a time as the worker
-// reads them; files and each group are name, text, ...
+// A large report's parts kept by the worker's script, out of the module's memory.
+class JsSpools final : public ReportSpools {
+  public:
+    explicit JsSpools(JsReportSpools spools) : spools_(std::move(spools)) {}
+
+    std::size_t NewSpool() override {
+        return static_cast<std::size_t>(spools_.call<double>("NewSpool"));
+    }
+    void Spool(std::size_t spool, std::string_view bytes) override {
+        spools_.call<void>("Spool", static_cast<double>(spool), std::string(bytes));
+    }
+    void Page(std::string_view bytes) override { spools_.call<void>("Page", std::string(bytes)); }
+    void PageSpool(std::size_t spool) override {
+        spools_.call<void>("PageSpool", static_cast<double>(spool));
+    }
+    void Commit() override { spools_.call<void>("Commit"); }
+
+  private:
+    JsReportSpools spools_;
+};
+
+// A course's hand-ins graded into the teacher's page; files are name, text, ...
 class HandInGrading {
   public:
     HandInGrading(const std::string& file, const std::string& text, const JsStrings& files)
@@ -21,19 +44,25 @@ class HandInGrading {
 
     // The course's error, or "" when it could be read.
     std::string Error() const { return grading_.Error(); }
-    // A group of hand-ins, name, text, ..., each read into its hand-in at once.
-    void Add(const JsStrings& handIns) {
-        grading_.Add(emscripten::vecFromJSArray<std::string>(handIns));
-    }
-    // Every hand-in added graded; the page's pictures are left as their pixels.
-    JsGrading Grade(const JsBoardsProgress& progress) {
-        const WebGrading grading =
-            grading_.Grade([&progress](std::int64_t done, std::int64_t boards) {
+    // The count hand-ins, each read as [name, text] when asked for (once to know each
+    // learner's newest, then as its group is graded), a group at a time; a large class's page
+    // goes to the spools, a small one's is given back. Its pictures are left as their pixels.
+    JsGrading Grade(double count, const JsHandInReader& read, const JsReportSpools& spools,
+                    const JsBoardsProgress& progress) {
+        const HandInTexts handIns{static_cast<std::size_t>(count), [&read](std::size_t hand) {
+                                      const emscripten::val pair = read(static_cast<double>(hand));
+                                      return std::pair(pair[0].as<std::string>(),
+                                                       pair[1].as<std::string>());
+                                  }};
+        const WebGrading grading = grading_.Grade(
+            handIns, [&spools] { return std::make_unique<JsSpools>(spools); },
+            [&progress](std::int64_t done, std::int64_t boards) {
                 progress(static_cast<double>(done), static_cast<double>(boards));
             });
         emscripten::val result = emscripten::val::object();
         result.set("error", grading.Error);
         result.set("page", grading.Page);
+        result.set("spooled", grading.Spooled);
         result.set("boards", static_cast<double>(grading.Boards));
         return result;
     }
@@ -48,7 +77,6 @@ EMSCRIPTEN_BINDINGS(robotsim_grading) {
     emscripten::class_<HandInGrading>("HandInGrading")
         .constructor<std::string, std::string, JsStrings>()
         .function("Error", &HandInGrading::Error)
-        .function("Add", &HandInGrading::Add)
         .function("Grade", &HandInGrading::Grade);
 }
 

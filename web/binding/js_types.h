@@ -82,7 +82,13 @@ using JsBlockEdit = emscripten::val;
 using JsFileCapacities = emscripten::val;
 // TypeScript: Language[]
 using JsLanguages = emscripten::val;
-// TypeScript: { error: string; page: string; boards: number }
+// TypeScript: { error: string; page: string; spooled: boolean; boards: number }
 using JsGrading = emscripten::val;
+// TypeScript interface: ReportSpools { NewSpool(): number; Spool(spool: number, text: string):
+// void; Page(text: string): void; PageSpool(spool: number): void; Commit(): void }
+// TypeScript: ReportSpools
+using JsReportSpools = emscripten::val;
+// TypeScript: (hand: number) => [string, string]
+using JsHandInReader = emscripten::val;
 
 }  // namespace robotsim

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "batch/hand_in_stream.h"
 #include "report/course_report_job.h"
 #include "runtime/file_position.h"
 #include "web_course.h"
@@ -22,27 +21,27 @@ WebHandInGrading::WebHandInGrading(const std::string& file, const std::string& t
     }
 }
 
-void WebHandInGrading::Add(const std::vector<std::string>& handIns) {
-    if (!course_)
-        return;
-    for (std::size_t k = 0; k + 1 < handIns.size(); k += 2)
-        handIns_.push_back(HandInOfText(*course_, handIns[k], handIns[k + 1]));
-}
-
 WebGrading WebHandInGrading::Grade(
+    HandInTexts handIns, const std::function<std::unique_ptr<ReportSpools>()>& spools,
     const std::function<void(std::int64_t, std::int64_t)>& progress) {
     WebGrading grading;
     grading.Error = error_;
     if (!course_)
         return grading;
+    CourseGradingSettings settings;
+    settings.LearnersAtOnce = kWebHandInsAtOnce;
+    settings.Spools = spools;
     // The worker's one thread, as the page's check has.
-    CourseReportJob job(course_, OneHandInEach(std::exchange(handIns_, {})), 1);
+    CourseReportJob job(course_, std::move(handIns), std::move(settings));
     grading.Boards = job.Boards();
     job.Run([&](std::int64_t done) {
         if (progress)
             progress(done, grading.Boards);
     });
     grading.Page = job.Page().value_or("");
+    grading.Spooled = job.PageWritten();
+    if (!job.ReportProblem().empty())
+        grading.Error = job.ReportProblem();
     return grading;
 }
 
@@ -50,9 +49,10 @@ WebGrading GradeHandInsPage(const std::string& file, const std::string& text,
                             const std::vector<std::string>& files,
                             const std::vector<std::string>& handIns,
                             const std::function<void(std::int64_t, std::int64_t)>& progress) {
-    WebHandInGrading grading(file, text, files);
-    grading.Add(handIns);
-    return grading.Grade(progress);
+    const HandInTexts texts{handIns.size() / 2, [&handIns](std::size_t hand) {
+                                return std::pair(handIns[2 * hand], handIns[2 * hand + 1]);
+                            }};
+    return WebHandInGrading(file, text, files).Grade(texts, nullptr, progress);
 }
 
 }  // namespace robotsim

@@ -65,16 +65,16 @@ export class CourseGrading {
             }
             worker.removeEventListener("message", listen);
             this.grading = false;
-            if (reply.error) {
+            if (reply.error || !reply.page) {
                 this.host.Show(false, "");
                 this.host.ShowError(reply.error);
                 return;
             }
-            this.host.SaveReport(kReportName, new Blob([reply.page], { type: "text/html" }));
+            this.host.SaveReport(kReportName, reply.page);
             this.host.Show(false, Tr("Graded the hand-ins: the report is %1.", kReportName));
         };
         worker.addEventListener("message", listen);
-        // The files themselves: the worker reads them a group at a time.
+        // The files themselves: the worker reads each when its grading asks for it.
         const request: GradeRequest = { kind: "grade", ...course, handIns: picked };
         worker.postMessage(request);
     }

@@ -1,9 +1,11 @@
 // The page's grading of a course's hand-ins, in a worker of its own with a module of its own
 // (only this worker loads it): the core grades every program again and writes the teacher's
-// page as robotsim-run does, and the worker encodes each of its pictures as PNG, which the
-// core leaves to the browser. The hand-ins' files are read here a group at a time.
+// page as robotsim-run does, a group of hand-ins at a time, and the worker encodes each of its
+// pictures as PNG, which the core leaves to the browser. The core asks for each hand-in's file
+// as it needs it, and sets a large report's parts aside as blobs.
 import CreateGrading from "./robotsim_grading.js";
-import { ReadInGroups } from "./hand_in_groups.js";
+import { ReadHandInNow, type ReaderNow } from "./hand_in_reading.js";
+import { ReportBlobs } from "./report_blobs.js";
 
 export type GradeRequest = {
     kind: "grade";
@@ -14,9 +16,11 @@ export type GradeRequest = {
 };
 export type GradeReply =
     | { kind: "progress"; done: number; boards: number }
-    | { kind: "graded"; error: string; page: string };
+    | { kind: "graded"; error: string; page: Blob | null };
 
 const kPixels = "robotsim-pixels:";
+// A worker's own (the page's libraries are the window's).
+declare const FileReaderSync: new () => ReaderNow;
 const grading = CreateGrading();
 const post = (reply: GradeReply) => (self as unknown as Worker).postMessage(reply);
 
@@ -58,22 +62,28 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
     const loaded = await grading;
     let told = 0;
     const job = new loaded.HandInGrading(request.file, request.text, request.files);
-    let result: { error: string; page: string };
+    const blobs = new ReportBlobs(EncodePictures);
+    const reader = new FileReaderSync();
+    let result: { error: string; page: string; spooled: boolean };
     try {
-        if (!job.Error()) await ReadInGroups(request.handIns, (group) => job.Add(group));
-        result = job.Grade((done, boards) => {
-            const now = performance.now();
-            if (now - told > 50 || done === boards) {
-                told = now;
-                post({ kind: "progress", done, boards });
-            }
-        });
+        result = job.Grade(
+            request.handIns.length,
+            (hand) => [request.handIns[hand].name, ReadHandInNow(request.handIns[hand], reader)],
+            blobs,
+            (done, boards) => {
+                const now = performance.now();
+                if (now - told > 50 || done === boards) {
+                    told = now;
+                    post({ kind: "progress", done, boards });
+                }
+            },
+        );
     } finally {
         job.delete();
     }
-    post({
-        kind: "graded",
-        error: result.error,
-        page: result.error ? "" : await EncodePictures(result.page),
-    });
+    let page: Blob | null = null;
+    if (!result.error && result.spooled) page = await blobs.Blob();
+    else if (!result.error)
+        page = new Blob([await EncodePictures(result.page)], { type: "text/html" });
+    post({ kind: "graded", error: result.error, page });
 });

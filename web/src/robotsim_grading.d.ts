@@ -2,17 +2,28 @@
 // Made by web/declarations.mjs from web/binding/grading_bindings.cpp:
 // `cd web && npm run declarations` makes it again.
 
+export interface ReportSpools {
+    NewSpool(): number;
+    Spool(spool: number, text: string): void;
+    Page(text: string): void;
+    PageSpool(spool: number): void;
+    Commit(): void;
+}
+
 export interface HandInGrading {
     /** The course's error, or "" when it could be read. */
     Error(): string;
-    /** A group of hand-ins, name, text, ..., each read into its hand-in at once. */
-    Add(handIns: string[]): void;
-    /** Every hand-in added graded; the page's pictures are left as their pixels. */
-    Grade(progress: (done: number, boards: number) => void): {
-        error: string;
-        page: string;
-        boards: number;
-    };
+    /**
+     * The count hand-ins, each read as [name, text] when asked for (once to know each learner's
+     * newest, then as its group is graded), a group at a time; a large class's page goes to the
+     * spools, a small one's is given back. Its pictures are left as their pixels.
+     */
+    Grade(
+        count: number,
+        read: (hand: number) => [string, string],
+        spools: ReportSpools,
+        progress: (done: number, boards: number) => void,
+    ): { error: string; page: string; spooled: boolean; boards: number };
     delete(): void;
 }
 

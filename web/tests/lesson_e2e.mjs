@@ -6,8 +6,9 @@
 // Usage: node tests/lesson_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { Serve } from "../serve.mjs";
 import {
     CloseBox,
@@ -416,6 +417,88 @@ await check(
             document.getElementById("frmCourse").hidden,
         ]);
         expect(lesson[0] === "" && lesson[1], "a lesson was opened for the teacher");
+        await context.close();
+    },
+);
+
+await check(
+    "a class of 320 is graded a group at a time into the runner's folded report, picture for picture",
+    async () => {
+        const hands = join(work, "large-class");
+        execFileSync(fileURLToPath(new URL("../../bench/make-hand-ins", import.meta.url)), [
+            "320",
+            hands,
+        ]);
+        const names = readdirSync(hands).sort();
+        const context = await browser.newContext({ ...kDevices.chromebook, acceptDownloads: true });
+        const page = await context.newPage();
+        page.setDefaultTimeout(kWait);
+        await page.goto(address);
+        await page.waitForSelector("body[data-ready=true]");
+        await page.click("#btnOpenChallenge");
+        await page.click("#btnTeacher");
+        await page.waitForSelector("#dlgTeacher[open]");
+        await page.click("#btnTeacherShippedCourse");
+        await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
+        const [download] = await Promise.all([
+            page.waitForEvent("download"),
+            page.setInputFiles(
+                "#fileTeacherHandIns",
+                names.map((name) => join(hands, name)),
+            ),
+        ]);
+        const made = readFileSync(await download.path(), "utf8");
+        const wanted = join(work, "large-class.html");
+        try {
+            execFileSync(
+                runner,
+                [
+                    "--course",
+                    join(site, "challenges", "first-steps.course"),
+                    "--report",
+                    wanted,
+                    "--hand-ins",
+                    ...names,
+                ],
+                { stdio: "pipe", cwd: hands },
+            );
+        } catch (error) {
+            expect(error.status === 3, `robotsim-run exited with ${error.status}: ${error.stderr}`);
+        }
+        const theirs = readFileSync(wanted, "utf8");
+        expect(
+            theirs.includes("A class this large is folded"),
+            "the runner's report is not folded",
+        );
+        const pictures = /data:image\/png;base64,([A-Za-z0-9+/=]*)/g;
+        const withoutPictures = (html) => html.replace(pictures, "data:image/png;base64,PNG");
+        expect(
+            withoutPictures(made) === withoutPictures(theirs),
+            `the page's report (${made.length} characters) differs from the runner's (${theirs.length})`,
+        );
+        const ours = [...made.matchAll(pictures)].map((m) => m[1]);
+        const runners = [...theirs.matchAll(pictures)].map((m) => m[1]);
+        expect(ours.length === runners.length && ours.length > 0, `${ours.length} pictures`);
+        const differing = await page.evaluate(
+            async ([a, b]) => {
+                const pixels = async (png) => {
+                    const image = new Image();
+                    image.src = `data:image/png;base64,${png}`;
+                    await image.decode();
+                    const canvas = document.createElement("canvas");
+                    [canvas.width, canvas.height] = [image.width, image.height];
+                    const context = canvas.getContext("2d");
+                    context.drawImage(image, 0, 0);
+                    return context.getImageData(0, 0, image.width, image.height).data.join(",");
+                };
+                let differ = 0;
+                for (let i = 0; i < a.length; ++i)
+                    differ += (await pixels(a[i])) === (await pixels(b[i])) ? 0 : 1;
+                return differ;
+            },
+            [ours, runners],
+        );
+        expect(differing === 0, `${differing} of ${ours.length} pictures differ from the runner's`);
         await context.close();
     },
 );

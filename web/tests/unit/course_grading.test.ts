@@ -65,7 +65,7 @@ describe("grading hand-ins in the page", () => {
         expect(worker.requests).toHaveLength(1);
         worker.Reply({ kind: "progress", done: 2, boards: 4 });
         expect(shown.at(-1)).toEqual([true, "Grading the hand-ins: 2 of 4 boards"]);
-        worker.Reply({ kind: "graded", error: "", page: "<html>" });
+        worker.Reply({ kind: "graded", error: "", page: new Blob(["<html>"]) });
         expect(saved).toEqual(["course-report.html"]);
         expect(shown.at(-1)).toEqual([
             false,
@@ -81,7 +81,7 @@ describe("grading hand-ins in the page", () => {
     it("says an error, ends the worker on a cancel, and grades nothing without a course", async () => {
         const { grading, shown, saved, errors, workers } = Grading(true);
         await grading.Grade([handIn]);
-        workers[0].Reply({ kind: "graded", error: "ada.hand-in:1:1: no", page: "" });
+        workers[0].Reply({ kind: "graded", error: "ada.hand-in:1:1: no", page: null });
         expect(errors).toEqual(["ada.hand-in:1:1: no"]);
         expect(shown.at(-1)).toEqual([false, ""]);
         await grading.Grade([handIn]);
