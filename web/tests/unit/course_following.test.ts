@@ -130,6 +130,27 @@ describe("following a course in the page", () => {
         expect(third.seen.challenges).toEqual([]);
     });
 
+    it("keeps a prediction judged in the open lesson, with no notice repeating its sentence", async () => {
+        Serve(Served());
+        const storage = new MemoryStorage();
+        const { seen, host } = Host();
+        const following = new CourseFollowing(core, new CourseStore(storage), host);
+        const said = { col: 1, row: 0, facing: "east" } as const;
+        await following.PredictionJudged(said, { ...said, end: "halted" }); // no course: nothing
+        expect(seen.updates).toEqual([]);
+        await following.OpenServed("courses/first.course");
+        await following.PredictionJudged(said, { ...said, end: "halted" });
+        await following.PredictionJudged(said, { ...said, facing: "south", end: "crashed" });
+        expect(seen.told).toEqual([]);
+        expect(seen.errors).toEqual([]);
+        expect(seen.updates.at(-1)!.prediction?.right).toBe(false);
+        const current = following.Course()!.Current()!;
+        expect([current.predictionsRight, current.predictionsWrong]).toEqual([1, 1]);
+        const kept = storage.getItem("robotsim.course.First steps")!;
+        expect(kept).toMatch(/\npredictions-right 1\n/);
+        expect(kept).toMatch(/\npredictions-wrong 1\n/);
+    });
+
     it("says what cannot be opened, sets unreadable progress aside, and tells what import and export did", async () => {
         const files = Served();
         delete files["corridor.challenge"];
