@@ -7,8 +7,22 @@ const kFiles = @FILES@;
 const kOnFirstUse = @ON_FIRST_USE@;
 
 self.addEventListener("install", (event) => {
-    event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(kCache).then(async (cache) => {
+        await cache.addAll(kFiles);
+        // A learner who used the block view with the build before keeps it offline with this one.
+        if (await UsedBlockView()) await cache.addAll(kOnFirstUse);
+    }).then(() => self.skipWaiting()));
 });
+
+async function UsedBlockView() {
+    for (const name of await caches.keys()) {
+        if (name === kCache || !name.startsWith("robotsim-")) continue;
+        const kept = await (await caches.open(name)).keys();
+        if (kept.some((request) => /\/(block_view-\w+\.js|blockly-media\/[^/]+)$/.test(new URL(request.url).pathname)))
+            return true;
+    }
+    return false;
+}
 
 self.addEventListener("activate", (event) => {
     event.waitUntil(caches.keys()

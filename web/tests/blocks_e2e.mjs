@@ -2,13 +2,14 @@
 // none of its files, "Blocks" fetches them and is remembered, and once used it opens without a
 // network; axe-core finds nothing with it open; every target around it is a finger's; the
 // course's lessons are followed and checked with the blocks shown, and the text stays the
-// program byte for byte through a change of language.
+// program byte for byte through a change of language. A new build of the page keeps the
+// view offline for a learner who used it.
 // Usage: node tests/blocks_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
-import { readFileSync } from "node:fs";
+import { cpSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Serve } from "../serve.mjs";
-import { AxeViolations, Finish, check, expect, kSeed, kWait, site } from "./e2e_support.mjs";
+import { AxeViolations, Finish, check, expect, kSeed, kWait, site, work } from "./e2e_support.mjs";
 
 const kDevices = {
     tablet: {
@@ -75,6 +76,26 @@ async function Open(device) {
     return { context, page, fetched, errors, Press };
 }
 
+// Until the service worker keeps every file, in its cache of that name if named (a page's
+// caches answer in promises, which waitForFunction does not wait for).
+function Kept(page, only, files) {
+    return page.evaluate(
+        async ([name, all, wait]) => {
+            const Has = async () => {
+                if (name && !(await caches.has(name))) return false;
+                const cache = name ? await caches.open(name) : caches;
+                for (const file of all) if (!(await cache.match(file))) return false;
+                return true;
+            };
+            for (const end = performance.now() + wait; !(await Has());) {
+                if (performance.now() > end) throw new Error(`not kept in ${name ?? "a cache"}`);
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+        },
+        [only, files, kWait],
+    );
+}
+
 const ShownBlocks = (page) => page.waitForSelector("#blockView[data-ready]:not([hidden])");
 // The blocks in the workspace (not the palette's), each a line of the text.
 const BlockCount = (page) =>
@@ -122,20 +143,40 @@ await check("once used, the block view opens without a network", async () => {
     const { context, page, Press } = await Open("tablet");
     await Press("#btnBlocks");
     await ShownBlocks(page);
-    await page.waitForFunction(
-        async (files) => {
-            for (const file of files) if (!(await caches.match(file))) return false;
-            return true;
-        },
-        kOnFirstUse,
-        { polling: 100 },
-    );
+    await Kept(page, null, kOnFirstUse);
     await context.setOffline(true);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await ShownBlocks(page);
     expect((await BlockCount(page)) > 0, "no blocks offline");
     await context.close();
+});
+
+await check("a new build keeps the block view offline for a learner who used it", async () => {
+    const copy = join(work, "site");
+    cpSync(site, copy, { recursive: true });
+    const served = await Serve(copy);
+    const context = await browser.newContext({ ...kDevices.tablet });
+    const page = await context.newPage();
+    page.setDefaultTimeout(kWait);
+    await page.goto(`http://127.0.0.1:${served.address().port}/`);
+    await page.waitForSelector("body[data-ready=true]");
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.tap("#btnBlocks");
+    await ShownBlocks(page);
+    await Kept(page, null, kOnFirstUse);
+    // The next build: its worker's cache has another name, and the old one goes.
+    const file = join(copy, "sw.js");
+    const name = /const kCache = "([^"]+)"/.exec(readFileSync(file, "utf8"))[1];
+    writeFileSync(file, readFileSync(file, "utf8").replace(name, `${name}-next`));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await Kept(page, `${name}-next`, kOnFirstUse);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await ShownBlocks(page);
+    await context.close();
+    served.close();
 });
 
 await check(
