@@ -2359,5 +2359,9 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>التقييم وفق الدورة المفتوحة في النافذة، «%1»؟</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>«توقّع ثم شغّل» متوقف: النقرات والمفاتيح على اللوح تعدّله من جديد.</translation>
+    </message>
 </context>
 </TS>

@@ -2259,5 +2259,9 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>Mit dem im Fenster geöffneten Kurs „%1“ bewerten?</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>„Vorhersagen, dann ausführen“ ist aus: Klicks und Tasten auf dem Spielfeld bearbeiten es wieder.</translation>
+    </message>
 </context>
 </TS>

@@ -2259,5 +2259,9 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>¿Evaluar con el curso abierto en la ventana, «%1»?</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>«Predecir y luego ejecutar» está desactivado: los clics y las teclas en el tablero vuelven a editarlo.</translation>
+    </message>
 </context>
 </TS>

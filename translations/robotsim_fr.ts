@@ -2259,5 +2259,9 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>Évaluer sur le cours ouvert dans la fenêtre, « %1 » ?</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>« Prédire, puis lancer » est désactivé : les clics et les touches sur le plateau le modifient de nouveau.</translation>
+    </message>
 </context>
 </TS>

@@ -2259,5 +2259,9 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>Beoordelen met de cursus die in het venster openstaat, ‘%1’?</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>‘Voorspellen, dan uitvoeren’ staat uit: klikken en toetsen op het bord bewerken het weer.</translation>
+    </message>
 </context>
 </TS>

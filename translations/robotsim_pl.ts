@@ -2284,5 +2284,9 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>Ocenić według kursu otwartego w oknie, „%1”?</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>„Przewidź, potem uruchom” jest wyłączone: kliknięcia i klawisze na planszy znów ją edytują.</translation>
+    </message>
 </context>
 </TS>

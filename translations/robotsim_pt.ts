@@ -2259,5 +2259,9 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>Avaliar com o curso aberto na janela, «%1»?</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>«Prever e depois executar» está desligado: os cliques e as teclas no tabuleiro voltam a editá-lo.</translation>
+    </message>
 </context>
 </TS>

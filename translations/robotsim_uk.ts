@@ -2284,5 +2284,9 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Grade on the course open in the window, “%1”?</source>
         <translation>Оцінити за курсом, відкритим у вікні, «%1»?</translation>
     </message>
+    <message>
+        <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
+        <translation>«Передбач, потім запусти» вимкнено: клацання й клавіші на полі знову його змінюють.</translation>
+    </message>
 </context>
 </TS>

@@ -59,9 +59,12 @@ void BoardView::SetOutlines(std::vector<RobotOutline> outlines) {
 }
 
 void BoardView::DrawOutline(QPainter& painter, const RobotOutline& outline) const {
-    // A ring inside the cell, where the robot's disc would be, with its heading line.
+    // A ring inside the cell, where the robot's disc would be, with its heading line; a
+    // prediction's is the smaller, so that both show on the same cell.
     const int s = cellSize_;
-    const QRect ring(outline.At.Col * s + 4, outline.At.Row * s + 4, s - 7, s - 7);
+    const int inset = outline.Dashed ? s / 4 + 1 : 3;
+    const QRect ring(outline.At.Col * s + inset, outline.At.Row * s + inset, s - 2 * inset + 1,
+                     s - 2 * inset + 1);
     const QPoint centre(outline.At.Col * s + s / 2, outline.At.Row * s + s / 2);
     QPen pen(outline.Dashed ? QColor(150, 30, 190) : QColor(20, 20, 20), 2,
              outline.Dashed ? Qt::DashLine : Qt::SolidLine);
@@ -70,7 +73,7 @@ void BoardView::DrawOutline(QPainter& painter, const RobotOutline& outline) cons
     painter.drawEllipse(ring);
     pen.setStyle(Qt::SolidLine);
     painter.setPen(pen);
-    const int reach = s / 2 - 3;
+    const int reach = s / 2 - inset;
     painter.drawLine(centre, centre + QPoint(outline.Facing.ColStep() * reach,
                                              outline.Facing.RowStep() * reach));
 }

@@ -217,6 +217,21 @@ QString CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challe
     return update.Message.empty() ? QString() : QString::fromStdString(update.Message);
 }
 
+bool CourseActions::LessonAsksPrediction() const {
+    const std::optional<std::size_t> lesson = session_.Lesson();
+    return session_.IsOpen() && lesson &&
+           session_.Following().Lessons().Lessons[*lesson].AsksPrediction;
+}
+
+QString CourseActions::PredictionJudged(const Prediction& said, const RunOutcome& did) {
+    const std::optional<std::size_t> lesson = session_.Lesson();
+    if (!session_.IsOpen() || !lesson)
+        return {};
+    const CourseUpdate update = session_.PredictionJudged(*lesson, said, did);
+    Apply(update);
+    return QString::fromStdString(update.Message);
+}
+
 void CourseActions::HandIn() {
     const CourseProgress& progress = session_.Following().Progress();
     static_cast<void>(progress);  // throws while no course is open

@@ -14,6 +14,7 @@
 #include "ui/progress_store.h"
 #include "world/course_progress.h"
 #include "world/course_session.h"
+#include "world/prediction.h"
 
 namespace robotsim {
 
@@ -69,6 +70,11 @@ class CourseActions {
         return session_.IsOpen() ? &session_.Following() : nullptr;
     }
     std::optional<std::size_t> OpenLessonIndex() const { return session_.Lesson(); }
+    // Whether the open lesson asks for a prediction before each run.
+    bool LessonAsksPrediction() const;
+    // A run of the open lesson ended that the learner predicted: the prediction kept with the
+    // lesson's progress, and its verdict in words; "" while no lesson is open.
+    QString PredictionJudged(const Prediction& said, const RunOutcome& did);
     // Where the progress of the open course is kept.
     QString ProgressFile() const;
 

@@ -31,6 +31,10 @@ LessonPanel::LessonPanel(QWidget& mainWindow) : QWidget(&mainWindow) {
     challenge_->setMinimumWidth(kColumnWidth);
     close_ = new QPushButton(this);
     close_->setObjectName(QStringLiteral("btnCloseLesson"));
+    prediction_ = new QLabel(this);
+    prediction_->setObjectName(QStringLiteral("lblPrediction"));
+    prediction_->setWordWrap(true);
+    prediction_->hide();
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -43,6 +47,7 @@ LessonPanel::LessonPanel(QWidget& mainWindow) : QWidget(&mainWindow) {
     closeRow->addWidget(close_);
     auto* column = new QVBoxLayout;
     column->addLayout(parts, 1);
+    column->addWidget(prediction_);
     column->addLayout(closeRow);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 6, 6, 6);
@@ -80,6 +85,11 @@ void LessonPanel::Open(bool withCourse) {
 void LessonPanel::Close() {
     hide();
     emit Toggled();
+}
+
+void LessonPanel::ShowPrediction(const QString& verdict) {
+    prediction_->setText(InLanguageDirection(verdict));
+    prediction_->setVisible(!verdict.isEmpty());
 }
 
 QSize LessonPanel::NeededSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSize>
 #include <QWidget>
@@ -27,6 +28,9 @@ class LessonPanel final : public QWidget {
     bool IsOpen() const { return !isHidden(); }
     // The size the panel takes beside the main window's own controls, in the language in use.
     QSize NeededSize();
+    // Whether the last run's prediction was right, under the lesson's parts; "" hides it.
+    void ShowPrediction(const QString& verdict);
+    QString PredictionText() const { return prediction_->text(); }
 
   signals:
     void CloseRequested();
@@ -41,6 +45,7 @@ class LessonPanel final : public QWidget {
     ChallengePanel* challenge_ = nullptr;
     CoursePanel* course_ = nullptr;
     QPushButton* close_ = nullptr;
+    QLabel* prediction_ = nullptr;
 };
 
 }  // namespace robotsim

@@ -6,20 +6,20 @@
 #include <QObject>
 #include <vector>
 
-#include "runtime/translation.h"
+#include "program/run_outcome.h"
 #include "ui/accessible_texts.h"
 #include "ui/board_view.h"
+#include "ui/course_actions.h"
 #include "ui/dialogs.h"
+#include "ui/lesson_panel.h"
+#include "ui/lesson_parts.h"
 #include "ui/run_presenter.h"
+#include "ui/window_language.h"
 #include "ui/window_text.h"
 #include "world/board_words.h"
 
 namespace robotsim {
 namespace {
-
-bool Ended(RunState state) {
-    return state == RunState::Halted || state == RunState::Crashed || state == RunState::Failed;
-}
 
 bool UnderWay(RunState state) {
     return state == RunState::Running || state == RunState::Paused;
@@ -40,12 +40,17 @@ std::optional<Heading> ArrowHeading(int key) {
     }
 }
 
-QString PredictionText(Cell cell, Heading facing) {
-    const std::string place =
-        Fill(Core::Tr("column %1, row %2"), {std::to_string(cell.Col), std::to_string(cell.Row)});
-    const std::string way = Fill(Core::Tr("facing %1"), {HeadingWord(facing)});
+QString AskText() {
+    return Window::Tr(
+        "Predict first: click the cell where you think the robot will stop or "
+        "crash, and click it again to turn it the way it will face (on the board "
+        "by keys: Space, or Shift and an arrow). Then press Start.");
+}
+
+QString SaidText(const Prediction& said) {
     return Window::Tr("Your prediction: the robot ends in %1, %2.")
-        .arg(QString::fromStdString(place), QString::fromStdString(way));
+        .arg(QString::fromStdString(PlaceText(said.At)),
+             QString::fromStdString(FacingText(said.Facing)));
 }
 
 }  // namespace
@@ -105,25 +110,35 @@ class PredictionActions::BoardInput final : public QObject {
 };
 
 PredictionActions::PredictionActions(QWidget& window, Dialogs& dialogs, const Board& board,
-                                     BoardView& view, RunPresenter& run, QAction& item,
+                                     BoardView& view, RunPresenter& run, LessonParts& lessons,
+                                     QAction& item,
                                      std::function<void(const std::function<void()>&)> handle)
     : window_(window),
       dialogs_(dialogs),
       board_(board),
       view_(view),
       run_(run),
+      lessons_(lessons),
       item_(item),
       handle_(std::move(handle)),
       input_(std::make_unique<BoardInput>(*this)) {
     item_.setCheckable(true);
     view_.installEventFilter(input_.get());
     QObject::connect(&item_, &QAction::toggled, &view_, [this] {
-        handle_([this] {
-            prediction_.reset();
-            judged_.reset();
-            ended_.reset();
-            forRun_ = false;
-        });
+        Forget();
+        ShowOutlines();
+        if (askedByLesson_)
+            return;
+        // Said for the keyboard's F4 too, which shows no menu.
+        chosen_ = item_.isChecked();
+        Announce(window_, chosen_ ? AskText()
+                                  : Window::Tr("Predict, then run is off: clicks and keys on the "
+                                               "board edit it again."));
+    });
+    // The verdict shown says itself again in the language chosen.
+    OnLanguageChange(window_, [this] {
+        if (judged_ && !lessons_.Panel().PredictionText().isEmpty())
+            lessons_.Panel().ShowPrediction(QString::fromStdString(PredictionText(*judged_)));
     });
 }
 
@@ -137,11 +152,7 @@ bool PredictionActions::On() const {
 
 void PredictionActions::Start() {
     if (On() && !prediction_) {
-        dialogs_.ShowMessage(
-            &window_, Window::Tr("Predict first: click the cell where you think the robot will "
-                                 "stop or crash, and click it again to turn it the way it will "
-                                 "face (on the board by keys: Space, or Shift and an arrow). "
-                                 "Then press Start."));
+        dialogs_.ShowMessage(&window_, AskText());
         return;
     }
     run_.Start();
@@ -158,7 +169,7 @@ void PredictionActions::Predict(Cell cell, std::optional<Heading> facing) {
         return;
     }
     judged_.reset();
-    ended_.reset();
+    lessons_.Panel().ShowPrediction({});
     if (prediction_ && prediction_->At == cell && !facing) {
         prediction_->Facing = prediction_->Facing.TurnedRight();
     } else {
@@ -169,50 +180,80 @@ void PredictionActions::Predict(Cell cell, std::optional<Heading> facing) {
         prediction_ = Prediction{cell, way};
     }
     revision_ = board_.Revision();
-    Announce(window_, PredictionText(prediction_->At, prediction_->Facing));
+    Announce(window_, SaidText(*prediction_));
+}
+
+void PredictionActions::Forget() {
+    prediction_.reset();
+    judged_.reset();
+    forRun_ = false;
+    lessons_.Panel().ShowPrediction({});
+}
+
+void PredictionActions::FollowLesson() {
+    const bool asks = lessons_.Courses().LessonAsksPrediction();
+    if (asks == askedByLesson_)
+        return;
+    askedByLesson_ = asks;
+    item_.setEnabled(!asks);
+    item_.setChecked(asks || chosen_);
 }
 
 void PredictionActions::Refresh() {
-    const RunState state = run_.State();
-    if (forRun_ && Ended(state)) {
-        Judge();
-    } else if (forRun_ && state == RunState::Idle) {
-        forRun_ = false;  // "Reset": the prediction waits for the next run
-        revision_ = board_.Revision();
-    } else if (!forRun_ && prediction_ && UnderWay(state)) {
-        forRun_ = true;  // a run begun by "Step"
-    } else if (!forRun_ && board_.Revision() != revision_) {
-        // A board of another shape or with other walls: the prediction was for the one before.
-        prediction_.reset();
-        judged_.reset();
-        ended_.reset();
-    }
+    FollowLesson();
+    if (On())
+        Follow(run_.State());
     ShowOutlines();
 }
 
-void PredictionActions::Judge() {
+void PredictionActions::Follow(RunState state) {
+    if (forRun_) {
+        if (const std::optional<RunOutcome> did = RunOutcomeOf(run_.Session(), board_)) {
+            Judge(*did);
+        } else if (state == RunState::Idle) {
+            forRun_ = false;  // "Reset": the prediction waits for the next run
+            revision_ = board_.Revision();
+        }
+    } else if (prediction_ && UnderWay(state)) {
+        forRun_ = true;  // a run begun by "Step"
+    } else if (board_.Revision() != revision_) {
+        // A board of another shape or with other walls: the prediction was for the one before.
+        Forget();
+        revision_ = board_.Revision();
+    }
+}
+
+void PredictionActions::Judge(const RunOutcome& did) {
+    const JudgedPrediction judged{*prediction_, did};
     forRun_ = false;
-    judged_ = prediction_;
     prediction_.reset();
-    if (const std::optional<CrashSite> crash = board_.Crash())
-        ended_ = Prediction{crash->At, crash->Facing};
-    else if (board_.RobotCell() && board_.RobotHeading())
-        ended_ = Prediction{*board_.RobotCell(), *board_.RobotHeading()};
-    else
-        ended_.reset();
+    judged_ = judged;
     revision_ = board_.Revision();
+    // Keeping it may fail on the disk: that is said, and the verdict shows all the same.
+    QString verdict;
+    handle_([this, &verdict, &judged] {
+        verdict = lessons_.Courses().PredictionJudged(judged.Said, judged.Did);
+    });
+    if (verdict.isEmpty())
+        verdict = QString::fromStdString(PredictionText(judged));
+    if (lessons_.Panel().IsOpen()) {
+        lessons_.Panel().ShowPrediction(verdict);
+        Announce(window_, verdict);
+    } else {
+        dialogs_.ShowMessage(&window_, verdict);
+    }
 }
 
 void PredictionActions::ShowOutlines() {
     std::vector<RobotOutline> outlines;
-    if (On()) {
-        if (ended_)
-            outlines.push_back({ended_->At, ended_->Facing, false});
-        for (const std::optional<Prediction>& each : {judged_, prediction_}) {
-            if (each)
-                outlines.push_back({each->At, each->Facing, true});
-        }
+    if (On() && judged_) {
+        // A run that never stops has no cell to show; the prediction stays beside the robot.
+        if (judged_->Did.Stopped())
+            outlines.push_back({judged_->Did.At, judged_->Did.Facing, false});
+        outlines.push_back({judged_->Said.At, judged_->Said.Facing, true});
     }
+    if (On() && prediction_)
+        outlines.push_back({prediction_->At, prediction_->Facing, true});
     view_.SetOutlines(std::move(outlines));
 }
 

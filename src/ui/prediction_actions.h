@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAction>
-#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -10,7 +9,9 @@
 
 #include "geometry/cell.h"
 #include "geometry/heading.h"
+#include "program/run_state.h"
 #include "world/board.h"
+#include "world/prediction.h"
 
 namespace robotsim {
 
@@ -24,14 +25,17 @@ class RunPresenter;
 // the prediction there, a second one turns it right) or by keys on the board's cell cursor
 // (Space or Enter as a click, Shift and an arrow to face that way); clicks and those keys then
 // edit nothing. The prediction shows as a dashed outline of the robot, on the screen only.
-// "Start" without one asks for it in a box and runs nothing. Once the run ends, a solid outline
-// shows where it ended beside the prediction, and the window says whether it was right. Each
+// "Start" without one asks for it in a box and runs nothing. Once the run ends (or is proved
+// endless), a solid outline shows where it ended beside the prediction (none for a run that
+// never stops), and the window says whether it was right, in the core's words. Each
 // run takes a prediction of its own; a change of the board takes it away. With the mode off,
-// nothing of it shows or listens.
+// nothing of it shows or listens. The verdict shows in the lesson panel while it is open (and a
+// course's lesson keeps it with its progress), else in a box. A lesson that asks for
+// predictions switches the mode on while it is open.
 class PredictionActions {
   public:
     PredictionActions(QWidget& window, Dialogs& dialogs, const Board& board, BoardView& view,
-                      RunPresenter& run, QAction& item,
+                      RunPresenter& run, LessonParts& lessons, QAction& item,
                       std::function<void(const std::function<void()>&)> handle);
     ~PredictionActions();
     PredictionActions(const PredictionActions&) = delete;
@@ -44,12 +48,6 @@ class PredictionActions {
     void Refresh();
 
     bool On() const;
-    // The prediction made for the next run, or for the run going.
-    struct Prediction {
-        Cell At;
-        Heading Facing = Heading::North();
-    };
-    const std::optional<Prediction>& Current() const { return prediction_; }
 
   private:
     class BoardInput;
@@ -57,26 +55,36 @@ class PredictionActions {
     // A click or Space on a cell: the prediction put there, or turned right where it is;
     // facing: the way asked for by Shift and an arrow.
     void Predict(Cell cell, std::optional<Heading> facing);
-    // The run ended with a prediction made for it: what happened beside it, and the verdict.
-    void Judge();
+    // The run ended with a prediction made for it (or was proved endless): what happened
+    // beside it, and the verdict, kept by the course's lesson.
+    void Judge(const RunOutcome& did);
     void ShowOutlines();
+    // The prediction and what was shown of the last one forgotten.
+    void Forget();
+    // The mode as the open lesson asks for it, and as the learner chose it otherwise.
+    void FollowLesson();
+    // The prediction as the run goes on, ends or is reset, and as the board changes.
+    void Follow(RunState state);
 
     QWidget& window_;
     Dialogs& dialogs_;
     const Board& board_;
     BoardView& view_;
     RunPresenter& run_;
+    LessonParts& lessons_;
     QAction& item_;
     std::function<void(const std::function<void()>&)> handle_;
     std::unique_ptr<BoardInput> input_;
     std::optional<Prediction> prediction_;
     // The prediction is the going run's, from its start until it ends.
     bool forRun_ = false;
-    // Where the last judged run ended, shown beside its prediction until the board changes.
-    std::optional<Prediction> ended_;
-    std::optional<Prediction> judged_;
+    // The last run judged, shown beside its prediction until the board changes.
+    std::optional<JudgedPrediction> judged_;
     // The board's revision the outlines were made for, outside a run.
     std::uint64_t revision_ = 0;
+    // The mode is on because the open lesson asks for it; the learner's own choice is kept.
+    bool askedByLesson_ = false;
+    bool chosen_ = false;
 };
 
 }  // namespace robotsim

@@ -91,6 +91,7 @@ class RunPresenter {
     void Close();
 
     const RunControl& Run() const { return session_.Control(); }
+    const RunSession& Session() const { return session_; }
     const Timer& RunTimer() const { return *runTimer_; }
     RunState State() const { return session_.State(); }
     // Whether a run is going, during which the board is not edited.

@@ -1,10 +1,18 @@
 // "Predict, then run" in the window as a person uses it: the prediction put and turned by
 // clicks and by keys on the board, drawn as an outline on the screen only, "Start" refused
-// without one, and after the run what happened shown beside it.
+// without one, and after the run what happened shown beside it with the verdict; a course's
+// lesson that asks for predictions, keeping them, and a hint keyed to a mistake opening there.
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "ui/board_view.h"
+#include "ui/course_actions.h"
+#include "ui/lesson_panel.h"
+#include "ui/window_language.h"
 #include "ui/window_test.h"
+#include "world/progress_file.h"
 
 namespace {
 
@@ -13,6 +21,15 @@ const QByteArray kRoom =
     "robotsim board 1\nsize 4 2\nrobot 0 0 east\n"
     "+---+---+---+---+\n|               |\n+   +   +   +   +\n|               |\n"
     "+---+---+---+---+\n";
+// A lesson on a corridor that asks for predictions, with a hint keyed to a mistake.
+const QByteArray kCorridor =
+    "robotsim challenge 1\ntitle Clean a corridor\ngoal clean\ngoal halts\nstep-limit 200\n"
+    "board\nsize 4 2\nrobot 0 0 east\n"
+    "+---+---+---+---+\n|               |\n+---+---+---+---+\n|               |\n"
+    "+---+---+---+---+\nend\n";
+const QByteArray kCourse =
+    "robotsim course 1\ntitle Predicting\nlesson corridor.challenge\nstarter 00CanGo(00,-1)\n"
+    "predict\nhint when clean-after-step Clean before the first step.\n";
 constexpr int kCell = 25;
 // The prediction's dashed outline and the solid one of where the run ended, as the screen
 // shows them.
@@ -39,13 +56,23 @@ class PredictionTest : public robotsim::testing::WindowTest {
     Q_OBJECT
 
   private slots:
+    // The settings folder, where a course's progress is kept, is one of the test's own.
+    void initTestCase() {
+        QVERIFY(settings.isValid());
+        qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    }
     void init() {
+        QDir(settings.path()).removeRecursively();
+        QDir().mkpath(settings.path());
         OpenInEmptyFolder();
         WriteFile("room.board", kRoom);
         window->OpenBoardFile("room.board");
         QCOMPARE(dialogs->errors, QStringList());
     }
-    void cleanup() { CloseAndLeaveFolder(); }
+    void cleanup() {
+        robotsim::UseWindowLanguage("en");
+        CloseAndLeaveFolder();
+    }
 
     // Clicks put the prediction on a cell and turn it there, keys do the same on the cell
     // cursor; neither edits the board while the mode is on, and with it off again the board's
@@ -88,7 +115,7 @@ class PredictionTest : public robotsim::testing::WindowTest {
     }
 
     // "Start" without a prediction says what to do and runs nothing; with one, the run ends
-    // shown beside it, and the next run asks for a prediction of its own.
+    // shown beside it with the verdict, and the next run asks for a prediction of its own.
     void aRunTakesAPredictionAndEndsBesideIt() {
         Memo()->setPlainText("00CanGo(00,-1)\n");
         Item("mitPredict")->trigger();
@@ -108,16 +135,137 @@ class PredictionTest : public robotsim::testing::WindowTest {
         QVERIFY(PixelsIn(ended, 2, 0, kPredicted) > 20);
         QVERIFY(PixelsIn(ended, 3, 0, kEnded) > 20);
         QCOMPARE(PixelsIn(ended, 1, 1, kPredicted), 0);
+        // Outside a lesson the verdict comes in a box.
+        QCOMPARE(dialogs->messages.size(), 2);
+        QCOMPARE(dialogs->messages[1],
+                 "Not right: you said the robot would stop in column 2, row 0, facing east; it "
+                 "stopped in column 3, row 0, facing east.");
 
         Click(Button("btnStart"));
-        QCOMPARE(dialogs->messages.size(), 2);
+        QCOMPARE(dialogs->messages.size(), 3);
         QCOMPARE(window->run().State(), robotsim::RunState::Halted);
         // A new board takes what was shown away.
         Click(Button("btnGenerate"));
         QCOMPARE(View()->Outlines().size(), std::size_t{0});
     }
 
+    // However the run ends, the verdict comes once it is known, and the solid outline shows
+    // where the robot came to a stop: the cell it crashed in, and none for a run that never
+    // stops (judged once the run is proved to repeat itself, while it goes on).
+    void eachEndIsJudgedAndOutlined_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("crash") << "00Go\n01Go\n02Go\n03Go\n"
+                               << "Right: you said the robot would stop in column 3, row 0, facing "
+                                  "east; it crashed in column 3, row 0, facing east."
+                               << true;
+        QTest::newRow("endless") << "00Right\n01Can(00,00)\n"
+                                 << "Not right: you said the robot would stop in column 3, row 0, "
+                                    "facing east; "
+                                 << false;
+    }
+    void eachEndIsJudgedAndOutlined() {
+        QFETCH(QString, program);
+        QFETCH(QString, verdict);
+        QFETCH(bool, outlined);
+        Memo()->setPlainText(program);
+        Item("mitPredict")->trigger();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(3, 0));
+        Click(Button("btnStart"));
+        // A crash says "Game Over!" in a box of its own first.
+        const auto verdicts = [this] {
+            return dialogs->messages.filter(QRegularExpression("^(Right|Not right): "));
+        };
+        for (int tick = 0; tick < 200 && verdicts().isEmpty(); ++tick)
+            Tick();
+        QCOMPARE(verdicts().size(), 1);
+        QVERIFY2(verdicts()[0].startsWith(verdict), qPrintable(verdicts()[0]));
+        QCOMPARE(PixelsIn(Shown(), 3, 0, kEnded) > 20, outlined);
+        QVERIFY(PixelsIn(Shown(), 3, 0, kPredicted) > 20);
+    }
+
+    // A lesson that asks for predictions switches the mode on while it is open: one right
+    // prediction by clicks and one wrong by keys, each said in the panel and kept with the
+    // lesson's progress; then a failing check opens the hint keyed to its mistake.
+    void aLessonAsksForPredictionsKeepsThemAndOpensAKeyedHint() {
+        OpenPredictingCourse();
+        QVERIFY(Item("mitPredict")->isChecked());
+        QVERIFY(!Item("mitPredict")->isEnabled());
+
+        Click(Button("btnStart"));
+        QVERIFY(dialogs->messages.last().startsWith("Predict first"));
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(3, 0));
+        Run();
+        QCOMPARE(Verdict(),
+                 "Right: you said the robot would stop in column 3, row 0, facing east; "
+                 "it stopped in column 3, row 0, facing east.");
+        QCOMPARE(Said(), Verdict());
+
+        // By keys alone: the cursor to column 3, row 1, the prediction put there facing south.
+        View()->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(View(), Qt::Key_Right);
+        QTest::keyClick(View(), Qt::Key_Down);
+        QTest::keyClick(View(), Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(Verdict().isEmpty());
+        Run();
+        QVERIFY(
+            Verdict().startsWith("Not right: you said the robot would stop in column 3, row "
+                                 "1, facing south; "));
+        const QImage shown = Shown();
+        QVERIFY(PixelsIn(shown, 3, 1, kPredicted) > 20);
+        QVERIFY(PixelsIn(shown, 3, 0, kEnded) > 20);
+        const robotsim::CourseProgress kept =
+            robotsim::LoadProgressFile(window->courses().ProgressFile().toStdString());
+        QCOMPARE(kept.Lessons.at(0).PredictionsRight, 1);
+        QCOMPARE(kept.Lessons.at(0).PredictionsWrong, 1);
+
+        Memo()->setPlainText("00CanGo(01,-1)\n01Clean\n02Can(00,00)\n");
+        Item("mitCheckProgram")->trigger();
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->progress->Fire());
+        QVERIFY(Find<QLabel>("lblHints")
+                    ->text()
+                    .contains("Hint on your mistake: Clean before the first step."));
+
+        // Out of the lesson the mode is the learner's own again: off.
+        Click(Button("btnCloseLesson"));
+        QVERIFY(Item("mitPredict")->isEnabled());
+        QVERIFY(!Item("mitPredict")->isChecked());
+    }
+
+    // In Arabic the prediction is said and judged in Arabic, the verdict in a panel laid out
+    // right to left; it says itself again in the language chosen next.
+    void theVerdictIsInTheLearnersLanguage() {
+        OpenPredictingCourse();
+        Item("mitLanguage_ar")->trigger();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(3, 0));
+        QVERIFY(Said().startsWith("توقّعك: ينتهي الروبوت في العمود 3، الصف 0"));
+        Run();
+        QVERIFY(Find<QLabel>("lblPrediction")->isRightToLeft());
+        QVERIFY(Verdict().contains("صحيح: قلت إن الروبوت سيتوقف في العمود 3، الصف 0"));
+        Item("mitLanguage_en")->trigger();
+        QVERIFY(Verdict().startsWith("Right: you said the robot would stop in column 3, row 0"));
+        QVERIFY(!Find<QLabel>("lblPrediction")->isRightToLeft());
+    }
+
   private:
+    QTemporaryDir settings;
+
+    void OpenPredictingCourse() {
+        WriteFile("corridor.challenge", kCorridor);
+        WriteFile("predicting.course", kCourse);
+        dialogs->nextFile = QDir::current().absoluteFilePath("predicting.course");
+        Item("mitOpenCourse")->trigger();
+        QCOMPARE(dialogs->errors, QStringList());
+    }
+
+    void Run() {
+        Click(Button("btnStart"));
+        QVERIFY(TickUntilStopped() > 0);
+    }
+    QString Verdict() const { return Find<robotsim::LessonPanel>("pnlLesson")->PredictionText(); }
     QImage Shown() const { return View()->grab().toImage(); }
     QString Said() const { return robotsim::testing::LastSaid(window.get()); }
 };
