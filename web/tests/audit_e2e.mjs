@@ -1,6 +1,6 @@
 // The page audited by axe-core in each of its states: at start, with the menu open, with the
 // run details and the timeline, with a challenge open after a check with failing boards, with
-// a course open and its hand-in dialog, in every dialog, in Arabic, and at a phone's size with
+// a course open and its hand-in dialog, with predict-then-run's panel, in every dialog, in Arabic, and at a phone's size with
 // touch. Every violation fails its check, with its rule, its element and axe's own summary.
 // Usage: node tests/audit_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
@@ -83,6 +83,20 @@ await check("with a course open, and in its hand-in dialog", async () => {
     await page.waitForSelector("#dlgHandIn[open]");
     await Audited("the hand-in dialog");
     await page.keyboard.press("Escape");
+});
+await check("with predict, then run on: choosing, and a prediction judged", async () => {
+    await page.keyboard.press("F4");
+    await page.waitForSelector("#frmPredict:not([hidden])");
+    await Audited("choosing a prediction");
+    const board = await page.locator("#imgMain").boundingBox();
+    await page.mouse.click(board.x + board.width / 2, board.y + board.height / 2);
+    await page.click('#grpFacing [data-facing="2"]');
+    await page.fill("#memProgram", "00Left\n");
+    await page.click("#btnStart");
+    await page.waitForSelector("#lblPredict.right, #lblPredict.wrong", { state: "attached" });
+    await Audited("a prediction judged");
+    await page.keyboard.press("F4");
+    await page.waitForSelector("#frmPredict[hidden]", { state: "attached" });
 });
 await check("in every dialog: the box, Check text, the reference, the language", async () => {
     await page.keyboard.press("F1");
