@@ -56,6 +56,7 @@ export class ChallengePanel {
     private boards = 0;
     private checking = false;
     private checkedProgram = "";
+    private opener: HTMLElement | null = null;
     private language = "en";
     private texts: Texts = {};
     private readonly lessonBoards: LessonBoards;
@@ -64,11 +65,20 @@ export class ChallengePanel {
         ElementById("btnCheckProgram").addEventListener("click", () => this.Check());
         ElementById("btnCancelCheck").addEventListener("click", () => this.Cancel());
         ElementById("btnCloseChallenge").addEventListener("click", () => this.Close());
-        // On a phone the verdict is a banner over the page: a tap puts it away.
-        ElementById("bnrCheck").addEventListener("click", () => {
-            ElementById("bnrCheck").classList.add("dismissed");
+        // On a phone the verdict is a banner over the page: a tap puts it away, and a focus
+        // that was on it goes back to what asked for the check rather than being lost.
+        const banner = ElementById("bnrCheck");
+        banner.addEventListener("click", () => {
+            const active = document.activeElement;
+            const lost = !active || active === document.body || banner.contains(active);
+            banner.classList.add("dismissed");
             this.KeepClearOfBanner();
+            if (lost) this.CheckOpener().focus();
         });
+        // The banner's room under the board follows its size and whether it is a banner at
+        // all, which a turn of a tablet or a window made narrower changes.
+        new ResizeObserver(() => this.KeepClearOfBanner()).observe(banner);
+        matchMedia("(max-width: 599px)").addEventListener("change", () => this.KeepClearOfBanner());
         // On a narrow screen the task is a strip of two lines that its title opens and closes.
         const title = ElementById("btnChallengeTitle");
         title.addEventListener("click", () =>
@@ -214,6 +224,8 @@ export class ChallengePanel {
         }
         if (this.checking) return;
         this.checking = true;
+        const active = document.activeElement;
+        this.opener = active instanceof HTMLElement && active !== document.body ? active : null;
         this.checkedProgram = this.host.ProgramText();
         this.SetBusy(true);
         this.ShowProgress(0);
@@ -276,6 +288,15 @@ export class ChallengePanel {
         ElementById("lblCheckResult").textContent = text;
         ElementById("bnrCheck").classList.remove("dismissed");
         this.KeepClearOfBanner();
+    }
+
+    // What asked for the last check (Check, the text box by a key), while it is still in
+    // sight; Check otherwise.
+    private CheckOpener(): HTMLElement {
+        const opener = this.opener;
+        return opener?.isConnected && opener.getClientRects().length > 0
+            ? opener
+            : ElementById("btnCheckProgram");
     }
 
     // What is brought into view stops under the banner, not behind it.

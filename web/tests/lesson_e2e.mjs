@@ -225,6 +225,13 @@ for (const device of Object.keys(kDevices)) {
                 }
                 await Press("#btnDismissCheck");
                 await page.waitForSelector("#bnrCheck", { state: "hidden" });
+                // The focus was on the ×, now gone: it goes back to Check, which asked.
+                expect(
+                    (await page.evaluate(() => document.activeElement.id)) === "btnCheckProgram",
+                    `after the banner, the focus is on ${await page.evaluate(() =>
+                        document.activeElement.outerHTML.slice(0, 60),
+                    )}`,
+                );
                 expect(
                     (await page.getAttribute("#lblCheckResult", "aria-live")) === "polite" &&
                         (await page.getAttribute("#lblCheckResult", "role")) === "status",
@@ -245,6 +252,40 @@ for (const device of Object.keys(kDevices)) {
             expect(hidden.length === 0, `out of sight after passing: ${hidden.join(", ")}`);
         },
     );
+
+    if (device === "tablet")
+        await check(
+            "tablet: turned to a phone's width while a verdict shows, the banner covers nothing",
+            async () => {
+                await page.setViewportSize({ width: 360, height: 800 });
+                // The page has laid itself out for the phone once the board is at the top.
+                await page.waitForFunction(
+                    () =>
+                        getComputedStyle(document.getElementById("bnrCheck")).position === "fixed",
+                );
+                const overlaps = () =>
+                    page.evaluate(() => {
+                        const box = (id) => document.getElementById(id).getBoundingClientRect();
+                        const banner = box("bnrCheck");
+                        const over = ["imgMain", "bars"].filter((id) => {
+                            const other = box(id);
+                            return banner.top < other.bottom && banner.bottom > other.top;
+                        });
+                        return banner.height > 0 ? over : ["nothing: it is not shown"];
+                    });
+                // What follows the new size (the room kept under the board) is laid out once
+                // the page has drawn two frames at it.
+                await page.evaluate(
+                    () =>
+                        new Promise((done) =>
+                            requestAnimationFrame(() => requestAnimationFrame(done)),
+                        ),
+                );
+                const over = await overlaps();
+                await page.setViewportSize(kDevices.tablet.viewport);
+                expect(over.length === 0, `the verdict's banner lies over ${over.join(" and ")}`);
+            },
+        );
 
     await check(`${device}: the texts name only keys the device has`, async () => {
         await page.fill("#memProgram", "00Fly\n");
