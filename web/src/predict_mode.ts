@@ -68,7 +68,6 @@ export class PredictMode {
     private readonly choice = new PredictionChoice();
     private learnerOn = false;
     private lessonAsks = false;
-    private lessonOff = false; // the learner switched it off in a lesson that asks
     private pending: Place | null = null; // the prediction of the run that goes
     private judged: { said: Place; run: JudgedRun } | null = null;
     private asking = false; // Start was pressed without a prediction
@@ -89,13 +88,17 @@ export class PredictMode {
     }
 
     Active(): boolean {
-        return this.lessonAsks ? !this.lessonOff : this.learnerOn;
+        return this.lessonAsks || this.learnerOn;
     }
 
-    // The learner's switch (the menu's item and its key).
+    // The learner's switch (the menu's item and its key). A lesson that asks for predictions
+    // keeps it on, as the window does, and says why.
     Toggle(): void {
-        if (this.lessonAsks) this.lessonOff = !this.lessonOff;
-        else this.learnerOn = !this.learnerOn;
+        if (this.lessonAsks) {
+            this.host.Say(this.LessonAsksText());
+            return;
+        }
+        this.learnerOn = !this.learnerOn;
         if (!this.Active()) this.Forget();
         this.host.Say(
             this.Active() ? Tr("Predict, then run is on.") : Tr("Predict, then run is off."),
@@ -103,8 +106,8 @@ export class PredictMode {
         this.Show();
     }
 
-    // The open lesson, whether it asks for predictions and those it kept (none open: -1).
-    // Another lesson switches the mode as it asks, whatever the learner did in the one before.
+    // The open lesson, whether it asks for predictions and those it kept (none open: -1). One
+    // that asks has the mode on while it is open; else it is the learner's own switch.
     UseLesson(lesson: number, asks: boolean, record: LessonPredictions = { right: 0, wrong: 0 }) {
         const recorded = record.right !== this.record.right || record.wrong !== this.record.wrong;
         this.record = { ...record };
@@ -113,7 +116,6 @@ export class PredictMode {
             return;
         }
         const was = this.Active();
-        if (lesson !== this.lesson) this.lessonOff = false;
         this.lesson = lesson;
         this.lessonAsks = asks;
         if (was && !this.Active()) this.Forget();
@@ -236,8 +238,12 @@ export class PredictMode {
         const active = this.Active();
         this.panel.hidden = !active;
         document.body.classList.toggle("predicting", active);
-        for (const item of document.querySelectorAll('[data-action="predict"]'))
+        for (const item of document.querySelectorAll<HTMLButtonElement>(
+            '[data-action="predict"]',
+        )) {
             item.setAttribute("aria-checked", String(active));
+            item.disabled = this.lessonAsks;
+        }
         if (active !== this.shownActive) {
             this.shownActive = active;
             this.host.Refit();

@@ -234,34 +234,41 @@ describe("predict, then run", () => {
         expect(mode.MayStart()).toBe(false);
     });
 
-    it("is on in a lesson that asks, until the learner switches it off there", () => {
+    it("is on in a lesson that asks, whatever the learner's own switch says", () => {
         const { mode, said } = Mode();
         mode.Show();
-        // [lesson, asks, learner's toggle first, on after]
-        const cases: [number, boolean, boolean, boolean][] = [
-            [0, true, false, true],
-            [0, true, true, false], // switched off in the lesson
-            [0, true, false, false], // the same lesson shown again stays off
-            [1, false, false, false], // a lesson that does not ask: the learner's own switch
-            [2, true, false, true], // another lesson that asks is on again
-            [-1, false, false, false], // the course left
-            [-1, false, true, true], // the learner's own switch
-            [3, false, false, true], // a lesson that does not ask keeps it
+        const item = document.querySelector<HTMLButtonElement>('#menu [data-action="predict"]')!;
+        // [lesson, asks, the learner's toggle first, on after, the item usable]
+        const cases: [number, boolean, boolean, boolean, boolean][] = [
+            [0, true, false, true, false],
+            [0, true, true, true, false], // the toggle cannot switch it off there
+            [1, false, false, false, true], // a lesson that does not ask: the learner's own switch
+            [1, false, true, true, true],
+            [2, true, false, true, false],
+            [-1, false, false, true, true], // the course left: the learner's own switch, still on
+            [-1, false, true, false, true],
         ];
-        for (const [lesson, asks, toggle, on] of cases) {
+        for (const [lesson, asks, toggle, on, usable] of cases) {
             if (toggle) mode.Toggle();
             mode.UseLesson(lesson, asks);
             expect(mode.Active(), `lesson ${lesson}`).toBe(on);
             expect(document.querySelector("#frmPredict")!.hasAttribute("hidden")).toBe(!on);
+            expect(item.getAttribute("aria-checked")).toBe(String(on));
+            expect(item.disabled, `lesson ${lesson}`).toBe(!usable);
         }
+        const asks = "This lesson asks for your prediction before each run.";
+        expect(said).toEqual([
+            asks,
+            asks, // the toggle pressed in the lesson says why it stays on
+            "Predict, then run is on.",
+            "Predict, then run is off.",
+        ]);
         mode.UseLesson(4, true);
         expect(text()).toMatch(/^This lesson asks for your prediction before each run\./);
         // What the lesson's progress kept, under what to do now.
         mode.UseLesson(4, true, { right: 1, wrong: 2 });
         expect(text()).toMatch(/\nRight in this lesson: 1 of 3 predictions\.$/);
         mode.UseLesson(-1, false, { right: 1, wrong: 2 });
-        expect(text()).not.toMatch(/predictions in this lesson/);
-        const asks = "This lesson asks for your prediction before each run.";
-        expect(said).toEqual([asks, "Predict, then run is off.", asks, "Predict, then run is on."]);
+        expect(mode.Active()).toBe(false);
     });
 });
