@@ -1,8 +1,10 @@
 #include "batch/class_programs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "batch/mistake_finder.h"
+#include "batch/parallel_for.h"
 #include "program/program_check.h"
 #include "program/program_text.h"
 #include "runtime/program_file.h"
@@ -39,19 +41,20 @@ std::vector<ProgramGrade> ClassPrograms::Table(const ClassGrading& grading, bool
 }
 
 void ClassPrograms::NameMistakes(std::vector<ProgramGrade>& table, const Challenge& challenge,
-                                 const std::vector<ChallengeRun>& runs) const {
+                                 const std::vector<ChallengeRun>& runs, int threads) const {
     const std::vector<std::optional<std::size_t>> programOf = ProgramOfRow();
-    for (std::size_t row = 0; row < table.size() && row < programOf.size(); ++row) {
+    // Each row's mistake is found on its own, so the rows share the threads.
+    ParallelFor(std::min(table.size(), programOf.size()), threads, [&](std::size_t row) {
         ProgramGrade& grade = table[row];
         if (!programOf[row] || !grade.FirstFailing ||
             static_cast<std::size_t>(*grade.FirstFailing) >= runs.size() ||
             grade.Failure.Reason == FailReason::Cancelled)
-            continue;
+            return;
         const ClassProgram& program = Loaded[*programOf[row]];
         grade.LikelyMistake =
             FindMistake(program.Store, challenge,
                         runs[static_cast<std::size_t>(*grade.FirstFailing)], &program.Lines);
-    }
+    });
 }
 
 std::vector<std::optional<std::size_t>> ClassPrograms::ProgramOfRow() const {

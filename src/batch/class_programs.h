@@ -33,9 +33,10 @@ struct ClassPrograms {
     std::vector<std::string> Names() const;
     // The class table once the loaded programs were graded: every file's row in its order.
     std::vector<ProgramGrade> Table(const ClassGrading& grading, bool cancelled) const;
-    // Names the likely mistake of each failing row of the table, from its first failing board.
+    // Names the likely mistake of each failing row of the table, from its first failing board,
+    // on up to so many threads.
     void NameMistakes(std::vector<ProgramGrade>& table, const Challenge& challenge,
-                      const std::vector<ChallengeRun>& runs) const;
+                      const std::vector<ChallengeRun>& runs, int threads = 1) const;
     // For each row of the table, the loaded program it grades, or nothing.
     std::vector<std::optional<std::size_t>> ProgramOfRow() const;
 };

@@ -45,7 +45,7 @@ void ClassReportJob::Work(BatchStop& stop) {
     const bool cancelled = grading.Cancelled() || stop.Requested();
     table_ = programs_.Table(grading, cancelled);
     if (!cancelled)
-        programs_.NameMistakes(table_, *challenge_, runs_);
+        programs_.NameMistakes(table_, *challenge_, runs_, threads_);
     if (report && !cancelled)
         page_ = ClassReportHtml(report->Finish(table_, programs_.ProgramOfRow(), threads_));
 }
