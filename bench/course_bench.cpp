@@ -91,7 +91,10 @@ void BM_CourseLessonsAlone(benchmark::State& state) {
             const ClassGrading grading = GradePrograms(
                 course.Lessons[l].Task, runs, programs.Stores(), programs.Names(), Cores(), stop,
                 [](const GradedBoard&) { return true; }, false);
-            for (const ProgramGrade& row : programs.Table(grading, false))
+            // As a class's report, each failing program's likely mistake named.
+            std::vector<ProgramGrade> rows = programs.Table(grading, false);
+            programs.NameMistakes(rows, course.Lessons[l].Task, runs, Cores());
+            for (const ProgramGrade& row : rows)
                 passed += row.Passed ? 1 : 0;
         }
     }

@@ -214,7 +214,9 @@ CourseGrading GradeHandIns(const Course& course, const std::vector<HandIn>& hand
             [&](const GradedBoard& board) { return !hooks.OnBoard || hooks.OnBoard(l, board); },
             hooks.KeepTally);
         const bool cancelled = graded.Cancelled();
-        const std::vector<ProgramGrade> rows = programs.Table(graded, cancelled);
+        std::vector<ProgramGrade> rows = programs.Table(graded, cancelled);
+        if (!cancelled)
+            programs.NameMistakes(rows, lesson.Task, runs, threads);
         for (std::size_t row = 0; row < rows.size(); ++row)
             grading.Learners[learnerOfRow[row]].Lessons[l].Grade = rows[row];
         if (hooks.EndLesson)

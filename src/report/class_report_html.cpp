@@ -408,8 +408,8 @@ void MistakeTally::Write(std::ostream& html, std::int64_t programs,
     std::vector<Group> groups = groups_;
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group& a, const Group& b) { return a.Count > b.Count; });
-    html << "<section id=\"mistakes\">" << Open(place) << "Likely mistakes" << Close(place)
-         << "\n<ul class=\"mistakes\">";
+    html << "<section id=\"" << place.Prefix << "mistakes\">" << Open(place) << "Likely mistakes"
+         << Close(place) << "\n<ul class=\"mistakes\">";
     for (const Group& group : groups) {
         const ProgramGrade& sample = group.Sample;
         html << "<li data-mistake=\"" << MarkupText(group.Code) << "\">" << group.Count << " of "

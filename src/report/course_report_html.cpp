@@ -29,7 +29,9 @@ void LessonCell(std::ostream& html, const CourseReport& report, std::size_t less
     // A folded class has sections for the programs that failed alone.
     if (row && report.Lessons[lesson].Class->Folded && result.Grade && result.Grade->Passed)
         row.reset();
-    if (!result.Grade && result.Said.Tries == 0) {
+    const std::int64_t predictions =
+        std::int64_t{result.Said.PredictionsRight} + result.Said.PredictionsWrong;
+    if (!result.Grade && result.Said.Tries == 0 && predictions == 0) {
         html << "not tried</td>";
         return;
     }
@@ -51,7 +53,13 @@ void LessonCell(std::ostream& html, const CourseReport& report, std::size_t less
     if (!result.Misfit.empty())
         html << "<br><span class=\"differs\">" << MarkupText(result.Misfit) << "</span>";
     html << "<br><small>" << Plural(result.Said.Tries, "try", "tries") << ", "
-         << Plural(result.Said.HintsOpened, "hint", "hints") << "</small></td>";
+         << Plural(result.Said.HintsOpened, "hint", "hints");
+    // What the learner predicted is the hand-in's word alone: no run can check it.
+    if (predictions > 0)
+        html << "; <span class=\"predictions\">predictions, as the hand-in says: "
+             << result.Said.PredictionsRight << " right, " << result.Said.PredictionsWrong
+             << " wrong</span>";
+    html << "</small></td>";
 }
 
 }  // namespace

@@ -164,6 +164,17 @@ const Column<CourseRow> kCourse[] = {
          return Whole(r.Result ? std::optional<std::int64_t>(r.Result->Said.HintsOpened)
                                : std::nullopt);
      }},
+    // The predictions are what the hand-in claims, as its tries and hints are.
+    {"said_predictions_right", "said right", 12, 0,
+     [](const C& r) {
+         return Whole(r.Result ? std::optional<std::int64_t>(r.Result->Said.PredictionsRight)
+                               : std::nullopt);
+     }},
+    {"said_predictions_wrong", "wrong", 7, 0,
+     [](const C& r) {
+         return Whole(r.Result ? std::optional<std::int64_t>(r.Result->Said.PredictionsWrong)
+                               : std::nullopt);
+     }},
     {"median_steps", "median steps", 14, 0,
      [](const C& r) {
          return Decimal(r.Result && r.Result->Grade ? r.Result->Grade->MedianSteps : std::nullopt);
@@ -181,6 +192,13 @@ const Column<CourseRow> kCourse[] = {
                           : std::nullopt);
      }},
     {"why", "why", 0, 2, [](const C& r) { return Text(Why(r)); }, nullptr, true},
+    // The text table says the mistake in words below it.
+    {"mistake", nullptr, 0, 0,
+     [](const C& r) {
+         return Text(r.Result && r.Result->Grade && r.Result->Grade->LikelyMistake
+                         ? r.Result->Grade->LikelyMistake->Code
+                         : std::string());
+     }},
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include "report/report_columns.h"
 #include "report/report_writer.h"
 #include "report/text_escape.h"
+#include "runtime/spool_file.h"
 #include "runtime/translation.h"
 
 namespace robotsim {
@@ -195,11 +198,32 @@ class TextWriter final : public ReportWriter {
         courseTable_.emplace(CourseColumns(), fit);
         courseTable_->Header(s_.Out);
     }
+    // Each failing program's likely mistake follows the table, set aside on disk meanwhile so
+    // that a class of any size keeps to the same memory.
     void CourseTableRows(std::span<const CourseRow> rows) override {
         for (const CourseRow& row : rows)
             courseTable_->Line(s_.Out, row);
+        for (const CourseRow& row : rows) {
+            if (!row.Result || !row.Result->Grade || !row.Result->Grade->LikelyMistake)
+                continue;
+            const ProgramGrade& grade = *row.Result->Grade;
+            if (!mistakes_) {
+                mistakes_ = std::make_unique<SpoolFile>(
+                    (std::filesystem::temp_directory_path() / "robotsim-mistakes").string());
+            }
+            mistakes_->Write(
+                EscapeControls(row.Learner.Learner + ", " + row.Lesson->ChallengeName +
+                               ": likely mistake " + grade.LikelyMistake->Code + ": " +
+                               MistakeText(*grade.LikelyMistake, grade.FirstFailingLabel)) +
+                '\n');
+        }
     }
-    void EndCourseTable() override { courseTable_.reset(); }
+    void EndCourseTable() override {
+        courseTable_.reset();
+        if (mistakes_)
+            mistakes_->CopyTo([this](std::string_view piece) { s_.Out << piece; });
+        mistakes_.reset();
+    }
 
     void Finish() override {}
 
@@ -226,6 +250,7 @@ class TextWriter final : public ReportWriter {
     TextTable<TraceRow> traceTable_{TraceColumns()};
     TextTable<BoardResult> boardTable_{BoardColumns()};
     std::optional<TextTable<CourseRow>> courseTable_;
+    std::unique_ptr<SpoolFile> mistakes_;
 };
 
 }  // namespace

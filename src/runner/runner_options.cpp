@@ -139,8 +139,8 @@ const OptionRow kOptions[] = {
      "with --course: the arguments are hand-ins, files or folders of\n"
      ".hand-in files; each learner's program of each lesson is graded\n"
      "again on the lesson's boards, one row a learner's lesson:\n"
-     "passed or not, the tries and hints the hand-in gives, the\n"
-     "median steps\n",
+     "passed or not, the tries, hints and predictions the hand-in\n"
+     "gives, the median steps, and a failing program's likely mistake\n",
      [](Options& o, Text, Text) { o.HandIns = true; }},
     {"--self-check", nullptr,
      "with --challenge and no program: warn of the weak programs that\n"

@@ -165,6 +165,13 @@ TEST_F(GoldenCourseTest, ReportLinksEachLessonOfEachLearnerToItsProgram) {
     EXPECT_NE(html.find("<span class=\"differs\">the lesson 'walk.challenge' is passed, "
                         "yet none of its tries passed, so what it says of the lesson is not taken"),
               std::string::npos);
+    // Each lesson's failing programs in clusters by their likely mistake, a sample linked; and
+    // the predictions the hand-in claims, shown as its claims.
+    EXPECT_NE(html.find("<section id=\"l1-mistakes\"><h3>Likely mistakes</h3>\n<ul "
+                        "class=\"mistakes\"><li data-mistake=\"go-without-looking\">1 of 4: "
+                        "stepped without looking; for example <a href=\"#l1-program-2\">Bob</a>"),
+              std::string::npos);
+    EXPECT_NE(html.find("predictions, as the hand-in says: 1 right, 2 wrong"), std::string::npos);
     std::size_t links = 0;
     for (std::size_t at = html.find("href=\"#"); at != std::string::npos;
          at = html.find("href=\"#", at + 1)) {
