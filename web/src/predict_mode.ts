@@ -220,6 +220,14 @@ export class PredictMode {
 
     // The page is shown anew: a run that ended is judged, and the panel says where things are.
     Show(): void {
+        // A prediction belongs to the board it was said on: a board generated or opened, even
+        // while its run is paused, takes it away unjudged.
+        if (this.boardChanges !== this.run.BoardChanges()) {
+            this.boardChanges = this.run.BoardChanges();
+            this.choice.Clear();
+            this.pending = null;
+            this.judged = null;
+        }
         if (this.pending) {
             const run = this.host.Judge(this.pending);
             if (run) {
@@ -229,12 +237,7 @@ export class PredictMode {
                 this.host.Say(run.text);
                 this.host.Judged(said, run);
             }
-        } else if (this.boardChanges !== this.run.BoardChanges()) {
-            // A prediction belongs to the board it was said on.
-            this.choice.Clear();
-            this.judged = null;
         }
-        this.boardChanges = this.run.BoardChanges();
         const active = this.Active();
         this.panel.hidden = !active;
         document.body.classList.toggle("predicting", active);

@@ -224,14 +224,24 @@ describe("predict, then run", () => {
         expect(mode.Choosing()).toBe(true);
     });
 
-    it("forgets a prediction when the board changes under it", () => {
-        const { mode, board } = Mode();
+    it("forgets a prediction when the board changes under it, judged or not", () => {
+        const { mode, board, judged, End } = Mode();
         mode.Toggle();
         mode.TapCell(1, 2);
         board.changes++; // a new board generated or opened
         mode.Show();
         expect(mode.Mark()).toBeNull();
         expect(mode.MayStart()).toBe(false);
+        // "Generate Grid" while the run is paused keeps the run on the new board.
+        mode.TapCell(1, 2);
+        expect(mode.MayStart()).toBe(true);
+        board.state = "paused";
+        mode.Show();
+        board.changes++;
+        End({ right: true, text: "Right!" });
+        mode.Show();
+        expect(judged).toEqual([]);
+        expect(mode.Mark()).toBeNull();
     });
 
     it("is on in a lesson that asks, whatever the learner's own switch says", () => {
