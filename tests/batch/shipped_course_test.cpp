@@ -59,6 +59,16 @@ TEST(ShippedCourseTest, TakesInEveryShippedChallengeInAllItsLanguages) {
             EXPECT_FALSE(words.Task.empty()) << language;
         }
     }
+    // A lesson asks for predictions, and lessons have hints keyed to a mistake, translated.
+    EXPECT_TRUE(course.Lesson("turn-around.challenge")->AsksPrediction);
+    std::size_t keyed = 0;
+    for (const CourseLesson& lesson : course.Lessons) {
+        for (const MistakeHint& hint : lesson.MistakeHints) {
+            ++keyed;
+            EXPECT_EQ(hint.Hint.Languages.size(), kLanguages.size()) << hint.Mistake;
+        }
+    }
+    EXPECT_GE(keyed, 3U);
     for (const char* shipped : {"1-walk-to-a-wall.challenge", "2-clean-a-corridor.challenge",
                                 "3-clean-an-open-room.challenge", "4-clean-any-room.challenge",
                                 "5-back-to-start.challenge"})
