@@ -1714,6 +1714,22 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>الأوامر الشرطية</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>تبقى الكتل في مكانها: لنقل سطر، احذفه وأضفه حيث يجب أن يكون.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 يوقف البرنامج</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>انقر الكتلة التي يُقفز إليها</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1638,6 +1638,22 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
             <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersagen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>Befehle mit Bedingung</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>Blöcke bleiben an ihrer Stelle: Um eine Zeile zu verschieben, lösche sie und füge sie dort ein, wo sie hingehört.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 hält das Programm an</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>Tippe auf den Block, zu dem gesprungen wird</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1638,6 +1638,22 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
             <numerusform>Acertadas en esta lección: %1 de %n predicciones.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>Instrucciones con condición</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>Los bloques se quedan en su sitio: para mover una línea, bórrala y añádela donde va.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 detiene el programa</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>Toca el bloque al que se salta</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1638,6 +1638,22 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
             <numerusform>Justes dans cette leçon : %1 sur %n prédictions.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>Instructions à condition</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>Les blocs restent à leur place : pour déplacer une ligne, supprime-la et ajoute-la là où elle va.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 arrête le programme</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>Touche le bloc vers lequel sauter</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

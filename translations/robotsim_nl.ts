@@ -1638,6 +1638,22 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
             <numerusform>Goed in deze les: %1 van %n voorspellingen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>Opdrachten met een voorwaarde</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>Blokken blijven op hun plek: om een regel te verplaatsen, verwijder je hem en voeg je hem toe waar hij hoort.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 stopt het programma</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>Tik op het blok waarheen gesprongen wordt</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1657,6 +1657,22 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>Instrukcje z warunkiem</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>Bloki zostają na swoim miejscu: aby przenieść wiersz, usuń go i dodaj tam, gdzie ma być.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 zatrzymuje program</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>Dotknij bloku, do którego ma być skok</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

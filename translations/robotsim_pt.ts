@@ -1638,6 +1638,22 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
             <numerusform>Certas nesta lição: %1 de %n previsões.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>Instruções com condição</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>Os blocos ficam no seu lugar: para mover uma linha, apaga-a e adiciona-a onde deve ficar.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 para o programa</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>Toca no bloco para onde saltar</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1657,6 +1657,22 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Conditional instructions</source>
+        <translation>Команди з умовою</translation>
+    </message>
+    <message>
+        <source>Blocks keep their place: to move a line, delete it and add it where it goes.</source>
+        <translation>Блоки лишаються на своєму місці: щоб перенести рядок, видали його й додай там, де він має бути.</translation>
+    </message>
+    <message>
+        <source>-1 halts the program</source>
+        <translation>-1 зупиняє програму</translation>
+    </message>
+    <message>
+        <source>Tap the block to jump to</source>
+        <translation>Торкнися блока, до якого стрибати</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -32,6 +32,8 @@ export default tseslint.config(
                     filter: { regex: "^(getItem|setItem|delete|readAsArrayBuffer)$", match: true },
                     format: null,
                 },
+                // A method a library's class has (Blockly's fields and renderers) keeps its name.
+                { selector: "classMethod", modifiers: ["override"], format: null },
             ],
         },
     },

@@ -3,9 +3,18 @@
 // into the text box as one edit, so the text box's undo is the one history of both views.
 // The page loads this module on first use, as a chunk of its own.
 import * as Blockly from "blockly/core";
-import * as English from "blockly/msg/en";
-import type { Core } from "../robotsim_core.js";
-import { DefineLineBlocks, LineBlockType } from "./line_blocks.js";
+import type { BlockEdit, Core, ProgramBlock } from "../robotsim_core.js";
+import { BlockEdits } from "./block_edits.js";
+import { DrawBlocks } from "./block_drawing.js";
+import { TrimBlocklyMenusAndKeys, UseHostHistory } from "./block_keys.js";
+import { BlockMarks, IsFilledBy } from "./block_marks.js";
+import { Palette } from "./block_palette.js";
+import { RegisterBlockStyle } from "./block_style.js";
+import { UseBlockLanguage, UseBlocklyTexts } from "./block_words.js";
+import { DefineLineBlocks, IsLineBlock } from "./line_blocks.js";
+import { UseSpotTaps } from "./line_fields.js";
+import { TargetText, UseTargetChoices } from "./target_field.js";
+import { kTouchRenderer, RegisterTouchRenderer } from "./touch_renderer.js";
 
 export interface BlockViewHost {
     readonly element: HTMLElement; // an empty element the workspace fills
@@ -15,6 +24,8 @@ export interface BlockViewHost {
     Redo(): void;
     OnToggleBreakpoint(line: number): void; // a tap on a block's breakpoint spot
     readonly language: string; // "en", "de", "fr", "es", "pt", "nl", "pl", "uk", "ar"
+    // Why an edit on the blocks was refused, in the core's words; Blockly's alert without it.
+    ShowRefusal?(text: string): void;
 }
 
 export interface BlockView {
@@ -29,52 +40,73 @@ export interface BlockView {
     Dispose(): void;
 }
 
+const kRightToLeft = new Set(["ar"]);
+
 class LineBlockView implements BlockView {
-    private readonly workspace: Blockly.WorkspaceSvg;
-    private shown: string | null = null;
+    private workspace!: Blockly.WorkspaceSvg;
+    private edits!: BlockEdits;
+    private text = "";
+    private lines: ProgramBlock[] = [];
+    private blocks: Blockly.BlockSvg[] = [];
+    private readonly index = new Map<string, number>();
+    private selected: number | null = null;
+    private readOnly = false;
+    private language: string;
+    private readonly marks = new BlockMarks(
+        () => this.blocks,
+        () => this.lines,
+    );
 
     constructor(
-        host: BlockViewHost,
+        private readonly host: BlockViewHost,
         private readonly core: Core,
     ) {
-        Blockly.setLocale(English as unknown as Record<string, string>);
+        this.language = host.language;
+        TrimBlocklyMenusAndKeys();
+        RegisterTouchRenderer();
+        RegisterBlockStyle();
+        UseBlockLanguage(host.language);
         DefineLineBlocks();
-        this.workspace = Blockly.inject(host.element, {
-            renderer: "zelos",
-            // The page ships Blockly's few pictures and cursors beside itself, for offline use.
-            media: "blockly-media/",
-            sounds: false,
-        });
-        this.ShowText(host.GetText());
+        // English at once, the language's own once it has come.
+        void UseBlocklyTexts(host.language);
+        this.Inject();
+        this.Draw(host.GetText());
     }
 
     ShowText(text: string): void {
-        if (text === this.shown) return;
-        this.shown = text;
-        Blockly.Events.disable();
-        try {
-            this.workspace.clear();
-            let above: Blockly.BlockSvg | null = null;
-            for (const line of this.core.BlocksOfText(text).blocks) {
-                const block = this.workspace.newBlock(LineBlockType(line)) as Blockly.BlockSvg;
-                block.setFieldValue(line.line, "LINE");
-                block.initSvg();
-                if (above) above.nextConnection?.connect(block.previousConnection!);
-                above = block;
-            }
-            this.workspace.render();
-        } finally {
-            Blockly.Events.enable();
-        }
+        if (text !== this.text) this.Draw(text);
     }
 
-    SetLanguage(): void {}
-    ShowRunningLine(): void {}
-    ShowBreakpoints(): void {}
-    ShowMarks(): void {}
+    SetLanguage(language: string): void {
+        const turned = kRightToLeft.has(language) !== this.workspace.RTL;
+        this.language = language;
+        UseBlockLanguage(language);
+        DefineLineBlocks();
+        void UseBlocklyTexts(language);
+        if (turned) {
+            this.workspace.dispose();
+            this.Inject();
+        } else {
+            this.workspace.updateToolbox(Palette());
+        }
+        this.Draw(this.text);
+    }
+
+    ShowRunningLine(line: number | null): void {
+        this.marks.ShowRunningLine(line);
+    }
+
+    ShowBreakpoints(lines: ReadonlySet<number>): void {
+        this.Quietly(() => this.marks.ShowBreakpoints(lines));
+    }
+
+    ShowMarks(marks: ReadonlyMap<number, string>): void {
+        this.marks.ShowMarks(marks);
+    }
 
     SetReadOnly(readOnly: boolean): void {
-        this.workspace.options.readOnly = readOnly;
+        this.readOnly = readOnly;
+        this.workspace.setIsReadOnly(readOnly);
     }
 
     Focus(): void {
@@ -87,6 +119,109 @@ class LineBlockView implements BlockView {
 
     Dispose(): void {
         this.workspace.dispose();
+    }
+
+    private Inject(): void {
+        this.workspace = Blockly.inject(this.host.element, {
+            renderer: kTouchRenderer,
+            rtl: kRightToLeft.has(this.language),
+            toolbox: Palette(),
+            // The page ships Blockly's few pictures and cursors beside itself, for offline use.
+            media: "blockly-media/",
+            sounds: false,
+            trashcan: false,
+            readOnly: false,
+            move: { scrollbars: true, drag: true, wheel: true },
+        });
+        this.workspace.setIsReadOnly(this.readOnly);
+        this.edits = new BlockEdits(this.workspace, this.core, this.Edited());
+        this.workspace.addChangeListener((event) => this.Take(event));
+        UseHostHistory(this.workspace, this.host);
+        UseSpotTaps(this.workspace, (block) => this.SpotTapped(block));
+        UseTargetChoices(this.workspace, {
+            Slots: () => this.Slots(),
+            IsFilled: (target) => this.lines.some((line) => line.slot === target),
+            Pick: (field) => this.edits.Pick(field),
+        });
+    }
+
+    private Edited() {
+        return {
+            Text: () => this.text,
+            Lines: () => this.lines,
+            Blocks: () => this.blocks,
+            IndexOf: (id: string | undefined) =>
+                id === undefined ? -1 : (this.index.get(id) ?? -1),
+            Selected: () => this.selected,
+            Apply: (edit: BlockEdit, select: number) => this.Apply(edit, select),
+        };
+    }
+
+    private Take(event: Blockly.Events.Abstract): void {
+        if (event.type === Blockly.Events.SELECTED) this.Selected(event as Blockly.Events.Selected);
+        if (!this.readOnly) this.edits.Take(event);
+    }
+
+    // The line of the block last selected, for a block tapped in from the palette to follow;
+    // a tap on the palette itself keeps it.
+    private Selected(event: Blockly.Events.Selected): void {
+        const at = this.index.get(event.newElementId ?? "");
+        const tree = Blockly.getFocusManager().getFocusedTree();
+        const inPalette = tree !== null && tree !== this.workspace;
+        if (at !== undefined || !inPalette) this.selected = at ?? null;
+        this.marks.ShowJump(at ?? null);
+    }
+
+    private Apply(edit: BlockEdit, select: number): void {
+        if (edit.refusal) this.Refuse(edit.refusal);
+        else if (edit.text !== this.text) this.host.ReplaceText(edit.text);
+        this.Draw(edit.refusal ? this.text : edit.text);
+        this.Select(select);
+    }
+
+    private Refuse(refusal: string): void {
+        if (this.host.ShowRefusal) this.host.ShowRefusal(refusal);
+        else Blockly.dialog.alert(refusal);
+    }
+
+    private Draw(text: string): void {
+        this.text = text;
+        this.lines = this.core.BlocksOfText(text).blocks;
+        this.blocks = DrawBlocks(this.workspace, this.lines);
+        this.index.clear();
+        this.blocks.forEach((block, i) => this.index.set(block.id, i));
+        if (this.selected !== null && this.selected >= this.lines.length) this.selected = null;
+        this.Quietly(() => this.marks.ShowAll());
+    }
+
+    private Select(at: number): void {
+        const block = this.blocks[Math.max(0, Math.min(at, this.blocks.length - 1))];
+        if (!block) return;
+        Blockly.getFocusManager().focusNode(block);
+        this.selected = this.index.get(block.id) ?? null;
+    }
+
+    private SpotTapped(block: Blockly.BlockSvg): void {
+        const at = this.index.get(block.id);
+        if (at !== undefined && IsLineBlock(block)) this.host.OnToggleBreakpoint(at);
+    }
+
+    // Each slot the program fills, as a jump's list offers it: its number and its line.
+    private Slots(): [string, string][] {
+        return this.lines
+            .filter((line, i) => line.slot !== null && IsFilledBy(this.lines, line.slot, i))
+            .sort((a, b) => a.slot! - b.slot!)
+            .map((line) => [`${TargetText(line.slot!)}  ${line.line.slice(2)}`, String(line.slot)]);
+    }
+
+    // Marks are drawn without Blockly taking them for edits.
+    private Quietly(show: () => void): void {
+        Blockly.Events.disable();
+        try {
+            show();
+        } finally {
+            Blockly.Events.enable();
+        }
     }
 }
 

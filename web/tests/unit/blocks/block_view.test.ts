@@ -1,54 +1,285 @@
 // The block view over the core, in a fake DOM: what a text shows as blocks, and what an edit on
-// the blocks gives back as text.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+// the blocks gives back as text, renumbered by the core.
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type * as BlocklyModule from "blockly/core";
 import type { Core } from "../../../src/robotsim_core.js";
-import type { BlockViewHost } from "../../../src/blocks/block_view.js";
+import type { BlockView, BlockViewHost } from "../../../src/blocks/block_view.js";
 import { SetUpFakeDom } from "./fake_dom.js";
 import { LoadCore } from "./web_core.js";
 
 let core: Core;
 let Blockly: typeof BlocklyModule;
 let MountBlockView: typeof import("../../../src/blocks/block_view.js").MountBlockView;
-let TearDown: () => Promise<void>;
+
 beforeAll(async () => {
-    TearDown = await SetUpFakeDom();
+    await SetUpFakeDom();
     core = await LoadCore();
     Blockly = await import("blockly/core");
     ({ MountBlockView } = await import("../../../src/blocks/block_view.js"));
 });
-afterAll(async () => TearDown());
 
-function Host(text: string): BlockViewHost & { texts: string[] } {
+interface Mounted {
+    view: BlockView;
+    workspace: BlocklyModule.WorkspaceSvg;
+    host: BlockViewHost;
+    calls: string[]; // what the view asked of the host, in order
+    Text(): string;
+}
+
+let mounted: Mounted | null = null;
+
+beforeEach(() => {
+    vi.useFakeTimers({
+        toFake: ["setTimeout", "clearTimeout", "requestAnimationFrame", "cancelAnimationFrame"],
+    });
+});
+afterEach(() => {
+    Settle();
+    mounted?.view.Dispose();
+    mounted?.host.element.remove();
+    mounted = null;
+    // Blockly's queue of events must be empty for the next test's to be handed on.
+    Settle();
+    vi.useRealTimers();
+});
+
+// The view on a host that keeps the text as the text box does.
+function Mount(text: string, language = "en"): Mounted {
     const element = document.createElement("div");
     document.body.append(element);
-    const texts: string[] = [];
-    return {
+    const calls: string[] = [];
+    let current = text;
+    const host: BlockViewHost = {
         element,
-        texts,
-        language: "en",
-        GetText: () => texts.at(-1) ?? text,
-        ReplaceText: (next) => texts.push(next),
-        Undo: () => texts.push("undo"),
-        Redo: () => texts.push("redo"),
-        OnToggleBreakpoint: () => {},
+        language,
+        GetText: () => current,
+        ReplaceText: (next) => {
+            current = next;
+            calls.push(`text ${JSON.stringify(next)}`);
+        },
+        Undo: () => calls.push("undo"),
+        Redo: () => calls.push("redo"),
+        OnToggleBreakpoint: (line) => calls.push(`breakpoint ${line}`),
+        ShowRefusal: (refusal) => calls.push(`refused ${refusal}`),
     };
-}
-
-function Lines(element: HTMLElement): string[] {
+    const view = MountBlockView(host, core);
     const workspace = Blockly.getMainWorkspace() as BlocklyModule.WorkspaceSvg;
-    void element;
-    return workspace
-        .getTopBlocks(true)[0]
-        .getDescendants(true)
-        .map((block: BlocklyModule.Block) => block.getFieldValue("LINE") as string);
+    mounted = { view, workspace, host, calls, Text: () => current };
+    return mounted;
 }
 
-describe("the block view", () => {
-    it("shows one block a line", () => {
-        const host = Host("00Go\n01Can(00,02)\n02Done(02,02)\n");
-        const view = MountBlockView(host, core);
-        expect(Lines(host.element)).toEqual(["00Go", "01Can(00,02)", "02Done(02,02)"]);
-        view.Dispose();
+// Blockly hands its events on after the gesture; the test steps the clock that far.
+function Settle(): void {
+    vi.runAllTimers();
+}
+
+function Stack(workspace: BlocklyModule.WorkspaceSvg): BlocklyModule.BlockSvg[] {
+    const top = workspace.getTopBlocks(true).find((block) => block.getNextBlock() || block.data);
+    return (top?.getDescendants(true) ?? []) as BlocklyModule.BlockSvg[];
+}
+
+// Each block as the learner reads it: its slot, and its instruction with its targets or its
+// raw line.
+function Shown(workspace: BlocklyModule.WorkspaceSvg): string[] {
+    return Stack(workspace).map((block) => {
+        const slot = block.getFieldValue("SLOT") as string;
+        if (block.type === "robotsim_raw") return `${slot}|raw ${block.getFieldValue("LINE")}`;
+        const name = block.getFieldValue("NAME") as string;
+        const targets = block.getField("FIRST")
+            ? ` ${block.getField("FIRST")!.getText()} ${block.getField("SECOND")!.getText()}`
+            : "";
+        return `${slot}|${name}${targets}`;
+    });
+}
+
+// What a tap on a field calls, which Blockly's declarations keep protected.
+function CallInside(object: object, method: string, ...values: unknown[]): void {
+    (object as Record<string, (...values: unknown[]) => void>)[method](...values);
+}
+
+function Labels(block: BlocklyModule.Block): string {
+    return block.inputList
+        .flatMap((input) => input.fieldRow)
+        .filter((field) => field.name !== "SPOT")
+        .map((field) => field.getText())
+        .filter((text) => text !== "")
+        .join(" ");
+}
+
+describe("the block view shows the text", () => {
+    it("as one block a line, its slot, its instruction and targets as fields", () => {
+        const { workspace } = Mount("00Go\n01Can(00,02)\n02Done(-1,05)\n");
+        expect(Shown(workspace)).toEqual(["00|Go", "01|Can → 00 → 02", "02|Done → -1 → 05 ⚠"]);
+        expect(Labels(Stack(workspace)[1])).toBe(
+            "01 Can looks ahead → 00 if the way ahead is open, else → 02",
+        );
+    });
+
+    it("keeps a line that is no instruction block as written, with the core's reason on it", () => {
+        const text = "00Go\n01Go \n01Turn\n\n02Go\r\n03Can(1,2)";
+        const { workspace, calls } = Mount(text);
+        expect(Shown(workspace)).toEqual([
+            "00|Go",
+            "01|raw 01Go ",
+            "01|raw 01Turn",
+            "|raw ",
+            "|raw 02Go",
+            "|raw 03Can(1,2)",
+        ]);
+        const reasons = Stack(workspace).slice(1).map(Labels);
+        expect(reasons[0]).toContain("'Go ' is no instruction");
+        for (const reason of reasons) expect(reason.split(" ").length).toBeGreaterThan(3);
+        expect(calls).toEqual([]);
+    });
+
+    it("draws a new text from the text box, and only when it changed", () => {
+        const { view, workspace } = Mount("00Go\n");
+        view.ShowText("00Go\n01Right\n");
+        expect(Shown(workspace)).toEqual(["00|Go", "01|Right"]);
+        const first = Stack(workspace)[0];
+        view.ShowText("00Go\n01Right\n");
+        expect(Stack(workspace)[0]).toBe(first);
+        view.ShowText("");
+        expect(Shown(workspace)).toEqual([]);
+    });
+});
+
+describe("an edit on the blocks is an edit of the text", () => {
+    it("puts a block tapped in the palette after the selected block, renumbering the jumps", () => {
+        const { workspace, calls } = Mount("00Can(01,02)\n01Go\n02CanGo(00,-1)\n");
+        Blockly.getFocusManager().focusNode(Stack(workspace)[0]);
+        Settle();
+        const tapped = workspace.newBlock("robotsim_Left") as BlocklyModule.BlockSvg;
+        tapped.initSvg();
+        Settle();
+        expect(calls).toEqual([`text "00Can(02,03)\\n01Left\\n02Go\\n03CanGo(00,-1)\\n"`]);
+        expect(Shown(workspace)[1]).toBe("01|Left");
+    });
+
+    it("puts a block tapped in at the end when none is selected, a test jumping on", () => {
+        const { workspace, Text } = Mount("00Go\n");
+        (workspace.newBlock("robotsim_Been") as BlocklyModule.BlockSvg).initSvg();
+        Settle();
+        expect(Text()).toBe("00Go\n01Been(02,02)\n");
+    });
+
+    it("puts a dragged block where it was dropped, once the drag has ended", () => {
+        const { workspace, Text } = Mount("00Go\n01Go\n02Can(01,01)\n");
+        const dragging = vi.spyOn(workspace, "isDragging").mockReturnValue(true);
+        const dropped = workspace.newBlock("robotsim_Clean") as BlocklyModule.BlockSvg;
+        dropped.initSvg();
+        Settle();
+        expect(Text()).toBe("00Go\n01Go\n02Can(01,01)\n");
+        Stack(workspace)[0].nextConnection!.connect(dropped.previousConnection!);
+        dragging.mockRestore();
+        Blockly.Events.fire(new Blockly.Events.BlockDrag(dropped, false));
+        Settle();
+        expect(Text()).toBe("00Go\n01Clean\n02Go\n03Can(02,02)\n");
+    });
+
+    it("deletes a block through the core: later slots and jumps follow", () => {
+        const { workspace, Text } = Mount("00Can(02,01)\n01Go\n02Turn\n03Can(03,00)\n");
+        Stack(workspace)[1].dispose(true);
+        Settle();
+        expect(Text()).toBe("00Can(01,01)\n01Turn\n02Can(02,00)\n");
+        expect(Shown(workspace)).toEqual(["00|Can → 01 → 01", "01|Turn", "02|Can → 02 → 00"]);
+    });
+
+    it("rewrites only the line whose field changed", () => {
+        const { workspace, Text } = Mount("00Can(01,02)\r\n01Go\r\nab\r\n");
+        Stack(workspace)[0].setFieldValue("-1", "SECOND");
+        Settle();
+        expect(Text()).toBe("00Can(01,-1)\r\n01Go\r\nab\r\n");
+        Stack(workspace)[2].setFieldValue("02 Go", "LINE");
+        Settle();
+        expect(Text()).toBe("00Can(01,-1)\r\n01Go\r\n02 Go\r\n");
+    });
+
+    it("takes a jump's target from a tap on the target block, its own included", () => {
+        const { workspace, Text } = Mount("00CanGo(01,-1)\n01Go\n");
+        const field = Stack(workspace)[0].getField("FIRST") as BlocklyModule.FieldDropdown;
+        const pick = field.getOptions(false).find(([label]) => /Tap the block/.test(String(label)));
+        expect(field.getOptions(false).map(([, value]) => value)).toEqual(["0", "1", "-1", "pick"]);
+        CallInside(field, "onItemSelected_", null, { getValue: () => pick![1] });
+        Blockly.Events.fire(
+            new Blockly.Events.Click(
+                Stack(workspace)[0],
+                workspace.id,
+                "block" as BlocklyModule.Events.ClickTarget,
+            ),
+        );
+        Settle();
+        expect(Text()).toBe("00CanGo(00,-1)\n01Go\n");
+    });
+
+    it("refuses what the core refuses, and the blocks stay as the text is", () => {
+        const text = "00Go\n99Can(00,99)\n";
+        const { workspace, calls } = Mount(text);
+        (workspace.newBlock("robotsim_Go") as BlocklyModule.BlockSvg).initSvg();
+        Settle();
+        expect(calls).toEqual([expect.stringMatching(/^refused .*slot 99/)]);
+        expect(Shown(workspace)).toEqual(["00|Go", "99|Can → 00 → 99"]);
+    });
+});
+
+describe("the block view and the text box", () => {
+    it("undo and redo in the workspace are the text box's", () => {
+        const { workspace, calls } = Mount("00Go\n");
+        workspace.undo();
+        workspace.undo(true);
+        workspace.redo();
+        expect(calls).toEqual(["undo", "redo", "redo"]);
+    });
+
+    it("a tap on a block's spot toggles its line's breakpoint, which the spot then shows", () => {
+        const { view, workspace, calls } = Mount("00Go\n01Go\n");
+        const spot = Stack(workspace)[1].getField("SPOT") as BlocklyModule.FieldImage;
+        CallInside(spot, "showEditor_");
+        expect(calls).toEqual(["breakpoint 1"]);
+        const before = spot.getValue();
+        view.ShowBreakpoints(new Set([1]));
+        expect(spot.getValue()).not.toBe(before);
+        view.ShowText("00Go\n01Go\n02Go\n");
+        expect((Stack(workspace)[1].getField("SPOT") as BlocklyModule.FieldImage).getValue()).toBe(
+            spot.getValue(),
+        );
+    });
+
+    it("shows the running line and the checker's words on their blocks", () => {
+        const { view, workspace } = Mount("00Go\n01Can(05,05)\n");
+        view.ShowRunningLine(1);
+        view.ShowMarks(new Map([[1, "jump target 05 is an empty slot"]]));
+        const [go, can] = Stack(workspace);
+        expect(can.getSvgRoot().classList.contains("robotsimRunning")).toBe(true);
+        expect(can.getIcon(Blockly.icons.IconType.WARNING)).toBeDefined();
+        expect(go.getIcon(Blockly.icons.IconType.WARNING)).toBeUndefined();
+        view.ShowRunningLine(null);
+        expect(can.getSvgRoot().classList.contains("robotsimRunning")).toBe(false);
+    });
+
+    it("relabels the blocks in another language and leaves the text byte for byte", () => {
+        const { view, workspace, calls } = Mount("00Go\n01Can(00,-1)\nab\n");
+        view.SetLanguage("de");
+        expect(Labels(Stack(workspace)[1])).toContain("schaut nach vorn");
+        expect(Stack(workspace)[1].getFieldValue("NAME")).toBe("Can");
+        view.SetLanguage("ar");
+        const rtl = Blockly.getMainWorkspace() as BlocklyModule.WorkspaceSvg;
+        expect(rtl.RTL).toBe(true);
+        expect(Labels(Stack(rtl)[0])).toContain("يتقدم خلية واحدة");
+        view.SetLanguage("en");
+        expect(calls).toEqual([]);
+        expect(Shown(Blockly.getMainWorkspace() as BlocklyModule.WorkspaceSvg)).toEqual([
+            "00|Go",
+            "01|Can → 00 → -1",
+            "|raw ab",
+        ]);
+    });
+
+    it("takes no edit while a run goes on", () => {
+        const { view, workspace, Text } = Mount("00Go\n01Go\n");
+        view.SetReadOnly(true);
+        Stack(workspace)[1].dispose(true);
+        Settle();
+        expect(Text()).toBe("00Go\n01Go\n");
     });
 });

@@ -1,0 +1,47 @@
+// Draws a program's blocks: one a line, top to bottom in one stack, each with its slot number,
+// its instruction's targets or its raw line and reason. Blockly's events are off meanwhile, so
+// that drawing is never taken for an edit.
+import * as Blockly from "blockly/core";
+import type { ProgramBlock } from "../robotsim_core.js";
+import { BlockTypeOf, KeepsItsPlace, ShowReason } from "./line_blocks.js";
+import { TargetText } from "./target_field.js";
+
+function DrawBlock(workspace: Blockly.WorkspaceSvg, line: ProgramBlock): Blockly.BlockSvg {
+    const block = workspace.newBlock(BlockTypeOf(line)) as Blockly.BlockSvg;
+    block.setFieldValue(line.slot === null ? "" : TargetText(line.slot), "SLOT");
+    if (line.instruction) {
+        if (block.getField("FIRST")) {
+            block.setFieldValue(String(line.first), "FIRST");
+            block.setFieldValue(String(line.second), "SECOND");
+        }
+        block.setTooltip(`${line.line}\n${block.tooltip as string}\n${KeepsItsPlace()}`);
+    } else {
+        block.setFieldValue(line.line, "LINE");
+        ShowReason(block, line.reason);
+    }
+    block.data = line.line;
+    block.setMovable(false);
+    block.initSvg();
+    return block;
+}
+
+// The blocks of the lines, drawn in place of what the workspace showed.
+export function DrawBlocks(
+    workspace: Blockly.WorkspaceSvg,
+    lines: readonly ProgramBlock[],
+): Blockly.BlockSvg[] {
+    Blockly.Events.disable();
+    try {
+        workspace.clear();
+        const blocks = lines.map((line) => DrawBlock(workspace, line));
+        blocks.forEach((block, i) => {
+            if (i > 0) blocks[i - 1].nextConnection!.connect(block.previousConnection!);
+        });
+        blocks[0]?.moveTo(new Blockly.utils.Coordinate(0, 0));
+        workspace.render();
+        return blocks;
+    } finally {
+        Blockly.Events.enable();
+        workspace.clearUndo();
+    }
+}
