@@ -20,7 +20,9 @@ function DrawBlock(workspace: Blockly.WorkspaceSvg, line: ProgramBlock): Blockly
         ShowReason(block, line.reason);
     }
     block.data = line.line;
-    block.setMovable(false);
+    // A screen reader reads the block as its line, then what it does or why it is raw.
+    const words = line.instruction ? block.getFieldValue("DOES") : line.reason;
+    block.getAriaLabel = () => `${line.line}: ${words}`;
     block.initSvg();
     return block;
 }

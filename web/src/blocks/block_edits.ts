@@ -5,7 +5,7 @@
 import * as Blockly from "blockly/core";
 import type { BlockEdit, Core, ProgramBlock } from "../robotsim_core.js";
 import { IsConditional } from "./block_words.js";
-import { InstructionOf, IsLineBlock } from "./line_blocks.js";
+import { InstructionOf, IsLineBlock, KeepsItsPlace } from "./line_blocks.js";
 import type { TargetField } from "./target_field.js";
 
 // What the edits need of the view.
@@ -73,9 +73,26 @@ export class BlockEdits {
     }
 
     private Dragged(event: Blockly.Events.BlockDrag): void {
-        if (event.isStart || !event.blockId || !this.fresh.has(event.blockId)) return;
-        this.dragged.add(event.blockId);
-        this.SettleLater();
+        if (event.isStart || !event.blockId) return;
+        if (this.fresh.has(event.blockId)) {
+            this.dragged.add(event.blockId);
+            this.SettleLater();
+        } else {
+            this.Moved(event.blockId);
+        }
+    }
+
+    // A block of the program dragged elsewhere goes back, and the learner is told why: moving
+    // a line would leave every jump to it leading elsewhere. Dropped on the palette, it is
+    // deleted, which the delete that follows the drag does.
+    private Moved(id: string): void {
+        const at = this.view.IndexOf(id);
+        const block = this.view.Blocks()[at];
+        if (!block) return;
+        setTimeout(() => {
+            if (!block.isDisposed())
+                this.view.Apply({ text: this.view.Text(), refusal: KeepsItsPlace() }, at);
+        }, 0);
     }
 
     // After the events Blockly hands on together: a quick drag's end comes with its block.

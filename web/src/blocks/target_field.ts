@@ -67,4 +67,9 @@ export class TargetField extends Blockly.FieldDropdown {
     protected override getText_(): string {
         return this.Shown(this.Target());
     }
+
+    // What a screen reader says is what the field shows, whatever the list offers.
+    override getAriaValue(): string {
+        return this.Shown(this.Target());
+    }
 }

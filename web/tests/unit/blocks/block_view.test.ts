@@ -177,6 +177,19 @@ describe("an edit on the blocks is an edit of the text", () => {
         expect(Text()).toBe("00Go\n01Clean\n02Go\n03Can(02,02)\n");
     });
 
+    it("takes a block of the program dragged elsewhere back, saying why", () => {
+        const text = "00Go\n01Turn\n02Can(01,00)\n";
+        const { workspace, calls, Text } = Mount(text);
+        const turn = Stack(workspace)[1];
+        turn.unplug(true);
+        turn.moveBy(0, 300);
+        Blockly.Events.fire(new Blockly.Events.BlockDrag(turn, false));
+        Settle();
+        expect(Text()).toBe(text);
+        expect(calls).toEqual([expect.stringMatching(/^refused Blocks keep their place/)]);
+        expect(Shown(workspace)).toEqual(["00|Go", "01|Turn", "02|Can → 01 → 00"]);
+    });
+
     it("deletes a block through the core: later slots and jumps follow", () => {
         const { workspace, Text } = Mount("00Can(02,01)\n01Go\n02Turn\n03Can(03,00)\n");
         Stack(workspace)[1].dispose(true);
