@@ -110,7 +110,8 @@ ChallengePanel::ChallengePanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title_);
-    layout->addWidget(task_, 1);
+    // The task takes the height its lines need; the room left goes to the lists.
+    layout->addWidget(task_);
     boardsLabel_ = new QLabel(this);
     boardsLabel_->setWordWrap(true);
     layout->addWidget(boardsLabel_);

@@ -164,6 +164,33 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
+    // A task takes the height of its lines, whole, and no more, leaving the room to the boards
+    // and the failing boards; in a course's lesson and in a challenge on its own alike.
+    void aTaskTakesTheHeightOfItsLines_data() {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a course's lesson") << "mitOpenCourse"
+                                           << "first-steps.course";
+        QTest::newRow("a challenge") << "mitOpenChallenge"
+                                     << "turn-around.challenge";
+    }
+    void aTaskTakesTheHeightOfItsLines() {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, file);
+        dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/") + file;
+        Item(qPrintable(menuItem))->trigger();
+        QCOMPARE(dialogs->errors, QStringList());
+        QCoreApplication::processEvents();
+        const auto* task = Find<QLabel>("lblChallengeTask");
+        const int lines = task->heightForWidth(task->width());
+        QVERIFY2(
+            task->height() >= lines && task->height() < lines + task->fontMetrics().height(),
+            qPrintable(QStringLiteral("%1 px for %2 px of lines").arg(task->height()).arg(lines)));
+        const auto* boards = Find<QWidget>("lstChallengeBoards");
+        QVERIFY(boards->geometry().top() - task->geometry().bottom() <
+                4 * task->fontMetrics().height());
+    }
+
     // A lesson open while the language changes is sized again for its new captions.
     void theOpenLessonFitsTheLanguageChosenAfterIt() {
         dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/first-steps.course");
