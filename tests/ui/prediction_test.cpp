@@ -129,6 +129,11 @@ class PredictionTest : public robotsim::testing::WindowTest {
         // The prediction stays the run's while it goes.
         QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(1, 1));
         QVERIFY(Said().startsWith("The run is under way"));
+        // "Reset" keeps it for the next run, which needs no other.
+        Click(Button("btnReset"));
+        QVERIFY(PixelsIn(Shown(), 2, 0, kPredicted) > 20);
+        Click(Button("btnStart"));
+        QCOMPARE(dialogs->messages.size(), 1);
         TickUntilStopped();
         QCOMPARE(window->run().State(), robotsim::RunState::Halted);
         const QImage ended = Shown();
@@ -156,23 +161,32 @@ class PredictionTest : public robotsim::testing::WindowTest {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<bool>("outlined");
-        QTest::newRow("crash") << "00Go\n01Go\n02Go\n03Go\n"
-                               << "Right: you said the robot would stop in column 3, row 0, facing "
-                                  "east; it crashed in column 3, row 0, facing east."
-                               << true;
+        QTest::addColumn<bool>("byStep");  // begun by "Step", then resumed
+        const QString crashed =
+            "Right: you said the robot would stop in column 3, row 0, facing "
+            "east; it crashed in column 3, row 0, facing east.";
+        QTest::newRow("crash") << "00Go\n01Go\n02Go\n03Go\n" << crashed << true << false;
+        QTest::newRow("crash, begun by Step") << "00Go\n01Go\n02Go\n03Go\n"
+                                              << crashed << true << true;
         QTest::newRow("endless") << "00Right\n01Can(00,00)\n"
                                  << "Not right: you said the robot would stop in column 3, row 0, "
                                     "facing east; "
-                                 << false;
+                                 << false << false;
     }
     void eachEndIsJudgedAndOutlined() {
         QFETCH(QString, program);
         QFETCH(QString, verdict);
         QFETCH(bool, outlined);
+        QFETCH(bool, byStep);
         Memo()->setPlainText(program);
         Item("mitPredict")->trigger();
         QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(3, 0));
-        Click(Button("btnStart"));
+        if (byStep) {
+            QTest::keyClick(window.get(), Qt::Key_F10);
+            QTest::keyClick(window.get(), Qt::Key_F8);
+        } else {
+            Click(Button("btnStart"));
+        }
         // A crash says "Game Over!" in a box of its own first.
         const auto verdicts = [this] {
             return dialogs->messages.filter(QRegularExpression("^(Right|Not right): "));
