@@ -15,6 +15,7 @@
 #include "batch/class_grading.h"
 #include "batch/mistake_finder.h"
 #include "program/instruction.h"
+#include "program/program_blocks.h"
 #include "program/program_text.h"
 #include "runtime/program_file.h"
 #include "runtime/text_lines.h"
@@ -278,6 +279,35 @@ TEST(MistakeTest, CorrectProgramsWrittenApartAreNeverNamed) {
     for (const CourseLesson& lesson : course.Lessons)
         EXPECT_GE(perLesson[lesson.ChallengeName], 3) << lesson.ChallengeName;
     EXPECT_LE(named * 100, programs);
+}
+
+// The block view shows every lesson's starter, solution and wrong example, and each typical
+// mistake made in a solution, and gives back the same bytes, whatever the line ends; each line
+// of a solution, written as the guide writes it, is a block of its instruction.
+TEST(MistakeTest, EveryLessonsProgramsAndMistakesGiveBackTheirBytesAsBlocks) {
+    const Course course = LoadCourseFile(kFolder + "/first-steps.course");
+    int texts = 0;
+    for (const CourseLesson& lesson : course.Lessons) {
+        const Lines solution = Example(lesson.ChallengeName, "solution");
+        std::vector<Lines> programs{solution, Example(lesson.ChallengeName, "wrong"),
+                                    lesson.Starter};
+        for (const auto& [code, mutant] : Mutants(solution))
+            programs.push_back(mutant);
+        for (const Lines& lines : programs) {
+            for (const char* end : {"\n", "\r\n", "\r"}) {
+                std::string text;
+                for (const std::string& line : lines)
+                    text += line + end;
+                for (const std::string& variant : {text, text.substr(0, text.rfind(end))}) {
+                    EXPECT_EQ(TextOfBlocks(BlocksOfText(variant)), variant) << lesson.ChallengeName;
+                    ++texts;
+                }
+            }
+        }
+        for (const ProgramBlock& block : BlocksOfText(JoinedLines(solution)).Blocks)
+            EXPECT_NE(block.Kind, nullptr) << lesson.ChallengeName << ": " << block.Line;
+    }
+    EXPECT_GT(texts, 300);
 }
 
 // The shipped examples of wrong programs, named as a teacher would name them.

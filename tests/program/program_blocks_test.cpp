@@ -25,8 +25,10 @@ std::string RoundTrip(const std::string& text) {
 
 TEST(ProgramBlocksTest, GivesBackTheSameBytesForEveryShippedAndGeneratedText) {
     int files = 0;
-    for (const std::string& folder :
-         {std::string(ROBOTSIM_PROGRAMS), std::string(ROBOTSIM_CHALLENGES) + "/examples"}) {
+    // The shipped programs, the lessons' examples and the program fuzzer's starting corpus.
+    const std::filesystem::path root = std::filesystem::path(ROBOTSIM_PROGRAMS).parent_path();
+    for (const std::filesystem::path& folder :
+         {root / "programs", root / "challenges/examples", root / "tests/fuzz/corpus/program"}) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string bytes = ReadProgramFile(entry.path().string());
             EXPECT_EQ(RoundTrip(bytes), bytes) << entry.path();
@@ -36,7 +38,7 @@ TEST(ProgramBlocksTest, GivesBackTheSameBytesForEveryShippedAndGeneratedText) {
             ++files;
         }
     }
-    EXPECT_GT(files, 20);
+    EXPECT_GT(files, 30);
     std::mt19937 random(49);
     for (int i = 0; i < 10000 && !HasFailure(); ++i) {
         const std::string text = PlausibleProgram(random, true);
