@@ -38,6 +38,8 @@ export class CourseView {
     private readonly progressPicker = ElementById<HTMLInputElement>("fileProgress");
     private state = "";
     private ready = ""; // what says a hint is ready, while one is
+    private hintTexts: string[] = []; // the open lesson's hints as last shown
+    private opened: HTMLElement | null = null; // the first hint the last showing opened
 
     // courseCapacity: the most bytes a course file may hold.
     constructor(
@@ -104,12 +106,16 @@ export class CourseView {
         this.hint.disabled = !current?.canOpenHint;
         this.next.disabled = !current?.canOpenNext;
         const hints = ElementById("lblHints");
+        const before = this.hintTexts;
+        this.hintTexts = current?.hints ?? [];
+        this.opened = null;
         hints.replaceChildren(
-            ...(current?.hints ?? []).map((text) => {
+            ...this.hintTexts.map((text) => {
                 const paragraph = document.createElement("p");
                 paragraph.textContent = InLanguageDirection(text);
                 // Focusable from script only: the last hint takes the focus from a spent Hint.
                 paragraph.tabIndex = -1;
+                if (!before.includes(text)) this.opened ??= paragraph;
                 return paragraph;
             }),
         );
@@ -120,9 +126,11 @@ export class CourseView {
         ElementById("lblLessonState").textContent = current?.state ?? "";
     }
 
-    // After a check: the lesson's next step, a hint or the next lesson, in sight.
+    // After a check: the lesson's next step, a hint or the next lesson, in sight; and a hint
+    // the check opened (one keyed to the mistake it found), which is what to read next.
     BringStepIntoView(): void {
         this.hint.scrollIntoView({ block: "nearest" });
+        this.opened?.scrollIntoView({ block: "nearest" });
     }
 
     // A hint opened is read where it opens.

@@ -268,6 +268,17 @@ await check("a failing check opens the hint keyed to its mistake", async () => {
             hint.textContent.includes("Count the quarter turns"),
         ),
     );
+    // Read where it opens, beside the board and the prediction's line.
+    const keyed = await page.$$eval("#lblHints p", (hints) =>
+        hints.findIndex((hint) => hint.textContent.includes("Count the quarter turns")),
+    );
+    const hidden = await Hidden([
+        `#lblHints p:nth-child(${keyed + 1})`,
+        "#imgMain",
+        "#lblPredict",
+        "#lblCheckResult",
+    ]);
+    expect(hidden.length === 0, `out of sight after the check: ${hidden.join(", ")}`);
 });
 
 await check("after a reload the lesson keeps its predictions", async () => {

@@ -130,6 +130,42 @@ describe("the course's part of the page", () => {
         expect(document.activeElement).toBe(byId("btnExportProgress"));
     });
 
+    it("brings a hint that a check opened into view after the step it leads to", () => {
+        const view = new CourseView(Host().host, 1000);
+        const Shown = (hints: string[]) =>
+            view.Show({
+                title: "First steps",
+                rows: [Row("1. Walk", true, true)],
+                current: {
+                    lesson: 0,
+                    title: "Walk",
+                    state: "",
+                    hints,
+                    canOpenHint: true,
+                    canOpenNext: false,
+                    asksPrediction: false,
+                    predictionsRight: 0,
+                    predictionsWrong: 0,
+                    lastPrediction: "",
+                },
+            });
+        const scrolled: string[] = [];
+        const scroll = vi
+            .spyOn(HTMLElement.prototype, "scrollIntoView")
+            .mockImplementation(function (this: HTMLElement) {
+                scrolled.push(this.id || (this.textContent ?? ""));
+            });
+        Shown(["Hint 1: Look first."]);
+        Shown(["Hint on your mistake: count the turns.", "Hint 1: Look first."]);
+        view.BringStepIntoView();
+        expect(scrolled).toEqual(["btnHint", "Hint on your mistake: count the turns."]);
+        // A check that opened none brings the step alone.
+        Shown(["Hint on your mistake: count the turns.", "Hint 1: Look first."]);
+        view.BringStepIntoView();
+        expect(scrolled.slice(2)).toEqual(["btnHint"]);
+        scroll.mockRestore();
+    });
+
     it("reads a picked file no further than its capacity, and asks the learner's name for a hand-in", async () => {
         const { calls, host } = Host();
         new CourseView(host, 5);
