@@ -99,6 +99,13 @@ class HostileTextTest : public testing::RunnerFixture {
         Write("in/\x1B]0;owned\x07\x1B[2J.hand-in", "robotsim hand-in 1\n");
         std::string big = HandIn("Big", "00Go");
         Write("in/big.hand-in", big.replace(big.find("tries 2"), 7, "tries 2147483647"));
+        // A failing program whose likely mistake is named below the text table with its
+        // learner's name; and predictions claimed past the most.
+        Write("in/mo.hand-in",
+              HandIn(kRightToLeft + "Mo" + kCsi + "2J", "00Go\nprogram 01Can(00,00)"));
+        std::string claims = HandIn("Pat", "00Go");
+        Write("in/pat.hand-in",
+              claims.replace(claims.find("tries 2"), 7, "tries 2\npredictions-right 2147483647"));
         Write("in/other.hand-in", "robotsim hand-in 1\ncourse First steps" + kCsi +
                                       "\x1B[2J\ncourse-hash "
                                       "0000000000000000\nname Cy\n");
@@ -124,7 +131,14 @@ TEST_F(HostileTextTest, NothingRawReachesTheTerminalInAnyFormat) {
             << format << err.str();
         EXPECT_NE(err.str().find("from 0 to 1000000, not '2147483647'"), std::string::npos)
             << format << err.str();
+        EXPECT_NE(err.str().find("the right predictions is a whole number from 0 to 1000000"),
+                  std::string::npos)
+            << format << err.str();
     }
+    Grade("text");
+    EXPECT_NE(out.str().find("Mo\\u009B2J, walk.challenge: likely mistake go-without-looking: "),
+              std::string::npos)
+        << out.str();
 }
 
 TEST_F(HostileTextTest, EveryCsvCellIsSafeInASpreadsheet) {
@@ -233,7 +247,9 @@ TEST_F(HostileTextTest, TheTextTableIsAlignedByDisplayWidth) {
     const std::size_t triesEnd = DisplayWidth(header.substr(0, header.find("tries") + 5));
     int rows = 0;
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("walk.challenge") == std::string::npos)
+        // The table's rows, not the likely mistakes below it.
+        if (line.find("walk.challenge") == std::string::npos ||
+            line.find(": likely mistake ") != std::string::npos)
             continue;
         ++rows;
         EXPECT_EQ(DisplayWidth(line.substr(0, line.find("walk.challenge"))), lessonAt) << line;
@@ -241,7 +257,7 @@ TEST_F(HostileTextTest, TheTextTableIsAlignedByDisplayWidth) {
         EXPECT_EQ(DisplayWidth(line.substr(0, result)), resultAt) << line;
         EXPECT_EQ(DisplayWidth(line.substr(0, line.find("yes") + 3 + 7)), triesEnd) << line;
     }
-    EXPECT_EQ(rows, static_cast<int>(kNames.size()) + 1) << out.str();
+    EXPECT_EQ(rows, static_cast<int>(kNames.size()) + 2) << out.str();
 }
 
 }  // namespace
