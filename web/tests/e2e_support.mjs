@@ -79,6 +79,31 @@ export function DifferingPixels(page, picture) {
     }, picture);
 }
 
+// Whether each element is wholly in the viewport and nothing covers its middle: what a learner
+// reads or presses without scrolling.
+export async function Hidden(page, selectors) {
+    return page.evaluate((all) => {
+        const hidden = [];
+        for (const selector of all) {
+            const target = document.querySelector(selector);
+            const box = target?.getBoundingClientRect();
+            const inside =
+                box &&
+                box.width > 0 &&
+                box.top >= 0 &&
+                box.left >= 0 &&
+                box.bottom <= innerHeight + 0.5 &&
+                box.right <= innerWidth + 0.5;
+            const over =
+                inside &&
+                document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+            if (!inside || !(over === target || target.contains(over)))
+                hidden.push(`${selector} at ${box ? Math.round(box.top) : "nowhere"}`);
+        }
+        return hidden;
+    }, selectors);
+}
+
 export async function BoxText(page) {
     await page.waitForSelector("#box[open]", { timeout: kWait });
     return page.textContent("#boxText");

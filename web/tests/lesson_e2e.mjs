@@ -14,6 +14,7 @@ import {
     CloseBox,
     DifferingPixels,
     Finish,
+    Hidden,
     check,
     expect,
     kSeed,
@@ -74,31 +75,6 @@ function DrawnBoardPicture(challenge, programText = "") {
     const steps = programText ? [] : ["--max-steps", "0"];
     execFileSync(runner, [program, "--board", board, ...steps, "--png", png], { stdio: "pipe" });
     return `data:image/png;base64,${readFileSync(png).toString("base64")}`;
-}
-
-// Whether each element is wholly in the viewport and nothing covers its middle: what a learner
-// reads or presses without scrolling.
-async function Hidden(page, selectors) {
-    return page.evaluate((all) => {
-        const hidden = [];
-        for (const selector of all) {
-            const target = document.querySelector(selector);
-            const box = target?.getBoundingClientRect();
-            const inside =
-                box &&
-                box.width > 0 &&
-                box.top >= 0 &&
-                box.left >= 0 &&
-                box.bottom <= innerHeight + 0.5 &&
-                box.right <= innerWidth + 0.5;
-            const over =
-                inside &&
-                document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-            if (!inside || !(over === target || target.contains(over)))
-                hidden.push(`${selector} at ${box ? Math.round(box.top) : "nowhere"}`);
-        }
-        return hidden;
-    }, selectors);
 }
 
 for (const device of Object.keys(kDevices)) {

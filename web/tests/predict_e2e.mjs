@@ -7,7 +7,7 @@
 // Usage: node tests/predict_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { Serve } from "../serve.mjs";
-import { Finish, check, expect, kSeed, kWait, site } from "./e2e_support.mjs";
+import { Finish, Hidden, check, expect, kSeed, kWait, site } from "./e2e_support.mjs";
 
 const kTablet = {
     viewport: { width: 820, height: 1180 },
@@ -119,29 +119,6 @@ async function OutlinePixels(cols, rows) {
     );
 }
 
-// Whether each element is wholly in the viewport with nothing over its middle.
-async function Hidden(selectors) {
-    return page.evaluate((all) => {
-        const hidden = [];
-        for (const selector of all) {
-            const target = document.querySelector(selector);
-            const box = target?.getBoundingClientRect();
-            const inside =
-                box &&
-                box.width > 0 &&
-                box.top >= 0 &&
-                box.bottom <= innerHeight + 0.5 &&
-                box.left >= 0 &&
-                box.right <= innerWidth + 0.5;
-            const over =
-                inside &&
-                document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-            if (!inside || !(over === target || target.contains(over))) hidden.push(selector);
-        }
-        return hidden;
-    }, selectors);
-}
-
 // Whether the outline in cell (1, 1) of the 4 x 3 board points west: its heading line makes
 // the cell's west half show more of its colour than the east half.
 async function FacesWest(west) {
@@ -178,7 +155,7 @@ await check("a lesson that asks for predictions says so beside its board", async
     await OpenTurnAround((selector) => page.tap(selector));
     const said = await Said();
     expect(said.startsWith("This lesson asks for your prediction"), `the panel says: ${said}`);
-    const hidden = await Hidden(["#imgMain", "#lblPredict", '#grpFacing [data-facing="3"]']);
+    const hidden = await Hidden(page, ["#imgMain", "#lblPredict", '#grpFacing [data-facing="3"]']);
     expect(hidden.length === 0, `out of sight: ${hidden.join(", ")}`);
     const targets = await page.$$eval("#grpFacing button", (buttons) =>
         buttons.map((button) => button.getBoundingClientRect()),
@@ -238,7 +215,7 @@ await check(
             right.includes("column 1, row 1") && right.includes("west"),
             `the sentence: ${right}`,
         );
-        let hidden = await Hidden(["#lblPredict", "#imgMain"]);
+        let hidden = await Hidden(page, ["#lblPredict", "#imgMain"]);
         expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
         // The prediction stays drawn beside what the robot did.
         await FacesWest(true);
@@ -251,7 +228,7 @@ await check(
         const wrong = await Said();
         expect(await page.isVisible("#lblPredict.wrong"), `not wrong: ${wrong}`);
         expect(wrong.includes("north"), `the sentence: ${wrong}`);
-        hidden = await Hidden(["#lblPredict", "#imgMain"]);
+        hidden = await Hidden(page, ["#lblPredict", "#imgMain"]);
         expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
     },
 );
@@ -272,7 +249,7 @@ await check("a failing check opens the hint keyed to its mistake", async () => {
     const keyed = await page.$$eval("#lblHints p", (hints) =>
         hints.findIndex((hint) => hint.textContent.includes("Count the quarter turns")),
     );
-    const hidden = await Hidden([
+    const hidden = await Hidden(page, [
         `#lblHints p:nth-child(${keyed + 1})`,
         "#imgMain",
         "#lblPredict",
@@ -290,7 +267,7 @@ await check("after a reload the lesson keeps its predictions", async () => {
     await page.waitForSelector("#frmPredict:not([hidden])");
     const said = await Said();
     expect(said.includes("Right in this lesson: 1 of 2 predictions."), `the panel says: ${said}`);
-    const hidden = await Hidden(["#lblPredict"]);
+    const hidden = await Hidden(page, ["#lblPredict"]);
     expect(hidden.length === 0, `out of sight: ${hidden.join(", ")}`);
 });
 
@@ -328,13 +305,13 @@ await check("a phone keeps the board, the verdict and the check's banner in sigh
     await OpenPage(kPhone);
     await OpenTurnAround((selector) => page.tap(selector));
     await PredictAndRun("00Left\n", 3);
-    let hidden = await Hidden(["#imgMain", "#lblPredict", '#grpFacing [data-facing="3"]']);
+    let hidden = await Hidden(page, ["#imgMain", "#lblPredict", '#grpFacing [data-facing="3"]']);
     expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
     await page.tap("#btnCheckProgram");
     await page.waitForFunction(() =>
         document.getElementById("lblCheckResult").textContent.startsWith("Not passed"),
     );
-    hidden = await Hidden(["#imgMain", "#lblPredict", "#lblCheckResult"]);
+    hidden = await Hidden(page, ["#imgMain", "#lblPredict", "#lblCheckResult"]);
     expect(hidden.length === 0, `out of sight after the check: ${hidden.join(", ")}`);
 });
 

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { CourseView, type CourseViewHost } from "../../src/course_view.js";
-import type { LessonRow } from "../../src/robotsim_core.js";
+import type { LessonRow, OpenLessonView } from "../../src/robotsim_core.js";
 import { LoadPage } from "./page_dom.js";
 
 const Row = (text: string, open: boolean, current = false): LessonRow => ({
@@ -11,6 +11,20 @@ const Row = (text: string, open: boolean, current = false): LessonRow => ({
     progress: "not-tried",
     open,
     current,
+});
+
+// The open lesson "Walk" with these hints.
+const Walk = (hints: string[], canOpenHint: boolean): OpenLessonView => ({
+    lesson: 0,
+    title: "Walk",
+    state: "Lesson 1 of 1: Walk",
+    hints,
+    canOpenHint,
+    canOpenNext: false,
+    asksPrediction: false,
+    predictionsRight: 0,
+    predictionsWrong: 0,
+    lastPrediction: "",
 });
 
 function Host() {
@@ -102,18 +116,7 @@ describe("the course's part of the page", () => {
             view.Show({
                 title: "First steps",
                 rows: [Row("1. Walk", true, true)],
-                current: {
-                    lesson: 0,
-                    title: "Walk",
-                    state: "Lesson 1 of 1: Walk",
-                    hints,
-                    canOpenHint,
-                    canOpenNext: false,
-                    asksPrediction: false,
-                    predictionsRight: 0,
-                    predictionsWrong: 0,
-                    lastPrediction: "",
-                },
+                current: Walk(hints, canOpenHint),
             });
         Shown([], true);
         const hint = byId<HTMLButtonElement>("btnHint");
@@ -136,18 +139,7 @@ describe("the course's part of the page", () => {
             view.Show({
                 title: "First steps",
                 rows: [Row("1. Walk", true, true)],
-                current: {
-                    lesson: 0,
-                    title: "Walk",
-                    state: "",
-                    hints,
-                    canOpenHint: true,
-                    canOpenNext: false,
-                    asksPrediction: false,
-                    predictionsRight: 0,
-                    predictionsWrong: 0,
-                    lastPrediction: "",
-                },
+                current: Walk(hints, true),
             });
         const scrolled: string[] = [];
         const scroll = vi
