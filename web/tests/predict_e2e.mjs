@@ -131,6 +131,15 @@ async function FacesWest(west) {
 }
 
 const Said = () => page.textContent("#lblPredict");
+// The line under the board as it is laid out for a person: its rendered text, none of it cut.
+async function Shown() {
+    const [text, cut] = await page.$eval("#lblPredict", (line) => [
+        line.innerText,
+        line.scrollHeight > line.clientHeight + 1 || line.scrollWidth > line.clientWidth + 1,
+    ]);
+    expect(!cut, `the line is cut: ${text}`);
+    return text;
+}
 const RunState = (state) =>
     page.waitForFunction((want) => document.body.dataset.runState === want, state);
 
@@ -209,11 +218,13 @@ await check(
     async () => {
         await page.tap("#btnReset");
         await PredictAndRun("00Left\n01Left\n", 3);
-        const right = await Said();
+        const right = await Shown();
         expect(await page.isVisible("#lblPredict.right"), `not right: ${right}`);
         expect(
-            right.includes("column 1, row 1") && right.includes("west"),
-            `the sentence: ${right}`,
+            right ===
+                "Right: you said the robot would stop in column 1, row 1, facing west; it " +
+                    "stopped in column 1, row 1, facing west.\nRight in this lesson: 1 of 1 prediction.",
+            `the line reads: ${right}`,
         );
         let hidden = await Hidden(page, ["#lblPredict", "#imgMain"]);
         expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
@@ -225,9 +236,14 @@ await check(
         await page.tap("#btnLessonBoard0");
         await page.waitForFunction(() => document.getElementById("lblPredict").className === "");
         await PredictAndRun("00Left\n", 3);
-        const wrong = await Said();
+        const wrong = await Shown();
         expect(await page.isVisible("#lblPredict.wrong"), `not wrong: ${wrong}`);
-        expect(wrong.includes("north"), `the sentence: ${wrong}`);
+        expect(
+            wrong ===
+                "Not right: you said the robot would stop in column 1, row 1, facing west; it " +
+                    "stopped in column 1, row 1, facing north.\nRight in this lesson: 1 of 2 predictions.",
+            `the line reads: ${wrong}`,
+        );
         hidden = await Hidden(page, ["#lblPredict", "#imgMain"]);
         expect(hidden.length === 0, `out of sight after the run: ${hidden.join(", ")}`);
     },
