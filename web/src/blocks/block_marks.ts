@@ -61,8 +61,11 @@ export class BlockMarks {
 
     private Mark(block: Blockly.BlockSvg, line: number): void {
         const words = this.marks.get(line) ?? null;
-        // A raw block shows its reason already.
-        block.setWarningText(words === this.lines()[line]?.reason ? null : words);
+        const reason = this.lines()[line]?.reason ?? "";
+        // A raw block shows its reason already, which the checker's words often are.
+        const said =
+            words !== null && reason !== "" && (words.includes(reason) || reason.includes(words));
+        block.setWarningText(said ? null : words);
     }
 
     private Targets(on: boolean): void {

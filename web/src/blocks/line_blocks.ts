@@ -14,7 +14,7 @@ export const kPlainColour = "#2e7d5b";
 export const kConditionalColour = "#3f5fa8";
 const kRawColour = "#8a6d1f";
 // A long reason is cut into lines of this many characters at most, as a label has no wrap.
-const kReasonWidth = 40;
+const kReasonWidth = 34;
 
 export function InstructionType(name: string): string {
     return kPrefix + name;

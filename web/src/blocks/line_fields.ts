@@ -36,6 +36,12 @@ export class SpotField extends Blockly.FieldImage {
     ShowSet(set: boolean): void {
         this.setValue(set ? kSet : kUnset);
     }
+
+    // Breakpoints are set during a run too, when the blocks take no edit; not in the palette.
+    override isClickable(): boolean {
+        const block = this.getSourceBlock();
+        return block !== null && !block.isInFlyout;
+    }
 }
 
 // A raw line, exactly as written: the text box keeps every character, blanks too.

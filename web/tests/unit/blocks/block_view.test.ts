@@ -132,6 +132,61 @@ describe("the block view shows the text", () => {
         expect(calls).toEqual([]);
     });
 
+    it("reads each block to a screen reader as its line and its words", () => {
+        const { workspace } = Mount("00Go\n01Can(00,-1)\n02go\n");
+        expect(Stack(workspace).map((block) => block.getAriaLabel(0))).toEqual([
+            "00Go: steps one cell forward",
+            "01Can(00,-1): looks ahead",
+            expect.stringMatching(/^02go: .go. is no instruction/),
+        ]);
+    });
+
+    it("offers every instruction in the palette, grouped as the reference groups them", () => {
+        const { workspace } = Mount("");
+        const groups = workspace
+            .getToolbox()!
+            .getToolboxItems()
+            .map((item) => {
+                const category = item as BlocklyModule.ToolboxCategory;
+                const contents = category.getContents() as { type: string }[];
+                return [category.getName(), contents.map((block) => block.type.slice(9))];
+            });
+        expect(groups).toEqual([
+            ["Instructions", ["Go", "Turn", "Left", "Right", "Clean", "Add", "Reset"]],
+            ["Conditional instructions", ["Can", "CanGo", "Been", "Rnd", "Done"]],
+        ]);
+        expect(groups.flatMap(([, names]) => names).sort()).toEqual(
+            [...core.InstructionNames()].sort(),
+        );
+    });
+
+    it("offers a jump the program's slots, and outlines its targets while it is selected", () => {
+        const { workspace } = Mount("02Go\n00CanGo(02,-1)\n02Turn\n05Go\n");
+        const [, jump, , five] = Stack(workspace);
+        const field = jump.getField("FIRST") as BlocklyModule.FieldDropdown;
+        expect(field.getOptions(false).map(([label]) => label)).toEqual([
+            "00  CanGo(02,-1)",
+            "02  Turn",
+            "05  Go",
+            "-1 halts the program",
+            "Tap the block to jump to",
+        ]);
+        Blockly.getFocusManager().focusNode(jump);
+        Settle();
+        const outlined = Stack(workspace).map((block) =>
+            block.getSvgRoot().classList.contains("robotsimTarget"),
+        );
+        // Slot 02 is the later line's, which the loader keeps.
+        expect(outlined).toEqual([false, false, true, false]);
+        Blockly.getFocusManager().focusNode(five);
+        Settle();
+        expect(
+            workspace
+                .getAllBlocks(false)
+                .some((b) => b.getSvgRoot().classList.contains("robotsimTarget")),
+        ).toBe(false);
+    });
+
     it("draws a new text from the text box, and only when it changed", () => {
         const { view, workspace } = Mount("00Go\n");
         view.ShowText("00Go\n01Right\n");
@@ -288,11 +343,14 @@ describe("the block view and the text box", () => {
         ]);
     });
 
-    it("takes no edit while a run goes on", () => {
-        const { view, workspace, Text } = Mount("00Go\n01Go\n");
+    it("takes no edit while a run goes on, but a breakpoint still", () => {
+        const { view, workspace, Text, calls } = Mount("00Go\n01Go\n");
         view.SetReadOnly(true);
+        const spot = Stack(workspace)[0].getField("SPOT")!;
+        spot.showEditor();
         Stack(workspace)[1].dispose(true);
         Settle();
         expect(Text()).toBe("00Go\n01Go\n");
+        expect(calls).toEqual(["breakpoint 0"]);
     });
 });
