@@ -1702,18 +1702,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>First say what the robot will do.</source>
         <translation>قل أولًا ما سيفعله الروبوت.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
-            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
-            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
-            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
-            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
-            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>الأوامر الشرطية</translation>
@@ -2378,6 +2366,18 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>«توقّع ثم شغّل» متوقف: النقرات والمفاتيح على اللوح تعدّله من جديد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+            <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1630,14 +1630,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>First say what the robot will do.</source>
         <translation>Sag zuerst voraus, was der Roboter tun wird.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersage.</numerusform>
-            <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersagen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>Befehle mit Bedingung</translation>
@@ -2278,6 +2270,14 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>„Vorhersagen, dann ausführen“ ist aus: Klicks und Tasten auf dem Spielfeld bearbeiten es wieder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersage.</numerusform>
+            <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersagen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1630,14 +1630,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>First say what the robot will do.</source>
         <translation>Primero di qué hará el robot.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>Acertadas en esta lección: %1 de %n predicción.</numerusform>
-            <numerusform>Acertadas en esta lección: %1 de %n predicciones.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>Instrucciones con condición</translation>
@@ -2278,6 +2270,14 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>«Predecir y luego ejecutar» está desactivado: los clics y las teclas en el tablero vuelven a editarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Acertadas en esta lección: %1 de %n predicción.</numerusform>
+            <numerusform>Acertadas en esta lección: %1 de %n predicciones.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

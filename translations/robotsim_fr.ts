@@ -1630,14 +1630,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <source>First say what the robot will do.</source>
         <translation>Dis d&apos;abord ce que le robot va faire.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>Justes dans cette leçon : %1 sur %n prédiction.</numerusform>
-            <numerusform>Justes dans cette leçon : %1 sur %n prédictions.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>Instructions à condition</translation>
@@ -2278,6 +2270,14 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>« Prédire, puis lancer » est désactivé : les clics et les touches sur le plateau le modifient de nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Justes dans cette leçon : %1 sur %n prédiction.</numerusform>
+            <numerusform>Justes dans cette leçon : %1 sur %n prédictions.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1630,14 +1630,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>First say what the robot will do.</source>
         <translation>Zeg eerst wat de robot gaat doen.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>Goed in deze les: %1 van %n voorspelling.</numerusform>
-            <numerusform>Goed in deze les: %1 van %n voorspellingen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>Opdrachten met een voorwaarde</translation>
@@ -2278,6 +2270,14 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>‘Voorspellen, dan uitvoeren’ staat uit: klikken en toetsen op het bord bewerken het weer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Goed in deze les: %1 van %n voorspelling.</numerusform>
+            <numerusform>Goed in deze les: %1 van %n voorspellingen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1648,15 +1648,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>First say what the robot will do.</source>
         <translation>Najpierw powiedz, co zrobi robot.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>Trafne w tej lekcji: %1 z %n przewidywania.</numerusform>
-            <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
-            <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>Instrukcje z warunkiem</translation>
@@ -2303,6 +2294,15 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>„Przewidź, potem uruchom” jest wyłączone: kliknięcia i klawisze na planszy znów ją edytują.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Trafne w tej lekcji: %1 z %n przewidywania.</numerusform>
+            <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
+            <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1630,14 +1630,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>First say what the robot will do.</source>
         <translation>Primeiro diz o que o robô vai fazer.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>Certas nesta lição: %1 de %n previsão.</numerusform>
-            <numerusform>Certas nesta lição: %1 de %n previsões.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>Instruções com condição</translation>
@@ -2278,6 +2270,14 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>«Prever e depois executar» está desligado: os cliques e as teclas no tabuleiro voltam a editá-lo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Certas nesta lição: %1 de %n previsão.</numerusform>
+            <numerusform>Certas nesta lição: %1 de %n previsões.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

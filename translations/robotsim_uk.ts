@@ -1648,15 +1648,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>First say what the robot will do.</source>
         <translation>Спершу скажи, що зробить робот.</translation>
     </message>
-    <message numerus="yes">
-        <source>Right in this lesson: %1 of %n predictions.</source>
-        <comment>Right in this lesson: %1 of %n prediction.</comment>
-        <translation>
-            <numerusform>Цей урок: правильних %1 з %n прогнозу.</numerusform>
-            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
-            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Conditional instructions</source>
         <translation>Команди з умовою</translation>
@@ -2303,6 +2294,15 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
     <message>
         <source>Predict, then run is off: clicks and keys on the board edit it again.</source>
         <translation>«Передбач, потім запусти» вимкнено: клацання й клавіші на полі знову його змінюють.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right in this lesson: %1 of %n predictions.</source>
+        <comment>Right in this lesson: %1 of %n prediction.</comment>
+        <translation>
+            <numerusform>Цей урок: правильних %1 з %n прогнозу.</numerusform>
+            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
+            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

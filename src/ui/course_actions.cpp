@@ -219,17 +219,24 @@ QString CourseActions::CheckEnded(const std::shared_ptr<const Challenge>& challe
 
 bool CourseActions::LessonAsksPrediction() const {
     const std::optional<std::size_t> lesson = session_.Lesson();
-    return session_.IsOpen() && lesson &&
-           session_.Following().Lessons().Lessons[*lesson].AsksPrediction;
+    if (!session_.IsOpen() || !lesson)
+        return false;
+    const std::vector<CourseLesson>& lessons = session_.Following().Lessons().Lessons;
+    return *lesson < lessons.size() && lessons[*lesson].AsksPrediction;
 }
 
-QString CourseActions::PredictionJudged(const Prediction& said, const RunOutcome& did) {
+void CourseActions::PredictionJudged(const Prediction& said, const RunOutcome& did) {
     const std::optional<std::size_t> lesson = session_.Lesson();
-    if (!session_.IsOpen() || !lesson)
-        return {};
-    const CourseUpdate update = session_.PredictionJudged(*lesson, said, did);
-    Apply(update);
-    return QString::fromStdString(update.Message);
+    if (session_.IsOpen() && lesson)
+        Apply(session_.PredictionJudged(*lesson, said, did));
+}
+
+std::optional<LessonPredictions> CourseActions::Predictions() const {
+    const std::optional<std::size_t> lesson = session_.Lesson();
+    if (!session_.IsOpen() || !lesson || *lesson >= session_.Following().Progress().Lessons.size())
+        return std::nullopt;
+    const LessonProgress& kept = session_.Following().Progress().Lessons[*lesson];
+    return LessonPredictions{kept.PredictionsRight, kept.PredictionsWrong};
 }
 
 void CourseActions::HandIn() {

@@ -20,6 +20,12 @@ namespace robotsim {
 
 class LessonPanel;
 
+// How many of a lesson's predictions were right and wrong.
+struct LessonPredictions {
+    int Right = 0;
+    int Wrong = 0;
+};
+
 // Reads a course file with its lessons' challenges; throws FileError naming the file, line and
 // column.
 Course ReadCourseFile(const std::string& file);
@@ -72,9 +78,11 @@ class CourseActions {
     std::optional<std::size_t> OpenLessonIndex() const { return session_.Lesson(); }
     // Whether the open lesson asks for a prediction before each run.
     bool LessonAsksPrediction() const;
-    // A run of the open lesson ended that the learner predicted: the prediction kept with the
-    // lesson's progress, and its verdict in words; "" while no lesson is open.
-    QString PredictionJudged(const Prediction& said, const RunOutcome& did);
+    // A run of the open lesson ended that the learner predicted: the prediction is kept with
+    // the lesson's progress; nothing while no lesson is open.
+    void PredictionJudged(const Prediction& said, const RunOutcome& did);
+    // The open lesson's predictions judged so far; none while no lesson is open.
+    std::optional<LessonPredictions> Predictions() const;
     // Where the progress of the open course is kept.
     QString ProgressFile() const;
 

@@ -28,7 +28,8 @@ class LessonPanel final : public QWidget {
     bool IsOpen() const { return !isHidden(); }
     // The size the panel takes beside the main window's own controls, in the language in use.
     QSize NeededSize();
-    // Whether the last run's prediction was right, under the lesson's parts; "" hides it.
+    // The lines on the predictions (the last run's verdict, the lesson's count), under the
+    // lesson's parts; "" hides them.
     void ShowPrediction(const QString& verdict);
     QString PredictionText() const { return prediction_->text(); }
 

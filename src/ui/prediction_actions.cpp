@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QStringList>
 #include <vector>
 
 #include "program/run_outcome.h"
@@ -136,10 +137,7 @@ PredictionActions::PredictionActions(QWidget& window, Dialogs& dialogs, const Bo
                                                "board edit it again."));
     });
     // The verdict shown says itself again in the language chosen.
-    OnLanguageChange(window_, [this] {
-        if (judged_ && !lessons_.Panel().PredictionText().isEmpty())
-            lessons_.Panel().ShowPrediction(QString::fromStdString(PredictionText(*judged_)));
-    });
+    OnLanguageChange(window_, [this] { ShowInPanel(); });
 }
 
 PredictionActions::~PredictionActions() {
@@ -169,7 +167,6 @@ void PredictionActions::Predict(Cell cell, std::optional<Heading> facing) {
         return;
     }
     judged_.reset();
-    lessons_.Panel().ShowPrediction({});
     if (prediction_ && prediction_->At == cell && !facing) {
         prediction_->Facing = prediction_->Facing.TurnedRight();
     } else {
@@ -187,7 +184,6 @@ void PredictionActions::Forget() {
     prediction_.reset();
     judged_.reset();
     forRun_ = false;
-    lessons_.Panel().ShowPrediction({});
 }
 
 void PredictionActions::FollowLesson() {
@@ -204,6 +200,25 @@ void PredictionActions::Refresh() {
     if (On())
         Follow(run_.State());
     ShowOutlines();
+    ShowInPanel();
+}
+
+void PredictionActions::ShowInPanel() {
+    QStringList lines;
+    if (On() && judged_)
+        lines << QString::fromStdString(PredictionText(*judged_));
+    if (const std::optional<LessonPredictions> counted = lessons_.Courses().Predictions()) {
+        const int said = counted->Right + counted->Wrong;
+        if (said > 0)
+            lines << Window::Tr("Right in this lesson: %1 of %n predictions.",
+                                "Right in this lesson: %1 of %n prediction.", said)
+                         .arg(counted->Right);
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (text != shown_) {
+        shown_ = text;
+        lessons_.Panel().ShowPrediction(text);
+    }
 }
 
 void PredictionActions::Follow(RunState state) {
@@ -230,14 +245,10 @@ void PredictionActions::Judge(const RunOutcome& did) {
     judged_ = judged;
     revision_ = board_.Revision();
     // Keeping it may fail on the disk: that is said, and the verdict shows all the same.
-    QString verdict;
-    handle_([this, &verdict, &judged] {
-        verdict = lessons_.Courses().PredictionJudged(judged.Said, judged.Did);
-    });
-    if (verdict.isEmpty())
-        verdict = QString::fromStdString(PredictionText(judged));
+    handle_([this, &judged] { lessons_.Courses().PredictionJudged(judged.Said, judged.Did); });
+    const QString verdict = QString::fromStdString(PredictionText(judged));
     if (lessons_.Panel().IsOpen()) {
-        lessons_.Panel().ShowPrediction(verdict);
+        ShowInPanel();
         Announce(window_, verdict);
     } else {
         dialogs_.ShowMessage(&window_, verdict);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,8 @@ class PredictionActions {
     void ShowOutlines();
     // The prediction and what was shown of the last one forgotten.
     void Forget();
+    // The lesson panel's lines: the last verdict, and the lesson's right predictions.
+    void ShowInPanel();
     // The mode as the open lesson asks for it, and as the learner chose it otherwise.
     void FollowLesson();
     // The prediction as the run goes on, ends or is reset, and as the board changes.
@@ -85,6 +88,7 @@ class PredictionActions {
     // The mode is on because the open lesson asks for it; the learner's own choice is kept.
     bool askedByLesson_ = false;
     bool chosen_ = false;
+    QString shown_;  // in the lesson panel
 };
 
 }  // namespace robotsim

@@ -211,10 +211,11 @@ class PredictionTest : public robotsim::testing::WindowTest {
         QVERIFY(dialogs->messages.last().startsWith("Predict first"));
         QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(3, 0));
         Run();
-        QCOMPARE(Verdict(),
-                 "Right: you said the robot would stop in column 3, row 0, facing east; "
-                 "it stopped in column 3, row 0, facing east.");
-        QCOMPARE(Said(), Verdict());
+        const QString right =
+            "Right: you said the robot would stop in column 3, row 0, facing "
+            "east; it stopped in column 3, row 0, facing east.";
+        QCOMPARE(Verdict(), right + "\nRight in this lesson: 1 of 1 prediction.");
+        QCOMPARE(Said(), right);
 
         // By keys alone: the cursor to column 3, row 1, the prediction put there facing south.
         View()->setFocus();
@@ -222,11 +223,12 @@ class PredictionTest : public robotsim::testing::WindowTest {
             QTest::keyClick(View(), Qt::Key_Right);
         QTest::keyClick(View(), Qt::Key_Down);
         QTest::keyClick(View(), Qt::Key_Down, Qt::ShiftModifier);
-        QVERIFY(Verdict().isEmpty());
+        QCOMPARE(Verdict(), "Right in this lesson: 1 of 1 prediction.");
         Run();
         QVERIFY(
             Verdict().startsWith("Not right: you said the robot would stop in column 3, row "
                                  "1, facing south; "));
+        QVERIFY(Verdict().endsWith("\nRight in this lesson: 1 of 2 predictions."));
         const QImage shown = Shown();
         QVERIFY(PixelsIn(shown, 3, 1, kPredicted) > 20);
         QVERIFY(PixelsIn(shown, 3, 0, kEnded) > 20);
@@ -243,7 +245,12 @@ class PredictionTest : public robotsim::testing::WindowTest {
                     ->text()
                     .contains("Hint on your mistake: Clean before the first step."));
 
-        // Out of the lesson the mode is the learner's own again: off.
+        // The count is there at the next start, the lesson open again; out of the lesson the
+        // mode is the learner's own again: off.
+        window->close();
+        window.reset();
+        Open();
+        QCOMPARE(Verdict(), "Right in this lesson: 1 of 2 predictions.");
         Click(Button("btnCloseLesson"));
         QVERIFY(Item("mitPredict")->isEnabled());
         QVERIFY(!Item("mitPredict")->isChecked());
