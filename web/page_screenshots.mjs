@@ -1,7 +1,8 @@
 // The README's pictures of the page as a class sees it: on a Chromebook, a tablet and a phone,
 // each a few steps into the first program, so that the robot has cleaned a few cells; then the
 // guide's pictures of the shipped course's first lesson on each, after a failed check and its
-// hint, and that lesson on a Chromebook in Arabic and in Spanish. The clock is held, so that
+// hint, and that lesson on a Chromebook in Arabic and in Spanish; last a prediction judged on a
+// tablet. The clock is held, so that
 // each device shows the board of the same seed.
 // Usage: node page_screenshots.mjs SITE_DIR OUT_DIR
 import { chromium } from "playwright-core";
@@ -87,6 +88,37 @@ try {
         await page.waitForSelector("#lblHints p");
         const file = join(out, `page-lesson-${locale}.png`);
         await page.screenshot({ path: file, fullPage: true });
+        console.log(`wrote ${file}`);
+        await context.close();
+    }
+    // Predict, then run on a tablet: a small room of the learner's, a prediction one cell too
+    // far, and the run's end outlined beside it with the verdict under the board.
+    {
+        const context = await browser.newContext(kShots.tablet);
+        const page = await context.newPage();
+        await page.goto(address);
+        await page.waitForSelector("body[data-ready=true]");
+        await page.setInputFiles("#fileBoard", {
+            name: "room.board",
+            mimeType: "text/plain",
+            buffer: Buffer.from(
+                "robotsim board 1\nsize 5 3\nrobot 0 1 east\n" +
+                    "+---+---+---+---+---+\n|                   |\n+   +   +   +   +   +\n" +
+                    "|                   |\n+   +   +   +   +   +\n|                   |\n" +
+                    "+---+---+---+---+---+\n",
+            ),
+        });
+        await page.waitForFunction(() => document.getElementById("spinCols").value === "5");
+        await page.fill("#memProgram", "00Go\n01Go\n02Right\n");
+        await page.tap("#btnMore");
+        await page.tap('#moreMenu [data-action="predict"]');
+        await page.waitForSelector("#frmPredict:not([hidden])");
+        const box = await page.locator("#imgMain").boundingBox();
+        await page.touchscreen.tap(box.x + box.width * 0.7, box.y + box.height / 2);
+        await page.tap("#btnStart");
+        await page.waitForSelector("#lblPredict.wrong", { state: "attached" });
+        const file = join(out, "page-predict-tablet.png");
+        await page.screenshot({ path: file });
         console.log(`wrote ${file}`);
         await context.close();
     }
