@@ -1687,10 +1687,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>اضغط «ابدأ» لترى ما يحدث.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>يطلب هذا الدرس توقّعك قبل كل تشغيل.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>اختر الخلية التي تظن أن الروبوت سيتوقف فيها أو يصطدم، والجهة التي سيتجه إليها.</translation>
     </message>
@@ -2378,6 +2374,10 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
             <numerusform>التوقّعات الصحيحة في هذا الدرس: %1 من %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>يطلب هذا الدرس توقّعك قبل كل تشغيل.</translation>
     </message>
 </context>
 </TS>

@@ -1615,10 +1615,6 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <translation>Drücke „Start“, um zu sehen, was passiert.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>Diese Lektion fragt vor jedem Lauf nach deiner Vorhersage.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>Wähle das Feld, auf dem der Roboter deiner Meinung nach anhält oder aufprallt, und die Richtung, in die er dann blickt.</translation>
     </message>
@@ -2278,6 +2274,10 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
             <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersage.</numerusform>
             <numerusform>Richtig in dieser Lektion: %1 von %n Vorhersagen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Diese Lektion fragt vor jedem Lauf nach deiner Vorhersage.</translation>
     </message>
 </context>
 </TS>

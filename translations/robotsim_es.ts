@@ -1615,10 +1615,6 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <translation>Pulsa «Iniciar» para ver qué pasa.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>Esta lección pide tu predicción antes de cada ejecución.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>Elige la casilla donde crees que el robot se detendrá o chocará, y hacia dónde mirará.</translation>
     </message>
@@ -2278,6 +2274,10 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
             <numerusform>Acertadas en esta lección: %1 de %n predicción.</numerusform>
             <numerusform>Acertadas en esta lección: %1 de %n predicciones.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Esta lección pide tu predicción antes de cada ejecución.</translation>
     </message>
 </context>
 </TS>

@@ -1615,10 +1615,6 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <translation>Appuie sur « Démarrer » pour voir ce qui se passe.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>Cette leçon demande ta prédiction avant chaque lancement.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>Choisis la case où tu penses que le robot s&apos;arrêtera ou s&apos;écrasera, et la direction où il regardera.</translation>
     </message>
@@ -2278,6 +2274,10 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
             <numerusform>Justes dans cette leçon : %1 sur %n prédiction.</numerusform>
             <numerusform>Justes dans cette leçon : %1 sur %n prédictions.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Cette leçon demande ta prédiction avant chaque lancement.</translation>
     </message>
 </context>
 </TS>

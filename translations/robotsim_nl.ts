@@ -1615,10 +1615,6 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <translation>Druk op ‘Start’ om te zien wat er gebeurt.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>Deze les vraagt vóór elke uitvoering om je voorspelling.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>Kies het vak waar de robot volgens jou stopt of botst, en de kant waarnaar hij dan kijkt.</translation>
     </message>
@@ -2278,6 +2274,10 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
             <numerusform>Goed in deze les: %1 van %n voorspelling.</numerusform>
             <numerusform>Goed in deze les: %1 van %n voorspellingen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Deze les vraagt vóór elke uitvoering om je voorspelling.</translation>
     </message>
 </context>
 </TS>

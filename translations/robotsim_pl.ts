@@ -1633,10 +1633,6 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <translation>Naciśnij „Uruchom”, aby zobaczyć, co się stanie.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>Ta lekcja prosi o twoje przewidywanie przed każdym uruchomieniem.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>Wybierz pole, na którym twoim zdaniem robot się zatrzyma lub rozbije, i kierunek, w którym będzie zwrócony.</translation>
     </message>
@@ -2303,6 +2299,10 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
             <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
             <numerusform>Trafne w tej lekcji: %1 z %n przewidywań.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Ta lekcja prosi o twoje przewidywanie przed każdym uruchomieniem.</translation>
     </message>
 </context>
 </TS>

@@ -1615,10 +1615,6 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <translation>Carrega em «Iniciar» para ver o que acontece.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>Esta lição pede a tua previsão antes de cada execução.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>Escolhe a casa onde achas que o robô vai parar ou bater, e para onde estará virado.</translation>
     </message>
@@ -2278,6 +2274,10 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
             <numerusform>Certas nesta lição: %1 de %n previsão.</numerusform>
             <numerusform>Certas nesta lição: %1 de %n previsões.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Esta lição pede a tua previsão antes de cada execução.</translation>
     </message>
 </context>
 </TS>

@@ -1633,10 +1633,6 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <translation>Натисни «Пуск», щоб побачити, що станеться.</translation>
     </message>
     <message>
-        <source>This lesson asks for your prediction before each run.</source>
-        <translation>Цей урок просить твій прогноз перед кожним запуском.</translation>
-    </message>
-    <message>
         <source>Choose the cell where you think the robot will stop or crash, and the way it will face.</source>
         <translation>Вибери клітинку, де, на твою думку, робот зупиниться або розіб&apos;ється, і куди він дивитиметься.</translation>
     </message>
@@ -2303,6 +2299,10 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
             <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
             <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This lesson asks for your prediction before each run.</source>
+        <translation>Цей урок просить твій прогноз перед кожним запуском.</translation>
     </message>
 </context>
 </TS>

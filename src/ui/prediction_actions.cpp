@@ -48,6 +48,10 @@ QString AskText() {
         "by keys: Space, or Shift and an arrow). Then press Start.");
 }
 
+QString AskedText() {
+    return Window::Tr("This lesson asks for your prediction before each run.");
+}
+
 QString SaidText(const Prediction& said) {
     return Window::Tr("Your prediction: the robot ends in %1, %2.")
         .arg(QString::fromStdString(PlaceText(said.At)),
@@ -193,6 +197,8 @@ void PredictionActions::FollowLesson() {
     askedByLesson_ = asks;
     item_.setEnabled(!asks);
     item_.setChecked(asks || chosen_);
+    if (asks)
+        Announce(window_, AskedText());
 }
 
 void PredictionActions::Refresh() {
@@ -207,12 +213,14 @@ void PredictionActions::ShowInPanel() {
     QStringList lines;
     if (On() && judged_)
         lines << QString::fromStdString(PredictionText(*judged_));
-    if (const std::optional<LessonPredictions> counted = lessons_.Courses().Predictions()) {
-        const int said = counted->Right + counted->Wrong;
-        if (said > 0)
-            lines << Window::Tr("Right in this lesson: %1 of %n predictions.",
-                                "Right in this lesson: %1 of %n prediction.", said)
-                         .arg(counted->Right);
+    const std::optional<LessonPredictions> counted = lessons_.Courses().Predictions();
+    const int said = counted ? counted->Right + counted->Wrong : 0;
+    if (said > 0) {
+        lines << Window::Tr("Right in this lesson: %1 of %n predictions.",
+                            "Right in this lesson: %1 of %n prediction.", said)
+                     .arg(counted->Right);
+    } else if (askedByLesson_) {
+        lines << AskedText();
     }
     const QString text = lines.join(QLatin1Char('\n'));
     if (text != shown_) {

@@ -62,7 +62,8 @@ class PredictionActions {
     void ShowOutlines();
     // The prediction and what was shown of the last one forgotten.
     void Forget();
-    // The lesson panel's lines: the last verdict, and the lesson's right predictions.
+    // The lesson panel's lines: the last verdict, and the lesson's right predictions (or, before
+    // any, that the lesson asks for them).
     void ShowInPanel();
     // The mode as the open lesson asks for it, and as the learner chose it otherwise.
     void FollowLesson();

@@ -206,6 +206,8 @@ class PredictionTest : public robotsim::testing::WindowTest {
         OpenPredictingCourse();
         QVERIFY(Item("mitPredict")->isChecked());
         QVERIFY(!Item("mitPredict")->isEnabled());
+        QCOMPARE(Verdict(), "This lesson asks for your prediction before each run.");
+        QCOMPARE(Said(), Verdict());
 
         Click(Button("btnStart"));
         QVERIFY(dialogs->messages.last().startsWith("Predict first"));
