@@ -46,16 +46,11 @@ async function OpenPage(device, locale = "en-US") {
     await context.addInitScript((seconds) => {
         Date.now = () => seconds * 1000;
     }, kSeed);
-    // The shipped course, as a teacher's copy of it whose lessons open in any order and whose
-    // "Turn around" asks for predictions.
+    // The shipped course, whose "Turn around" asks for predictions, as a teacher's copy of it
+    // whose lessons open in any order: the check goes to that lesson at once.
     await context.route("**/challenges/first-steps.course", async (route) => {
         const response = await route.fetch();
-        let text = (await response.text()).replace("lessons in-turn", "lessons any-order");
-        if (!/lesson turn-around\.challenge\npredict\n/.test(text))
-            text = text.replace(
-                "lesson turn-around.challenge\n",
-                "lesson turn-around.challenge\npredict\n",
-            );
+        const text = (await response.text()).replace("lessons in-turn", "lessons any-order");
         await route.fulfill({ response, body: text });
     });
     page = await context.newPage();
