@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -207,22 +208,34 @@ class TextWriter final : public ReportWriter {
             if (!row.Result || !row.Result->Grade || !row.Result->Grade->LikelyMistake)
                 continue;
             const ProgramGrade& grade = *row.Result->Grade;
-            if (!mistakes_) {
+            SetAside(EscapeControls(row.Learner.Learner + ", " + row.Lesson->ChallengeName +
+                                    ": likely mistake " + grade.LikelyMistake->Code + ": " +
+                                    MistakeText(*grade.LikelyMistake, grade.FirstFailingLabel)) +
+                     '\n');
+        }
+    }
+    // Where nothing can be set aside, the line follows its group's rows at once.
+    void SetAside(const std::string& line) {
+        try {
+            if (!mistakes_ && !unspooled_) {
                 mistakes_ = std::make_unique<SpoolFile>(
                     (std::filesystem::temp_directory_path() / "robotsim-mistakes").string());
             }
-            mistakes_->Write(
-                EscapeControls(row.Learner.Learner + ", " + row.Lesson->ChallengeName +
-                               ": likely mistake " + grade.LikelyMistake->Code + ": " +
-                               MistakeText(*grade.LikelyMistake, grade.FirstFailingLabel)) +
-                '\n');
+            if (mistakes_) {
+                mistakes_->Write(line);
+                return;
+            }
+        } catch (const std::exception&) {
+            unspooled_ = true;
         }
+        s_.Out << line;
     }
     void EndCourseTable() override {
         courseTable_.reset();
         if (mistakes_)
             mistakes_->CopyTo([this](std::string_view piece) { s_.Out << piece; });
         mistakes_.reset();
+        unspooled_ = false;
     }
 
     void Finish() override {}
@@ -251,6 +264,7 @@ class TextWriter final : public ReportWriter {
     TextTable<BoardResult> boardTable_{BoardColumns()};
     std::optional<TextTable<CourseRow>> courseTable_;
     std::unique_ptr<SpoolFile> mistakes_;
+    bool unspooled_ = false;  // the spool could not be made or written
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +131,18 @@ TEST_F(GoldenCourseTest, GradesTheHandInsAsRecorded) {
                   kExitChallengeFailed);
         EXPECT_EQ(out.str(), Read(std::string("graded.") + format)) << format;
         EXPECT_EQ(err.str(), Read("graded.stderr")) << format;
+    }
+    {
+        // With no temporary folder to set the likely mistakes aside in, the text is the same.
+        const char* before = std::getenv("TMPDIR");
+        const std::string kept = before ? before : "";
+        ::setenv("TMPDIR", "/nonexistent/robotsim", 1);
+        std::ostringstream out;
+        std::ostringstream err;
+        RunnerMain({"--course", "first-steps.course", "--hand-ins", ".", "mine.progress"}, out,
+                   err);
+        before ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR");
+        EXPECT_EQ(out.str(), Read("graded.text"));
     }
     std::ostringstream out;
     std::ostringstream err;
