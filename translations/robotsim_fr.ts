@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>halted facing %1, not %2</source>
-        <translation>arrêté tourné vers le %1, pas vers le %2</translation>
+        <translation>arrêté orienté %1, pas %2</translation>
     </message>
     <message>
         <source>halted with the way ahead open, not at a wall</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>facing %1</source>
-        <translation>tourné vers le %1</translation>
+        <translation>orienté %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>

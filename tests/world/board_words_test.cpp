@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/random_source.h"
+#include "runtime/translation.h"
 #include "world/board_click.h"
 #include "world/board_file.h"
 
@@ -36,6 +40,19 @@ TEST_F(BoardWordsTest, ACellIsItsPlaceWallsRobotAndMark) {
     EXPECT_EQ(CellText(board, Cell{1, 1}), "column 1, row 1; a wall south; not cleaned");
     EXPECT_EQ(CellText(board, Cell{3, 0}), "");
     EXPECT_EQ(CellText(board, Cell{-1, 0}), "");
+}
+
+// French puts an article before "nord" but an elided one before "est": a text that writes
+// "vers le %1" reads "vers le est", so the facing stands without an article.
+TEST(BoardWordsLanguageTest, AFacingReadsRightInFrenchForEveryHeading) {
+    UseLanguage("fr");
+    std::vector<std::string> facings;
+    for (const Heading heading : Heading::All()) {
+        facings.push_back(FacingText(heading));
+    }
+    UseLanguage("en");
+    EXPECT_EQ(facings, (std::vector<std::string>{"orienté nord", "orienté est", "orienté sud",
+                                                 "orienté ouest"}));
 }
 
 // A crash takes the robot off the board, but the picture keeps it where it hit the wall: the
