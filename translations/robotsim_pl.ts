@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>you said the robot would stop in %1, %2</source>
-        <translation>powiedziałeś, że robot zatrzyma się w: %1, %2</translation>
+        <translation>według ciebie robot zatrzyma się w: %1, %2</translation>
     </message>
     <message>
         <source>Right: %1; %2.</source>

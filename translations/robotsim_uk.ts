@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>you said the robot would stop in %1, %2</source>
-        <translation>ти сказав, що робот зупиниться в клітинці: %1, %2</translation>
+        <translation>за твоїм передбаченням, робот зупиниться в клітинці: %1, %2</translation>
     </message>
     <message>
         <source>Right: %1; %2.</source>
