@@ -17,6 +17,21 @@ constexpr int kStripRows = 8;
 
 }  // namespace
 
+std::optional<Heading> ArrowKeyHeading(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return Heading::North();
+        case Qt::Key_Right:
+            return Heading::East();
+        case Qt::Key_Down:
+            return Heading::South();
+        case Qt::Key_Left:
+            return Heading::West();
+        default:
+            return std::nullopt;
+    }
+}
+
 BoardView::BoardView(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
@@ -132,21 +147,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
-    const auto heading = [](int key) -> std::optional<Heading> {
-        switch (key) {
-            case Qt::Key_Up:
-                return Heading::North();
-            case Qt::Key_Right:
-                return Heading::East();
-            case Qt::Key_Down:
-                return Heading::South();
-            case Qt::Key_Left:
-                return Heading::West();
-            default:
-                return std::nullopt;
-        }
-    };
-    const std::optional<Heading> side = heading(event->key());
+    const std::optional<Heading> side = ArrowKeyHeading(event->key());
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (side && modifiers == Qt::ShiftModifier) {
         emit WallKey(cursor_, *side);

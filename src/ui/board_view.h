@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "geometry/cell.h"
@@ -19,6 +20,9 @@ namespace robotsim {
 // cursor as its focus frame, on the screen only: the arrow keys move it, Shift and an arrow
 // ask for the wall on that side of the cell, Space or Enter for the robot on the cell, as a
 // click inside it does.
+// The way an arrow key points on the board (Qt's key code), or nothing for another key.
+std::optional<Heading> ArrowKeyHeading(int key);
+
 // An outline of the robot on a cell, facing a way: dashed for a prediction, solid for where a
 // run ended.
 struct RobotOutline {

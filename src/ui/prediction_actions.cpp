@@ -26,21 +26,6 @@ bool UnderWay(RunState state) {
     return state == RunState::Running || state == RunState::Paused;
 }
 
-std::optional<Heading> ArrowHeading(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-            return Heading::North();
-        case Qt::Key_Right:
-            return Heading::East();
-        case Qt::Key_Down:
-            return Heading::South();
-        case Qt::Key_Left:
-            return Heading::West();
-        default:
-            return std::nullopt;
-    }
-}
-
 QString AskText() {
     return Window::Tr(
         "Predict first: click the cell where you think the robot will stop or "
@@ -94,7 +79,7 @@ class PredictionActions::BoardInput final : public QObject {
     bool Key(const QKeyEvent& key) {
         const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
         const Cell cell = owner_.view_.CursorCell();
-        const std::optional<Heading> arrow = ArrowHeading(key.key());
+        const std::optional<Heading> arrow = ArrowKeyHeading(key.key());
         if (arrow && modifiers == Qt::ShiftModifier) {
             Do(cell, arrow);
             return true;
