@@ -976,7 +976,7 @@ await check(
             graded = error.stdout.toString();
         }
         const row = graded.split("\n")[1] ?? "";
-        expect(row === `Ada,${handInFile},one-step.challenge,passed,yes,2,1,2.0,1,1,`, graded);
+        expect(row === `Ada,${handInFile},one-step.challenge,passed,yes,2,1,0,0,2.0,1,1,,`, graded);
 
         // The teacher's page, made in the browser in the teacher's own place, is the runner's,
         // picture for picture.
