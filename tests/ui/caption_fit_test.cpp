@@ -115,10 +115,16 @@ class CaptionFitTest : public robotsim::testing::WindowTest {
         dialogs->nextFile = QStringLiteral(ROBOTSIM_CHALLENGES "/first-steps.course");
         Item("mitOpenCourse")->trigger();
         QCOMPARE(dialogs->errors, QStringList());
-        // A failed check: the failing boards and the hint's line are shown too.
+        // A failed check: the failing boards and the hint's line are shown too; and a run
+        // predicted, its verdict and the lesson's count under the lesson.
         Item("mitCheckProgram")->trigger();
         QVERIFY(work.RunPending());
         QVERIFY(timers->progress->Fire());
+        Item("mitPredict")->trigger();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(12, 12));
+        QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
+        TickUntilStopped();
+        QVERIFY(!Find<QLabel>("lblPrediction")->text().isEmpty());
         QCoreApplication::processEvents();
         // The screen less a task bar, and the title bar a window manager adds.
         const QRect screen(0, 0, 1366, 768 - 48 - 32);
