@@ -4,6 +4,7 @@
 // lesson that asks for predictions, keeping them, and a hint keyed to a mistake opening there.
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -88,6 +89,9 @@ class PredictionTest : public robotsim::testing::WindowTest {
         QCOMPARE(Said(), "Your prediction: the robot ends in column 2, row 1, facing east.");
         QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(2, 1));
         QCOMPARE(Said(), "Your prediction: the robot ends in column 2, row 1, facing south.");
+        // A quick second click comes as a double click after the first: a turn, as a slow one.
+        DoubleClick(Centre(2, 1));
+        QCOMPARE(Said(), "Your prediction: the robot ends in column 2, row 1, facing north.");
         QVERIFY(window->board().Describe() == board);
         const QImage predicted = Shown();
         QVERIFY(PixelsIn(predicted, 2, 1, kPredicted) > 20);
@@ -98,11 +102,11 @@ class PredictionTest : public robotsim::testing::WindowTest {
         View()->setFocus();
         QTest::keyClick(View(), Qt::Key_Right);
         QTest::keyClick(View(), Qt::Key_Space);
-        QCOMPARE(Said(), "Your prediction: the robot ends in column 1, row 0, facing south.");
-        QTest::keyClick(View(), Qt::Key_Up, Qt::ShiftModifier);
         QCOMPARE(Said(), "Your prediction: the robot ends in column 1, row 0, facing north.");
+        QTest::keyClick(View(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(Said(), "Your prediction: the robot ends in column 1, row 0, facing west.");
         QTest::keyClick(View(), Qt::Key_Return);
-        QCOMPARE(Said(), "Your prediction: the robot ends in column 1, row 0, facing east.");
+        QCOMPARE(Said(), "Your prediction: the robot ends in column 1, row 0, facing north.");
         QVERIFY(window->board().Describe() == board);
         QVERIFY(PixelsIn(Shown(), 1, 0, kPredicted) > 20);
         QCOMPARE(PixelsIn(Shown(), 2, 1, kPredicted), 0);
@@ -290,6 +294,17 @@ class PredictionTest : public robotsim::testing::WindowTest {
     }
     QString Verdict() const { return Find<robotsim::LessonPanel>("pnlLesson")->PredictionText(); }
     QImage Shown() const { return View()->grab().toImage(); }
+    // What a display server gives for a double click: a press and a release, then the second
+    // press as a double click alone, and its release.
+    void DoubleClick(QPoint at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, at, View()->mapToGlobal(at), Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(View(), &event);
+        }
+    }
     QString Said() const { return robotsim::testing::LastSaid(window.get()); }
 };
 
