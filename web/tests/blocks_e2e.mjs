@@ -96,6 +96,10 @@ function Kept(page, only, files) {
     );
 }
 
+// The blocks of the program, not the palette's.
+const kWorkspaceBlocks = "#blockWorkspace svg.blocklySvg .blocklyBlockCanvas .blocklyDraggable";
+let lesson = null;
+
 const ShownBlocks = (page) => page.waitForSelector("#blockView[data-ready]:not([hidden])");
 // The blocks in the workspace (not the palette's), each a line of the text.
 const BlockCount = (page) =>
@@ -334,6 +338,69 @@ await check(
             expect((await page.inputValue("#memProgram")) === text, `in ${code} the text changed`);
             expect((await BlockCount(page)) > 0, `in ${code} no blocks`);
         }
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        lesson = { context, page, errors };
+    },
+);
+
+// The lesson "Walk to a wall", its starter 00Go in the blocks, built into its solution by taps
+// on the blocks and the palette alone, and checked; what it took, against typing it.
+await check(
+    "tablet: by taps alone Walk to a wall is built from the palette and passes Check",
+    async () => {
+        expect(lesson, "the lesson is not open");
+        const { context, page, errors } = lesson;
+        let touches = 0;
+        const Touch = async (target, hold = false) => {
+            const box = await (typeof target === "string" ? page.locator(target) : target)
+                .first()
+                .boundingBox();
+            expect(box, `nothing to touch at ${target}`);
+            const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+            ++touches;
+            if (!hold) return page.touchscreen.tap(x, y);
+            // A long press: the finger held until the block's menu opens.
+            const cdp = await context.newCDPSession(page);
+            await cdp.send("Input.dispatchTouchEvent", {
+                type: "touchStart",
+                touchPoints: [{ x, y }],
+            });
+            await page.waitForSelector(".blocklyContextMenu");
+            await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        };
+        const TextBecomes = (want) =>
+            page.waitForFunction(
+                (text) => document.getElementById("memProgram").value === text,
+                want,
+            );
+        await page.locator("#blockView").scrollIntoViewIfNeeded();
+        await Touch(kWorkspaceBlocks, true);
+        await Touch(".blocklyContextMenu .blocklyMenuItem:has-text('Delete Block')");
+        await TextBecomes("");
+        await Touch(".blocklyToolboxCategory:has-text('Conditional instructions')");
+        // The palette's block by its name, the part of it that is in sight beside the palette's list.
+        await Touch(".blocklyFlyout .blocklyLabelField text:text-is('CanGo')");
+        await TextBecomes("00CanGo(01,01)");
+        for (const [field, choice, text] of [
+            [0, "00", "00CanGo(00,01)"],
+            [1, "-1", "00CanGo(00,-1)"],
+        ]) {
+            await Touch(`${kWorkspaceBlocks} .blocklyDropdownField >> nth=${field}`);
+            await Touch(
+                page
+                    .locator(".blocklyDropDownDiv .blocklyMenuItem")
+                    .filter({ hasText: new RegExp(`^(→ )?${choice}( |$)`) }),
+            );
+            await TextBecomes(text);
+        }
+        await page.tap("#btnCheckProgram");
+        await page.waitForFunction(() =>
+            document.getElementById("lblCheckResult").textContent.startsWith("Passed"),
+        );
+        const typed = "00CanGo(00,-1)".length;
+        console.log(
+            `  ${touches} touches on the blocks (one a long press) against ${typed} characters typed`,
+        );
         expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
         await context.close();
     },
