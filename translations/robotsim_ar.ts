@@ -2379,5 +2379,9 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>This lesson asks for your prediction before each run.</source>
         <translation>يطلب هذا الدرس توقّعك قبل كل تشغيل.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1؛ توقّعك، %2</translation>
+    </message>
 </context>
 </TS>

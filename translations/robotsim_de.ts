@@ -2279,5 +2279,9 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>This lesson asks for your prediction before each run.</source>
         <translation>Diese Lektion fragt vor jedem Lauf nach deiner Vorhersage.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1; deine Vorhersage, %2</translation>
+    </message>
 </context>
 </TS>

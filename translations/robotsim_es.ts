@@ -2279,5 +2279,9 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>This lesson asks for your prediction before each run.</source>
         <translation>Esta lección pide tu predicción antes de cada ejecución.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1; tu predicción, %2</translation>
+    </message>
 </context>
 </TS>

@@ -2279,5 +2279,9 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <source>This lesson asks for your prediction before each run.</source>
         <translation>Cette leçon demande ta prédiction avant chaque lancement.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1 ; ta prédiction, %2</translation>
+    </message>
 </context>
 </TS>

@@ -2279,5 +2279,9 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>This lesson asks for your prediction before each run.</source>
         <translation>Deze les vraagt vóór elke uitvoering om je voorspelling.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1; je voorspelling, %2</translation>
+    </message>
 </context>
 </TS>

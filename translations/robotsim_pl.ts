@@ -2304,5 +2304,9 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>This lesson asks for your prediction before each run.</source>
         <translation>Ta lekcja prosi o twoje przewidywanie przed każdym uruchomieniem.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1; twoje przewidywanie, %2</translation>
+    </message>
 </context>
 </TS>

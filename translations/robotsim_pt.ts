@@ -2279,5 +2279,9 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>This lesson asks for your prediction before each run.</source>
         <translation>Esta lição pede a tua previsão antes de cada execução.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1; a tua previsão, %2</translation>
+    </message>
 </context>
 </TS>

@@ -2304,5 +2304,9 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>This lesson asks for your prediction before each run.</source>
         <translation>Цей урок просить твій прогноз перед кожним запуском.</translation>
     </message>
+    <message>
+        <source>%1; your prediction, %2</source>
+        <translation>%1; твоє передбачення, %2</translation>
+    </message>
 </context>
 </TS>

@@ -141,6 +141,17 @@ void BoardEditor::UpdateShutOffHatch(bool shown) {
     view_.SetHatched(std::move(cells));
 }
 
+QString BoardEditor::CellWords(Cell cell) const {
+    QString text = QString::fromStdString(CellText(board_, cell));
+    // A prediction drawn there is on the screen only, so the words say it.
+    for (const RobotOutline& outline : view_.Outlines()) {
+        if (outline.Dashed && outline.At == cell)
+            text = Window::Tr("%1; your prediction, %2")
+                       .arg(text, QString::fromStdString(FacingText(outline.Facing)));
+    }
+    return text;
+}
+
 void BoardEditor::ConnectKeys(QWidget& window,
                               const std::function<void(const std::function<void()>&)>& handle) {
     const auto sayEdit = [this, &window](const std::function<void()>& edit,
@@ -164,7 +175,7 @@ void BoardEditor::ConnectKeys(QWidget& window,
         });
     });
     QObject::connect(&view_, &BoardView::CursorMoved, &window,
-                     [this, &window](Cell cell) { Announce(window, CellText(board_, cell)); });
+                     [this, &window](Cell cell) { Announce(window, CellWords(cell)); });
 }
 
 }  // namespace robotsim

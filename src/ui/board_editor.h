@@ -64,6 +64,8 @@ class BoardEditor {
     // Makes the board the one described, as "Generate Grid" makes one: new maps, the window
     // fitted to it, the size boxes showing its columns and rows.
     void ShowBoard(const BoardDescription& board);
+    // A cell as the cell cursor meets it, with a prediction drawn on it.
+    QString CellWords(Cell cell) const;
     // Records a change of the board, made already, so that it can be undone.
     void PushChange(const QString& text, BoardDescription before);
 

@@ -107,6 +107,10 @@ class PredictionTest : public robotsim::testing::WindowTest {
         QCOMPARE(Said(), "Your prediction: the robot ends in column 1, row 0, facing west.");
         QTest::keyClick(View(), Qt::Key_Return);
         QCOMPARE(Said(), "Your prediction: the robot ends in column 1, row 0, facing north.");
+        // The cell cursor meeting it says it, as the screen shows it.
+        QTest::keyClick(View(), Qt::Key_Down);
+        QTest::keyClick(View(), Qt::Key_Up);
+        QVERIFY(Said().endsWith("; not cleaned; your prediction, facing north"));
         QVERIFY(window->board().Describe() == board);
         QVERIFY(PixelsIn(Shown(), 1, 0, kPredicted) > 20);
         QCOMPARE(PixelsIn(Shown(), 2, 1, kPredicted), 0);
