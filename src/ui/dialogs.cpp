@@ -47,12 +47,14 @@ QString ErrorDisplayText(const QString& message) {
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitleText(), InLanguageDirection(text),
                     QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // a file's name or text in it is no markup
     box.exec();
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitleText(), InLanguageDirection(text),
                     QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

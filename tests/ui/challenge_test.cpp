@@ -377,6 +377,34 @@ class ChallengeTest : public robotsim::testing::WindowTest {
         }
     }
 
+    // The real message and error boxes show a file's name as it is written, never as markup
+    // ("<b>x</b>" would otherwise show as a bold x), and close on Return.
+    void theMessageBoxesShowTheirTextAsWritten() {
+        robotsim::QtDialogs real;
+        const QString text = "Cannot open file <b>x</b>.board";
+        for (const bool error : {false, true}) {
+            QString shown;
+            Qt::TextFormat format = Qt::AutoText;
+            std::function<void()> answer = [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) {
+                    QTimer::singleShot(0, answer);
+                    return;
+                }
+                shown = box->text();
+                format = box->textFormat();
+                QTest::keyClick(box, Qt::Key_Return);
+            };
+            QTimer::singleShot(0, answer);
+            if (error)
+                real.ShowError(window.get(), text);
+            else
+                real.ShowMessage(window.get(), text);
+            QVERIFY(shown.contains(text));
+            QCOMPARE(format, Qt::PlainText);
+        }
+    }
+
   private:
     void OpenShipped(const char* name) {
         const qsizetype errors = dialogs->errors.size();
