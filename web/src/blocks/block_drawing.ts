@@ -24,6 +24,8 @@ function DrawBlock(workspace: Blockly.WorkspaceSvg, line: ProgramBlock): Blockly
     const words = line.instruction ? block.getFieldValue("DOES") : line.reason;
     block.getAriaLabel = () => `${line.line}: ${words}`;
     block.initSvg();
+    // The program's blocks, apart from the palette's, for the page's checks.
+    block.addClass("robotsimLine");
     return block;
 }
 

@@ -71,6 +71,7 @@ class LineBlockView implements BlockView {
         void UseBlocklyTexts(host.language);
         this.Inject();
         this.Draw(host.GetText());
+        this.ShowTop();
     }
 
     ShowText(text: string): void {
@@ -90,6 +91,7 @@ class LineBlockView implements BlockView {
             this.workspace.updateToolbox(Palette());
         }
         this.Draw(this.text);
+        if (turned) this.ShowTop();
     }
 
     ShowRunningLine(line: number | null): void {
@@ -192,6 +194,12 @@ class LineBlockView implements BlockView {
         this.blocks.forEach((block, i) => this.index.set(block.id, i));
         if (this.selected !== null && this.selected >= this.lines.length) this.selected = null;
         this.Quietly(() => this.marks.ShowAll());
+    }
+
+    // A workspace just made shows the program's start, at its left (at its right in Arabic).
+    private ShowTop(): void {
+        const top = this.blocks[0];
+        if (top) this.workspace.scrollBoundsIntoView(top.getBoundingRectangle(), 16);
     }
 
     private Select(at: number): void {

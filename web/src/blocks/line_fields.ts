@@ -48,6 +48,8 @@ export class SpotField extends Blockly.FieldImage {
 export class LineField extends Blockly.FieldTextInput {
     protected override updateSize_(margin?: number): void {
         super.updateSize_(margin);
-        this.size_.width = Math.max(this.size_.width, kTouchSize);
+        if (this.size_.width >= kTouchSize) return;
+        this.size_.width = kTouchSize;
+        this.positionBorderRect_();
     }
 }

@@ -1,0 +1,204 @@
+// The block view from the inside, in headless Chromium: every target in its workspace (fields,
+// blocks, the palette and a list's entries) is a finger's; a tap on the palette, a drag from
+// it, a jump's target chosen by a tap on its block, and the same by keys alone on a
+// Chromebook, each leave the text box with the program the learner means; Arabic turns the
+// blocks right to left.
+// Usage: node tests/block_view_e2e.mjs SITE_DIR ROBOTSIM_RUN
+import { chromium } from "playwright-core";
+import { Serve } from "../serve.mjs";
+import { Finish, check, expect, kWait, site } from "./e2e_support.mjs";
+
+const kDevices = {
+    tablet: {
+        viewport: { width: 820, height: 1180 },
+        deviceScaleFactor: 2,
+        hasTouch: true,
+        isMobile: true,
+    },
+    chromebook: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
+};
+
+const server = await Serve(site);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+});
+
+// A page on the device with the program in its text box and the blocks shown.
+async function Open(device, program, language = "en") {
+    const context = await browser.newContext(kDevices[device]);
+    await context.addInitScript(
+        (code) => localStorage.setItem("robotsim.language", code),
+        language,
+    );
+    const page = await context.newPage();
+    page.setDefaultTimeout(kWait);
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]");
+    await page.fill("#memProgram", program);
+    await page.click("#btnBlocks");
+    await page.waitForSelector("#blockView[data-ready]:not([hidden])");
+    await page.evaluate(() => document.getElementById("blockWorkspace").scrollIntoView());
+    await Lines(page, program.replace(/\n$/, "").split("\n").length);
+    return { context, page, errors };
+}
+
+// Waits for the program's blocks (not the palette's) to be drawn, as many as lines.
+const Lines = (page, count) =>
+    page.waitForFunction(
+        (n) => document.querySelectorAll("#blockWorkspace .robotsimLine").length === n,
+        count,
+    );
+
+const TextIs = (page, text) =>
+    page.waitForFunction((want) => document.getElementById("memProgram").value === want, text);
+
+// The centre of the first element the selector finds whose text holds the words.
+async function Centre(page, selector, words = "") {
+    const box = await page.locator(selector, { hasText: words }).first().boundingBox();
+    expect(box !== null, `no ${selector} with ${words}`);
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+async function Tap(page, selector, words) {
+    const { x, y } = await Centre(page, selector, words);
+    await page.touchscreen.tap(x, y);
+}
+
+// A finger's drag, as the touch screen sends it.
+async function Drag(page, from, to) {
+    const touch = await page.context().newCDPSession(page);
+    const Send = (type, point) =>
+        touch.send("Input.dispatchTouchEvent", { type, touchPoints: point ? [point] : [] });
+    await Send("touchStart", from);
+    for (let k = 1; k <= 10; ++k)
+        await Send("touchMove", {
+            x: from.x + ((to.x - from.x) * k) / 10,
+            y: from.y + ((to.y - from.y) * k) / 10,
+        });
+    await Send("touchEnd");
+}
+
+const kBlock = "#blockWorkspace .robotsimLine text";
+const kPalette = "#blockWorkspace .blocklyFlyout text";
+const kCategory = "#blockWorkspace .blocklyToolboxCategory";
+
+await check("tablet: every target inside the block view is 44 x 44 px or more", async () => {
+    const { context, page, errors } = await Open(
+        "tablet",
+        "00Clean\n01CanGo(00,-1)\n02go\n\n03Go\n",
+    );
+    await Tap(page, kCategory, "Conditional instructions");
+    await page.waitForSelector("#blockWorkspace .blocklyFlyout [role=figure]");
+    const small = await page.evaluate(() =>
+        [
+            ...document.querySelectorAll(
+                "#blockWorkspace .blocklyEditableField, #blockWorkspace .blocklyImageField," +
+                    " #blockWorkspace .blocklyToolboxCategory, #blockWorkspace [role=figure] > .blocklyPath",
+            ),
+        ]
+            .map((target) => [target.getAttribute("class"), target.getBoundingClientRect()])
+            .filter(([, box]) => box.width < 44 || box.height < 44)
+            .map(([name, box]) => `${name} ${Math.round(box.width)} x ${Math.round(box.height)}`),
+    );
+    expect(small.length === 0, `under 44 x 44: ${small.join(", ")}`);
+    // A jump's list, opened by a tap: each of its entries too.
+    await Tap(page, kCategory, "Conditional instructions");
+    await Tap(page, `${kBlock}.blocklyDropdownText`, "→ 00");
+    await page.waitForSelector(".blocklyDropDownDiv .blocklyMenuItem");
+    const entries = await page.evaluate(() =>
+        [...document.querySelectorAll(".blocklyDropDownDiv .blocklyMenuItem")].map((entry) => [
+            entry.textContent,
+            entry.getBoundingClientRect().height,
+        ]),
+    );
+    expect(entries.length === 5, `the list offers ${entries.map(([text]) => text).join(", ")}`);
+    expect(
+        entries.every(([, height]) => height >= 44),
+        `entries: ${JSON.stringify(entries)}`,
+    );
+    expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+    await context.close();
+});
+
+await check(
+    "tablet: taps and a drag on the palette, and a jump's target by a tap, edit the text",
+    async () => {
+        const { context, page, errors } = await Open("tablet", "00Go\n01CanGo(00,-1)\n");
+        // After the selected block, the later slot and the jump to it moving up.
+        await Tap(page, kBlock, "steps one cell forward");
+        await Tap(page, kCategory, "Instructions");
+        await Tap(page, kPalette, "Clean");
+        await TextIs(page, "00Go\n01Clean\n02CanGo(00,-1)\n");
+        // Dragged to the top of the program.
+        await Tap(page, kCategory, "Instructions");
+        const from = await Centre(page, kPalette, "Right");
+        const top = await Centre(page, kBlock, "steps one cell forward");
+        await Drag(page, from, { x: top.x, y: top.y - 40 });
+        await TextIs(page, "00Right\n01Go\n02Clean\n03CanGo(01,-1)\n");
+        // The jump's first target: the list's "Tap the block to jump to", then the Clean block.
+        await Tap(page, `${kBlock}.blocklyDropdownText`, "→ 01");
+        await Tap(page, ".blocklyDropDownDiv .blocklyMenuItem", "Tap the block to jump to");
+        await Tap(page, kBlock, "marks its cell as cleaned");
+        await TextIs(page, "00Right\n01Go\n02Clean\n03CanGo(02,-1)\n");
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
+await check(
+    "chromebook: by keys alone a block comes from the palette, goes, and Undo brings it back",
+    async () => {
+        const { context, page, errors } = await Open("chromebook", "00Go\n");
+        await page.focus("#btnBlocks");
+        // Into the palette, to its second block, taken and put at the end of the program.
+        const Focused = () =>
+            page.evaluate(() => document.activeElement.closest("#blockWorkspace") !== null);
+        while (!(await Focused())) await page.keyboard.press("Tab");
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("Enter");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(
+            () => document.getElementById("memProgram").value.split("\n").length === 3,
+        );
+        const added = await page.inputValue("#memProgram");
+        expect(/^0[01]Turn$/m.test(added), `the palette's Turn gave ${JSON.stringify(added)}`);
+        // The block the keys left selected, deleted, and the text box's undo brings it back.
+        await page.keyboard.press("Delete");
+        await TextIs(page, "00Go\n");
+        await page.keyboard.press("Control+z");
+        await TextIs(page, added);
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
+await check("tablet in Arabic: the blocks run right to left in the reference's words", async () => {
+    const { context, page, errors } = await Open("tablet", "00Clean\n01CanGo(00,-1)\n", "ar");
+    expect(
+        (await page.locator("#blockWorkspace .blocklyRTL").count()) > 0,
+        "the workspace is not right to left",
+    );
+    await page.waitForSelector(`${kBlock}:text("يعلّم خليته بأنها نظيفة")`);
+    const [spot, slot] = await Promise.all(
+        [".blocklyImageField", ".blocklyLabelField"].map((field) =>
+            page.locator(`#blockWorkspace .blocklyBlockCanvas ${field}`).first().boundingBox(),
+        ),
+    );
+    expect(spot.x > slot.x, "the breakpoint spot is not at the block's right, where a line starts");
+    expect(
+        (await page.inputValue("#memProgram")) === "00Clean\n01CanGo(00,-1)\n",
+        "the text changed",
+    );
+    expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+    await context.close();
+});
+
+await browser.close();
+server.close();
+Finish();
