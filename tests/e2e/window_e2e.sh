@@ -6,7 +6,8 @@
 # Then it opens a board file through the open dialog, and the board on the screen must equal,
 # pixel for pixel, the picture robotsim-run draws of the same file. Last it sets a breakpoint
 # with F9, which stops a started run on its line, and steps back twice, which gives the board
-# of two steps before, pixel for pixel.
+# of two steps before, pixel for pixel. Then "Predict, then run": a prediction by a click and
+# a double click, drawn on the screen only.
 # Usage: window_e2e.sh ROBOTSIM SEND_WM_DELETE ROBOTSIM_RUN
 set -euo pipefail
 robotsim="$1"
@@ -228,6 +229,45 @@ wait_until "two steps back did not move the mark to slot 07" mark_at 7
 wait_until "two steps on and two back are not the picture of step 7" \
     shows_picture "$win" "$work/runner-7.png"
 echo "seven steps, and two on and two back, are robotsim-run's picture of step 7, traces included"
+
+# "Predict, then run" (F4): a click on a cell puts a dashed outline of the prediction there,
+# facing the robot's way, and edits nothing; a quick second click is the display server's
+# double click, which turns it right once, not twice. With F4 again the board is as before.
+click $((width - 84 - 75 + 37)) $((272 + 12))           # "Reset": no run
+board_shot "$work/unpredicted.png"
+give_keyboard "$win"
+xdotool key F4
+# Prints the way the prediction's heading line points from the centre of a cell (N, E, S or
+# W; - for none): inside the outline's ring, its purple is the line alone.
+way_at() {
+    window_pixels "$win" "$work/predicted.png" |
+        awk -v cx=$(($1 * 25 + 12)) -v cy=$(($2 * 25 + 12)) '
+            $3 == "#961EBE" {
+                dx = $1 - cx; dy = $2 - cy
+                if (dy >= -1 && dy <= 1 && dx >= 2 && dx <= 3) n["E"]++
+                if (dy >= -1 && dy <= 1 && dx >= -3 && dx <= -2) n["W"]++
+                if (dx >= -1 && dx <= 1 && dy >= 2 && dy <= 3) n["S"]++
+                if (dx >= -1 && dx <= 1 && dy >= -3 && dy <= -2) n["N"]++
+            }
+            END { way = "-"; most = 0; for (w in n) if (n[w] > most) { most = n[w]; way = w }; print way }'
+}
+predicted_at() {
+    way="$(way_at "$1" "$2")"
+    [ "$way" != "-" ]
+}
+click $((5 * 25 + 12)) 12
+wait_until "a click on column 5, row 0 showed no prediction there" predicted_at 5 0
+declare -A right_of=([N]=E [E]=S [S]=W [W]=N)
+turned="${right_of[$way]}"
+xdotool mousemove --window "$win" $((5 * 25 + 12)) $((3 * 25 + 12)) click --repeat 2 --delay 60 1
+turned_once() { [ "$(way_at 5 3)" = "$turned" ] && [ "$(way_at 5 0)" = "-" ]; }
+wait_until "a double click on column 5, row 3 did not put the prediction there turned right once" \
+    turned_once
+xdotool key F4
+wait_until "with the mode off again the board is not as it was before it" \
+    shows_picture "$win" "$work/unpredicted.png"
+echo "a click predicted facing $way; a double click elsewhere moved it there facing $turned;" \
+    "the board is as it was"
 
 "$send_wm_delete" "$win"
 app="$x_session_app"
