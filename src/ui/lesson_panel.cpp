@@ -33,6 +33,7 @@ LessonPanel::LessonPanel(QWidget& mainWindow) : QWidget(&mainWindow) {
     close_->setObjectName(QStringLiteral("btnCloseLesson"));
     prediction_ = new QLabel(this);
     prediction_->setObjectName(QStringLiteral("lblPrediction"));
+    prediction_->setTextFormat(Qt::PlainText);
     prediction_->setWordWrap(true);
     prediction_->hide();
     auto* line = new QFrame(this);
