@@ -1,6 +1,7 @@
 // The block view from the inside, in headless Chromium: every target in its workspace (fields,
 // blocks, the palette and a list's entries) is a finger's; a tap on the palette, a drag from
-// it, a jump's target chosen by a tap on its block, and the same by keys alone on a
+// it, a jump's target chosen by a tap on its block, a block of the program dragged (which goes
+// back, saying why), and the same by keys alone on a
 // Chromebook, each leave the text box with the program the learner means; Arabic turns the
 // blocks right to left.
 // Usage: node tests/block_view_e2e.mjs SITE_DIR ROBOTSIM_RUN
@@ -144,6 +145,16 @@ await check(
         await Tap(page, ".blocklyDropDownDiv .blocklyMenuItem", "Tap the block to jump to");
         await Tap(page, kBlock, "marks its cell as cleaned");
         await TextIs(page, "00Right\n01Go\n02Clean\n03CanGo(02,-1)\n");
+        // A program's block dragged elsewhere goes back, and a note says why.
+        const go = await Centre(page, kBlock, "steps one cell forward");
+        await Drag(page, go, { x: go.x + 60, y: go.y + 200 });
+        await page.waitForSelector(".robotsimNote:not([hidden])");
+        const note = await page.textContent(".robotsimNote");
+        expect(note.startsWith("Blocks keep their place"), `the note says ${note}`);
+        expect(
+            (await page.inputValue("#memProgram")) === "00Right\n01Go\n02Clean\n03CanGo(02,-1)\n",
+            "the text changed",
+        );
         expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
         await context.close();
     },

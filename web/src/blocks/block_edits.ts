@@ -37,7 +37,12 @@ export class BlockEdits {
         private readonly workspace: Blockly.WorkspaceSvg,
         private readonly core: Core,
         private readonly view: EditedView,
-    ) {}
+    ) {
+        // Escape gives up picking a target, as a tap beside the blocks does.
+        workspace.getInjectionDiv().addEventListener("keydown", (event) => {
+            if (event.key === "Escape") this.StopPicking();
+        });
+    }
 
     Take(event: Blockly.Events.Abstract): void {
         const E = Blockly.Events;

@@ -11,6 +11,10 @@ export function RegisterBlockStyle(): void {
 .robotsimRunning > .blocklyPath { stroke: #ffd600; stroke-width: 6px; }
 .robotsimTarget > .blocklyPath { stroke: #ff6d00; stroke-width: 4px; stroke-dasharray: 8 4; }
 .robotsimPicking .blocklyDraggable { cursor: crosshair; }
+.robotsimPicking .robotsimLine > .blocklyPath { stroke: #ff6d00; stroke-width: 3px; }
+.robotsimNote { position: absolute; left: 8px; right: 8px; bottom: 8px; z-index: 80;
+  padding: 8px 12px; background: #fff8e1; color: #3e2723; border: 1px solid #8a6d1f;
+  border-radius: 4px; font-size: 14px; pointer-events: none; }
 .robotsimSlot, .robotsimName { font-weight: bold; }
 .robotsimReason { font-style: italic; }
 .blocklyToolboxCategory, .blocklyToolboxCategoryContainer { min-height: 44px; }

@@ -8,6 +8,7 @@ import { BlockEdits } from "./block_edits.js";
 import { DrawBlocks } from "./block_drawing.js";
 import { TrimBlocklyMenusAndKeys, UseHostHistory } from "./block_keys.js";
 import { BlockMarks, IsFilledBy } from "./block_marks.js";
+import { BlockNote } from "./block_note.js";
 import { Palette } from "./block_palette.js";
 import { RegisterBlockStyle } from "./block_style.js";
 import { UseBlockLanguage, UseBlocklyTexts } from "./block_words.js";
@@ -24,7 +25,8 @@ export interface BlockViewHost {
     Redo(): void;
     OnToggleBreakpoint(line: number): void; // a tap on a block's breakpoint spot
     readonly language: string; // "en", "de", "fr", "es", "pt", "nl", "pl", "uk", "ar"
-    // Why an edit on the blocks was refused, in the core's words; Blockly's alert without it.
+    // Why an edit on the blocks was refused, in the core's words; a note over the blocks
+    // without it.
     ShowRefusal?(text: string): void;
 }
 
@@ -45,6 +47,7 @@ const kRightToLeft = new Set(["ar"]);
 class LineBlockView implements BlockView {
     private workspace!: Blockly.WorkspaceSvg;
     private edits!: BlockEdits;
+    private note!: BlockNote;
     private text = "";
     private lines: ProgramBlock[] = [];
     private blocks: Blockly.BlockSvg[] = [];
@@ -136,6 +139,7 @@ class LineBlockView implements BlockView {
             move: { scrollbars: true, drag: true, wheel: true },
         });
         this.workspace.setIsReadOnly(this.readOnly);
+        this.note = new BlockNote(this.workspace.getInjectionDiv());
         this.edits = new BlockEdits(this.workspace, this.core, this.Edited());
         this.workspace.addChangeListener((event) => this.Take(event));
         UseHostHistory(this.workspace, this.host);
@@ -160,6 +164,7 @@ class LineBlockView implements BlockView {
     }
 
     private Take(event: Blockly.Events.Abstract): void {
+        if (event.type === Blockly.Events.CLICK) this.note.Clear();
         if (event.type === Blockly.Events.SELECTED) this.Selected(event as Blockly.Events.Selected);
         if (!this.readOnly) this.edits.Take(event);
     }
@@ -175,6 +180,7 @@ class LineBlockView implements BlockView {
     }
 
     private Apply(edit: BlockEdit, select: number): void {
+        this.note.Clear();
         if (edit.refusal) this.Refuse(edit.refusal);
         else if (edit.text !== this.text) this.host.ReplaceText(edit.text);
         this.Draw(edit.refusal ? this.text : edit.text);
@@ -183,7 +189,7 @@ class LineBlockView implements BlockView {
 
     private Refuse(refusal: string): void {
         if (this.host.ShowRefusal) this.host.ShowRefusal(refusal);
-        else Blockly.dialog.alert(refusal);
+        else this.note.Say(refusal);
     }
 
     private Draw(text: string): void {

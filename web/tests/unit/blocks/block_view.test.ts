@@ -44,7 +44,7 @@ afterEach(() => {
 });
 
 // The view on a host that keeps the text as the text box does.
-function Mount(text: string, language = "en"): Mounted {
+function Mount(text: string, language = "en", refusals = true): Mounted {
     const element = document.createElement("div");
     document.body.append(element);
     const calls: string[] = [];
@@ -60,7 +60,7 @@ function Mount(text: string, language = "en"): Mounted {
         Undo: () => calls.push("undo"),
         Redo: () => calls.push("redo"),
         OnToggleBreakpoint: (line) => calls.push(`breakpoint ${line}`),
-        ShowRefusal: (refusal) => calls.push(`refused ${refusal}`),
+        ShowRefusal: refusals ? (refusal) => calls.push(`refused ${refusal}`) : undefined,
     };
     const view = MountBlockView(host, core);
     const workspace = Blockly.getMainWorkspace() as BlocklyModule.WorkspaceSvg;
@@ -278,6 +278,18 @@ describe("an edit on the blocks is an edit of the text", () => {
         );
         Settle();
         expect(Text()).toBe("00CanGo(00,-1)\n01Go\n");
+        // Escape gives picking up: a tap then is a tap.
+        const again = Stack(workspace)[0].getField("FIRST")!;
+        CallInside(again, "onItemSelected_", null, { getValue: () => pick![1] });
+        workspace
+            .getInjectionDiv()
+            .dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
+        const go = Stack(workspace)[1];
+        Blockly.Events.fire(
+            new Blockly.Events.Click(go, workspace.id, "block" as BlocklyModule.Events.ClickTarget),
+        );
+        Settle();
+        expect(Text()).toBe("00CanGo(00,-1)\n01Go\n");
     });
 
     it("refuses what the core refuses, and the blocks stay as the text is", () => {
@@ -287,6 +299,19 @@ describe("an edit on the blocks is an edit of the text", () => {
         Settle();
         expect(calls).toEqual([expect.stringMatching(/^refused .*slot 99/)]);
         expect(Shown(workspace)).toEqual(["00|Go", "99|Can → 00 → 99"]);
+    });
+
+    it("says a refusal over the blocks when the host has no place of its own for it", () => {
+        const { workspace } = Mount("00Go\n99Go\n", "en", false);
+        const note = () => workspace.getInjectionDiv().querySelector<HTMLElement>(".robotsimNote")!;
+        expect(note().hidden).toBe(true);
+        (workspace.newBlock("robotsim_Go") as BlocklyModule.BlockSvg).initSvg();
+        Settle();
+        expect(note().hidden).toBe(false);
+        expect(note().textContent).toContain("slot 99");
+        Stack(workspace)[0].dispose(true);
+        Settle();
+        expect(note().hidden).toBe(true);
     });
 });
 
