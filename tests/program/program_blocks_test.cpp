@@ -68,7 +68,16 @@ TEST(ProgramBlocksTest, GivesBackTheSameBytesForTheLoadersOddTexts) {
                                     "-1Go\n"s,
                                     "00Go\n\n01Turn\n\n\n02Turn"s,
                                     "7\n05\n"s,
-                                    "\r\n\r\n00Go\r"s}) {
+                                    "\r\n\r\n00Go\r"s,
+                                    "00Go\r\n01Turn\r02Go\n\r\n"s,
+                                    "00Go\xEF\xBB\xBF"s,
+                                    "00Gr\xC3\xB6\xC3\x9F"
+                                    "e"s,
+                                    "00Go \xE9t\xE9"s,
+                                    "\n00Go"s,
+                                    "05Go\n05\n07Go\n7\n"s,
+                                    "02Go\n00Turn\n"s,
+                                    "5Go\n   \n"s}) {
         EXPECT_EQ(RoundTrip(text), text);
     }
 }
