@@ -188,4 +188,12 @@ done
 echo "heard after Tab: Board"
 press Up "column "
 press F2 "The robot "
+
+# "Predict, then run" by keys alone on the board: F4 says what to do, Space puts the
+# prediction on the cell cursor's cell, and Shift with an arrow faces it that way (the second
+# of two, which always changes what is said).
+press F4 "Predict first: click the cell"
+press space "Your prediction: the robot ends in column"
+xdotool key --clearmodifiers shift+Down
+press shift+Up "facing north."
 echo "PASS: Orca heard the window"
