@@ -242,7 +242,8 @@ async function Boot(): Promise<void> {
         run,
         actions,
         () => messages.IsBoxOpen(),
-        () => text.HasFocus() || blocks.HasFocus(),
+        () => text.HasFocus(),
+        () => blocks.HasFocus(),
     );
     presenter.ShowParts([predict, board, text, blocks, details, toolbar, challenges], () => {
         work.SaveSoon();

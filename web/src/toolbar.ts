@@ -18,12 +18,14 @@ export class Toolbar {
     private readonly moreMenu = new PopupMenu(ElementById("moreMenu"), ElementById("btnMore"));
 
     // blocked: whether the keys are held (a box is open); textHasFocus: whether Ctrl+Z and its
-    // like belong to the text box or the block view, which undo the text's edits with them.
+    // like belong to the text box, which undoes typing with them; blocksHaveFocus: whether they
+    // and Ctrl+Enter (a block's menu) belong to the block view.
     constructor(
         private readonly run: WebRun,
         actions: Actions,
         blocked: () => boolean,
         textHasFocus: () => boolean,
+        blocksHaveFocus: () => boolean = () => false,
     ) {
         // The menu names each action's key as this device has it.
         const keyboard = DeviceKeyboard();
@@ -53,7 +55,8 @@ export class Toolbar {
             }
             const name = ActionOfKey(key);
             if (!name || blocked()) return;
-            if (/^Ctrl\+(Shift\+)?[ZY]$/.test(key) && textHasFocus()) return;
+            if (/^Ctrl\+(Shift\+)?[ZY]$/.test(key) && (textHasFocus() || blocksHaveFocus())) return;
+            if (key === "Ctrl+Enter" && blocksHaveFocus()) return;
             event.preventDefault();
             actions[name]();
         });

@@ -406,6 +406,96 @@ await check(
     },
 );
 
+// The same on a Chromebook by its keys alone, Blockly's keyboard navigation inside the view:
+// the keys that move the focus are pressed until it is where a sighted learner sees it go.
+await check(
+    "chromebook: by keys alone Walk to a wall is built from the palette and passes Check",
+    async () => {
+        const { context, page, errors } = await Open("chromebook");
+        await page.keyboard.press("Alt+Shift+C");
+        await page.waitForSelector("#dlgChallenges[open]");
+        await page.locator("#shippedChallenges button", { hasText: "Walk to a wall" }).focus();
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(
+            () => document.getElementById("lblChallengeTitle").textContent === "Walk to a wall",
+        );
+        // The lesson's starter, as the course puts it in the text box.
+        await page.fill("#memProgram", "00Go\n");
+        await page.focus("#btnBlocks");
+        let keys = 0;
+        const Press = async (key) => {
+            ++keys;
+            await page.keyboard.press(key);
+        };
+        const Focused = () =>
+            page.evaluate(() => {
+                const at = document.activeElement;
+                return `${at.getAttribute("class") ?? ""} ${at.getAttribute("aria-label") ?? ""} ${at.textContent}`;
+            });
+        const PressUntil = async (key, want) => {
+            for (let k = 0; k < 12 && !want.test(await Focused()); ++k) await Press(key);
+            expect(
+                want.test(await Focused()),
+                `${key} did not bring the focus to ${want}: ${await Focused()}`,
+            );
+        };
+        const TextBecomes = (want) =>
+            page.waitForFunction(
+                (text) => document.getElementById("memProgram").value === text,
+                want,
+            );
+        await Press("Enter");
+        await ShownBlocks(page);
+        await PressUntil("Tab", /blocklyToolboxCategory/);
+        await PressUntil("ArrowDown", /Conditional instructions/);
+        await Press("ArrowRight");
+        await PressUntil("ArrowDown", /^\S*blocklyPath.* CanGo /);
+        // Taken from the palette and put down: after the selected block, the lesson's Go.
+        await Press("Enter");
+        await Press("Enter");
+        await TextBecomes("00Go\n01CanGo(02,02)\n");
+        await PressUntil("ArrowUp", /00Go:/);
+        await Press("Delete");
+        await TextBecomes("00CanGo(01,01)\n");
+        for (const [field, choice, text] of [
+            [0, /^00 /, "00CanGo(00,01)\n"],
+            [1, /^-1 /, "00CanGo(00,-1)\n"],
+        ]) {
+            // A jump's target, from the list of the program's slots.
+            for (let fields = -1; fields < field;) {
+                await Press("ArrowRight");
+                if (/blocklyDropdownField/.test(await Focused())) ++fields;
+                expect(keys < 60, `no target field ${field}: ${await Focused()}`);
+            }
+            await Press("Enter");
+            await page.waitForSelector(".blocklyDropDownDiv .blocklyMenuItem");
+            // The list as it shows: its items, and the one the keys are on.
+            const [items, on] = await page.evaluate(() => {
+                const all = [...document.querySelectorAll(".blocklyDropDownDiv .blocklyMenuItem")];
+                return [
+                    all.map((item) => item.textContent),
+                    all.findIndex((item) => item.classList.contains("blocklyMenuItemHighlight")),
+                ];
+            });
+            const wanted = items.findIndex((item) => choice.test(item));
+            expect(wanted >= 0 && on >= 0, `no choice ${choice} in ${items.join(" | ")}`);
+            for (let k = on; k !== wanted; k += Math.sign(wanted - on))
+                await Press(wanted > on ? "ArrowDown" : "ArrowUp");
+            await Press("Enter");
+            await TextBecomes(text);
+        }
+        await Press("Alt+G");
+        await page.waitForFunction(() =>
+            document.getElementById("lblCheckResult").textContent.startsWith("Passed"),
+        );
+        console.log(
+            `  ${keys} keys pressed in the blocks (Alt+G for Check too) against ${"00CanGo(00,-1)".length} characters typed`,
+        );
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
 await browser.close();
 server.close();
 Finish();

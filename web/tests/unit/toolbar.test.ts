@@ -16,6 +16,7 @@ const key = (init: KeyboardEventInit) =>
 const answers: Partial<Record<keyof WebRun, unknown>> = {};
 let boxOpen = false;
 let textFocused = false;
+let blocksFocused = false;
 let toolbar: Toolbar;
 
 describe("the bars of controls", () => {
@@ -26,11 +27,12 @@ describe("the bars of controls", () => {
             actions,
             () => boxOpen,
             () => textFocused,
+            () => blocksFocused,
         );
     });
     beforeEach(() => {
         done.length = 0;
-        boxOpen = textFocused = false;
+        boxOpen = textFocused = blocksFocused = false;
         Object.assign(answers, {
             State: "idle",
             Steps: 0,
@@ -74,6 +76,15 @@ describe("the bars of controls", () => {
         boxOpen = true;
         key({ key: "F8", code: "F8" });
         expect(done).toHaveLength(5);
+        // The block view undoes with Ctrl+Z too, and opens a block's menu with Ctrl+Enter; its
+        // F-keys and Alt keys are still the page's.
+        boxOpen = false;
+        blocksFocused = true;
+        key({ key: "z", code: "KeyZ", ctrlKey: true });
+        key({ key: "Enter", code: "Enter", ctrlKey: true });
+        key({ key: "s", code: "KeyS", altKey: true });
+        expect(done.slice(5)).toEqual(["step"]);
+        done.length = 5;
         // A greyed button does nothing.
         button("redo").click();
         expect(done).toHaveLength(5);
