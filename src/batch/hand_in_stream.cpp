@@ -12,18 +12,7 @@
 namespace robotsim {
 namespace {
 
-// What tells a learner's newest hand-in.
-struct HandInKey {
-    bool Graded = false;
-    std::string Learner;
-    std::optional<std::filesystem::file_time_type> Written;
-    std::string File;
-};
-
-HandInKey KeyOf(const HandIn& handIn) {
-    return HandInKey{handIn.Status == HandInStatus::Graded, handIn.Learner(), handIn.Written,
-                     handIn.File};
-}
+using HandInKey = HandInSurvey::Key;
 
 bool Newer(const HandInKey& one, const HandInKey& other) {
     if (one.Written != other.Written)
@@ -71,10 +60,24 @@ std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::str
     return HandInStream(course, places).Next(static_cast<std::size_t>(-1));
 }
 
+HandInSurvey::HandInSurvey(const Course& course)
+    : course_(&course), lessonBoards_(LessonBoards(course)) {}
+
+void HandInSurvey::Set(std::size_t hand, const HandIn& handIn) {
+    if (hand >= keys_.size()) {
+        keys_.resize(hand + 1);
+        boards_.resize(hand + 1, 0);
+    }
+    keys_[hand] =
+        Key{handIn.Status == HandInStatus::Graded, handIn.Learner(), handIn.Written, handIn.File};
+    boards_[hand] = BoardsToGrade(*course_, lessonBoards_, handIn);
+}
+
 std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns) {
     std::vector<HandInKey> keys;
     for (const HandIn& handIn : handIns)
-        keys.push_back(KeyOf(handIn));
+        keys.push_back(HandInKey{handIn.Status == HandInStatus::Graded, handIn.Learner(),
+                                 handIn.Written, handIn.File});
     const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
     for (std::size_t h = 0; h < handIns.size(); ++h) {
         if (newer[h])
@@ -109,7 +112,7 @@ HandInStream::HandInStream(const Course& course, const std::vector<std::string>&
         return place.Problem.empty() ? ReadHandIn(course_, place.File)
                                      : UnreadableHandIn(place.File, place.Problem);
     };
-    Survey();
+    Settle(Survey());
 }
 
 HandInStream::HandInStream(const Course& course, HandInTexts texts)
@@ -118,18 +121,24 @@ HandInStream::HandInStream(const Course& course, HandInTexts texts)
         const auto [name, text] = read(h);
         return HandInOfText(course_, name, text);
     };
-    Survey();
+    // A survey of other hand-ins than these is no survey of them.
+    if (texts.Surveyed && texts.Surveyed->Count() == total_ && texts.Surveyed->course_ == &course_)
+        Settle(*texts.Surveyed);
+    else
+        Settle(Survey());
 }
 
-void HandInStream::Survey() {
-    const std::vector<std::int64_t> lessonBoards = LessonBoards(course_);
-    std::vector<HandInKey> keys(total_);
-    std::vector<std::int64_t> boards(total_, 0);
-    ParallelFor(total_, threads_, [&](std::size_t h) {
-        const HandIn handIn = read_(h);
-        keys[h] = KeyOf(handIn);
-        boards[h] = BoardsToGrade(course_, lessonBoards, handIn);
-    });
+HandInSurvey HandInStream::Survey() {
+    HandInSurvey survey(course_);
+    if (total_ > 0)
+        survey.Set(total_ - 1, HandIn{});  // every place made, for the threads to fill
+    ParallelFor(total_, threads_, [&](std::size_t h) { survey.Set(h, read_(h)); });
+    return survey;
+}
+
+void HandInStream::Settle(const HandInSurvey& survey) {
+    const std::vector<HandInKey>& keys = survey.keys_;
+    const std::vector<std::int64_t>& boards = survey.boards_;
     const std::vector<std::optional<std::size_t>> newer = NewestOf(keys);
     older_.assign(total_, false);
     count_ = total_;

@@ -26,11 +26,45 @@ std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::str
 // as the page's), the one whose file's name sorts last.
 std::vector<HandIn> OneHandInEach(std::vector<HandIn> handIns);
 
+// What a first reading of a class's hand-ins finds, in their order: what tells each learner's
+// newest hand-in, and the boards each one's grading takes. The texts are not kept.
+class HandInSurvey {
+  public:
+    // What tells a learner's newest hand-in.
+    struct Key {
+        bool Graded = false;
+        std::string Learner;
+        std::optional<std::filesystem::file_time_type> Written;
+        std::string File;
+    };
+
+    // The course must outlive the survey.
+    explicit HandInSurvey(const Course& course);
+
+    // The hand-ins surveyed so far.
+    std::size_t Count() const { return keys_.size(); }
+    void Add(const HandIn& handIn) { Set(keys_.size(), handIn); }
+
+  private:
+    friend class HandInStream;
+
+    // The hand-in of that number; its place must be made first, beyond the end, by Add.
+    void Set(std::size_t hand, const HandIn& handIn);
+
+    const Course* course_;
+    std::vector<std::int64_t> lessonBoards_;
+    std::vector<Key> keys_;
+    std::vector<std::int64_t> boards_;
+};
+
 // Hand-ins that are no files of this program's (the page's, which the browser reads): how many,
-// and each one's name and text, read again each time it is asked for.
+// and each one's name and text, read again each time it is asked for; what a first reading of
+// them found, where they were surveyed already as they were read once (the page's, read
+// faster without waiting for each).
 struct HandInTexts {
     std::size_t Count = 0;
     std::function<std::pair<std::string, std::string>(std::size_t hand)> Read;
+    std::optional<HandInSurvey> Surveyed = std::nullopt;
 };
 
 // A class's hand-ins as ReadHandIns gives them, a group at a time, so that a class of any size
@@ -60,7 +94,9 @@ class HandInStream {
     };
 
     // Reads every hand-in once: what tells each learner's newest, and the boards to grade.
-    void Survey();
+    HandInSurvey Survey();
+    // Which hand-ins are left out for their learner's newer ones, and the notes of those.
+    void Settle(const HandInSurvey& survey);
 
     const Course& course_;
     int threads_;

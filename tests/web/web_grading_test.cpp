@@ -224,6 +224,27 @@ TEST(WebGradingTest, GradesAGroupAtATimeWhateverTheClassSize) {
         EXPECT_EQ(reads[learners + k], std::pair(k, before[groupStart])) << k;
     }
 
+    // Surveyed as the worker reads the files a group at a time, each is read once more alone,
+    // as its group comes; a survey of fewer hand-ins than are graded is no survey of them.
+    for (const std::size_t surveyed : {learners, learners - 1}) {
+        WebHandInGrading again("first-steps.course", Read(golden / "first-steps.course"),
+                               CourseFiles(golden));
+        for (std::size_t k = 0; k < surveyed; k += kWebHandInsAtOnce) {
+            const std::size_t end = std::min(k + kWebHandInsAtOnce, surveyed);
+            again.Survey({handIns.begin() + static_cast<std::ptrdiff_t>(2 * k),
+                          handIns.begin() + static_cast<std::ptrdiff_t>(2 * end)});
+        }
+        reads.clear();
+        done = 0;
+        EXPECT_EQ(
+            again.Grade(texts, nullptr, [&](std::int64_t now, std::int64_t) { done = now; }).Page,
+            grouped.Page);
+        EXPECT_EQ(reads.size(), surveyed == learners ? learners : 2 * learners) << surveyed;
+        EXPECT_EQ(reads.back(),
+                  std::pair(learners - 1,
+                            before[(learners - 1) / kWebHandInsAtOnce * kWebHandInsAtOnce]));
+    }
+
     // The whole class at once, in one group.
     HandInStream stream(*course, Texts(handIns, nullptr));
     CourseReportJob job(course, stream.Next(stream.Count()), 1);

@@ -44,9 +44,15 @@ class HandInGrading {
 
     // The course's error, or "" when it could be read.
     std::string Error() const { return grading_.Error(); }
+    // A group of the hand-ins to grade, name, text, ..., read a first time to know each
+    // learner's newest: given every hand-in so in order, the grading reads each only once more.
+    void Survey(const JsStrings& group) {
+        grading_.Survey(emscripten::vecFromJSArray<std::string>(group));
+    }
     // The count hand-ins, each read as [name, text] when asked for (once to know each
-    // learner's newest, then as its group is graded), a group at a time; a large class's page
-    // goes to the spools, a small one's is given back. Its pictures are left as their pixels.
+    // learner's newest, where they were not surveyed, then as its group is graded), a group at
+    // a time; a large class's page goes to the spools, a small one's is given back. Its
+    // pictures are left as their pixels.
     JsGrading Grade(double count, const JsHandInReader& read, const JsReportSpools& spools,
                     const JsBoardsProgress& progress) {
         const HandInTexts handIns{static_cast<std::size_t>(count), [&read](std::size_t hand) {
@@ -77,6 +83,7 @@ EMSCRIPTEN_BINDINGS(robotsim_grading) {
     emscripten::class_<HandInGrading>("HandInGrading")
         .constructor<std::string, std::string, JsStrings>()
         .function("Error", &HandInGrading::Error)
+        .function("Survey", &HandInGrading::Survey)
         .function("Grade", &HandInGrading::Grade);
 }
 

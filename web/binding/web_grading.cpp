@@ -21,6 +21,15 @@ WebHandInGrading::WebHandInGrading(const std::string& file, const std::string& t
     }
 }
 
+void WebHandInGrading::Survey(const std::vector<std::string>& group) {
+    if (!course_)
+        return;
+    if (!survey_)
+        survey_.emplace(*course_);
+    for (std::size_t k = 0; k + 1 < group.size(); k += 2)
+        survey_->Add(HandInOfText(*course_, group[k], group[k + 1]));
+}
+
 WebGrading WebHandInGrading::Grade(
     HandInTexts handIns, const std::function<std::unique_ptr<ReportSpools>()>& spools,
     const std::function<void(std::int64_t, std::int64_t)>& progress) {
@@ -28,6 +37,8 @@ WebGrading WebHandInGrading::Grade(
     grading.Error = error_;
     if (!course_)
         return grading;
+    if (survey_ && !handIns.Surveyed)
+        handIns.Surveyed = std::exchange(survey_, std::nullopt);
     CourseGradingSettings settings;
     settings.LearnersAtOnce = kWebHandInsAtOnce;
     settings.Spools = spools;

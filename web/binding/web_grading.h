@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ class WebHandInGrading {
 
     // The course's error, or "" when it could be read (and hand-ins can be graded).
     const std::string& Error() const { return error_; }
+    // The first reading of a group of the hand-ins to grade (name, text, ...), in their order,
+    // for a worker that reads their files faster a group at a time than each when asked: the
+    // grading that follows reads each only as its group comes.
+    void Survey(const std::vector<std::string>& group);
+    // The hand-ins graded: those surveyed, when they are all of them.
     WebGrading Grade(HandInTexts handIns,
                      const std::function<std::unique_ptr<ReportSpools>()>& spools,
                      const std::function<void(std::int64_t done, std::int64_t boards)>& progress);
@@ -44,6 +50,7 @@ class WebHandInGrading {
   private:
     std::shared_ptr<const Course> course_;
     std::string error_;
+    std::optional<HandInSurvey> survey_;
 };
 
 // Hand-ins already read (name, text, ...) graded with the page made in memory, for tests and

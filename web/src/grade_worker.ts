@@ -1,10 +1,11 @@
 // The page's grading of a course's hand-ins, in a worker of its own with a module of its own
 // (only this worker loads it): the core grades every program again and writes the teacher's
 // page as robotsim-run does, a group of hand-ins at a time, and the worker encodes each of its
-// pictures as PNG, which the core leaves to the browser. The core asks for each hand-in's file
-// as it needs it, and sets a large report's parts aside as blobs.
+// pictures as PNG, which the core leaves to the browser. The hand-ins' files are read a group
+// at a time for the core to note each learner's newest, then again as the core asks for each,
+// and the core sets a large report's parts aside as blobs.
 import CreateGrading from "./robotsim_grading.js";
-import { ReadHandInNow, type ReaderNow } from "./hand_in_reading.js";
+import { ReadHandInNow, ReadInGroups, type ReaderNow } from "./hand_in_reading.js";
 import { ReportBlobs } from "./report_blobs.js";
 
 export type GradeRequest = {
@@ -66,6 +67,7 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
     const reader = new FileReaderSync();
     let result: { error: string; page: string; spooled: boolean };
     try {
+        if (!job.Error()) await ReadInGroups(request.handIns, (group) => job.Survey(group));
         result = job.Grade(
             request.handIns.length,
             (hand) => [request.handIns[hand].name, ReadHandInNow(request.handIns[hand], reader)],
