@@ -218,8 +218,9 @@ void PredictionActions::Follow(RunState state) {
     if (forRun_) {
         if (const std::optional<RunOutcome> did = RunOutcomeOf(run_.Session(), board_)) {
             Judge(*did);
-        } else if (state == RunState::Idle) {
-            forRun_ = false;  // "Reset": the prediction waits for the next run
+        } else if (!UnderWay(state)) {
+            // "Reset", or an end with no robot to judge by: the prediction waits for the next run.
+            forRun_ = false;
             revision_ = board_.Revision();
         }
     } else if (prediction_ && UnderWay(state)) {

@@ -162,6 +162,25 @@ class PredictionTest : public robotsim::testing::WindowTest {
         QCOMPARE(View()->Outlines().size(), std::size_t{0});
     }
 
+    // A run on a board without a robot has nothing to judge by: it ends unjudged, and the
+    // prediction waits for the next run instead of being held by one that is over.
+    void aRunWithoutARobotLeavesThePredictionFree() {
+        WriteFile("empty.board",
+                  "robotsim board 1\nsize 4 2\nrobot none\n"
+                  "+---+---+---+---+\n|               |\n+   +   +   +   +\n"
+                  "|               |\n+---+---+---+---+\n");
+        window->OpenBoardFile("empty.board");
+        Memo()->setPlainText("00Go\n");
+        Item("mitPredict")->trigger();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(1, 1));
+        Click(Button("btnStart"));
+        TickUntilStopped();
+        QVERIFY(window->run().State() != robotsim::RunState::Running);
+        QVERIFY(dialogs->messages.filter(QRegularExpression("^(Right|Not right): ")).isEmpty());
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(2, 1));
+        QCOMPARE(Said(), "Your prediction: the robot ends in column 2, row 1, facing north.");
+    }
+
     // However the run ends, the verdict comes once it is known, and the solid outline shows
     // where the robot came to a stop: the cell it crashed in, and none for a run that never
     // stops (judged once the run is proved to repeat itself, while it goes on).
