@@ -357,6 +357,18 @@ class CourseTest : public robotsim::testing::WindowTest {
                      QString("%1 bytes against %2").arg(written.size()).arg(whole.Page()->size())));
         // Nothing of the groups is left beside the page.
         QCOMPARE(QDir().entryList({"class.html*"}, QDir::Files), QStringList{"class.html"});
+
+        // A page that cannot be written is said, as a small class's is.
+        const QString nowhere = QDir::current().absoluteFilePath("no-folder/class.html");
+        dialogs->queuedFiles = {QDir::current().absoluteFilePath("first.course"), nowhere};
+        Click(TeacherButton("btnGradeHandIns"));
+        QVERIFY(work.RunPending());
+        QVERIFY(timers->gradingProgress->Fire());
+        QCOMPARE(Graded(), QString("The report could not be written."));
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.front().contains("Cannot write file"),
+                 qPrintable(dialogs->errors.front()));
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     // What was in the text box before the course, and each lesson's draft, survive opening,
