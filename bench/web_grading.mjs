@@ -6,7 +6,8 @@
 // - the worker's WebAssembly memory, read from the memory its module exports (a memory only
 //   grows, so its size at the end is its peak);
 // - the worker's JavaScript heap at its peak, sampled every 25 ms (V8's heap, Blink's objects
-//   and the backing stores of strings and buffers: Runtime.getHeapUsage);
+//   and the backing stores of strings and buffers: Runtime.getHeapUsage), garbage not yet
+//   collected among it, and what it keeps once the grading is done and its garbage collected;
 // - how far the renderer process (the page and its workers) rose above its resident size at
 //   the grading's start, its peak read from /proc (VmHWM, reset before the grading).
 // Usage: node bench/web_grading.mjs SITE_DIR [BEFORE_SITE_DIR]
@@ -110,12 +111,15 @@ async function Measure(index, files) {
     grading = false;
     await sampling;
     const rise = Math.max(...renderers.map((pid) => Status(pid, "VmHWM") - resident.get(pid)));
+    await worker.Send("HeapProfiler.collectGarbage");
+    const left = await worker.Send("Runtime.getHeapUsage");
+    const kept = left.usedSize + left.embedderHeapUsedSize + left.backingStorageSize;
     const memories = await worker.Send("Runtime.evaluate", {
         expression: "globalThis.benchMemories.reduce((sum, memory) => sum + memory.buffer.byteLength, 0)",
         returnByValue: true,
     });
     await context.close();
-    return { wasm: memories.result.value, heap, rise, seconds };
+    return { wasm: memories.result.value, heap, kept, rise, seconds };
 }
 
 const figures = sites.map(() => new Map());
@@ -141,6 +145,7 @@ for (const count of kCounts) {
     console.log(`  ${count} hand-ins in ${f.seconds.toFixed(1)} s${was ? ` (before ${was.seconds.toFixed(1)} s)` : ""}:`);
     console.log(`    the worker's WebAssembly memory ${MB(f.wasm)}${against("wasm")}`);
     console.log(`    the worker's JavaScript heap    ${MB(f.heap)}${against("heap")}`);
+    console.log(`      of which kept once done     ${MB(f.kept)}${against("kept")}`);
     console.log(`    the page's renderer rose by     ${MB(f.rise)}${against("rise")}`);
 }
 const ratio = (figure, key) => (figure.get(kCounts[1])[key] / figure.get(kCounts[0])[key]).toFixed(2);
