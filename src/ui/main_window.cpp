@@ -53,8 +53,8 @@ MainWindow::MainWindow(Dialogs& dialogs, TimerFactory& timers, std::function<std
     textCheck_ = std::make_unique<TextCheckActions>(*this, *controls_.memProg, timers);
     CreateMenuItems();
     predictions_ = std::make_unique<PredictionActions>(
-        *this, dialogs_, board_, *controls_.imgMain, *presenter_, *lessons_, *Item("mitPredict"),
-        [this](const std::function<void()>& handler) { Handle(handler); });
+        *this, dialogs_, board_, *controls_.imgMain, *presenter_, *editor_, *lessons_,
+        *Item("mitPredict"), [this](const std::function<void()>& handler) { Handle(handler); });
     OnLanguageChange(*this, [this] {
         setWindowTitle(ApplicationTitleText());
         TranslateWindowControls(*this, controls_);

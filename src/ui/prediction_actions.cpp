@@ -9,6 +9,7 @@
 
 #include "program/run_outcome.h"
 #include "ui/accessible_texts.h"
+#include "ui/board_editor.h"
 #include "ui/board_view.h"
 #include "ui/course_actions.h"
 #include "ui/dialogs.h"
@@ -100,14 +101,15 @@ class PredictionActions::BoardInput final : public QObject {
 };
 
 PredictionActions::PredictionActions(QWidget& window, Dialogs& dialogs, const Board& board,
-                                     BoardView& view, RunPresenter& run, LessonParts& lessons,
-                                     QAction& item,
+                                     BoardView& view, RunPresenter& run, const BoardEditor& editor,
+                                     LessonParts& lessons, QAction& item,
                                      std::function<void(const std::function<void()>&)> handle)
     : window_(window),
       dialogs_(dialogs),
       board_(board),
       view_(view),
       run_(run),
+      editor_(editor),
       lessons_(lessons),
       item_(item),
       handle_(std::move(handle)),
@@ -166,6 +168,7 @@ void PredictionActions::Predict(Cell cell, std::optional<Heading> facing) {
         prediction_ = Prediction{cell, way};
     }
     revision_ = board_.Revision();
+    changes_ = editor_.Changes();
     Announce(window_, SaidText(*prediction_));
 }
 
@@ -215,7 +218,13 @@ void PredictionActions::ShowInPanel() {
 }
 
 void PredictionActions::Follow(RunState state) {
-    if (forRun_) {
+    if (editor_.Changes() != changes_) {
+        // Another board, or this one edited: the prediction was for the one before, and a run
+        // going on goes on unjudged.
+        Forget();
+        changes_ = editor_.Changes();
+        revision_ = board_.Revision();
+    } else if (forRun_) {
         if (const std::optional<RunOutcome> did = RunOutcomeOf(run_.Session(), board_)) {
             Judge(*did);
         } else if (!UnderWay(state)) {

@@ -16,6 +16,7 @@
 
 namespace robotsim {
 
+class BoardEditor;
 class BoardView;
 class Dialogs;
 class LessonParts;
@@ -29,15 +30,15 @@ class RunPresenter;
 // "Start" without one asks for it in a box and runs nothing. Once the run ends (or is proved
 // endless), a solid outline shows where it ended beside the prediction (none for a run that
 // never stops), and the window says whether it was right, in the core's words. Each
-// run takes a prediction of its own; a change of the board takes it away. With the mode off,
-// nothing of it shows or listens. The verdict shows in the lesson panel while it is open (and a
-// course's lesson keeps it with its progress), else in a box. A lesson that asks for
+// run takes a prediction of its own; a change of the board takes it away, during its run too. With
+// the mode off, nothing of it shows or listens. The verdict shows in the lesson panel while it is
+// open (and a course's lesson keeps it with its progress), else in a box. A lesson that asks for
 // predictions switches the mode on while it is open.
 class PredictionActions {
   public:
     PredictionActions(QWidget& window, Dialogs& dialogs, const Board& board, BoardView& view,
-                      RunPresenter& run, LessonParts& lessons, QAction& item,
-                      std::function<void(const std::function<void()>&)> handle);
+                      RunPresenter& run, const BoardEditor& editor, LessonParts& lessons,
+                      QAction& item, std::function<void(const std::function<void()>&)> handle);
     ~PredictionActions();
     PredictionActions(const PredictionActions&) = delete;
     PredictionActions& operator=(const PredictionActions&) = delete;
@@ -75,6 +76,7 @@ class PredictionActions {
     const Board& board_;
     BoardView& view_;
     RunPresenter& run_;
+    const BoardEditor& editor_;
     LessonParts& lessons_;
     QAction& item_;
     std::function<void(const std::function<void()>&)> handle_;
@@ -84,8 +86,10 @@ class PredictionActions {
     bool forRun_ = false;
     // The last run judged, shown beside its prediction until the board changes.
     std::optional<JudgedPrediction> judged_;
-    // The board's revision the outlines were made for, outside a run.
+    // The board's revision the outlines were made for, outside a run, and the board's changes
+    // from outside the program by then: another board, even during the run, takes them away.
     std::uint64_t revision_ = 0;
+    std::uint64_t changes_ = 0;
     // The mode is on because the open lesson asks for it; the learner's own choice is kept.
     bool askedByLesson_ = false;
     bool chosen_ = false;

@@ -181,6 +181,21 @@ class PredictionTest : public robotsim::testing::WindowTest {
         QCOMPARE(Said(), "Your prediction: the robot ends in column 2, row 1, facing north.");
     }
 
+    // A prediction is for the board it was made on: "Generate Grid" during the run takes it
+    // away, and the run goes on to its end on the new board unjudged.
+    void aNewBoardDuringTheRunTakesThePredictionAway() {
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Item("mitPredict")->trigger();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(3, 0));
+        Click(Button("btnStart"));
+        Click(Button("btnGenerate"));
+        QCOMPARE(View()->Outlines().size(), std::size_t{0});
+        QVERIFY(TickUntilStopped() > 0);
+        QCOMPARE(window->run().State(), robotsim::RunState::Halted);
+        QCOMPARE(dialogs->messages, QStringList());
+        QCOMPARE(View()->Outlines().size(), std::size_t{0});
+    }
+
     // However the run ends, the verdict comes once it is known, and the solid outline shows
     // where the robot came to a stop: the cell it crashed in, and none for a run that never
     // stops (judged once the run is proved to repeat itself, while it goes on).
