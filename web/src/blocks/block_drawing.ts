@@ -29,11 +29,20 @@ function DrawBlock(workspace: Blockly.WorkspaceSvg, line: ProgramBlock): Blockly
     return block;
 }
 
+// A focused block that goes makes Blockly focus its neighbour a moment later, over the block
+// the view then selects; the workspace takes the focus before its blocks go.
+function LeaveBlocks(workspace: Blockly.WorkspaceSvg): void {
+    const manager = Blockly.getFocusManager();
+    const focused = manager.getFocusedNode()?.getFocusableElement();
+    if (focused && workspace.getCanvas().contains(focused)) manager.focusNode(workspace);
+}
+
 // The blocks of the lines, drawn in place of what the workspace showed.
 export function DrawBlocks(
     workspace: Blockly.WorkspaceSvg,
     lines: readonly ProgramBlock[],
 ): Blockly.BlockSvg[] {
+    LeaveBlocks(workspace);
     Blockly.Events.disable();
     try {
         workspace.clear();

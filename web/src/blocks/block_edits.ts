@@ -118,9 +118,13 @@ export class BlockEdits {
         }
     }
 
+    // After the selected block; else at the end of what "Start" reads, before any empty line.
     private TapIndex(): number {
         const selected = this.view.Selected();
-        return selected === null ? this.view.Lines().length : selected + 1;
+        if (selected !== null) return selected + 1;
+        const lines = this.view.Lines();
+        const empty = lines.findIndex((line) => line.line === "");
+        return empty < 0 ? lines.length : empty;
     }
 
     // Where a dropped block goes: after the block it joined, or by its height among them.

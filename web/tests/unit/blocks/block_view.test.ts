@@ -211,11 +211,16 @@ describe("an edit on the blocks is an edit of the text", () => {
         expect(Shown(workspace)[1]).toBe("01|Left");
     });
 
-    it("puts a block tapped in at the end when none is selected, a test jumping on", () => {
+    it("puts a block tapped in at the end of what loads when none is selected", () => {
         const { workspace, Text } = Mount("00Go\n");
         (workspace.newBlock("robotsim_Been") as BlocklyModule.BlockSvg).initSvg();
         Settle();
+        // A test jumps on to the next line either way, until its targets are chosen.
         expect(Text()).toBe("00Go\n01Been(02,02)\n");
+        mounted!.view.ShowText("00Go\n\n05Go\n");
+        (workspace.newBlock("robotsim_Left") as BlocklyModule.BlockSvg).initSvg();
+        Settle();
+        expect(Text()).toBe("00Go\n01Left\n\n05Go\n");
     });
 
     it("puts a dragged block where it was dropped, once the drag has ended", () => {
@@ -314,6 +319,72 @@ describe("an edit on the blocks is an edit of the text", () => {
         expect(note().hidden).toBe(true);
     });
 });
+
+// Programs as learners write them, from a fixed seed: instructions, slips, jumps anywhere, a
+// second line for a slot, an empty line, every kind of line end.
+function* Programs(count: number): Generator<string> {
+    let seed = 49;
+    const Next = (n: number) => {
+        seed = (seed * 1103515245 + 12345) % 2147483648;
+        return seed % n;
+    };
+    const names = ["Go", "Turn", "Clean", "Can", "CanGo", "Done", "go", "Go ", "Can(1,2)", ""];
+    for (let p = 0; p < count; ++p) {
+        const lines = Array.from({ length: 1 + Next(9) }, () => {
+            const name = names[Next(names.length)];
+            const slot = String(Next(12)).padStart(2, "0");
+            if (!["Can", "CanGo", "Done"].includes(name)) return name === "" ? "" : slot + name;
+            const target = () => (Next(6) === 0 ? "-1" : String(Next(12)).padStart(2, "0"));
+            return `${slot}${name}(${target()},${target()})`;
+        });
+        const end = ["\n", "\r\n", "\r"][Next(3)];
+        yield lines.join(end) + (Next(3) === 0 ? "" : end);
+    }
+}
+
+describe("the block view against the core, on many programs", () => {
+    it("shows each line as the core cuts it, and edits as the core edits", () => {
+        const { view, workspace, Text } = Mount("");
+        let edits = 0;
+        for (const text of Programs(150)) {
+            view.ShowText(text);
+            const lines = core.BlocksOfText(text).blocks;
+            expect(Shown(workspace)).toEqual(
+                lines.map((line) => {
+                    const slot = line.slot === null ? "" : String(line.slot).padStart(2, "0");
+                    return line.instruction
+                        ? `${slot}|${line.instruction}${IsTest(line.instruction) ? ` ${Arrow(line.first, lines)} ${Arrow(line.second, lines)}` : ""}`
+                        : `${slot}|raw ${line.line}`;
+                }),
+            );
+            if (lines.length === 0) continue;
+            const at = edits % lines.length;
+            const expected =
+                edits % 2 === 0
+                    ? core.DeleteProgramBlock(text, at)
+                    : core.InsertProgramBlock(text, at + 1, "Turn", 0, 0);
+            if (edits % 2 === 0) Stack(workspace)[at].dispose(true);
+            else {
+                Blockly.getFocusManager().focusNode(Stack(workspace)[at]);
+                Settle();
+                (workspace.newBlock("robotsim_Turn") as BlocklyModule.BlockSvg).initSvg();
+            }
+            Settle();
+            expect(Text()).toBe(expected.refusal ? text : expected.text);
+            ++edits;
+        }
+        expect(edits).toBeGreaterThan(100);
+    });
+});
+
+const IsTest = (name: string) => ["Can", "CanGo", "Been", "Rnd", "Done"].includes(name);
+
+// A target as its field shows it: marked when no line fills its slot.
+function Arrow(target: number, lines: readonly { slot: number | null }[]): string {
+    const shown = target < 0 ? String(target) : String(target).padStart(2, "0");
+    const filled = target === -1 || lines.some((line) => line.slot === target);
+    return `→ ${shown}${filled ? "" : " ⚠"}`;
+}
 
 describe("the block view and the text box", () => {
     it("undo and redo in the workspace are the text box's", () => {
