@@ -406,6 +406,79 @@ await check(
     },
 );
 
+// A run as the text box shows it, on the blocks too: a breakpoint set by a tap on a block's
+// spot, the running line at each step and step back, the blocks held while the run goes on,
+// and the checker's words on the block they are about.
+await check(
+    "tablet: the run's line, breakpoints and the checker's marks show on the blocks",
+    async () => {
+        const { context, page, errors, Press } = await Open("tablet");
+        await page.fill("#memProgram", "00Clean\n01Turn\n02Can(00,00)\n");
+        await Press("#btnBlocks");
+        await ShownBlocks(page);
+        const Breakpoints = () =>
+            page.evaluate(() =>
+                [...document.querySelectorAll("#marks > span")]
+                    .map((line, i) => (line.className === "breakpoint" ? i : -1))
+                    .filter((i) => i >= 0),
+            );
+        const RunningOn = (line) =>
+            page.waitForFunction(
+                ([want, blocks]) => {
+                    const block = document.querySelectorAll(blocks)[want];
+                    const text = document.querySelectorAll("#marks > span")[want];
+                    return (
+                        block?.classList.contains("robotsimRunning") &&
+                        text?.className === "running"
+                    );
+                },
+                [line, kWorkspaceBlocks],
+            );
+        await page.locator("#blockView").scrollIntoViewIfNeeded();
+        const spot = page
+            .locator(`${kWorkspaceBlocks} >> nth=1`)
+            .locator('[aria-label="Toggle breakpoint"]')
+            .first();
+        const box = await spot.boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        await page.waitForSelector("#gutter span");
+        expect(JSON.stringify(await Breakpoints()) === "[1]", JSON.stringify(await Breakpoints()));
+        await Press("#btnStart");
+        await page.waitForSelector("body[data-run-state=paused]");
+        await RunningOn(1);
+        // Held: a block tapped in from the palette changes nothing while the run goes on.
+        const text = await page.inputValue("#memProgram");
+        await page.tap(".blocklyToolboxCategory:has-text('Instructions')");
+        const go = page.locator(".blocklyFlyout .blocklyLabelField text:text-is('Go')");
+        if (await go.count()) await go.first().tap();
+        await Press("#btnStep");
+        await RunningOn(2);
+        await Press("#btnStepBack");
+        await RunningOn(1);
+        expect(
+            (await page.inputValue("#memProgram")) === text,
+            "the blocks were edited during the run",
+        );
+        await Press("#btnReset");
+        await page.waitForFunction(
+            (blocks) =>
+                ![...document.querySelectorAll(blocks)].some((b) =>
+                    b.classList.contains("robotsimRunning"),
+                ),
+            kWorkspaceBlocks,
+        );
+        // The checker's words about a jump to an empty slot, on that jump's block.
+        await page.fill("#memProgram", "00Clean\n01Turn\n02Can(05,00)\n");
+        await page.waitForSelector(`${kWorkspaceBlocks} >> nth=2 >> .blocklyWarningIcon`);
+        expect(
+            (await page.locator(`${kWorkspaceBlocks} .blocklyWarningIcon`).count()) === 1,
+            "the checker's words are on more than the one block",
+        );
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
 // The same on a Chromebook by its keys alone, Blockly's keyboard navigation inside the view:
 // the keys that move the focus are pressed until it is where a sighted learner sees it go.
 await check(
