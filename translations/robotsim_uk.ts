@@ -2295,14 +2295,14 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Right in this lesson: %1 of %n predictions.</source>
         <comment>Right in this lesson: %1 of %n prediction.</comment>
         <translation>
-            <numerusform>Цей урок: правильних %1 з %n прогнозу.</numerusform>
-            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
-            <numerusform>Цей урок: правильних %1 з %n прогнозів.</numerusform>
+            <numerusform>Цей урок: правильних %1 з %n передбачення.</numerusform>
+            <numerusform>Цей урок: правильних %1 з %n передбачень.</numerusform>
+            <numerusform>Цей урок: правильних %1 з %n передбачень.</numerusform>
         </translation>
     </message>
     <message>
         <source>This lesson asks for your prediction before each run.</source>
-        <translation>Цей урок просить твій прогноз перед кожним запуском.</translation>
+        <translation>Цей урок просить твоє передбачення перед кожним запуском.</translation>
     </message>
     <message>
         <source>%1; your prediction, %2</source>
