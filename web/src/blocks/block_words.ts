@@ -48,7 +48,9 @@ export async function UseBlocklyTexts(code: string): Promise<void> {
     const load = kBlocklyTexts[code];
     if (!load) return;
     try {
-        Blockly.setLocale((await load()) as Messages);
+        const texts = (await load()) as Messages;
+        // A language chosen meanwhile keeps its own.
+        if (language === code) Blockly.setLocale(texts);
     } catch {
         // Offline before the language's texts were kept: Blockly speaks English.
     }
