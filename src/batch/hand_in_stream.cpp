@@ -56,6 +56,12 @@ std::vector<std::string> HandInsIn(const std::filesystem::path& folder, std::err
 
 }  // namespace
 
+HandIn HandInOfFileText(const Course& course, const HandInText& text) {
+    if (text.Unreadable)
+        return UnreadableHandIn(text.Name, Fill(Core::Tr("Cannot open file %1"), {text.Name}));
+    return HandInOfText(course, text.Name, text.Text);
+}
+
 std::vector<HandIn> ReadHandIns(const Course& course, const std::vector<std::string>& places) {
     return HandInStream(course, places).Next(static_cast<std::size_t>(-1));
 }
@@ -118,8 +124,7 @@ HandInStream::HandInStream(const Course& course, const std::vector<std::string>&
 HandInStream::HandInStream(const Course& course, HandInTexts texts)
     : course_(course), threads_(1), total_(texts.Count) {
     read_ = [this, read = std::move(texts.Read)](std::size_t h) {
-        const auto [name, text] = read(h);
-        return HandInOfText(course_, name, text);
+        return HandInOfFileText(course_, read(h));
     };
     // A survey of other hand-ins than these is no survey of them.
     if (texts.Surveyed && texts.Surveyed->Count() == total_ && texts.Surveyed->course_ == &course_)

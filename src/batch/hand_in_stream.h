@@ -57,13 +57,23 @@ class HandInSurvey {
     std::vector<std::int64_t> boards_;
 };
 
+// A hand-in as a front end that holds no files gives it (the page's): its file's name and text,
+// or that the file could not be read.
+struct HandInText {
+    std::string Name;
+    std::string Text;
+    bool Unreadable = false;
+};
+// Its hand-in, as HandInOfText reads it; one that could not be read says so as the runner does.
+HandIn HandInOfFileText(const Course& course, const HandInText& text);
+
 // Hand-ins that are no files of this program's (the page's, which the browser reads): how many,
 // and each one's name and text, read again each time it is asked for; what a first reading of
 // them found, where they were surveyed already as they were read once (the page's, read
 // faster without waiting for each).
 struct HandInTexts {
     std::size_t Count = 0;
-    std::function<std::pair<std::string, std::string>(std::size_t hand)> Read;
+    std::function<HandInText(std::size_t hand)> Read;
     std::optional<HandInSurvey> Surveyed = std::nullopt;
 };
 

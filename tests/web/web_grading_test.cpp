@@ -51,7 +51,7 @@ HandInTexts Texts(const std::vector<std::string>& handIns, std::vector<std::stri
     return HandInTexts{handIns.size() / 2, [&handIns, log](std::size_t hand) {
                            if (log)
                                log->push_back("read " + std::to_string(hand));
-                           return std::pair(handIns[2 * hand], handIns[2 * hand + 1]);
+                           return HandInText{handIns[2 * hand], handIns[2 * hand + 1]};
                        }};
 }
 
@@ -208,7 +208,7 @@ TEST(WebGradingTest, GradesAGroupAtATimeWhateverTheClassSize) {
     std::int64_t done = 0;
     const HandInTexts texts{learners, [&](std::size_t hand) {
                                 reads.emplace_back(hand, done);
-                                return std::pair(handIns[2 * hand], handIns[2 * hand + 1]);
+                                return HandInText{handIns[2 * hand], handIns[2 * hand + 1]};
                             }};
     const WebGrading grouped =
         WebHandInGrading("first-steps.course", Read(golden / "first-steps.course"),
@@ -231,8 +231,10 @@ TEST(WebGradingTest, GradesAGroupAtATimeWhateverTheClassSize) {
                                CourseFiles(golden));
         for (std::size_t k = 0; k < surveyed; k += kWebHandInsAtOnce) {
             const std::size_t end = std::min(k + kWebHandInsAtOnce, surveyed);
-            again.Survey({handIns.begin() + static_cast<std::ptrdiff_t>(2 * k),
-                          handIns.begin() + static_cast<std::ptrdiff_t>(2 * end)});
+            std::vector<HandInText> group;
+            for (std::size_t hand = k; hand < end; ++hand)
+                group.push_back(HandInText{handIns[2 * hand], handIns[2 * hand + 1]});
+            again.Survey(group);
         }
         reads.clear();
         done = 0;
@@ -253,6 +255,28 @@ TEST(WebGradingTest, GradesAGroupAtATimeWhateverTheClassSize) {
     ASSERT_NE(whole.find("id=\"l1-program-250\""), std::string::npos);
     EXPECT_TRUE(grouped.Page == whole)
         << "sizes " << grouped.Page.size() << " and " << whole.size();
+}
+
+// A file gone since it was picked is a hand-in not graded, with the runner's reason, whether the
+// worker's first reading or its second finds it gone; the others are graded.
+TEST(WebGradingTest, AFileThatCannotBeReadIsNotGradedAndSaysWhy) {
+    const fs::path golden = fs::path(ROBOTSIM_GOLDEN_DIR) / "course";
+    const std::vector<std::string> handIns = GeneratedClass(golden, 3);
+    for (const bool surveyed : {false, true}) {
+        WebHandInGrading grading("first-steps.course", Read(golden / "first-steps.course"),
+                                 CourseFiles(golden));
+        const auto text = [&](std::size_t hand) {
+            return HandInText{handIns[2 * hand], hand == 1 ? "" : handIns[2 * hand + 1], hand == 1};
+        };
+        if (surveyed)
+            grading.Survey({text(0), text(1), text(2)});
+        const WebGrading graded = grading.Grade(HandInTexts{3, text}, nullptr, nullptr);
+        ASSERT_EQ(graded.Error, "");
+        EXPECT_NE(graded.Page.find("Not graded: Cannot open file learner-1001.hand-in"),
+                  std::string::npos)
+            << surveyed;
+        EXPECT_NE(graded.Page.find("Learner 2"), std::string::npos);
+    }
 }
 
 TEST(WebGradingTest, SaysWhatIsWrongWithTheCourse) {

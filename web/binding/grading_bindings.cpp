@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "js_types.h"
 #include "report/report_spools.h"
@@ -36,6 +37,12 @@ class JsSpools final : public ReportSpools {
     JsReportSpools spools_;
 };
 
+// A hand-in's file as the worker read it.
+HandInText TextOf(const emscripten::val& file) {
+    return HandInText{file["name"].as<std::string>(), file["text"].as<std::string>(),
+                      file["unreadable"].as<bool>()};
+}
+
 // A course's hand-ins graded into the teacher's page; files are name, text, ...
 class HandInGrading {
   public:
@@ -44,21 +51,23 @@ class HandInGrading {
 
     // The course's error, or "" when it could be read.
     std::string Error() const { return grading_.Error(); }
-    // A group of the hand-ins to grade, name, text, ..., read a first time to know each
-    // learner's newest: given every hand-in so in order, the grading reads each only once more.
-    void Survey(const JsStrings& group) {
-        grading_.Survey(emscripten::vecFromJSArray<std::string>(group));
+    // A group of the hand-ins to grade, read a first time to know each learner's newest:
+    // given every hand-in so in order, the grading reads each only once more.
+    void Survey(const JsHandInFiles& group) {
+        std::vector<HandInText> texts;
+        const auto count = group["length"].as<std::size_t>();
+        for (std::size_t k = 0; k < count; ++k)
+            texts.push_back(TextOf(group[k]));
+        grading_.Survey(texts);
     }
-    // The count hand-ins, each read as [name, text] when asked for (once to know each
-    // learner's newest, where they were not surveyed, then as its group is graded), a group at
-    // a time; a large class's page goes to the spools, a small one's is given back. Its
-    // pictures are left as their pixels.
+    // The count hand-ins, each read when asked for (once to know each learner's newest, where
+    // they were not surveyed, then as its group is graded), a group at a time; a large class's
+    // page goes to the spools, a small one's is given back. Its pictures are left as their
+    // pixels.
     JsGrading Grade(double count, const JsHandInReader& read, const JsReportSpools& spools,
                     const JsBoardsProgress& progress) {
         const HandInTexts handIns{static_cast<std::size_t>(count), [&read](std::size_t hand) {
-                                      const emscripten::val pair = read(static_cast<double>(hand));
-                                      return std::pair(pair[0].as<std::string>(),
-                                                       pair[1].as<std::string>());
+                                      return TextOf(read(static_cast<double>(hand)));
                                   }};
         const WebGrading grading = grading_.Grade(
             handIns, [&spools] { return std::make_unique<JsSpools>(spools); },

@@ -88,7 +88,10 @@ using JsGrading = emscripten::val;
 // void; Page(text: string): void; PageSpool(spool: number): void; Commit(): void }
 // TypeScript: ReportSpools
 using JsReportSpools = emscripten::val;
-// TypeScript: (hand: number) => [string, string]
+// TypeScript interface: HandInFile { name: string; text: string; unreadable: boolean }
+// TypeScript: HandInFile[]
+using JsHandInFiles = emscripten::val;
+// TypeScript: (hand: number) => HandInFile
 using JsHandInReader = emscripten::val;
 
 }  // namespace robotsim

@@ -21,13 +21,13 @@ WebHandInGrading::WebHandInGrading(const std::string& file, const std::string& t
     }
 }
 
-void WebHandInGrading::Survey(const std::vector<std::string>& group) {
+void WebHandInGrading::Survey(const std::vector<HandInText>& group) {
     if (!course_)
         return;
     if (!survey_)
         survey_.emplace(*course_);
-    for (std::size_t k = 0; k + 1 < group.size(); k += 2)
-        survey_->Add(HandInOfText(*course_, group[k], group[k + 1]));
+    for (const HandInText& text : group)
+        survey_->Add(HandInOfFileText(*course_, text));
 }
 
 WebGrading WebHandInGrading::Grade(
@@ -61,7 +61,7 @@ WebGrading GradeHandInsPage(const std::string& file, const std::string& text,
                             const std::vector<std::string>& handIns,
                             const std::function<void(std::int64_t, std::int64_t)>& progress) {
     const HandInTexts texts{handIns.size() / 2, [&handIns](std::size_t hand) {
-                                return std::pair(handIns[2 * hand], handIns[2 * hand + 1]);
+                                return HandInText{handIns[2 * hand], handIns[2 * hand + 1]};
                             }};
     return WebHandInGrading(file, text, files).Grade(texts, nullptr, progress);
 }

@@ -38,10 +38,10 @@ class WebHandInGrading {
 
     // The course's error, or "" when it could be read (and hand-ins can be graded).
     const std::string& Error() const { return error_; }
-    // The first reading of a group of the hand-ins to grade (name, text, ...), in their order,
+    // The first reading of a group of the hand-ins to grade, in their order,
     // for a worker that reads their files faster a group at a time than each when asked: the
     // grading that follows reads each only as its group comes.
-    void Survey(const std::vector<std::string>& group);
+    void Survey(const std::vector<HandInText>& group);
     // The hand-ins graded: those surveyed, when they are all of them.
     WebGrading Grade(HandInTexts handIns,
                      const std::function<std::unique_ptr<ReportSpools>()>& spools,

@@ -70,7 +70,7 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
         if (!job.Error()) await ReadInGroups(request.handIns, (group) => job.Survey(group));
         result = job.Grade(
             request.handIns.length,
-            (hand) => [request.handIns[hand].name, ReadHandInNow(request.handIns[hand], reader)],
+            (hand) => ReadHandInNow(request.handIns[hand], reader),
             blobs,
             (done, boards) => {
                 const now = performance.now();

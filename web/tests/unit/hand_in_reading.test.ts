@@ -6,6 +6,7 @@ import {
     type ReaderNow,
 } from "../../src/hand_in_reading.js";
 import { ReportBlobs } from "../../src/report_blobs.js";
+import type { HandInFile } from "../../src/robotsim_grading.js";
 
 // The worker's FileReaderSync, over bytes the test knows: it notes the size of what it reads.
 function Reader(bytes: Uint8Array) {
@@ -22,10 +23,12 @@ function Reader(bytes: Uint8Array) {
 describe("reading a class's hand-ins a group at a time", () => {
     it("hands on every file once, in order, never holding more than a group's texts", async () => {
         const files = Array.from({ length: 7 }, (_, k) => new File([`text ${k}`], `${k}.hand-in`));
-        const groups: string[][] = [];
+        const groups: HandInFile[][] = [];
         await ReadInGroups(files, (group) => void groups.push(group), 3);
-        expect(groups.map((group) => group.length / 2)).toEqual([3, 3, 1]);
-        expect(groups.flat()).toEqual(files.flatMap((file, k) => [file.name, `text ${k}`]));
+        expect(groups.map((group) => group.length)).toEqual([3, 3, 1]);
+        expect(groups.flat()).toEqual(
+            files.map((file, k) => ({ name: file.name, text: `text ${k}`, unreadable: false })),
+        );
     });
 
     it("reads no file of a group before the group before it is handed on", async () => {
@@ -42,7 +45,7 @@ describe("reading a class's hand-ins a group at a time", () => {
             };
             return file;
         });
-        await ReadInGroups(files, (group) => void (held -= group.length / 2), 4);
+        await ReadInGroups(files, (group) => void (held -= group.length), 4);
         expect(read).toBe(10);
         expect(held).toBe(0);
         expect(most).toBe(4);
@@ -50,9 +53,27 @@ describe("reading a class's hand-ins a group at a time", () => {
 
     it("reads no further than a hand-in can hold", async () => {
         const huge = new File([new Uint8Array(kHandInCapacity + 10)], "huge.hand-in");
-        const groups: string[][] = [];
+        const groups: HandInFile[][] = [];
         await ReadInGroups([huge], (group) => void groups.push(group));
-        expect(groups[0][1].length).toBe(kHandInCapacity + 1);
+        expect(groups[0][0].text.length).toBe(kHandInCapacity + 1);
+    });
+
+    it("hands on a file that cannot be read as one that says so, and reads on", async () => {
+        const gone = new File(["robotsim hand-in 1\n"], "gone.hand-in");
+        gone.slice = () => {
+            throw new DOMException("gone", "NotReadableError");
+        };
+        const groups: HandInFile[][] = [];
+        await ReadInGroups(
+            [gone, new File(["x"], "ada.hand-in")],
+            (group) => void groups.push(group),
+        );
+        expect(groups).toEqual([
+            [
+                { name: "gone.hand-in", text: "", unreadable: true },
+                { name: "ada.hand-in", text: "x", unreadable: false },
+            ],
+        ]);
     });
 });
 
@@ -63,15 +84,28 @@ describe("reading a hand-in when the grading asks for it", () => {
         ReadHandInNow(new File([bytes.slice(0, kHandInCapacity)], "full.hand-in"), within.reader);
         expect(within.sizes).toEqual([kHandInCapacity]);
         const { reader, sizes } = Reader(bytes);
-        const text = ReadHandInNow(new File([bytes], "huge.hand-in"), reader);
+        const { text } = ReadHandInNow(new File([bytes], "huge.hand-in"), reader);
         expect(sizes).toEqual([kHandInCapacity + 1]);
         expect(text.length).toBe(kHandInCapacity + 1);
+    });
+
+    it("gives a file that cannot be read as one that says so", () => {
+        const reader: ReaderNow = {
+            readAsArrayBuffer: () => {
+                throw new DOMException("gone", "NotReadableError");
+            },
+        };
+        expect(ReadHandInNow(new File(["x"], "gone.hand-in"), reader)).toEqual({
+            name: "gone.hand-in",
+            text: "",
+            unreadable: true,
+        });
     });
 
     it("decodes as Blob.text() does: UTF-8, its byte order mark dropped, bad bytes replaced", async () => {
         const bytes = new Uint8Array([0xef, 0xbb, 0xbf, 0x41, 0xc3, 0xa9, 0xff, 0x0a]);
         const file = new File([bytes], "ada.hand-in");
-        expect(ReadHandInNow(file, Reader(bytes).reader)).toBe(await file.text());
+        expect(ReadHandInNow(file, Reader(bytes).reader).text).toBe(await file.text());
     });
 });
 
