@@ -1,10 +1,17 @@
-// Blockly's zelos renderer, made for fingers: every field one taps is 44 px high or more.
+// Blockly's zelos renderer, made for fingers: every field one taps is 44 px high or more, and
+// rows of words alone are tight.
 import * as Blockly from "blockly/core";
 import { kTouchSize } from "./line_fields.js";
 
 export const kTouchRenderer = "robotsim_touch";
 
 class TouchConstants extends Blockly.zelos.ConstantProvider {
+    constructor() {
+        super();
+        // A row of words alone (a raw line's reason) takes no finger; its fields' rows do.
+        this.DUMMY_INPUT_MIN_HEIGHT = 5 * this.GRID_UNIT;
+    }
+
     override setFontConstants_(theme: Blockly.Theme): void {
         super.setFontConstants_(theme);
         this.FIELD_BORDER_RECT_HEIGHT = Math.max(this.FIELD_BORDER_RECT_HEIGHT, kTouchSize);
