@@ -53,16 +53,12 @@ export class BlockEdits {
         else if (event.type === E.CLICK) this.Chosen(event as Blockly.Events.Click);
     }
 
-    // The next block tapped or selected becomes the target of this field's jump.
+    // The next block tapped becomes the target of this field's jump.
     Pick(field: TargetField): void {
         const block = field.getSourceBlock();
         const at = this.view.IndexOf(block?.id);
         this.picking = at < 0 ? null : { at, field: field.name ?? "FIRST" };
         this.workspace.addClass("robotsimPicking");
-    }
-
-    IsPicking(): boolean {
-        return this.picking !== null;
     }
 
     StopPicking(): void {
@@ -151,8 +147,8 @@ export class BlockEdits {
         );
     }
 
-    // The block the learner deleted; Blockly takes the fixed blocks below it along, which the
-    // drawing of the new text gives back.
+    // The block the learner deleted. Dragged onto the palette, Blockly deletes the blocks it
+    // dragged along below it too; the drawing of the new text gives those back.
     private Deleted(event: Blockly.Events.BlockDelete): void {
         for (const id of event.ids ?? []) this.fresh.delete(id);
         const at = this.view.IndexOf(event.blockId);
