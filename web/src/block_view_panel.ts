@@ -150,6 +150,14 @@ export class BlockViewPanel {
         }
     }
 
+    // An undo or redo by the blocks' keys is the text box's, and the blocks are drawn again for
+    // its text: the keys go on in the blocks.
+    private KeepingFocus(edit: () => void): void {
+        const inView = this.HasFocus();
+        edit();
+        if (inView && !this.HasFocus()) this.view?.Focus();
+    }
+
     private Host(): BlockViewHost {
         const text = this.host.text;
         const language = this.host.Language();
@@ -161,8 +169,8 @@ export class BlockViewPanel {
                 this.text = program;
                 text.EditFromBlocks(program);
             },
-            Undo: () => text.Undo(),
-            Redo: () => text.Redo(),
+            Undo: () => this.KeepingFocus(() => text.Undo()),
+            Redo: () => this.KeepingFocus(() => text.Redo()),
             OnToggleBreakpoint: (line) => text.ToggleBreakpoint(line),
             language,
         };

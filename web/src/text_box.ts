@@ -10,6 +10,29 @@ import { CssPixels, ElementById } from "./dom.js";
 import { ProgramMarks } from "./program_marks.js";
 import { Tr, TrCount } from "./page_text.js";
 
+// The stretch of a text that an edit into another changed: from and to in the text before,
+// and what stands there after.
+export function ChangedStretch(
+    before: string,
+    after: string,
+): { from: number; to: number; text: string } {
+    let prefix = 0;
+    while (prefix < before.length && prefix < after.length && before[prefix] === after[prefix])
+        ++prefix;
+    let suffix = 0;
+    while (
+        suffix < before.length - prefix &&
+        suffix < after.length - prefix &&
+        before[before.length - 1 - suffix] === after[after.length - 1 - suffix]
+    )
+        ++suffix;
+    return {
+        from: prefix,
+        to: before.length - suffix,
+        text: after.slice(prefix, after.length - suffix),
+    };
+}
+
 // How long typing pauses before the checker looks, as the window's.
 const kCheckPauseMs = 400;
 
@@ -123,29 +146,38 @@ export class TextBox {
         return this.findings;
     }
 
-    // The text put in whole as the browser's own edit, the one its undo knows; where it has
-    // none, the text is set. False when the text was already so.
+    // The text put in as the browser's own edit, the one its undo knows, of the stretch that
+    // changed alone (Chromium's redo of a text replaced whole loses its first line); where the
+    // browser has none, the text is set. False when the text was already so.
     private EditWhole(text: string): boolean {
         if (text === this.memo.value) return false;
+        const stretch = ChangedStretch(this.memo.value, text);
         this.replacing = true;
-        const edited = this.InBox(
-            () => document.execCommand(text ? "insertText" : "delete", false, text),
-            true,
-        );
+        const edited = this.InBox(() => {
+            this.memo.setSelectionRange(stretch.from, stretch.to);
+            return document.execCommand(
+                stretch.text ? "insertText" : "delete",
+                false,
+                stretch.text,
+            );
+        });
         this.replacing = false;
         if (!edited || this.memo.value !== text) this.memo.value = text;
         return true;
     }
 
     // Does what the browser does to the focused box, and gives the focus back where it was.
-    private InBox(command: () => boolean, whole = false): boolean {
+    private InBox(command: () => boolean): boolean {
         if (typeof document.execCommand !== "function") return false;
         const focused = document.activeElement;
         this.memo.focus();
-        if (whole) this.memo.setSelectionRange(0, this.memo.value.length);
         const done = command();
         if (focused !== this.memo) {
-            if (focused instanceof HTMLElement && focused !== document.body) focused.focus();
+            if (
+                (focused instanceof HTMLElement || focused instanceof SVGElement) &&
+                focused !== document.body
+            )
+                focused.focus();
             else this.memo.blur();
         }
         return done;

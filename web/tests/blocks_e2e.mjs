@@ -214,8 +214,24 @@ for (const device of ["chromebook", "phone"]) {
         const { context, page, Press } = await Open(device);
         await Press("#btnBlocks");
         await ShownBlocks(page);
-        const violations = await AxeViolations(page);
+        let violations = await AxeViolations(page);
         expect(violations.length === 0, violations.join("\n"));
+        // A lesson beside the blocks, in a language read right to left.
+        await Press("#btnOpenChallenge");
+        await Press("#btnShippedCourse");
+        await page.waitForSelector("#frmCourse:not([hidden]) #lstLessons button");
+        await page.fill("#memProgram", "00Go\n01go\n");
+        await page.waitForFunction(
+            (blocks) => document.querySelectorAll(blocks).length === 2,
+            kWorkspaceBlocks,
+        );
+        await Press("#btnMore");
+        await Press('#moreMenu [data-action="language"]');
+        await Press("#languageChoices button[lang=ar]");
+        await page.waitForFunction(() => document.documentElement.lang === "ar");
+        await ShownBlocks(page);
+        violations = await AxeViolations(page);
+        expect(violations.length === 0, `in a lesson, in Arabic:\n${violations.join("\n")}`);
         await context.close();
     });
 }
@@ -557,6 +573,11 @@ await check(
             await Press("Enter");
             await TextBecomes(text);
         }
+        // One history: the text box's undo and redo, by the keys in the blocks.
+        await Press("Control+Z");
+        await TextBecomes("00CanGo(00,01)\n");
+        await Press("Control+Shift+Z");
+        await TextBecomes("00CanGo(00,-1)\n");
         await Press("Alt+G");
         await page.waitForFunction(() =>
             document.getElementById("lblCheckResult").textContent.startsWith("Passed"),

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeAll, describe, expect, it, vi } from "vitest";
-import { TextBox } from "../../src/text_box.js";
+import { ChangedStretch, TextBox } from "../../src/text_box.js";
 import { LoadPage, MakeRun } from "./page_dom.js";
 
 describe("the text box", () => {
@@ -64,5 +64,24 @@ describe("the text box", () => {
         box.Replace("00Left\n"); // the same text is no edit
         expect(shown).toBe(1);
         vi.useRealTimers();
+    });
+
+    // An edit of the stretch that changed alone, the whole text's replacement put together.
+    it.each([
+        ["a block added at the end", "00Go\n", "00Go\n01CanGo(02,02)\n", 5, 5],
+        [
+            "a block inserted, the later slots renumbered",
+            "00Go\n01Turn\n",
+            "00Go\n01Left\n02Turn\n",
+            7,
+            7,
+        ],
+        ["all taken away", "00Go\n", "", 0, 5],
+        ["a repeated letter taken away", "aab", "ab", 1, 2],
+        ["another text", "a\nb\n", "x\ny", 0, 4],
+    ])("changes only the stretch that differs: %s", (_, before, after, from, to) => {
+        const stretch = ChangedStretch(before, after);
+        expect([stretch.from, stretch.to]).toEqual([from, to]);
+        expect(before.slice(0, from) + stretch.text + before.slice(to)).toBe(after);
     });
 });
