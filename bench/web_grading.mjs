@@ -91,7 +91,7 @@ async function Measure(index, files) {
     await page.click("#btnTeacherShippedCourse");
     await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
     const Grade = (picked) =>
-        Promise.all([page.waitForEvent("download", { timeout: 600000 }), page.setInputFiles("#fileTeacherHandIns", picked)]);
+        Promise.all([page.waitForEvent("download", { timeout: 600000 }), page.setInputFiles("#fileTeacherHandIns", picked, { timeout: 600000 })]);
     await Promise.all([Grade(files.slice(0, 1)), worker.attached]);
     const renderers = (await Renderers()).filter((pid) => !before.has(pid));
     const resident = new Map(renderers.map((pid) => [pid, Status(pid, "VmRSS")]));
