@@ -118,17 +118,24 @@ for (const name of readdirSync(translations)
 }
 
 // The files the page fetches only on their first use: every chunk that main.js does not import
-// itself, nor through the chunks it imports.
+// itself, nor through the chunks it imports. Of them, the block view's own (its module and what
+// it imports at once) are kept all together once the view has opened; those it imports later
+// (Blockly's texts in a language) each once it has been fetched.
 const outputs = metafile.outputs;
 const Named = (output) => output.slice(output.lastIndexOf("/") + 1);
-const atOnce = new Set();
-const Follow = (output) => {
-    if (atOnce.has(output)) return;
-    atOnce.add(output);
-    for (const imported of outputs[output].imports)
-        if (imported.kind === "import-statement" && !imported.external) Follow(imported.path);
+const Imported = (from, into = new Set()) => {
+    if (into.has(from)) return into;
+    into.add(from);
+    for (const imported of outputs[from].imports)
+        if (imported.kind === "import-statement" && !imported.external)
+            Imported(imported.path, into);
+    return into;
 };
-Follow(Object.keys(outputs).find((output) => Named(output) === "main.js"));
+const atOnce = Imported(Object.keys(outputs).find((output) => Named(output) === "main.js"));
+const viewModule = Object.keys(outputs).find((output) =>
+    /blocks\/block_view\.ts$/.test(outputs[output].entryPoint ?? ""),
+);
+if (!viewModule) throw new Error("the build has no chunk of the block view");
 // Blockly's pictures and cursors, beside the page for offline use (the view plays no sounds).
 mkdirSync(join(site, "blockly-media"));
 const media = readdirSync(join(web, "node_modules/blockly/media"))
@@ -136,6 +143,13 @@ const media = readdirSync(join(web, "node_modules/blockly/media"))
     .sort();
 for (const name of media)
     cpSync(join(web, "node_modules/blockly/media", name), join(site, "blockly-media", name));
+const blockView = [
+    ...[...Imported(viewModule)]
+        .filter((output) => !atOnce.has(output))
+        .map(Named)
+        .sort(),
+    ...media.map((name) => `blockly-media/${name}`),
+];
 const onFirstUse = [
     ...Object.keys(outputs)
         .filter((output) => output.endsWith(".js") && !atOnce.has(output))
@@ -169,6 +183,7 @@ for (const file of kept) hash.update(file).update(readFileSync(join(site, file))
 const worker = readFileSync(join(web, "static/sw.template.js"), "utf8")
     .replace("@HASH@", hash.digest("hex").slice(0, 16))
     .replace("@FILES@", JSON.stringify(["./", ...files]))
-    .replace("@ON_FIRST_USE@", JSON.stringify(onFirstUse));
+    .replace("@ON_FIRST_USE@", JSON.stringify(onFirstUse))
+    .replace("@BLOCK_VIEW@", JSON.stringify(blockView));
 writeFileSync(join(site, "sw.js"), worker);
 console.log(site);

@@ -3,14 +3,16 @@
 // build replaces the old files whole.
 const kCache = "robotsim-@HASH@";
 const kFiles = @FILES@;
-// The block view's files, which a first visit does not fetch: kept once the page has used them.
+// The files a first visit does not fetch, the block view's: each kept once it has been
+// fetched; the view's own (not Blockly's texts in every language) all at once when it opens.
 const kOnFirstUse = @ON_FIRST_USE@;
+const kBlockView = @BLOCK_VIEW@;
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(kCache).then(async (cache) => {
         await cache.addAll(kFiles);
         // A learner who used the block view with the build before keeps it offline with this one.
-        if (await UsedBlockView()) await cache.addAll(kOnFirstUse);
+        if (await UsedBlockView()) await cache.addAll(kBlockView);
     }).then(() => self.skipWaiting()));
 });
 
@@ -34,7 +36,7 @@ self.addEventListener("activate", (event) => {
 // its files are kept for the next time the page opens without a network.
 self.addEventListener("message", (event) => {
     if (event.data === "keep the block view")
-        event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kOnFirstUse)));
+        event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kBlockView)));
 });
 
 self.addEventListener("fetch", (event) => {

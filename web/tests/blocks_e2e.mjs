@@ -43,6 +43,8 @@ const kDevices = {
 // The files the service worker keeps only once the page has used them: the block view's.
 const worker = readFileSync(join(site, "sw.js"), "utf8");
 const kOnFirstUse = JSON.parse(/const kOnFirstUse = (\[.*\]);/.exec(worker)[1]);
+// Of them, the view's own, which it keeps all together once the view has opened.
+const kBlockView = JSON.parse(/const kBlockView = (\[.*\]);/.exec(worker)[1]);
 expect(
     kOnFirstUse.some((file) => file.endsWith(".js")),
     "the service worker names no file of the block view",
@@ -147,7 +149,7 @@ await check("once used, the block view opens without a network", async () => {
     const { context, page, Press } = await Open("tablet");
     await Press("#btnBlocks");
     await ShownBlocks(page);
-    await Kept(page, null, kOnFirstUse);
+    await Kept(page, null, kBlockView);
     await context.setOffline(true);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
@@ -168,13 +170,13 @@ await check("a new build keeps the block view offline for a learner who used it"
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await page.tap("#btnBlocks");
     await ShownBlocks(page);
-    await Kept(page, null, kOnFirstUse);
+    await Kept(page, null, kBlockView);
     // The next build: its worker's cache has another name, and the old one goes.
     const file = join(copy, "sw.js");
     const name = /const kCache = "([^"]+)"/.exec(readFileSync(file, "utf8"))[1];
     writeFileSync(file, readFileSync(file, "utf8").replace(name, `${name}-next`));
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await Kept(page, `${name}-next`, kOnFirstUse);
+    await Kept(page, `${name}-next`, kBlockView);
     await context.setOffline(true);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
