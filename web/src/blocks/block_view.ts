@@ -77,8 +77,14 @@ class LineBlockView implements BlockView {
         this.ShowTop();
     }
 
+    // A text from the text box drawn; while the learner works in the blocks (an undo from
+    // them), the block of the same line stays selected.
     ShowText(text: string): void {
-        if (text !== this.text) this.Draw(text);
+        if (text === this.text) return;
+        const inUse = Blockly.getFocusManager().getFocusedTree() === this.workspace;
+        const selected = this.selected;
+        this.Draw(text);
+        if (inUse && selected !== null) this.Select(selected);
     }
 
     SetLanguage(language: string): void {

@@ -212,15 +212,19 @@ describe("an edit on the blocks is an edit of the text", () => {
     });
 
     it("puts a block tapped in at the end of what loads when none is selected", () => {
-        const { workspace, Text } = Mount("00Go\n");
-        (workspace.newBlock("robotsim_Been") as BlocklyModule.BlockSvg).initSvg();
-        Settle();
         // A test jumps on to the next line either way, until its targets are chosen.
-        expect(Text()).toBe("00Go\n01Been(02,02)\n");
-        mounted!.view.ShowText("00Go\n\n05Go\n");
-        (workspace.newBlock("robotsim_Left") as BlocklyModule.BlockSvg).initSvg();
-        Settle();
-        expect(Text()).toBe("00Go\n01Left\n\n05Go\n");
+        for (const [text, name, expected] of [
+            ["00Go\n", "Been", "00Go\n01Been(02,02)\n"],
+            ["00Go\n\n05Go\n", "Left", "00Go\n01Left\n\n05Go\n"],
+        ]) {
+            const { view, workspace, Text, host } = Mount(text);
+            (workspace.newBlock(`robotsim_${name}`) as BlocklyModule.BlockSvg).initSvg();
+            Settle();
+            expect(Text()).toBe(expected);
+            view.Dispose();
+            host.element.remove();
+        }
+        mounted = null;
     });
 
     it("puts a dragged block where it was dropped, once the drag has ended", () => {
@@ -387,6 +391,17 @@ function Arrow(target: number, lines: readonly { slot: number | null }[]): strin
 }
 
 describe("the block view and the text box", () => {
+    it("keeps the line selected through a text the text box puts back, as after an undo", () => {
+        const { view, workspace, Text } = Mount("00Go\n01Go\n02Go\n");
+        Blockly.getFocusManager().focusNode(Stack(workspace)[1]);
+        Settle();
+        view.ShowText("00Go\n01Turn\n02Go\n");
+        Settle();
+        (workspace.newBlock("robotsim_Right") as BlocklyModule.BlockSvg).initSvg();
+        Settle();
+        expect(Text()).toBe("00Go\n01Turn\n02Right\n03Go\n");
+    });
+
     it("undo and redo in the workspace are the text box's", () => {
         const { workspace, calls } = Mount("00Go\n");
         workspace.undo();
