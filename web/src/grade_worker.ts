@@ -2,10 +2,10 @@
 // (only this worker loads it): the core grades every program again and writes the teacher's
 // page as robotsim-run does, a group of hand-ins at a time, and the worker encodes each of its
 // pictures as PNG, which the core leaves to the browser. The hand-ins' files are read a group
-// at a time for the core to note each learner's newest, then again as the core asks for each,
-// and the core sets a large report's parts aside as blobs.
+// at a time for the core to note each learner's newest, then again, a group in one reading, as
+// the core asks for them, and the core sets a large report's parts aside as blobs.
 import CreateGrading from "./robotsim_grading.js";
-import { ReadHandInNow, ReadInGroups, type ReaderNow } from "./hand_in_reading.js";
+import { FilesAtOnce, ReadInGroups, type ReaderNow } from "./hand_in_reading.js";
 import { ReportBlobs } from "./report_blobs.js";
 
 export type GradeRequest = {
@@ -64,13 +64,13 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
     let told = 0;
     const job = new loaded.HandInGrading(request.file, request.text, request.files);
     const blobs = new ReportBlobs(EncodePictures);
-    const reader = new FileReaderSync();
+    const files = new FilesAtOnce(request.handIns, new FileReaderSync());
     let result: { error: string; page: string; spooled: boolean };
     try {
         if (!job.Error()) await ReadInGroups(request.handIns, (group) => job.Survey(group));
         result = job.Grade(
             request.handIns.length,
-            (hand) => ReadHandInNow(request.handIns[hand], reader),
+            (hand) => files.Read(hand),
             blobs,
             (done, boards) => {
                 const now = performance.now();

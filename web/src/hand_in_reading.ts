@@ -43,18 +43,59 @@ export interface ReaderNow {
     readAsArrayBuffer(blob: Blob): ArrayBuffer;
 }
 
-// At most capacity + 1 bytes of the file as text, as Blob.text() decodes them: enough for the
-// core to tell that a hand-in goes on past its capacity, without reading the rest. (A file
-// within it is read whole: a slice costs as much as the reading.)
+// At most capacity + 1 bytes of a file: enough for the core to tell that a hand-in goes on
+// past its capacity, without reading the rest. (A file within it is taken whole: a slice costs
+// as much as the reading.)
+function Capped(file: File): Blob {
+    return file.size > kHandInCapacity ? file.slice(0, kHandInCapacity + 1) : file;
+}
+
+// A file's text as Blob.text() decodes it, read at once.
 export function ReadHandInNow(file: File, reader: ReaderNow): HandInFile {
-    const start = file.size > kHandInCapacity ? file.slice(0, kHandInCapacity + 1) : file;
     try {
-        return {
-            name: file.name,
-            text: new TextDecoder().decode(reader.readAsArrayBuffer(start)),
-            unreadable: false,
-        };
+        const text = new TextDecoder().decode(reader.readAsArrayBuffer(Capped(file)));
+        return { name: file.name, text, unreadable: false };
     } catch {
         return Unreadable(file);
+    }
+}
+
+// Files read at once in one reading, which costs the browser about what one file's does; where
+// one of them cannot be read, each is read alone.
+export function ReadGroupNow(files: readonly File[], reader: ReaderNow): HandInFile[] {
+    const parts = files.map(Capped);
+    let bytes: Uint8Array;
+    try {
+        bytes = new Uint8Array(reader.readAsArrayBuffer(new Blob(parts)));
+    } catch {
+        return files.map((file) => ReadHandInNow(file, reader));
+    }
+    let at = 0;
+    return files.map((file, k) => {
+        const text = new TextDecoder().decode(bytes.subarray(at, at + parts[k].size));
+        at += parts[k].size;
+        return { name: file.name, text, unreadable: false };
+    });
+}
+
+// The files as the core's grading asks for them, in order: each asked for that is not at hand
+// is read with the group that follows it, which replaces the one read before.
+export class FilesAtOnce {
+    private start = 0;
+    private group: HandInFile[] = [];
+
+    constructor(
+        private readonly files: readonly File[],
+        private readonly reader: ReaderNow,
+        private readonly atOnce = kHandInsAtOnce,
+    ) {}
+
+    Read(hand: number): HandInFile {
+        if (hand < this.start || hand >= this.start + this.group.length) {
+            this.group = [];
+            this.start = hand;
+            this.group = ReadGroupNow(this.files.slice(hand, hand + this.atOnce), this.reader);
+        }
+        return this.group[hand - this.start];
     }
 }

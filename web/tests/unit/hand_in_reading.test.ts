@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import {
+    FilesAtOnce,
     ReadHandInNow,
     ReadInGroups,
     kHandInCapacity,
@@ -106,6 +107,44 @@ describe("reading a hand-in when the grading asks for it", () => {
         const bytes = new Uint8Array([0xef, 0xbb, 0xbf, 0x41, 0xc3, 0xa9, 0xff, 0x0a]);
         const file = new File([bytes], "ada.hand-in");
         expect(ReadHandInNow(file, Reader(bytes).reader).text).toBe(await file.text());
+    });
+});
+
+describe("the files read at once as the grading asks for them", () => {
+    // Files of sizes 1, 2, 4, ..., and a FileReaderSync that reads a blob of files in a row by
+    // its size (no two rows have one size), failing on one with a file gone.
+    const files = Array.from(
+        { length: 7 },
+        (_, k) => new File(["x".repeat(2 ** k)], `${k}.hand-in`),
+    );
+    function Reader(gone: number[]) {
+        const sizes: number[] = [];
+        const reader: ReaderNow = {
+            readAsArrayBuffer: (blob) => {
+                sizes.push(blob.size);
+                const first = Math.log2(blob.size & -blob.size);
+                const last = Math.log2(blob.size + (1 << first)) - 1;
+                if (gone.some((file) => file >= first && file <= last))
+                    throw new DOMException("", "NotReadableError");
+                return new TextEncoder().encode("x".repeat(blob.size)).buffer;
+            },
+        };
+        return { reader, sizes };
+    }
+
+    it("reads a group with the one asked for in one reading, and file by file where one is gone", () => {
+        const { reader, sizes } = Reader([4]);
+        const atOnce = new FilesAtOnce(files, reader, 3);
+        const read = [0, 1, 2, 4, 5, 6].map((hand) => atOnce.Read(hand));
+        expect(read.map((file) => [file.name, file.text.length, file.unreadable])).toEqual([
+            ["0.hand-in", 1, false],
+            ["1.hand-in", 2, false],
+            ["2.hand-in", 4, false],
+            ["4.hand-in", 0, true],
+            ["5.hand-in", 32, false],
+            ["6.hand-in", 64, false],
+        ]);
+        expect(sizes).toEqual([1 + 2 + 4, 16 + 32 + 64, 16, 32, 64]);
     });
 });
 
