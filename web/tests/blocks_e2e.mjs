@@ -461,18 +461,40 @@ await check(
         await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
         await page.waitForSelector("#gutter span");
         expect(JSON.stringify(await Breakpoints()) === "[1]", JSON.stringify(await Breakpoints()));
+        // A block tapped in after the first: the later slots move up, and the breakpoint
+        // goes with its block.
+        const TapOn = async (target) => {
+            const at = await target.boundingBox();
+            await page.touchscreen.tap(at.x + at.width / 2, at.y + at.height / 2);
+        };
+        await TapOn(
+            page.locator(`${kWorkspaceBlocks} >> nth=0`).locator(".blocklyLabelField text").first(),
+        );
+        await TapOn(page.locator(".blocklyToolboxCategory:has-text('Instructions')").first());
+        await TapOn(
+            page.locator(".blocklyFlyout .blocklyLabelField text:text-is('Clean')").first(),
+        );
+        await page.waitForFunction(
+            () =>
+                document.getElementById("memProgram").value ===
+                "00Clean\n01Clean\n02Turn\n03Can(00,00)\n",
+        );
+        expect(
+            JSON.stringify(await Breakpoints()) === "[2]",
+            `the breakpoint on ${JSON.stringify(await Breakpoints())}`,
+        );
         await Press("#btnStart");
         await page.waitForSelector("body[data-run-state=paused]");
-        await RunningOn(1);
+        await RunningOn(2);
         // Held: a block tapped in from the palette changes nothing while the run goes on.
         const text = await page.inputValue("#memProgram");
         await page.tap(".blocklyToolboxCategory:has-text('Instructions')");
         const go = page.locator(".blocklyFlyout .blocklyLabelField text:text-is('Go')");
         if (await go.count()) await go.first().tap();
         await Press("#btnStep");
-        await RunningOn(2);
+        await RunningOn(3);
         await Press("#btnStepBack");
-        await RunningOn(1);
+        await RunningOn(2);
         expect(
             (await page.inputValue("#memProgram")) === text,
             "the blocks were edited during the run",
