@@ -48,7 +48,7 @@ class HandInSurvey {
   private:
     friend class HandInStream;
 
-    // The hand-in of that number; its place must be made first, beyond the end, by Add.
+    // The hand-in of that number, the survey growing to hold it.
     void Set(std::size_t hand, const HandIn& handIn);
 
     const Course* course_;

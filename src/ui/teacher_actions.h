@@ -18,10 +18,9 @@ class TeacherWindow;
 // class…" and "Grade a folder…" ask for a challenge, then program files (several at once, or
 // every *.txt of a folder); "Grade hand-ins…" asks for a course, then hand-in files. Where a
 // challenge or a course is open in the main window, it is offered first, and another may still
-// be chosen. Each then
-// asks where the report goes and grades away from the window's thread, followed on a progress
-// timer; once done, the report is written whole and shown in the system's browser, and a
-// cancelled grading writes nothing.
+// be chosen. Each then asks where the report goes and grades away from the window's thread,
+// followed on a progress timer; once done, the report is written (a large class's, folded, as
+// it is graded) and shown in the system's browser, and a cancelled grading writes nothing.
 class TeacherActions {
   public:
     TeacherActions(QWidget& window, Dialogs& dialogs, TimerFactory& timers, WorkRunnerFactory work,
