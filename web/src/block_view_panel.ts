@@ -51,8 +51,9 @@ export class BlockViewPanel {
         return this.shown;
     }
 
+    // The focus in the blocks, or in a list or menu of theirs over the page.
     HasFocus(): boolean {
-        return this.shown && this.panel.contains(document.activeElement);
+        return this.shown && document.activeElement?.closest("[data-own-menu]") != null;
     }
 
     async Toggle(): Promise<void> {
@@ -135,6 +136,12 @@ export class BlockViewPanel {
             const { MountBlockView } = await this.host.Load();
             this.HideMeasuringCanvas();
             this.view = MountBlockView(this.Host(), this.host.core);
+            // Blockly puts a field's list and a block's menu at the end of the page: the page's
+            // menu and keys leave them to the blocks as they leave the blocks' own place.
+            for (const over of document.querySelectorAll<HTMLElement>(
+                "body > .blocklyWidgetDiv, body > .blocklyDropDownDiv",
+            ))
+                over.dataset.ownMenu = "";
             this.panel.dataset.ready = "true";
         } catch {
             // No network, and the view not kept yet: the text box goes on alone.

@@ -197,6 +197,15 @@ await check(
         await page.keyboard.press("Enter");
         await ShownBlocks(page);
         expect((await Focused()) === "btnBlocks", "the focus left the toggle");
+        // A right click on a block opens the blocks' own menu, not the page's.
+        await page.click(`${kWorkspaceBlocks} >> nth=0`, {
+            button: "right",
+            position: { x: 30, y: 20 },
+        });
+        await page.waitForSelector(".blocklyContextMenu");
+        expect(await page.isHidden("#menu"), "the page's menu opened over the blocks");
+        await page.keyboard.press("Escape");
+        await page.focus("#btnBlocks");
         await page.keyboard.press("Tab");
         expect(
             await page.evaluate(() =>
@@ -205,6 +214,7 @@ await check(
             `Tab went to ${await Focused()}, not into the blocks`,
         );
         await page.keyboard.press("Shift+Tab");
+        expect((await Focused()) === "btnBlocks", `Shift+Tab went to ${await Focused()}`);
         await page.keyboard.press("Space");
         await page.waitForSelector("#blockView", { state: "hidden" });
         await context.close();
