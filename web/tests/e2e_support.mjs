@@ -79,6 +79,30 @@ export function DifferingPixels(page, picture) {
     }, picture);
 }
 
+// How many of two pages' PNG pictures (their base64, in their order) differ in their pixels, as
+// the browser decodes them: two encoders' pictures of the same pixels differ in their bytes.
+export function DifferingPictures(page, ours, theirs) {
+    return page.evaluate(
+        async ([a, b]) => {
+            const pixels = async (png) => {
+                const image = new Image();
+                image.src = `data:image/png;base64,${png}`;
+                await image.decode();
+                const canvas = document.createElement("canvas");
+                [canvas.width, canvas.height] = [image.width, image.height];
+                const context = canvas.getContext("2d");
+                context.drawImage(image, 0, 0);
+                return context.getImageData(0, 0, image.width, image.height).data.join(",");
+            };
+            let differ = 0;
+            for (let i = 0; i < a.length; ++i)
+                differ += (await pixels(a[i])) === (await pixels(b[i])) ? 0 : 1;
+            return differ;
+        },
+        [ours, theirs],
+    );
+}
+
 // Whether each element is wholly in the viewport and nothing covers its middle: what a learner
 // reads or presses without scrolling.
 export async function Hidden(page, selectors) {

@@ -12,6 +12,7 @@ import { fileURLToPath } from "node:url";
 import { Serve } from "../serve.mjs";
 import {
     CloseBox,
+    DifferingPictures,
     DifferingPixels,
     Finish,
     Hidden,
@@ -392,19 +393,25 @@ await check(
     },
 );
 
+// A Chromebook's page with the teacher's dialog open on the shipped course, ready to grade.
+async function TeacherWithShippedCourse() {
+    const context = await browser.newContext({ ...kDevices.chromebook, acceptDownloads: true });
+    const page = await context.newPage();
+    page.setDefaultTimeout(kWait);
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]");
+    await page.click("#btnOpenChallenge");
+    await page.click("#btnTeacher");
+    await page.waitForSelector("#dlgTeacher[open]");
+    await page.click("#btnTeacherShippedCourse");
+    await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
+    return { context, page };
+}
+
 await check(
     "the teacher grades a course's hand-ins without opening the course as a learner",
     async () => {
-        const context = await browser.newContext({ ...kDevices.chromebook, acceptDownloads: true });
-        const page = await context.newPage();
-        page.setDefaultTimeout(kWait);
-        await page.goto(address);
-        await page.waitForSelector("body[data-ready=true]");
-        await page.click("#btnOpenChallenge");
-        await page.click("#btnTeacher");
-        await page.waitForSelector("#dlgTeacher[open]");
-        await page.click("#btnTeacherShippedCourse");
-        await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
+        const { context, page } = await TeacherWithShippedCourse();
         expect(
             (await page.textContent("#lblTeacherGrading")) === "Course: First steps with the robot",
             await page.textContent("#lblTeacherGrading"),
@@ -447,16 +454,7 @@ await check(
             hands,
         ]);
         const names = readdirSync(hands).sort();
-        const context = await browser.newContext({ ...kDevices.chromebook, acceptDownloads: true });
-        const page = await context.newPage();
-        page.setDefaultTimeout(kWait);
-        await page.goto(address);
-        await page.waitForSelector("body[data-ready=true]");
-        await page.click("#btnOpenChallenge");
-        await page.click("#btnTeacher");
-        await page.waitForSelector("#dlgTeacher[open]");
-        await page.click("#btnTeacherShippedCourse");
-        await page.waitForFunction(() => !document.getElementById("btnTeacherGrade").disabled);
+        const { context, page } = await TeacherWithShippedCourse();
         const [download] = await Promise.all([
             page.waitForEvent("download"),
             page.setInputFiles(
@@ -496,25 +494,7 @@ await check(
         const ours = [...made.matchAll(pictures)].map((m) => m[1]);
         const runners = [...theirs.matchAll(pictures)].map((m) => m[1]);
         expect(ours.length === runners.length && ours.length > 0, `${ours.length} pictures`);
-        const differing = await page.evaluate(
-            async ([a, b]) => {
-                const pixels = async (png) => {
-                    const image = new Image();
-                    image.src = `data:image/png;base64,${png}`;
-                    await image.decode();
-                    const canvas = document.createElement("canvas");
-                    [canvas.width, canvas.height] = [image.width, image.height];
-                    const context = canvas.getContext("2d");
-                    context.drawImage(image, 0, 0);
-                    return context.getImageData(0, 0, image.width, image.height).data.join(",");
-                };
-                let differ = 0;
-                for (let i = 0; i < a.length; ++i)
-                    differ += (await pixels(a[i])) === (await pixels(b[i])) ? 0 : 1;
-                return differ;
-            },
-            [ours, runners],
-        );
+        const differing = await DifferingPictures(page, ours, runners);
         expect(differing === 0, `${differing} of ${ours.length} pictures differ from the runner's`);
         await context.close();
     },

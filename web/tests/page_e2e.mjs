@@ -11,6 +11,7 @@ import { Serve } from "../serve.mjs";
 import {
     BoxText,
     CloseBox,
+    DifferingPictures,
     DifferingPixels,
     Finish,
     RunnerPicture,
@@ -1021,25 +1022,7 @@ await check(
             ours.length === theirs.length && ours.length > 0,
             `${ours.length} pictures against ${theirs.length}`,
         );
-        const differing = await page.evaluate(
-            async ([a, b]) => {
-                const pixels = async (png) => {
-                    const image = new Image();
-                    image.src = `data:image/png;base64,${png}`;
-                    await image.decode();
-                    const canvas = document.createElement("canvas");
-                    [canvas.width, canvas.height] = [image.width, image.height];
-                    const context = canvas.getContext("2d");
-                    context.drawImage(image, 0, 0);
-                    return context.getImageData(0, 0, image.width, image.height).data.join(",");
-                };
-                let differ = 0;
-                for (let i = 0; i < a.length; ++i)
-                    differ += (await pixels(a[i])) === (await pixels(b[i])) ? 0 : 1;
-                return differ;
-            },
-            [ours, theirs],
-        );
+        const differing = await DifferingPictures(page, ours, theirs);
         expect(differing === 0, `${differing} of ${ours.length} pictures differ from the runner's`);
         expect(
             (await page.textContent("#lblTeacherGrading")).startsWith("Graded the hand-ins"),
