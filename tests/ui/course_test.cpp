@@ -234,12 +234,7 @@ class CourseTest : public robotsim::testing::WindowTest {
     // A teacher grades hand-ins from the teacher's window, without a course open: the course's
     // report, or nothing when the grading is cancelled.
     void handInsAreGradedIntoTheCoursesReport() {
-        OpenCourse();
-        Memo()->setPlainText("00CanGo(00,-1)\n");
-        Check();
-        dialogs->nextText = "Ada";
-        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
-        Click(CourseButton("btnHandIn"));
+        HandInAsAda();
         Click(Find<QPushButton>("btnCloseLesson"));
         QVERIFY(!Course()->isVisible());
         const QString handIn = *dialogs->nextFile;
@@ -274,12 +269,7 @@ class CourseTest : public robotsim::testing::WindowTest {
     // With the course open in the window, "Grade hand-ins…" offers it before any file dialog,
     // and another course may still be chosen.
     void gradingHandInsOffersTheCourseOpenInTheWindow() {
-        OpenCourse();
-        Memo()->setPlainText("00CanGo(00,-1)\n");
-        Check();
-        dialogs->nextText = "Ada";
-        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
-        Click(CourseButton("btnHandIn"));
+        HandInAsAda();
         const QString handIn = *dialogs->nextFile;
         const QString report = QDir::current().absoluteFilePath("course.html");
         dialogs->fileDialogs.clear();
@@ -311,14 +301,9 @@ class CourseTest : public robotsim::testing::WindowTest {
     // page written as the groups come: the summary counts the whole class, and the page is the
     // one made of the whole class at once.
     void aLargeClassIsGradedAGroupAtATimeIntoItsFoldedReport() {
-        OpenCourse();
-        Memo()->setPlainText("00CanGo(00,-1)\n");
-        Check();
-        dialogs->nextText = "Ada";
-        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
-        Click(CourseButton("btnHandIn"));
+        HandInAsAda();
         Click(Find<QPushButton>("btnCloseLesson"));
-        QFile ada(*dialogs->nextFile);
+        QFile ada(QDir::current().absoluteFilePath("ada.hand-in"));
         QVERIFY(ada.open(QIODevice::ReadOnly));
         const QByteArray handIn = ada.readAll();
         const int learners = static_cast<int>(robotsim::kCourseLearnersAtOnce) + 1;
@@ -488,6 +473,16 @@ class CourseTest : public robotsim::testing::WindowTest {
     }
 
   private:
+    // Ada passes the course's first lesson and hands in: ada.hand-in, the course still open.
+    void HandInAsAda() {
+        OpenCourse();
+        Memo()->setPlainText("00CanGo(00,-1)\n");
+        Check();
+        dialogs->nextText = "Ada";
+        dialogs->nextFile = QDir::current().absoluteFilePath("ada.hand-in");
+        Click(CourseButton("btnHandIn"));
+    }
+
     QTemporaryDir settings;
 
     void OpenWithCourseFiles() {
