@@ -56,6 +56,19 @@ export class BlockViewPanel {
         return this.shown && document.activeElement?.closest("[data-own-menu]") != null;
     }
 
+    // The line of the block the keys are on in the blocks, if they are on one of the program's
+    // (not the palette's): the one a breakpoint by keys is for.
+    FocusedLine(): number | null {
+        if (!this.HasFocus()) return null;
+        const block = document.activeElement?.closest(".blocklyDraggable");
+        if (!block || block.closest(".blocklyFlyout")) return null;
+        const blocks = [
+            ...this.workspace.querySelectorAll(".blocklyBlockCanvas .blocklyDraggable"),
+        ].filter((line) => !line.closest(".blocklyFlyout"));
+        const at = blocks.indexOf(block);
+        return at >= 0 ? at : null;
+    }
+
     async Toggle(): Promise<void> {
         this.shown = !this.shown;
         Keep(this.host.store, this.shown ? "blocks" : "text");

@@ -209,7 +209,11 @@ async function Boot(): Promise<void> {
         slower: () => handle(() => run.Slower()),
         generate: () => handle(() => sizes.Generate()),
         note: () => void messages.ShowBox(AboutText(core.HelpNotice()), false),
-        breakpoint: () => text.ToggleBreakpointAtCursor(),
+        breakpoint: () => {
+            const block = blocks.FocusedLine();
+            if (block === null) text.ToggleBreakpointAtCursor();
+            else text.ToggleBreakpoint(block);
+        },
         robotState: () => messages.Say(run.RobotReport()),
         runDetails: () => {
             details.Toggle();

@@ -213,6 +213,23 @@ await check(
             ),
             `Tab went to ${await Focused()}, not into the blocks`,
         );
+        // The breakpoint key on a block is for that block's line, not the text's caret.
+        const Label = () =>
+            page.evaluate(() => document.activeElement.getAttribute("aria-label") ?? "");
+        for (let k = 0; k < 12 && !(await Label()).startsWith("02"); ++k)
+            await page.keyboard.press(/stack|^\d\d/.test(await Label()) ? "ArrowDown" : "Tab");
+        expect((await Label()).startsWith("02"), `the keys are on ${await Label()}`);
+        await page.keyboard.press("Alt+K");
+        await page.waitForSelector("#gutter span");
+        const marked = await page.$$eval("#marks > span", (lines) =>
+            lines.flatMap((line, i) => (line.className === "breakpoint" ? [i] : [])),
+        );
+        expect(
+            JSON.stringify(marked) === "[2]",
+            `the breakpoint went on ${JSON.stringify(marked)}`,
+        );
+        await page.focus("#btnBlocks");
+        await page.keyboard.press("Tab");
         await page.keyboard.press("Shift+Tab");
         expect((await Focused()) === "btnBlocks", `Shift+Tab went to ${await Focused()}`);
         await page.keyboard.press("Space");
