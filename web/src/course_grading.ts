@@ -65,6 +65,14 @@ export class CourseGrading {
             }
             worker.removeEventListener("message", listen);
             this.grading = false;
+            if (reply.kind === "failed") {
+                // A worker that failed is not trusted with the next grading.
+                worker.terminate();
+                this.worker = null;
+                this.host.Show(false, "");
+                this.host.ShowError(Tr("The report could not be written."));
+                return;
+            }
             if (reply.error || !reply.page) {
                 this.host.Show(false, "");
                 this.host.ShowError(reply.error);

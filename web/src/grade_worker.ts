@@ -17,7 +17,8 @@ export type GradeRequest = {
 };
 export type GradeReply =
     | { kind: "progress"; done: number; boards: number }
-    | { kind: "graded"; error: string; page: Blob | null };
+    | { kind: "graded"; error: string; page: Blob | null }
+    | { kind: "failed" };
 
 const kPixels = "robotsim-pixels:";
 // A worker's own (the page's libraries are the window's).
@@ -58,8 +59,8 @@ export async function EncodePictures(page: string): Promise<string> {
     return parts.join("");
 }
 
-self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
-    const request = event.data;
+// The request graded; what the page is told of it.
+async function Graded(request: GradeRequest): Promise<GradeReply> {
     const loaded = await grading;
     let told = 0;
     const job = new loaded.HandInGrading(request.file, request.text, request.files);
@@ -87,5 +88,17 @@ self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
     if (!result.error && result.spooled) page = await blobs.Blob();
     else if (!result.error)
         page = new Blob([await EncodePictures(result.page)], { type: "text/html" });
-    post({ kind: "graded", error: result.error, page });
+    return { kind: "graded", error: result.error, page };
+}
+
+// Whatever stops the grading (its module not loaded, the browser out of memory) is told, so
+// that the page does not wait for ever.
+self.addEventListener("message", async (event: MessageEvent<GradeRequest>) => {
+    let reply: GradeReply;
+    try {
+        reply = await Graded(event.data);
+    } catch {
+        reply = { kind: "failed" };
+    }
+    post(reply);
 });

@@ -90,6 +90,13 @@ describe("grading hand-ins in the page", () => {
         expect(shown.at(-1)).toEqual([false, "Grading cancelled: no report was written."]);
         await grading.Grade([handIn]);
         expect(workers).toHaveLength(2); // a new worker after a cancel
+        // A grading the worker could not finish is said, and the next has a worker of its own.
+        workers[1].Reply({ kind: "failed" });
+        expect(errors).toEqual(["ada.hand-in:1:1: no", "The report could not be written."]);
+        expect(workers[1].terminated).toBe(true);
+        expect(grading.Grading()).toBe(false);
+        await grading.Grade([handIn]);
+        expect(workers).toHaveLength(3);
         expect(saved).toEqual([]);
 
         const none = Grading(false);
