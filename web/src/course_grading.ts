@@ -1,7 +1,7 @@
 // "Grade hand-ins…" in the page: the hand-ins picked or dropped, graded in a worker of their
 // own on the chosen course, followed as the worker reports, and the teacher's page saved as a
 // download once it is made. The worker stays for the next grading, its module compiled; a
-// cancel ends it. This part touches no element: its host shows what it says.
+// cancel or a failure ends it. This part touches no element: its host shows what it says.
 import type { GradeReply, GradeRequest } from "./grade_worker.js";
 import { Tr, TrCount } from "./page_text.js";
 
