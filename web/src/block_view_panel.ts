@@ -1,8 +1,8 @@
 // The block view beside the text box, shown and put away by one toggle ("Blocks" / "Text")
 // that the browser remembers. The text box stays the program: the view shows its text, and its
 // edits, undo and redo, and breakpoints go to the box. What the box shows of a run (the running
-// line, the breakpoints, the checker's marks) the view shows too, and while the run goes on
-// (running or paused) its blocks are not edited.
+// line, the breakpoints, the checker's marks, the Go that crashed) the view shows too, and
+// while the run goes on (running or paused) its blocks are not edited.
 import type { Core, WebRun } from "./robotsim_core.js";
 import type { BlockView, BlockViewHost } from "./blocks/block_view.js";
 import type { BlockViewModule } from "./block_view_loader.js";
@@ -35,6 +35,7 @@ export class BlockViewPanel {
     private running: number | null | undefined = undefined;
     private breakpoints = "";
     private findings: unknown = null;
+    private failing = -1;
     private readOnly: boolean | null = null;
 
     constructor(private readonly host: BlockPanelHost) {
@@ -93,6 +94,13 @@ export class BlockViewPanel {
         this.toggle.dataset.other = this.shown ? Tr("Blocks") : Tr("Text");
         const view = this.view;
         if (!view || !this.shown) return;
+        // Held or free first: Blockly draws no mark on a block it holds.
+        const state = this.host.run.State();
+        const readOnly = state === "running" || state === "paused";
+        if (readOnly !== this.readOnly) {
+            this.readOnly = readOnly;
+            view.SetReadOnly(readOnly);
+        }
         const text = this.host.text.Text();
         if (text !== this.text) {
             this.text = text;
@@ -110,16 +118,20 @@ export class BlockViewPanel {
             this.breakpoints = named;
             view.ShowBreakpoints(new Set(breakpoints));
         }
+        // The checker's words, and on the Go that crashed what the box said of it, as the text
+        // box marks that line.
         const findings = this.host.text.Findings();
-        if (findings !== this.findings) {
+        const failing = this.host.run.FailingLine();
+        if (findings !== this.findings || failing !== this.failing) {
             this.findings = findings;
-            view.ShowMarks(FindingWordsByLine(findings));
-        }
-        const state = this.host.run.State();
-        const readOnly = state === "running" || state === "paused";
-        if (readOnly !== this.readOnly) {
-            this.readOnly = readOnly;
-            view.SetReadOnly(readOnly);
+            this.failing = failing;
+            const marks = FindingWordsByLine(findings);
+            if (failing >= 0)
+                marks.set(
+                    failing,
+                    [Tr("Game Over!"), marks.get(failing)].filter(Boolean).join(" "),
+                );
+            view.ShowMarks(marks);
         }
     }
 

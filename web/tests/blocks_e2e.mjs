@@ -9,7 +9,18 @@ import { chromium } from "playwright-core";
 import { cpSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Serve } from "../serve.mjs";
-import { AxeViolations, Finish, check, expect, kSeed, kWait, site, work } from "./e2e_support.mjs";
+import {
+    AxeViolations,
+    BoxText,
+    CloseBox,
+    Finish,
+    check,
+    expect,
+    kSeed,
+    kWait,
+    site,
+    work,
+} from "./e2e_support.mjs";
 
 const kDevices = {
     tablet: {
@@ -534,6 +545,12 @@ await check(
                 ),
             kWorkspaceBlocks,
         );
+        // The Go that crashed, marked on its block as the box said it.
+        await page.fill("#memProgram", "00Go\n01Can(00,00)\n");
+        await Press("#btnStart");
+        expect((await BoxText(page)) === "Game Over!", "no Game Over!");
+        await CloseBox(page);
+        await page.waitForSelector(`${kWorkspaceBlocks} >> nth=0 >> .blocklyWarningIcon`);
         // The checker's words about a jump to an empty slot, on that jump's block.
         await page.fill("#memProgram", "00Clean\n01Turn\n02Can(05,00)\n");
         await page.waitForSelector(`${kWorkspaceBlocks} >> nth=2 >> .blocklyWarningIcon`);

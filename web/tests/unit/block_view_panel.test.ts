@@ -91,7 +91,10 @@ describe("the block view beside the text box", () => {
         expect(Loads()).toBe(1);
         expect(fake.Host().element).toBe(document.getElementById("blockWorkspace"));
         expect(fake.Host().language).toBe("de");
-        expect(fake.calls[0]).toBe('ShowText("00Go\\n01Turn\\n")');
+        expect(fake.calls.slice(0, 2)).toEqual([
+            "SetReadOnly(false)",
+            'ShowText("00Go\\n01Turn\\n")',
+        ]);
         expect(Caption()).toBe("Text");
         expect(document.getElementById("blockView")!.hidden).toBe(false);
         expect(document.body.dataset.view).toBe("blocks");
@@ -142,12 +145,16 @@ describe("the block view beside the text box", () => {
             panel.Show();
         }
         expect(fake.calls).toEqual([
-            "ShowRunningLine(0)",
             "SetReadOnly(true)",
+            "ShowRunningLine(0)",
             "ShowRunningLine(1)",
-            "ShowRunningLine(null)",
             "SetReadOnly(false)",
+            "ShowRunningLine(null)",
         ]);
+        // The Go that crashed is marked as the box said.
+        answers.FailingLine = 0;
+        panel.Show();
+        expect(fake.calls.at(-1)).toBe('ShowMarks([[0,"Game Over!"]])');
         panel.UseLanguage("ar");
         expect(fake.calls.at(-1)).toBe('SetLanguage("ar")');
     });
