@@ -296,13 +296,21 @@ BlockEdit DeleteBlock(std::string_view text, std::size_t at) {
     if (slot == kHalted)
         return {Joined(program.ByteOrderMark, blocks), std::nullopt};
     const auto loadedEnd = blocks.begin() + static_cast<std::ptrdiff_t>(loaded - 1);
-    if (std::none_of(blocks.begin(), loadedEnd,
-                     [&](const ProgramBlock& b) { return b.Slot == slot; })) {
-        // A jump to the deleted slot itself stays as written: it now leads on to the line that
-        // followed, as a jump to an emptied slot does, and the learner sees where it goes.
-        RenumberLoaded(blocks, [slot](std::int32_t s) { return s > slot ? s - 1 : s; });
+    if (std::any_of(blocks.begin(), loadedEnd,
+                    [&](const ProgramBlock& b) { return b.Slot == slot; }))
+        return {Joined(program.ByteOrderMark, blocks), std::nullopt};
+    // A jump to the deleted slot itself stays as written, but it now leads to the line that
+    // takes that number, or to none: its block is named, for the learner to choose again.
+    BlockEdit edit;
+    for (std::size_t i = 0; i + 1 < loaded; ++i) {
+        const std::optional<Jumps> jumps =
+            blocks[i].Slot ? JumpsOf(TextOfLine(blocks[i].Line)) : std::nullopt;
+        if (jumps && (jumps->First == slot || jumps->Second == slot))
+            edit.JumpsToDeleted.push_back(i);
     }
-    return {Joined(program.ByteOrderMark, blocks), std::nullopt};
+    RenumberLoaded(blocks, [slot](std::int32_t s) { return s > slot ? s - 1 : s; });
+    edit.Text = Joined(program.ByteOrderMark, blocks);
+    return edit;
 }
 
 BlockEdit ReplaceBlock(std::string_view text, std::size_t at, const InstructionKind& kind,

@@ -45,6 +45,9 @@ std::string TextOfBlocks(const ProgramBlocks& program);
 struct BlockEdit {
     std::string Text;
     std::optional<std::string> Refusal;
+    // After a deletion that emptied a slot: the blocks (in the new text) whose jump still
+    // names that slot, which now leads to the line that took its number, or to none.
+    std::vector<std::size_t> JumpsToDeleted = {};
 };
 
 // Inserts the instruction as a line before block `at` (the number of blocks: at the end).
@@ -55,7 +58,8 @@ BlockEdit InsertBlock(std::string_view text, std::size_t at, const InstructionKi
                       std::int32_t first = 0, std::int32_t second = 0);
 
 // Deletes block `at`. When that empties its slot, every later slot moves down one and every
-// jump to it follows; a jump to the deleted slot itself stays as written.
+// jump to it follows; a jump to the deleted slot itself stays as written (the learner chose
+// it), and its block is named in JumpsToDeleted.
 BlockEdit DeleteBlock(std::string_view text, std::size_t at);
 
 // Rewrites block `at` as the instruction, in the slot its line has; nothing else moves. A line

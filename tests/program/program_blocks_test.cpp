@@ -217,6 +217,33 @@ TEST(ProgramBlocksTest, DeletingMovesTheLaterSlotsDownAndLeavesJumpsToTheDeleted
     EXPECT_EQ(DeleteBlock("00Go\n", 1).Refusal, "there is no line 2");
 }
 
+TEST(ProgramBlocksTest, DeletingNamesTheJumpsThatLedToTheDeletedSlot) {
+    struct Case {
+        std::string Text;
+        std::size_t At;
+        std::vector<std::size_t> Named;  // blocks of the new text
+    };
+    for (const Case& c : {
+             Case{"00Can(02,00)\n01Go\n02Go\n03Go\n", 2, {0}},
+             Case{"00Go\n01Go\n02Go\n03Been(00,01)\n", 1, {2}},
+             // A jump either way (both targets the same), and one to the slot that was last.
+             Case{"00Rnd(01,01)\n01Go\n02Go\n", 1, {0}},
+             Case{"00Done(-1,01)\n01Go\n", 1, {0}},
+             // A raw line that still loads and jumps; one past the empty line never loads.
+             Case{"00Go\n01Go\n02Can(1,0)\n\n03Can(01,01)\n", 1, {1}},
+             // No jump to it; another line still fills the slot; a line without a slot.
+             Case{"00Can(00,02)\n01Go\n02Go\n", 1, {}},
+             Case{"00Can(01,01)\n01Go\n01Turn\n", 1, {}},
+             Case{"00Can(01,01)\nab\n01Go\n", 1, {}},
+         }) {
+        const BlockEdit edit = DeleteBlock(c.Text, c.At);
+        EXPECT_EQ(edit.JumpsToDeleted, c.Named) << c.Text;
+    }
+    // The named jump stays as written: "Can(02,00)" still says 02.
+    EXPECT_EQ(DeleteBlock("00Can(02,00)\n01Go\n02Go\n03Go\n", 2).Text,
+              "00Can(02,00)\n01Go\n02Go\n");
+}
+
 TEST(ProgramBlocksTest, ReplacingRewritesOneLineAndMovesNothing) {
     // A block's new instruction keeps its slot, its line end and every other byte.
     EXPECT_EQ(ReplaceBlock("\xEF\xBB\xBF"

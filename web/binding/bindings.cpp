@@ -466,6 +466,10 @@ JsBlockEdit EditOf(const BlockEdit& edit) {
     emscripten::val result = emscripten::val::object();
     result.set("text", edit.Text);
     result.set("refusal", edit.Refusal ? emscripten::val(*edit.Refusal) : emscripten::val::null());
+    emscripten::val jumps = emscripten::val::array();
+    for (const std::size_t at : edit.JumpsToDeleted)
+        jumps.call<void>("push", static_cast<double>(at));
+    result.set("jumpsToDeleted", jumps);
     return result;
 }
 
@@ -483,6 +487,7 @@ JsBlockEdit InsertProgramBlock(const std::string& text, int at, const std::strin
     return EditOf(InsertBlock(text, static_cast<std::size_t>(at), *kind, first, second));
 }
 
+// Deletes block `at`; the blocks whose jump led to the slot it emptied are named.
 JsBlockEdit DeleteProgramBlock(const std::string& text, int at) {
     if (at < 0)
         return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});

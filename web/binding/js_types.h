@@ -13,7 +13,8 @@ namespace robotsim {
 // mistake: string }
 // TypeScript interface: ProgramBlock { line: string; lineEnd: string; slot: number | null;
 // instruction: string | null; first: number; second: number; reason: string }
-// TypeScript interface: BlockEdit { text: string; refusal: string | null }
+// TypeScript interface: BlockEdit { text: string; refusal: string | null;
+// jumpsToDeleted: number[] }
 // TypeScript interface: FileCapacities { text: number; board: number; challenge: number }
 // TypeScript interface: Language { code: string; name: string; rtl: boolean }
 // TypeScript interface: BoardEntry { kind: "file" | "drawn" | "generated"; firstRun: number;

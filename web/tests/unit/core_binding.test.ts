@@ -123,15 +123,33 @@ describe("the core's binding", () => {
     it("inserts and deletes blocks through the core, moving every later slot and jump", () => {
         const text = "00Can(01,02)\n01Go\n02Go\n";
         const inserted = core.InsertProgramBlock(text, 1, "Turn", 0, 0);
-        expect(inserted).toEqual({ text: "00Can(02,03)\n01Turn\n02Go\n03Go\n", refusal: null });
-        expect(core.DeleteProgramBlock(inserted.text, 1)).toEqual({ text, refusal: null });
+        expect(inserted).toEqual({
+            text: "00Can(02,03)\n01Turn\n02Go\n03Go\n",
+            refusal: null,
+            jumpsToDeleted: [],
+        });
+        expect(core.DeleteProgramBlock(inserted.text, 1)).toEqual({
+            text,
+            refusal: null,
+            jumpsToDeleted: [],
+        });
+        // A jump to the deleted slot stays as written, and its block is named.
+        expect(core.DeleteProgramBlock("00Go\n01Go\n02Can(01,00)\n03Rnd(02,01)\n", 1)).toEqual({
+            text: "00Go\n01Can(01,00)\n02Rnd(01,01)\n",
+            refusal: null,
+            jumpsToDeleted: [1, 2],
+        });
         expect(core.InsertProgramBlock("00Go\n99Go\n", 1, "Go", 0, 0)).toMatchObject({
             text: "00Go\n99Go\n",
             refusal: expect.stringContaining("slot 99"),
         });
         expect(core.InsertProgramBlock(text, 0, "Trun", 0, 0).refusal).toContain("'Trun'");
         expect(core.DeleteProgramBlock(text, 7).refusal).toBe("there is no line 8");
-        expect(core.DeleteProgramBlock(text, -1)).toEqual({ text, refusal: "there is no line 0" });
+        expect(core.DeleteProgramBlock(text, -1)).toEqual({
+            text,
+            refusal: "there is no line 0",
+            jumpsToDeleted: [],
+        });
     });
 
     it("rewrites one block in place, as an instruction or as the line typed", () => {
@@ -139,16 +157,19 @@ describe("the core's binding", () => {
         expect(core.ReplaceProgramBlock(text, 1, "CanGo", 0, -1)).toEqual({
             text: "00Can(01,02)\r\n01CanGo(00,-1)\r\nab\n",
             refusal: null,
+            jumpsToDeleted: [],
         });
         expect(core.ReplaceProgramLine(text, 2, "02 Go")).toEqual({
             text: "00Can(01,02)\r\n01Go\r\n02 Go\n",
             refusal: null,
+            jumpsToDeleted: [],
         });
         expect(core.ReplaceProgramBlock(text, 0, "Trun", 0, 0).refusal).toContain("'Trun'");
         expect(core.ReplaceProgramBlock(text, -1, "Go", 0, 0).refusal).toBe("there is no line 0");
         expect(core.ReplaceProgramLine(text, 3, "")).toEqual({
             text,
             refusal: "there is no line 4",
+            jumpsToDeleted: [],
         });
     });
 
