@@ -1714,6 +1714,10 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Tap the block to jump to</source>
         <translation>انقر الكتلة التي يُقفز إليها</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>كان هذا القفز يؤدي إلى الخانة %1 التي حُذفت: اختر هدفه من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1642,6 +1642,10 @@ Halte den Finger auf der Seite für mehr: Ihr Menü tut, was auf einer Tastatur 
         <source>Tap the block to jump to</source>
         <translation>Tippe auf den Block, zu dem gesprungen wird</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>Dieser Sprung führte zu Platz %1, der gelöscht wurde: Wähle sein Ziel neu.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1642,6 +1642,10 @@ Mantén el dedo pulsado sobre la página para ver más: su menú hace lo que hac
         <source>Tap the block to jump to</source>
         <translation>Toca el bloque al que se salta</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>Este salto llevaba a la posición %1, que se ha borrado: elige de nuevo su destino.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

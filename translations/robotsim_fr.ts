@@ -1642,6 +1642,10 @@ Garde le doigt appuyé sur la page pour plus : son menu fait ce que font les tou
         <source>Tap the block to jump to</source>
         <translation>Touche le bloc vers lequel sauter</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>Ce saut menait à l&apos;emplacement %1, qui a été supprimé : choisis de nouveau sa cible.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1642,6 +1642,10 @@ Houd je vinger op de pagina voor meer: het menu doet wat de toetsen op een toets
         <source>Tap the block to jump to</source>
         <translation>Tik op het blok waarheen gesprongen wordt</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>Deze sprong ging naar plaats %1, die is verwijderd: kies opnieuw waarheen hij springt.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1660,6 +1660,10 @@ Przytrzymaj palec na stronie, aby zobaczyć więcej: jej menu robi to, co klawis
         <source>Tap the block to jump to</source>
         <translation>Dotknij bloku, do którego ma być skok</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>Ten skok prowadził do miejsca %1, które zostało usunięte: wybierz ponownie jego cel.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1642,6 +1642,10 @@ Mantém o dedo premido na página para mais: o seu menu faz o que as teclas faze
         <source>Tap the block to jump to</source>
         <translation>Toca no bloco para onde saltar</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>Este salto levava à posição %1, que foi apagada: escolhe de novo o seu destino.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1660,6 +1660,10 @@ Touch and hold the page for more: its menu does what the keys do on a keyboard.<
         <source>Tap the block to jump to</source>
         <translation>Торкнися блока, до якого стрибати</translation>
     </message>
+    <message>
+        <source>This jump led to slot %1, which was deleted: choose its target again.</source>
+        <translation>Цей перехід вів до місця %1, яке було видалено: вибери його ціль знову.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -30,6 +30,7 @@ export interface ProgramBlock {
 export interface BlockEdit {
     text: string;
     refusal: string | null;
+    jumpsToDeleted: number[];
 }
 
 export interface FileCapacities {
@@ -311,6 +312,7 @@ export interface Core {
         first: number,
         second: number,
     ): BlockEdit;
+    /** Deletes block `at`; the blocks whose jump led to the slot it emptied are named. */
     DeleteProgramBlock(text: string, at: number): BlockEdit;
     /**
      * Rewrites block `at` as an instruction (by its name) in the slot its line has; nothing moves.

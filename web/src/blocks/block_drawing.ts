@@ -6,6 +6,12 @@ import type { ProgramBlock } from "../robotsim_core.js";
 import { BlockTypeOf, KeepsItsPlace, ShowReason } from "./line_blocks.js";
 import { TargetText } from "./target_field.js";
 
+function MarksOn(block: Blockly.BlockSvg): string[] {
+    const icon = block.getIcon(Blockly.icons.IconType.WARNING);
+    const text = icon instanceof Blockly.icons.WarningIcon ? icon.getText() : "";
+    return text === "" ? [] : text.split("\n");
+}
+
 function DrawBlock(workspace: Blockly.WorkspaceSvg, line: ProgramBlock): Blockly.BlockSvg {
     const block = workspace.newBlock(BlockTypeOf(line)) as Blockly.BlockSvg;
     block.setFieldValue(line.slot === null ? "" : TargetText(line.slot), "SLOT");
@@ -20,9 +26,10 @@ function DrawBlock(workspace: Blockly.WorkspaceSvg, line: ProgramBlock): Blockly
         ShowReason(block, line.reason);
     }
     block.data = line.line;
-    // A screen reader reads the block as its line, then what it does or why it is raw.
+    // A screen reader reads the block as its line, then what it does or why it is raw, then
+    // the marks on it.
     const words = line.instruction ? block.getFieldValue("DOES") : line.reason;
-    block.getAriaLabel = () => `${line.line}: ${words}`;
+    block.getAriaLabel = () => [`${line.line}: ${words}`, ...MarksOn(block)].join(". ");
     block.initSvg();
     // The program's blocks, apart from the palette's, for the page's checks.
     block.addClass("robotsimLine");

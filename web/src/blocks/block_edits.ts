@@ -5,6 +5,7 @@
 import * as Blockly from "blockly/core";
 import type { BlockEdit, Core, ProgramBlock } from "../robotsim_core.js";
 import { IsConditional } from "./block_words.js";
+import type { LineChange } from "./deleted_jumps.js";
 import { InstructionOf, IsLineBlock, KeepsItsPlace } from "./line_blocks.js";
 import type { TargetField } from "./target_field.js";
 
@@ -15,7 +16,8 @@ export interface EditedView {
     Blocks(): readonly Blockly.BlockSvg[];
     IndexOf(blockId: string | undefined): number; // -1 for a block that shows no line
     Selected(): number | null; // the line of the block last selected
-    Apply(edit: BlockEdit, select: number): void; // the edit's text, or its refusal, shown
+    // The edit's text, or its refusal, shown; `change` says which lines the edit rewrote.
+    Apply(edit: BlockEdit, select: number, change?: LineChange): void;
 }
 
 // The slot a line inserted before block `at` takes: the one after the nearest loaded line's.
@@ -25,6 +27,11 @@ function InsertedSlot(lines: readonly ProgramBlock[], at: number): number {
         if (slot !== null) return slot + 1;
     }
     return 0;
+}
+
+// The text as it was, and why, when the core was not asked.
+function Unchanged(text: string, refusal: string | null = null): BlockEdit {
+    return { text, refusal, jumpsToDeleted: [] };
 }
 
 export class BlockEdits {
@@ -92,7 +99,7 @@ export class BlockEdits {
         if (!block) return;
         setTimeout(() => {
             if (!block.isDisposed())
-                this.view.Apply({ text: this.view.Text(), refusal: KeepsItsPlace() }, at);
+                this.view.Apply(Unchanged(this.view.Text(), KeepsItsPlace()), at);
         }, 0);
     }
 
@@ -137,13 +144,14 @@ export class BlockEdits {
 
     private Insert(name: string | null, at: number): void {
         const lines = this.view.Lines();
-        if (!name) return this.view.Apply({ text: this.view.Text(), refusal: null }, at);
+        if (!name) return this.view.Apply(Unchanged(this.view.Text()), at);
         // A new test jumps on to the next line either way, until its targets are chosen.
         const next = InsertedSlot(lines, at) + 1;
         const target = IsConditional(name) && next < 100 ? next : -1;
         this.view.Apply(
             this.core.InsertProgramBlock(this.view.Text(), at, name, target, target),
             at,
+            { at, removed: 0 },
         );
     }
 
@@ -152,16 +160,32 @@ export class BlockEdits {
     private Deleted(event: Blockly.Events.BlockDelete): void {
         for (const id of event.ids ?? []) this.fresh.delete(id);
         const at = this.view.IndexOf(event.blockId);
-        if (at >= 0) this.view.Apply(this.core.DeleteProgramBlock(this.view.Text(), at), at);
+        if (at >= 0)
+            this.view.Apply(this.core.DeleteProgramBlock(this.view.Text(), at), at, {
+                at,
+                removed: 1,
+            });
     }
 
     private Changed(event: Blockly.Events.BlockChange): void {
         const at = this.view.IndexOf(event.blockId);
         if (event.element !== "field" || at < 0) return;
         const text = this.view.Text();
-        if (event.name === "LINE")
-            this.view.Apply(this.core.ReplaceProgramLine(text, at, String(event.newValue)), at);
-        else if (event.name === "FIRST" || event.name === "SECOND") this.Rewrite(at, {});
+        if (event.name === "LINE") {
+            const edit = this.core.ReplaceProgramLine(text, at, String(event.newValue));
+            this.view.Apply(edit, at, { at, removed: 1 });
+        } else if (event.name === "FIRST" || event.name === "SECOND") this.Rewrite(at, {});
+    }
+
+    // A jump's target chosen again as it was: the learner has seen where it leads. Once the
+    // list has closed, as a changed target's event comes.
+    Confirm(field: TargetField): void {
+        const block = field.getSourceBlock();
+        const at = this.view.IndexOf(block?.id);
+        if (!block || at < 0) return;
+        setTimeout(() => {
+            if (!block.isDisposed()) this.Rewrite(at, {});
+        }, 0);
     }
 
     // Block `at` written again with its fields, a target given here in place of its own.
@@ -178,7 +202,7 @@ export class BlockEdits {
             Target("FIRST"),
             Target("SECOND"),
         );
-        this.view.Apply(edit, at);
+        this.view.Apply(edit, at, { at, removed: 1 });
     }
 
     // While a jump's target is being picked, the block tapped is the target (its own too, for

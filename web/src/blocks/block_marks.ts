@@ -5,6 +5,8 @@ import type * as Blockly from "blockly/core";
 import type { ProgramBlock } from "../robotsim_core.js";
 import { SpotField } from "./line_fields.js";
 
+const kDeletedJump = "deletedJump";
+
 export class BlockMarks {
     private running: number | null = null;
     private breakpoints: ReadonlySet<number> = new Set();
@@ -14,6 +16,8 @@ export class BlockMarks {
     constructor(
         private readonly blocks: () => readonly Blockly.BlockSvg[],
         private readonly lines: () => readonly ProgramBlock[],
+        // The jumps that a deletion left leading elsewhere, with what to say on each.
+        private readonly deleted: () => ReadonlyMap<number, readonly string[]>,
     ) {}
 
     ShowRunningLine(line: number | null): void {
@@ -66,6 +70,8 @@ export class BlockMarks {
         const said =
             words !== null && reason !== "" && (words.includes(reason) || reason.includes(words));
         block.setWarningText(said ? null : words);
+        // After the checker's, which without an id takes every warning away.
+        block.setWarningText(this.deleted().get(line)?.join("\n") ?? null, kDeletedJump);
     }
 
     private Targets(on: boolean): void {

@@ -6,6 +6,7 @@ import * as Blockly from "blockly/core";
 import type { BlockEdit, Core, ProgramBlock } from "../robotsim_core.js";
 import { BlockEdits } from "./block_edits.js";
 import { DrawBlocks } from "./block_drawing.js";
+import { DeletedJumps, type LineChange } from "./deleted_jumps.js";
 import { TrimBlocklyMenusAndKeys, UseHostHistory } from "./block_keys.js";
 import { BlockMarks, IsFilledBy } from "./block_marks.js";
 import { BlockNote } from "./block_note.js";
@@ -55,9 +56,11 @@ class LineBlockView implements BlockView {
     private selected: number | null = null;
     private readOnly = false;
     private language: string;
+    private readonly deleted = new DeletedJumps();
     private readonly marks = new BlockMarks(
         () => this.blocks,
         () => this.lines,
+        () => this.deleted.For(this.text),
     );
 
     constructor(
@@ -154,6 +157,7 @@ class LineBlockView implements BlockView {
             Slots: () => this.Slots(),
             IsFilled: (target) => this.lines.some((line) => line.slot === target),
             Pick: (field) => this.edits.Pick(field),
+            Confirm: (field) => this.edits.Confirm(field),
         });
     }
 
@@ -165,7 +169,8 @@ class LineBlockView implements BlockView {
             IndexOf: (id: string | undefined) =>
                 id === undefined ? -1 : (this.index.get(id) ?? -1),
             Selected: () => this.selected,
-            Apply: (edit: BlockEdit, select: number) => this.Apply(edit, select),
+            Apply: (edit: BlockEdit, select: number, change?: LineChange) =>
+                this.Apply(edit, select, change),
         };
     }
 
@@ -185,12 +190,30 @@ class LineBlockView implements BlockView {
         this.marks.ShowJump(at ?? null);
     }
 
-    private Apply(edit: BlockEdit, select: number): void {
+    private Apply(edit: BlockEdit, select: number, change?: LineChange): void {
         this.note.Clear();
+        if (!edit.refusal && change) {
+            // Before the host has the text, which may show it at once.
+            const slot = edit.jumpsToDeleted.length > 0 ? this.lines[change.at]?.slot : null;
+            const count = this.core.BlocksOfText(edit.text).blocks.length;
+            this.deleted.Follow(this.text, this.lines.length, edit, count, change, slot ?? null);
+        }
         if (edit.refusal) this.Refuse(edit.refusal);
         else if (edit.text !== this.text) this.host.ReplaceText(edit.text);
         this.Draw(edit.refusal ? this.text : edit.text);
         this.Select(select);
+        if (!edit.refusal) this.SayDeletedJumps(edit.jumpsToDeleted);
+    }
+
+    // The blocks a deletion left leading elsewhere, said at once: they may be far from the
+    // block the learner is on.
+    private SayDeletedJumps(lines: readonly number[]): void {
+        const marks = this.deleted.For(this.text);
+        const said = lines.flatMap((line) => {
+            const words = marks.get(line)?.at(-1);
+            return words && this.lines[line] ? [`${this.lines[line].line}: ${words}`] : [];
+        });
+        if (said.length > 0) this.note.Say(said.join(" "));
     }
 
     private Refuse(refusal: string): void {

@@ -9,6 +9,7 @@ export interface TargetChoices {
     Slots(): [string, string][]; // each filled slot's label and value, in the program's order
     IsFilled(target: number): boolean;
     Pick(field: TargetField): void; // the next tap on a block chooses this target
+    Confirm(field: TargetField): void; // the target it has chosen again, which changes nothing
 }
 
 const kPick = "pick";
@@ -61,6 +62,7 @@ export class TargetField extends Blockly.FieldDropdown {
 
     protected override onItemSelected_(menu: Blockly.Menu, item: Blockly.MenuItem): void {
         if (item.getValue() === kPick) this.Choices()?.Pick(this);
+        else if (item.getValue() === this.getValue()) this.Choices()?.Confirm(this);
         else super.onItemSelected_(menu, item);
     }
 

@@ -92,6 +92,14 @@ function Shown(workspace: BlocklyModule.WorkspaceSvg): string[] {
     });
 }
 
+// The words of each block's warning, "" for a block without one.
+function Warnings(workspace: BlocklyModule.WorkspaceSvg): string[] {
+    return Stack(workspace).map((block) => {
+        const icon = block.getIcon(Blockly.icons.IconType.WARNING);
+        return icon instanceof Blockly.icons.WarningIcon ? icon.getText() : "";
+    });
+}
+
 // What a tap on a field calls, which Blockly's declarations keep protected.
 function CallInside(object: object, method: string, ...values: unknown[]): void {
     (object as Record<string, (...values: unknown[]) => void>)[method](...values);
@@ -260,6 +268,56 @@ describe("an edit on the blocks is an edit of the text", () => {
         Settle();
         expect(Text()).toBe("00Can(01,01)\n01Turn\n02Can(02,00)\n");
         expect(Shown(workspace)).toEqual(["00|Can → 01 → 01", "01|Turn", "02|Can → 02 → 00"]);
+    });
+
+    it("marks each jump that led to a deleted slot until its target is chosen again", () => {
+        const { workspace, Text } = Mount("00Can(02,01)\n01Go\n02Turn\n03Go\n04Rnd(02,02)\n");
+        const note = workspace.getInjectionDiv().querySelector<HTMLElement>(".robotsimNote")!;
+        Stack(workspace)[2].dispose(true);
+        Settle();
+        // The jumps stay as written, and now lead to the line that took slot 02.
+        expect(Text()).toBe("00Can(02,01)\n01Go\n02Go\n03Rnd(02,02)\n");
+        const sentence = "This jump led to slot 02, which was deleted: choose its target again.";
+        expect(Warnings(workspace)).toEqual([sentence, "", "", sentence]);
+        expect(Stack(workspace)[0].getAriaLabel(0)).toContain(sentence);
+        expect(note.hidden).toBe(false);
+        expect(note.textContent).toBe(`00Can(02,01): ${sentence} 03Rnd(02,02): ${sentence}`);
+        // A target chosen again, from the list or as it was, takes that block's mark away.
+        Stack(workspace)[0].setFieldValue("1", "FIRST");
+        Settle();
+        expect(Text()).toBe("00Can(01,01)\n01Go\n02Go\n03Rnd(02,02)\n");
+        expect(Warnings(workspace)).toEqual(["", "", "", sentence]);
+        const second = Stack(workspace)[3].getField("SECOND")!;
+        CallInside(second, "onItemSelected_", null, { getValue: () => "2" });
+        Settle();
+        expect(Text()).toBe("00Can(01,01)\n01Go\n02Go\n03Rnd(02,02)\n");
+        expect(Warnings(workspace)).toEqual(["", "", "", ""]);
+    });
+
+    it("keeps the marks through the view's own edits, and with their text only", () => {
+        const text = "00Go\n01Can(02,00)\n02Go\n03Go\n";
+        const { view, workspace, Text } = Mount(text);
+        Stack(workspace)[2].dispose(true);
+        Settle();
+        const deleted = Text();
+        const sentence = "This jump led to slot 02, which was deleted: choose its target again.";
+        expect(Warnings(workspace)).toEqual(["", sentence, ""]);
+        // A block put in above moves the mark with its line, and so does one deleted above.
+        Blockly.getFocusManager().focusNode(Stack(workspace)[0]);
+        Settle();
+        (workspace.newBlock("robotsim_Left") as BlocklyModule.BlockSvg).initSvg();
+        Settle();
+        expect(Text()).toBe("00Go\n01Left\n02Can(03,00)\n03Go\n");
+        expect(Warnings(workspace)).toEqual(["", "", sentence, ""]);
+        Stack(workspace)[1].dispose(true);
+        Settle();
+        expect(Text()).toBe(deleted);
+        expect(Warnings(workspace)).toEqual(["", sentence, ""]);
+        // Another text (typed, or the deletion undone) shows none; the marked text again, them.
+        view.ShowText(text);
+        expect(Warnings(workspace)).toEqual(["", "", "", ""]);
+        view.ShowText(deleted);
+        expect(Warnings(workspace)).toEqual(["", sentence, ""]);
     });
 
     it("rewrites only the line whose field changed", () => {
