@@ -2,8 +2,8 @@
 // blocks, the palette and a list's entries) is a finger's; a tap on the palette, a drag from
 // it, a jump's target chosen by a tap on its block, a block of the program dragged (which goes
 // back, saying why), and the same by keys alone on a
-// Chromebook, each leave the text box with the program the learner means; Arabic turns the
-// blocks right to left.
+// Chromebook, each leave the text box with the program the learner means; a deletion marks the
+// jump that led to the deleted slot, until Undo; Arabic turns the blocks right to left.
 // Usage: node tests/block_view_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { Serve } from "../serve.mjs";
@@ -184,6 +184,50 @@ await check(
         await TextIs(page, "00Go\n");
         await page.keyboard.press("Control+z");
         await TextIs(page, added);
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
+await check(
+    "chromebook: a deleted block's slot is named on the jump that led to it, until Undo",
+    async () => {
+        const { context, page, errors } = await Open(
+            "chromebook",
+            "00Go\n01Turn\n02CanGo(01,00)\n",
+        );
+        await page.click(`${kBlock}:text("01")`);
+        await page.keyboard.press("Delete");
+        await TextIs(page, "00Go\n01CanGo(01,00)\n");
+        // The warning is drawn on the jump's block, which the note names too.
+        const sentence = "This jump led to slot 01, which was deleted: choose its target again.";
+        await page.waitForSelector("#blockWorkspace .robotsimLine .blocklyWarningIcon");
+        const [jump, icon] = await Promise.all(
+            [".robotsimLine:has(> .blocklyWarningIcon) > .blocklyPath", ".blocklyWarningIcon"].map(
+                (part) => page.locator(`#blockWorkspace ${part}`).first().boundingBox(),
+            ),
+        );
+        expect(
+            icon.y >= jump.y && icon.y + icon.height <= jump.y + jump.height,
+            `the warning at ${JSON.stringify(icon)} is not on the jump at ${JSON.stringify(jump)}`,
+        );
+        expect(
+            (await page.locator("#blockWorkspace .blocklyWarningIcon").count()) === 1,
+            "more than the jump's block is marked",
+        );
+        const note = await page.textContent(".robotsimNote:not([hidden])");
+        expect(note === `01CanGo(01,00): ${sentence}`, `the note says ${note}`);
+        await page.click(`${kBlock}:text("01")`);
+        const label = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+        expect(label?.includes(sentence), `a screen reader hears ${label}`);
+        // Undone, the deletion leaves no mark.
+        await page.keyboard.press("Control+z");
+        await TextIs(page, "00Go\n01Turn\n02CanGo(01,00)\n");
+        await Lines(page, 3);
+        expect(
+            (await page.locator("#blockWorkspace .blocklyWarningIcon").count()) === 0,
+            "the mark stayed after Undo",
+        );
         expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
         await context.close();
     },
