@@ -13,15 +13,19 @@ export interface LineChange {
     removed: number;
 }
 
-const kNone: ReadonlyMap<number, readonly string[]> = new Map();
-
 export class DeletedJumps {
     private text: string | null = null;
-    private marks = new Map<number, string[]>();
+    private marks = new Map<number, number[]>(); // each marked line's deleted slots
 
-    // Each marked line's sentences, for the text shown.
+    // Each marked line's sentences, for the text shown, in the page's language now.
     For(text: string): ReadonlyMap<number, readonly string[]> {
-        return text === this.text ? this.marks : kNone;
+        if (text !== this.text) return new Map();
+        const Said = (slot: number) =>
+            Tr(
+                "This jump led to slot %1, which was deleted: choose its target again.",
+                TargetText(slot),
+            );
+        return new Map([...this.marks].map(([line, slots]) => [line, slots.map(Said)]));
     }
 
     // The marks after an edit of `before` (of `count` lines) into `edit.text` (of `next` lines):
@@ -35,22 +39,18 @@ export class DeletedJumps {
         change: LineChange,
         deletedSlot: number | null,
     ): void {
-        const kept = before === this.text ? this.marks : kNone;
+        const kept = before === this.text ? this.marks : new Map<number, number[]>();
         const added = next - count + change.removed;
-        const marks = new Map<number, string[]>();
-        for (const [line, words] of kept) {
-            if (line < change.at) marks.set(line, [...words]);
+        const marks = new Map<number, number[]>();
+        for (const [line, slots] of kept) {
+            if (line < change.at) marks.set(line, slots);
             else if (line >= change.at + change.removed)
-                marks.set(line - change.removed + added, [...words]);
+                marks.set(line - change.removed + added, slots);
         }
         if (deletedSlot !== null) {
-            const words = Tr(
-                "This jump led to slot %1, which was deleted: choose its target again.",
-                TargetText(deletedSlot),
-            );
             for (const line of edit.jumpsToDeleted) {
-                const said = marks.get(line) ?? [];
-                if (!said.includes(words)) marks.set(line, [...said, words]);
+                const slots = marks.get(line) ?? [];
+                if (!slots.includes(deletedSlot)) marks.set(line, [...slots, deletedSlot]);
             }
         }
         this.text = edit.text;

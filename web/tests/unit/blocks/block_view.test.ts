@@ -4,6 +4,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import type * as BlocklyModule from "blockly/core";
 import type { Core } from "../../../src/robotsim_core.js";
 import type { BlockView, BlockViewHost } from "../../../src/blocks/block_view.js";
+import { UseTexts } from "../../../src/page_text.js";
 import { SetUpFakeDom } from "./fake_dom.js";
 import { LoadCore } from "./web_core.js";
 
@@ -318,6 +319,12 @@ describe("an edit on the blocks is an edit of the text", () => {
         expect(Warnings(workspace)).toEqual(["", "", "", ""]);
         view.ShowText(deleted);
         expect(Warnings(workspace)).toEqual(["", sentence, ""]);
+        // In the language the page has turned to.
+        UseTexts({ [sentence.replace("02", "%1")]: "Dieser Sprung führte zu Platz %1 …" }, "de");
+        view.SetLanguage("de");
+        const german = Blockly.getMainWorkspace() as BlocklyModule.WorkspaceSvg;
+        UseTexts({});
+        expect(Warnings(german)).toEqual(["", "Dieser Sprung führte zu Platz 02 …", ""]);
     });
 
     it("rewrites only the line whose field changed", () => {
