@@ -295,6 +295,19 @@ describe("an edit on the blocks is an edit of the text", () => {
         expect(Warnings(workspace)).toEqual(["", "", "", ""]);
     });
 
+    it("takes a raw line's mark away when its line is edited, moving the later ones", () => {
+        const { workspace, Text } = Mount("00Go\n01Go\n02Can(1,0)\n03Rnd(01,01)\n");
+        Stack(workspace)[1].dispose(true);
+        Settle();
+        const sentence = "This jump led to slot 01, which was deleted: choose its target again.";
+        expect(Warnings(workspace)).toEqual(["", sentence, sentence]);
+        // One line typed as two: the marks below it move down one.
+        Stack(workspace)[1].setFieldValue("01Go\n02Go", "LINE");
+        Settle();
+        expect(Text()).toBe("00Go\n01Go\n02Go\n02Rnd(01,01)\n");
+        expect(Warnings(workspace)).toEqual(["", "", "", sentence]);
+    });
+
     it("keeps the marks through the view's own edits, and with their text only", () => {
         const text = "00Go\n01Can(02,00)\n02Go\n03Go\n";
         const { view, workspace, Text } = Mount(text);
