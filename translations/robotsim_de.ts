@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>an endless loop with %1: %2</source>
-        <translation>eine Endlosschleife mit %1: %2</translation>
+        <translation>eine Endlosschleife, %1: %2</translation>
     </message>
     <message>
         <source>an endless loop, so it never halts: %1</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>halted with %1</source>
-        <translation>angehalten mit %1</translation>
+        <translation>angehalten, %1</translation>
     </message>
     <message>
         <source>%1 at the step limit of %2</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>an endless loop with %1: %2</source>
-        <translation>un bucle sin fin con %1: %2</translation>
+        <translation>un bucle sin fin, %1: %2</translation>
     </message>
     <message>
         <source>an endless loop, so it never halts: %1</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>halted with %1</source>
-        <translation>se detuvo con %1</translation>
+        <translation>se detuvo, %1</translation>
     </message>
     <message>
         <source>%1 at the step limit of %2</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>an endless loop with %1: %2</source>
-        <translation>um ciclo sem fim com %1: %2</translation>
+        <translation>um ciclo sem fim, %1: %2</translation>
     </message>
     <message>
         <source>an endless loop, so it never halts: %1</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>halted with %1</source>
-        <translation>parou com %1</translation>
+        <translation>parou, %1</translation>
     </message>
     <message>
         <source>%1 at the step limit of %2</source>

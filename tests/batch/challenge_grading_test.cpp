@@ -95,6 +95,29 @@ TEST(ChallengeGradingTest, EachGoalFailsWithItsReason) {
     }
 }
 
+// The cells left are a phrase of their own ("quedan 4 casillas alcanzables"), so the reason
+// that takes them must read as a sentence around it in every language.
+TEST(ChallengeGradingTest, TheCellsLeftReadAsASentenceInTheLearnersLanguage) {
+    const struct {
+        const char* Language;
+        const char* Program;
+        const char* Begins;
+    } cases[] = {
+        {"de", "00CanGo(01,-1)\n01Clean\n02Can(00,00)\n", "angehalten, 1 erreichbares Feld übrig"},
+        {"es", "00CanGo(01,-1)\n01Clean\n02Can(00,00)\n", "se detuvo, queda 1 casilla alcanzable"},
+        {"pt", "00CanGo(01,-1)\n01Clean\n02Can(00,00)\n", "parou, falta 1 casa alcançável"},
+        {"de", "00Left\n01Can(00,00)\n", "eine Endlosschleife, 4 erreichbare Felder übrig: "},
+        {"es", "00Left\n01Can(00,00)\n", "un bucle sin fin, quedan 4 casillas alcanzables: "},
+        {"pt", "00Left\n01Can(00,00)\n", "um ciclo sem fim, faltam 4 casas alcançáveis: "},
+    };
+    for (const auto& c : cases) {
+        UseLanguage(c.Language);
+        const std::string why = Grade(On("goal clean\n"), Program(c.Program)).Failure.Why;
+        UseLanguage("en");
+        EXPECT_EQ(why.substr(0, std::string(c.Begins).size()), c.Begins) << c.Language;
+    }
+}
+
 TEST(ChallengeGradingTest, ACleanRunStopsOnceCleanUnlessItMustHalt) {
     const ProgramStore program = Program("00Clean\n01CanGo(00,02)\n02Can(02,02)\n");
     EXPECT_TRUE(Grade(On("goal clean\n"), program).Passed);
