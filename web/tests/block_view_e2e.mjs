@@ -17,6 +17,12 @@ const kDevices = {
         isMobile: true,
     },
     chromebook: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
+    phone: {
+        viewport: { width: 360, height: 740 },
+        deviceScaleFactor: 3,
+        hasTouch: true,
+        isMobile: true,
+    },
 };
 
 const server = await Serve(site);
@@ -228,6 +234,40 @@ await check(
             (await page.locator("#blockWorkspace .blocklyWarningIcon").count()) === 0,
             "the mark stayed after Undo",
         );
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
+await check(
+    "phone: every block fits the workspace's width, its words in rows of their own",
+    async () => {
+        const { context, page, errors } = await Open(
+            "phone",
+            "00Go\n01CanGo(00,-1)\n02Rnd(00,01)\n03Turn\n",
+        );
+        const [workspace, blocks] = await page.evaluate(() => [
+            document.querySelector("#blockWorkspace .blocklySvg").getBoundingClientRect().right,
+            [...document.querySelectorAll("#blockWorkspace .robotsimLine > .blocklyPath")].map(
+                (path) => path.getBoundingClientRect().right,
+            ),
+        ]);
+        expect(
+            blocks.length === 4 && blocks.every((right) => right <= workspace),
+            `the blocks end at ${blocks.map(Math.round).join(", ")}, the workspace at ${workspace}`,
+        );
+        // The words are all there, each row in view, and the jump's targets are a finger's.
+        for (const words of ["steps forward if the", "way ahead is open", "half the time each"]) {
+            const row = await page.locator(kBlock, { hasText: words }).first().boundingBox();
+            expect(row !== null && row.x + row.width <= workspace, `"${words}" is not in view`);
+        }
+        const targets = await page.locator(`${kBlock}.blocklyDropdownText`).count();
+        expect(targets === 4, `${targets} jump targets shown`);
+        const target = await page
+            .locator("#blockWorkspace .robotsimLine .blocklyDropdownField > rect")
+            .first()
+            .boundingBox();
+        expect(target.width >= 44 && target.height >= 44, `a target is ${JSON.stringify(target)}`);
         expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
         await context.close();
     },

@@ -606,7 +606,7 @@ await check(
         await PressUntil("Tab", /blocklyToolboxCategory/);
         await PressUntil("ArrowDown", /Conditional instructions/);
         await Press("ArrowRight");
-        await PressUntil("ArrowDown", /^\S*blocklyPath.* CanGo /);
+        await PressUntil("ArrowDown", /^\S*blocklyPath.* CanGo[ ,]/);
         // Taken from the palette and put down: after the selected block, the lesson's Go.
         await Press("Enter");
         await Press("Enter");

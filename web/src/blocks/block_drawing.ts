@@ -5,6 +5,7 @@ import * as Blockly from "blockly/core";
 import type { ProgramBlock } from "../robotsim_core.js";
 import { BlockTypeOf, KeepsItsPlace, ShowReason } from "./line_blocks.js";
 import { TargetText } from "./target_field.js";
+import { WordsOf } from "./block_words.js";
 
 function MarksOn(block: Blockly.BlockSvg): string[] {
     const icon = block.getIcon(Blockly.icons.IconType.WARNING);
@@ -28,7 +29,7 @@ function DrawBlock(workspace: Blockly.WorkspaceSvg, line: ProgramBlock): Blockly
     block.data = line.line;
     // A screen reader reads the block as its line, then what it does or why it is raw, then
     // the marks on it.
-    const words = line.instruction ? block.getFieldValue("DOES") : line.reason;
+    const words = line.instruction ? WordsOf(line.instruction).does : line.reason;
     block.getAriaLabel = () => [`${line.line}: ${words}`, ...MarksOn(block)].join(". ");
     block.initSvg();
     // The program's blocks, apart from the palette's, for the page's checks.

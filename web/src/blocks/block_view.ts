@@ -13,7 +13,7 @@ import { BlockNote } from "./block_note.js";
 import { Palette } from "./block_palette.js";
 import { RegisterBlockStyle } from "./block_style.js";
 import { UseBlockLanguage, UseBlocklyTexts } from "./block_words.js";
-import { DefineLineBlocks, IsLineBlock } from "./line_blocks.js";
+import { DefineLineBlocks, IsLineBlock, UseNarrowBlocks } from "./line_blocks.js";
 import { UseSpotTaps } from "./line_fields.js";
 import { TargetText, UseTargetChoices } from "./target_field.js";
 import { kTouchRenderer, RegisterTouchRenderer } from "./touch_renderer.js";
@@ -44,6 +44,8 @@ export interface BlockView {
 }
 
 const kRightToLeft = new Set(["ar"]);
+// Under this width (a phone's) the blocks put their words in rows under the instruction.
+const kNarrowWorkspace = 560;
 
 class LineBlockView implements BlockView {
     private workspace!: Blockly.WorkspaceSvg;
@@ -56,6 +58,7 @@ class LineBlockView implements BlockView {
     private selected: number | null = null;
     private readOnly = false;
     private language: string;
+    private narrow = false;
     private readonly deleted = new DeletedJumps();
     private readonly marks = new BlockMarks(
         () => this.blocks,
@@ -72,6 +75,8 @@ class LineBlockView implements BlockView {
         RegisterTouchRenderer();
         RegisterBlockStyle();
         UseBlockLanguage(host.language);
+        this.narrow = this.IsNarrow();
+        UseNarrowBlocks(this.narrow);
         DefineLineBlocks();
         // English at once, the language's own once it has come.
         void UseBlocklyTexts(host.language);
@@ -127,8 +132,25 @@ class LineBlockView implements BlockView {
         Blockly.getFocusManager().focusTree(this.workspace);
     }
 
+    // A phone turned, or the page's layout changed: the blocks laid out again for the width.
     Resize(): void {
         Blockly.svgResize(this.workspace);
+        if (this.IsNarrow() === this.narrow) return;
+        this.narrow = !this.narrow;
+        UseNarrowBlocks(this.narrow);
+        DefineLineBlocks();
+        this.workspace.updateToolbox(Palette());
+        const inUse = Blockly.getFocusManager().getFocusedTree() === this.workspace;
+        const selected = this.selected;
+        this.Draw(this.text);
+        if (inUse && selected !== null) this.Select(selected);
+        this.ShowTop();
+    }
+
+    // A hidden element (no width yet) is laid out once it shows.
+    private IsNarrow(): boolean {
+        const width = this.host.element.clientWidth;
+        return width > 0 && width < kNarrowWorkspace;
     }
 
     Dispose(): void {

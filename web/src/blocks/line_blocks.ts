@@ -15,6 +15,15 @@ export const kConditionalColour = "#3f5fa8";
 const kRawColour = "#8a6d1f";
 // A long reason is cut into lines of this many characters at most, as a label has no wrap.
 const kReasonWidth = 34;
+// On a phone's narrow workspace an instruction's words go in rows of their own this short, so
+// that a block fits without scrolling sideways.
+const kNarrowWidth = 22;
+let narrow = false;
+
+// Whether the kinds defined next are laid out for a narrow workspace.
+export function UseNarrowBlocks(on: boolean): void {
+    narrow = on;
+}
 
 export function InstructionType(name: string): string {
     return kPrefix + name;
@@ -44,19 +53,36 @@ function Head(block: Blockly.Block): Blockly.Input {
         .appendField(new Blockly.FieldLabel("", "robotsimSlot"), "SLOT");
 }
 
+// Words in rows of their own under what came before, the first row's field the named one.
+function WordRows(block: Blockly.Block, name: string, words: string): void {
+    Rows(words, kNarrowWidth).forEach((row, i) => {
+        const field = i === 0 ? name : `${name}${i}`;
+        block.appendDummyInput(field).appendField(new Blockly.FieldLabel(row), field);
+    });
+}
+
 function DefineInstruction(name: string): void {
     Blockly.Blocks[InstructionType(name)] = {
         init(this: Blockly.Block) {
             const words = WordsOf(name);
-            Head(this)
-                .appendField(new Blockly.FieldLabel(name, "robotsimName"), "NAME")
-                .appendField(new Blockly.FieldLabel(words.does), "DOES");
-            if (IsConditional(name))
+            const head = Head(this).appendField(
+                new Blockly.FieldLabel(name, "robotsimName"),
+                "NAME",
+            );
+            if (!narrow) head.appendField(new Blockly.FieldLabel(words.does), "DOES");
+            else WordRows(this, "DOES", words.does);
+            if (IsConditional(name) && !narrow)
                 this.appendDummyInput("JUMPS")
                     .appendField(AsField(new TargetField()), "FIRST")
                     .appendField(new Blockly.FieldLabel(words.between ?? ""), "BETWEEN")
                     .appendField(AsField(new TargetField()), "SECOND")
                     .appendField(new Blockly.FieldLabel(words.after ?? ""), "AFTER");
+            else if (IsConditional(name)) {
+                this.appendDummyInput("JUMPS").appendField(AsField(new TargetField()), "FIRST");
+                WordRows(this, "BETWEEN", words.between ?? "");
+                this.appendDummyInput("JUMPS2").appendField(AsField(new TargetField()), "SECOND");
+                if (words.after) WordRows(this, "AFTER", words.after);
+            }
             this.setPreviousStatement(true);
             this.setNextStatement(true);
             this.setColour(IsConditional(name) ? kConditionalColour : kPlainColour);
@@ -76,12 +102,12 @@ function DefineRaw(): void {
     };
 }
 
-// The words of the reason, in rows short enough to read on a phone.
-function ReasonRows(reason: string): string[] {
+// The words, in rows of at most `width` characters (a longer word alone on its row).
+function Rows(words: string, width: number): string[] {
     const rows: string[] = [];
-    for (const word of reason.split(" ")) {
+    for (const word of words.split(" ")) {
         const last = rows.length - 1;
-        if (last >= 0 && rows[last].length + word.length < kReasonWidth) rows[last] += ` ${word}`;
+        if (last >= 0 && rows[last].length + word.length < width) rows[last] += ` ${word}`;
         else rows.push(word);
     }
     return rows;
@@ -89,7 +115,7 @@ function ReasonRows(reason: string): string[] {
 
 // A raw block's reason, visible on it; a block built again shows the new one.
 export function ShowReason(block: Blockly.Block, reason: string): void {
-    ReasonRows(reason).forEach((row, i) =>
+    Rows(reason, narrow ? kNarrowWidth : kReasonWidth).forEach((row, i) =>
         block
             .appendDummyInput(`REASON${i}`)
             .appendField(new Blockly.FieldLabel(row, "robotsimReason")),
