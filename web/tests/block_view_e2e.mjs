@@ -196,6 +196,34 @@ await check(
 );
 
 await check(
+    "chromebook: after a deletion by keys the focus is on the block in its place",
+    async () => {
+        const { context, page, errors } = await Open("chromebook", "00Go\n01Turn\n02Clean\n");
+        const Focus = (want) =>
+            page.waitForFunction(
+                (label) => document.activeElement?.getAttribute("aria-label")?.startsWith(label),
+                want,
+            );
+        await page.click(`${kBlock}:text("01")`);
+        // The next block, else the one before, else the workspace itself: never the page's body.
+        for (const [key, text, focused] of [
+            ["Delete", "00Go\n01Clean\n", "01Clean:"],
+            ["Backspace", "00Go\n", "00Go:"],
+            ["Delete", "", "0 stacks of blocks"],
+        ]) {
+            await page.keyboard.press(key);
+            await TextIs(page, text);
+            await Focus(focused);
+        }
+        // Still in the blocks, the keys go on: the text box's undo brings the line back.
+        await page.keyboard.press("Control+z");
+        await TextIs(page, "00Go\n");
+        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+        await context.close();
+    },
+);
+
+await check(
     "chromebook: a deleted block's slot is named on the jump that led to it, until Undo",
     async () => {
         const { context, page, errors } = await Open(
