@@ -296,6 +296,9 @@ await check(
             .first()
             .boundingBox();
         expect(target.width >= 44 && target.height >= 44, `a target is ${JSON.stringify(target)}`);
+        // Turned on its side, the phone's wider workspace has each block's words on one row.
+        await page.setViewportSize({ width: 740, height: 360 });
+        await page.waitForSelector(`${kBlock}:text("steps forward if the way ahead is open")`);
         expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
         await context.close();
     },
