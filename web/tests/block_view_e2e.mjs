@@ -3,7 +3,8 @@
 // it, a jump's target chosen by a tap on its block, a block of the program dragged (which goes
 // back, saying why), and the same by keys alone on a
 // Chromebook, each leave the text box with the program the learner means; a deletion marks the
-// jump that led to the deleted slot, until Undo; Arabic turns the blocks right to left.
+// jump that led to the deleted slot, until Undo; on a phone every block fits its width, left to
+// right and right to left; Arabic turns the blocks right to left.
 // Usage: node tests/block_view_e2e.mjs SITE_DIR ROBOTSIM_RUN
 import { chromium } from "playwright-core";
 import { Serve } from "../serve.mjs";
@@ -267,42 +268,60 @@ await check(
     },
 );
 
-await check(
-    "phone: every block fits the workspace's width, its words in rows of their own",
-    async () => {
-        const { context, page, errors } = await Open(
-            "phone",
-            "00Go\n01CanGo(00,-1)\n02Rnd(00,01)\n03Turn\n",
-        );
-        const [workspace, blocks] = await page.evaluate(() => [
-            document.querySelector("#blockWorkspace .blocklySvg").getBoundingClientRect().right,
-            [...document.querySelectorAll("#blockWorkspace .robotsimLine > .blocklyPath")].map(
-                (path) => path.getBoundingClientRect().right,
-            ),
-        ]);
-        expect(
-            blocks.length === 4 && blocks.every((right) => right <= workspace),
-            `the blocks end at ${blocks.map(Math.round).join(", ")}, the workspace at ${workspace}`,
-        );
-        // The words are all there, each row in view, and the jump's targets are a finger's.
-        for (const words of ["steps forward if the", "way ahead is open", "half the time each"]) {
-            const row = await page.locator(kBlock, { hasText: words }).first().boundingBox();
-            expect(row !== null && row.x + row.width <= workspace, `"${words}" is not in view`);
-        }
-        const targets = await page.locator(`${kBlock}.blocklyDropdownText`).count();
-        expect(targets === 4, `${targets} jump targets shown`);
-        const target = await page
-            .locator("#blockWorkspace .robotsimLine .blocklyDropdownField > rect")
-            .first()
-            .boundingBox();
-        expect(target.width >= 44 && target.height >= 44, `a target is ${JSON.stringify(target)}`);
-        // Turned on its side, the phone's wider workspace has each block's words on one row.
-        await page.setViewportSize({ width: 740, height: 360 });
-        await page.waitForSelector(`${kBlock}:text("steps forward if the way ahead is open")`);
-        expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
-        await context.close();
-    },
-);
+// The words each row of a block shows on the phone, in a left to right and a right to left
+// language, and a row of them on a wider workspace.
+const kPhoneRows = {
+    en: ["steps forward if the", "way ahead is open", "half the time each"],
+    ar: ["يرمي قطعة نقود", "يتقدم إذا كان الطريق"],
+};
+const kOneRow = {
+    en: "steps forward if the way ahead is open",
+    ar: "يتقدم إذا كان الطريق أمامه مفتوحًا",
+};
+for (const [language, rows] of Object.entries(kPhoneRows))
+    await check(
+        `phone in ${language}: every block fits the workspace, its words in rows`,
+        async () => {
+            const { context, page, errors } = await Open(
+                "phone",
+                "00Go\n01CanGo(00,-1)\n02Rnd(00,01)\n03Turn\n",
+                language,
+            );
+            const [workspace, blocks] = await page.evaluate(() => [
+                document
+                    .querySelector("#blockWorkspace .blocklySvg")
+                    .getBoundingClientRect()
+                    .toJSON(),
+                [...document.querySelectorAll("#blockWorkspace .robotsimLine > .blocklyPath")].map(
+                    (path) => path.getBoundingClientRect().toJSON(),
+                ),
+            ]);
+            const Inside = (box) => box.x >= workspace.left && box.x + box.width <= workspace.right;
+            expect(
+                blocks.length === 4 && blocks.every(Inside),
+                `the blocks span ${blocks.map((box) => `${Math.round(box.left)} to ${Math.round(box.right)}`).join(", ")}, the workspace ${workspace.left} to ${workspace.right}`,
+            );
+            // The words are all there, each row in view, and the jump's targets are a finger's.
+            for (const words of rows) {
+                const row = await page.locator(kBlock, { hasText: words }).first().boundingBox();
+                expect(row !== null && Inside(row), `"${words}" is not in view`);
+            }
+            const targets = page.locator(
+                "#blockWorkspace .robotsimLine .blocklyDropdownField > rect",
+            );
+            expect((await targets.count()) === 4, `${await targets.count()} jump targets shown`);
+            const target = await targets.first().boundingBox();
+            expect(
+                target.width >= 44 && target.height >= 44,
+                `a target is ${JSON.stringify(target)}`,
+            );
+            // Turned on its side, the phone's wider workspace has each block's words on one row.
+            await page.setViewportSize({ width: 740, height: 360 });
+            await page.waitForSelector(`${kBlock}:text("${kOneRow[language]}")`);
+            expect(errors.length === 0, `the page raised ${errors.join("; ")}`);
+            await context.close();
+        },
+    );
 
 await check("tablet in Arabic: the blocks run right to left in the reference's words", async () => {
     const { context, page, errors } = await Open("tablet", "00Clean\n01CanGo(00,-1)\n", "ar");

@@ -256,7 +256,15 @@ class LineBlockView implements BlockView {
     // A workspace just made shows the program's start, at its left (at its right in Arabic).
     private ShowTop(): void {
         const top = this.blocks[0];
-        if (top) this.workspace.scrollBoundsIntoView(top.getBoundingRectangle(), 16);
+        if (!top) return;
+        const bounds = top.getBoundingRectangle();
+        this.workspace.scrollBoundsIntoView(bounds, 16);
+        // Blockly keeps a stack wider than the view in view by its left; right to left, the
+        // lines start at its right.
+        if (!this.workspace.RTL) return;
+        const view = this.workspace.getMetricsManager().getViewMetrics(true);
+        const left = bounds.right + 16 - view.width;
+        this.workspace.scroll(-left * this.workspace.scale, this.workspace.scrollY);
     }
 
     private Select(at: number): void {

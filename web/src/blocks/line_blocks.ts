@@ -17,7 +17,7 @@ const kRawColour = "#8a6d1f";
 const kReasonWidth = 34;
 // On a phone's narrow workspace an instruction's words go in rows of their own this short, so
 // that a block fits without scrolling sideways.
-const kNarrowWidth = 22;
+const kNarrowWidth = 20;
 let narrow = false;
 
 // Whether the kinds defined next are laid out for a narrow workspace.
