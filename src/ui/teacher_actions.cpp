@@ -160,18 +160,13 @@ TeacherActions::OpenAnswer TeacherActions::AskToTakeOpen(const QString& question
 }
 
 std::shared_ptr<const Challenge> TeacherActions::AskChallenge() {
-    if (std::shared_ptr<const Challenge> open = openChallenge_ ? openChallenge_() : nullptr) {
-        const QString title = QString::fromStdString(open->TitleIn(CurrentLanguage()));
-        switch (AskToTakeOpen(
-            Window::Tr("Grade on the challenge open in the window, “%1”?").arg(title))) {
-            case OpenAnswer::Yes:
-                return open;
-            case OpenAnswer::Cancel:
-                return nullptr;
-            case OpenAnswer::Another:
-                break;
-        }
-    }
+    std::shared_ptr<const Challenge> open = openChallenge_ ? openChallenge_() : nullptr;
+    const OpenAnswer answer =
+        open ? AskToTakeOpen(Window::Tr("Grade on the challenge open in the window, “%1”?")
+                                 .arg(QString::fromStdString(open->TitleIn(CurrentLanguage()))))
+             : OpenAnswer::Another;
+    if (answer != OpenAnswer::Another)
+        return answer == OpenAnswer::Yes ? open : nullptr;
     const auto file = dialogs_.ChooseFileToOpen(window_, Window::Tr("Grade on the challenge"),
                                                 Folder(), lastChallengeFile_, ChallengeFilters());
     if (!file)
@@ -182,18 +177,13 @@ std::shared_ptr<const Challenge> TeacherActions::AskChallenge() {
 }
 
 std::shared_ptr<const Course> TeacherActions::AskCourse() {
-    if (std::shared_ptr<const Course> open = openCourse_ ? openCourse_() : nullptr) {
-        const QString title = QString::fromStdString(open->TitleIn(CurrentLanguage()));
-        switch (
-            AskToTakeOpen(Window::Tr("Grade on the course open in the window, “%1”?").arg(title))) {
-            case OpenAnswer::Yes:
-                return open;
-            case OpenAnswer::Cancel:
-                return nullptr;
-            case OpenAnswer::Another:
-                break;
-        }
-    }
+    std::shared_ptr<const Course> open = openCourse_ ? openCourse_() : nullptr;
+    const OpenAnswer answer =
+        open ? AskToTakeOpen(Window::Tr("Grade on the course open in the window, “%1”?")
+                                 .arg(QString::fromStdString(open->TitleIn(CurrentLanguage()))))
+             : OpenAnswer::Another;
+    if (answer != OpenAnswer::Another)
+        return answer == OpenAnswer::Yes ? open : nullptr;
     const auto file = dialogs_.ChooseFileToOpen(window_, Window::Tr("Grade on the course"),
                                                 Folder(), lastCourseFile_, CourseFilters());
     if (!file)
