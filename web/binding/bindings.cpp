@@ -473,24 +473,33 @@ JsBlockEdit EditOf(const BlockEdit& edit) {
     return result;
 }
 
+// The page's edit refused before the core sees it, the text unchanged: a block before the
+// first is no line, and a name that is no instruction is worded as the checker words it.
+JsBlockEdit NoLine(const std::string& text, int at) {
+    return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+}
+
+JsBlockEdit NoInstruction(const std::string& text, const std::string& name) {
+    return EditOf({text, Fill(Core::Tr("%1 is no instruction, so this line does nothing"),
+                              {"'" + name + "'"})});
+}
+
 // Inserts an instruction (by its name) as a line before block `at`, renumbering the slots
-// after it; a name that is no instruction is refused as the checker words it.
+// after it.
 JsBlockEdit InsertProgramBlock(const std::string& text, int at, const std::string& name, int first,
                                int second) {
     const InstructionKind* kind = FindInstruction(name);
-    if (!kind) {
-        return EditOf({text, Fill(Core::Tr("%1 is no instruction, so this line does nothing"),
-                                  {"'" + name + "'"})});
-    }
+    if (!kind)
+        return NoInstruction(text, name);
     if (at < 0)
-        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+        return NoLine(text, at);
     return EditOf(InsertBlock(text, static_cast<std::size_t>(at), *kind, first, second));
 }
 
 // Deletes block `at`; the blocks whose jump led to the slot it emptied are named.
 JsBlockEdit DeleteProgramBlock(const std::string& text, int at) {
     if (at < 0)
-        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+        return NoLine(text, at);
     return EditOf(DeleteBlock(text, static_cast<std::size_t>(at)));
 }
 
@@ -498,19 +507,17 @@ JsBlockEdit DeleteProgramBlock(const std::string& text, int at) {
 JsBlockEdit ReplaceProgramBlock(const std::string& text, int at, const std::string& name, int first,
                                 int second) {
     const InstructionKind* kind = FindInstruction(name);
-    if (!kind) {
-        return EditOf({text, Fill(Core::Tr("%1 is no instruction, so this line does nothing"),
-                                  {"'" + name + "'"})});
-    }
+    if (!kind)
+        return NoInstruction(text, name);
     if (at < 0)
-        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+        return NoLine(text, at);
     return EditOf(ReplaceBlock(text, static_cast<std::size_t>(at), *kind, first, second));
 }
 
 // Puts a raw block's line, edited as text, in place of block `at`'s line.
 JsBlockEdit ReplaceProgramLine(const std::string& text, int at, const std::string& line) {
     if (at < 0)
-        return EditOf({text, Fill(Core::Tr("there is no line %1"), {std::to_string(at + 1)})});
+        return NoLine(text, at);
     return EditOf(ReplaceBlockLine(text, static_cast<std::size_t>(at), line));
 }
 

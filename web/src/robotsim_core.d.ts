@@ -303,7 +303,7 @@ export interface Core {
     BlocksOfText(text: string): { byteOrderMark: string; blocks: ProgramBlock[] };
     /**
      * Inserts an instruction (by its name) as a line before block `at`, renumbering the slots
-     * after it; a name that is no instruction is refused as the checker words it.
+     * after it.
      */
     InsertProgramBlock(
         text: string,
